@@ -1,0 +1,44 @@
+#pragma once
+// The catalogue: the entries of the current directory that match the pattern list, the order
+// they are listed in, and the texts the file list and the status line show of them.
+#include "FileEntry.h"
+#include "SortMode.h"
+#include "platform/FileListView.h"
+#include "platform/RefreshRequest.h"
+#include "platform/StatusLine.h"
+#include "platform/WaitCursor.h"
+#include <string>
+
+namespace zarvo {
+
+class Catalogue {
+public:
+    Catalogue(FileListView& list, StatusLine& status, WaitCursor& cursor);
+
+    // State the main window owns and settings files store.
+    std::string PatternList { "*.*" };
+    int16_t ViewAllFiles { 0 };
+    SortMode Sort;
+    std::string SelectedBytesText;
+    EntryTable Table {};
+
+    // Rebuilds the table from the current directory, orders it, fills the list and field 150.
+    void ScanDirectory();
+    void OrderCatalogue(int count);
+    void BuildListLine(int index);
+    void ShowSelectionStatus();
+    // View > Sort by ...: sets one flag and reorders when it was not set already.
+    void SortCommand(SortKey key);
+    // View > View All Files.
+    void ToggleViewAll(RefreshRequest& refresh);
+
+    int Count() const { return m_list.LineCount(); }
+    FileListView& List() { return m_list; }
+
+private:
+    FileListView& m_list;
+    StatusLine& m_status;
+    WaitCursor& m_cursor;
+};
+
+}

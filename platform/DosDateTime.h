@@ -1,0 +1,34 @@
+#pragma once
+// The packed DOS date and time words (FAT layout) and their meeting with host time.
+#include "DosResult.h"
+#include <cstdint>
+#include <ctime>
+
+namespace zarvo {
+
+struct DosDateTime {
+    uint16_t time { 0 }; // hour << 11 | minute << 5 | second / 2
+    uint16_t date { 0 }; // (year - 1980) << 9 | month << 5 | day
+    friend bool operator==(const DosDateTime&, const DosDateTime&) = default;
+};
+
+constexpr uint16_t PackDosDate(int year, int month, int day)
+{
+    return static_cast<uint16_t>(((year - 1980) & 0x7F) << 9 | (month & 0x0F) << 5 | (day & 0x1F));
+}
+
+constexpr uint16_t PackDosTime(int hour, int minute, int second)
+{
+    return static_cast<uint16_t>((hour & 0x1F) << 11 | (minute & 0x3F) << 5 | ((second / 2) & 0x1F));
+}
+
+// Local time of a host moment; before 1980 reads as 1980-01-01 00:00:00, after 2107 as
+// 2107-12-31 23:59:58; seconds halved (truncated).
+DosDateTime DosDateTimeFromHostTime(time_t moment);
+
+// The host moment the words name in local time; InvalidData for words that name no real moment
+// (bad month, day past the month's end, hour, minute, second units, or a skipped local time).
+// A local time that occurs twice takes its first occurrence.
+DosResult<time_t> HostTimeFromDosDateTime(DosDateTime words);
+
+}

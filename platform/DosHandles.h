@@ -1,0 +1,25 @@
+#pragma once
+// DOS file handles. Names are DOS names or paths; a bare name is taken in the current directory
+// and resolved without regard to case, as a legal name or an alias.
+#include "DosDateTime.h"
+#include "DosResult.h"
+#include <cstdint>
+#include <string_view>
+
+namespace zarvo {
+
+using DosHandle = int;
+
+enum class OpenAccess { Read, Write, ReadWrite };
+
+DosResult<DosHandle> OpenFile(std::string_view name, OpenAccess access);
+// Creates the file under the name as typed (or truncates an existing one) with the attributes.
+DosResult<DosHandle> CreateFile(std::string_view name, uint8_t attributes);
+DosResult<uint32_t> ReadFile(DosHandle handle, void* buffer, uint32_t count);
+DosResult<uint32_t> WriteFile(DosHandle handle, const void* buffer, uint32_t count);
+DosResult<DosDateTime> GetFileDateTime(DosHandle handle);
+// Sets the last-written time only; refuses words that name no real moment.
+DosStatus SetFileDateTime(DosHandle handle, DosDateTime words);
+DosStatus CloseFile(DosHandle handle);
+
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Result of a DOS file service: a value, or the DOS error code that stands for the failure.
+#include <cstdint>
+#include <utility>
+
+namespace zarvo {
+
+enum class DosError : uint16_t {
+    None = 0,
+    InvalidFunction = 1,
+    FileNotFound = 2,
+    PathNotFound = 3,
+    TooManyOpenFiles = 4,
+    AccessDenied = 5,
+    InvalidHandle = 6,
+    NotEnoughMemory = 8,
+    InvalidData = 13,
+    InvalidDrive = 15,
+    NoMoreFiles = 18,
+    WriteProtected = 19,
+    GeneralFailure = 31,
+    DiskFull = 39,
+    NotSupported = 50,
+    FileExists = 80,
+    InvalidParameter = 87,
+    NameTooLong = 206,
+};
+
+// A short English text for an error, for messages that name the reason.
+const char* DosErrorText(DosError error);
+
+template<typename T>
+class [[nodiscard]] DosResult {
+public:
+    DosResult(T value)
+        : m_value(std::move(value))
+    {
+    }
+    DosResult(DosError error)
+        : m_error(error)
+    {
+    }
+    bool ok() const { return m_error == DosError::None; }
+    DosError error() const { return m_error; }
+    const T& value() const { return m_value; }
+    T& value() { return m_value; }
+
+private:
+    T m_value {};
+    DosError m_error { DosError::None };
+};
+
+template<>
+class [[nodiscard]] DosResult<void> {
+public:
+    DosResult() = default;
+    DosResult(DosError error)
+        : m_error(error)
+    {
+    }
+    bool ok() const { return m_error == DosError::None; }
+    DosError error() const { return m_error; }
+
+private:
+    DosError m_error { DosError::None };
+};
+
+using DosStatus = DosResult<void>;
+
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Whole text files the user keeps (settings, defaults, backup), named by host path.
+#include "DosResult.h"
+#include <string>
+#include <string_view>
+
+namespace zarvo {
+
+DosResult<std::string> ReadWholeFile(const std::string& hostPath);
+// Writes a temporary file beside the target and renames it over the target only when every byte
+// was written; on failure the old file is as it was.
+DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view bytes);
+// $XDG_CONFIG_HOME/zarvo (default ~/.config/zarvo), created when missing: the Windows directory.
+DosResult<std::string> WindowsDirectory();
+
+}

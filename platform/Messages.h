@@ -1,0 +1,29 @@
+#pragma once
+// ShowMessage and AskMessage: module texts filled with one argument, shown through MessageBoxes.
+#include "MessageBoxes.h"
+#include "ResourceStrings.h"
+#include <string>
+#include <string_view>
+
+namespace zarvo {
+
+class Messages {
+public:
+    Messages(const ResourceStrings& strings, MessageBoxes& boxes);
+
+    // Text `id` with its "%s" filled by the argument; information icon, OK.
+    void ShowMessage(MessageId id, std::string_view argument);
+    // Text `first` with its first "%s" filled by the argument and its second by text `second`.
+    // Cancel -1; Yes or Retry 1; anything else 0.
+    int AskMessage(MessageId first, MessageId second, MessageStyle style, std::string_view argument);
+
+    // The filled texts, for tests and front ends.
+    std::string ShowText(MessageId id, std::string_view argument) const;
+    std::string AskText(MessageId first, MessageId second, std::string_view argument) const;
+
+private:
+    const ResourceStrings& m_strings;
+    MessageBoxes& m_boxes;
+};
+
+}

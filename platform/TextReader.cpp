@@ -1,0 +1,76 @@
+#include "TextReader.h"
+#include <cctype>
+
+namespace zarvo {
+
+TextReader::TextReader(std::string_view bytes)
+{
+    m_text.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            continue;
+        m_text.push_back(bytes[i]);
+    }
+}
+
+std::string TextReader::ReadUntil(char delimiter, size_t maxChars)
+{
+    size_t start = m_position;
+    while (m_position < m_text.size() && m_position - start < maxChars && m_text[m_position] != delimiter)
+        ++m_position;
+    return m_text.substr(start, m_position - start);
+}
+
+bool TextReader::SkipChar()
+{
+    if (AtEnd())
+        return false;
+    ++m_position;
+    return true;
+}
+
+std::optional<long> TextReader::ReadDecimal(bool allowSign, long min, long max)
+{
+    while (m_position < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[m_position])))
+        ++m_position;
+    size_t start = m_position;
+    bool negative = false;
+    if (m_position < m_text.size() && (m_text[m_position] == '-' || m_text[m_position] == '+') && allowSign) {
+        negative = m_text[m_position] == '-';
+        ++m_position;
+    }
+    size_t digits = m_position;
+    long value = 0;
+    while (m_position < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[m_position]))) {
+        if (value <= max)
+            value = value * 10 + (m_text[m_position] - '0');
+        ++m_position;
+    }
+    if (m_position == digits) {
+        m_position = start;
+        return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int16_t> TextReader::ReadInt16()
+{
+    auto value = ReadDecimal(true, INT16_MIN, INT16_MAX);
+    if (!value)
+        return std::nullopt;
+    return static_cast<int16_t>(*value);
+}
+
+std::optional<uint16_t> TextReader::ReadUInt16()
+{
+    auto value = ReadDecimal(false, 0, UINT16_MAX);
+    if (!value)
+        return std::nullopt;
+    return static_cast<uint16_t>(*value);
+}
+
+}

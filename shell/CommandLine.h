@@ -1,0 +1,15 @@
+#pragma once
+// The command-line front ends: the same logic as the window, with the window's texts printed.
+#include "ResourceModule.h"
+#include <string>
+#include <vector>
+
+namespace zarvo {
+
+// Each returns the exit status: 0 all went well, 1 a file or a check failed, 2 bad usage.
+int RunListCommand(const std::vector<std::string>& args, const ResourceModule& module);
+int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& module);
+int RunBackupCommand(const std::vector<std::string>& args, const ResourceModule& module);
+int RunRestoreCommand(const std::vector<std::string>& args, const ResourceModule& module);
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Reading the stamp time from the edit fields or from the clock.
+#include "StampTime.h"
+#include "platform/StampControls.h"
+#include "platform/SystemClock.h"
+
+namespace zarvo {
+
+// Edit fields 125-130 as unsigned decimal numbers; anything else reads as 0.
+void ReadStampFields(StampTime& stamp, const StampControls& controls);
+// The six fields and StampPM from the clock; UseSettings 0, UseSystemTime 1. The controls are
+// not rewritten.
+void TakeSystemTime(StampTime& stamp, const SystemClock& clock);
+
+}

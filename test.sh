@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds, then runs every test.
+set -euo pipefail
+top=$(cd "$(dirname "$0")" && pwd)
+"$top/tools/build.sh"
+cd "${ZARVO_BUILD_DIR:-$top/build}"
+ctest --output-on-failure -j "$(nproc)"

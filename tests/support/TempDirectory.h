@@ -1,0 +1,36 @@
+#pragma once
+// A fresh host directory made current (drive map and all) for one test, removed afterwards.
+// XDG_CONFIG_HOME points inside it, so the Windows directory and the drive map are the test's own.
+#include "platform/DosDateTime.h"
+#include <cstdint>
+#include <string>
+
+namespace zarvo::test {
+
+class TempDirectory {
+public:
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+
+    const std::string& Path() const { return m_path; }   // host path of the working directory
+    std::string ConfigPath() const { return m_root + "/config"; }
+    std::string HostPath(const std::string& name) const { return m_path + "/" + name; }
+
+    // Creates `name` (host name as typed) with `size` bytes, then sets its date and time and its
+    // attributes through the DOS services. Fails the test on any error.
+    void MakeFile(const std::string& name, int64_t size, DosDateTime when = { 0, PackDosDate(1996, 7, 4) },
+        uint8_t attributes = 0) const;
+    void MakeDirectory(const std::string& name) const;
+    // Modification time of a host file, in whole seconds and nanoseconds.
+    int64_t ModifiedSeconds(const std::string& name) const;
+    long ModifiedNanoseconds(const std::string& name) const;
+
+private:
+    std::string m_root;
+    std::string m_path;
+    std::string m_oldWorkingDirectory;
+};
+
+}

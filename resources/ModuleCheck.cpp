@@ -1,0 +1,62 @@
+// zarvo_module_check STRINGS DIR: checks the string table and the pictures in DIR against their
+// rules; prints every problem and fails when there is one, so that no broken module is built.
+#include "Bmp.h"
+#include "MessageRules.h"
+#include "ModuleFiles.h"
+#include "PictureRules.h"
+#include "StringTable.h"
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zarvo::resources;
+
+std::vector<std::string> CheckStrings(const std::string& path)
+{
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes)
+        return { path + ": cannot be read" };
+    std::vector<std::string> problems;
+    for (const std::string& problem : CheckStringTable(ParseStringTable({ reinterpret_cast<const char*>(bytes->data()), bytes->size() })))
+        problems.push_back(path + ": " + problem);
+    return problems;
+}
+
+std::vector<std::string> CheckPictures(const std::string& dir)
+{
+    std::vector<std::string> problems;
+    for (const PictureRule& rule : PictureRules()) {
+        const std::string path = dir + "/" + rule.name + ".bmp";
+        const auto bytes = ReadWholeFile(path);
+        if (!bytes) {
+            problems.push_back(path + ": cannot be read");
+            continue;
+        }
+        const DecodedBmp decoded = DecodeBmp(*bytes);
+        if (!decoded.ok()) {
+            problems.push_back(path + ": " + decoded.problem);
+            continue;
+        }
+        for (const std::string& problem : CheckPicture(rule, decoded.bitmap))
+            problems.push_back(path + ": " + problem);
+    }
+    return problems;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fputs("usage: zarvo_module_check STRINGS DIR\n", stderr);
+        return 2;
+    }
+    auto problems = CheckStrings(argv[1]);
+    auto pictureProblems = CheckPictures(argv[2]);
+    problems.insert(problems.end(), pictureProblems.begin(), pictureProblems.end());
+    for (const std::string& problem : problems)
+        std::fprintf(stderr, "zarvo_module_check: %s\n", problem.c_str());
+    return problems.empty() ? 0 : 1;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The seal after the resource data of zarvo1.rcc: a magic, the length of the data before it and
+// its CRC-32. A cut, extended or damaged module is refused before the toolkit parses a byte of it
+// (the toolkit trusts the offsets inside a resource file).
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zarvo::resources {
+
+constexpr size_t SealSize = 16;
+
+uint32_t Crc32(std::span<const uint8_t> bytes);
+
+// The data with its seal appended.
+std::vector<uint8_t> SealModule(std::span<const uint8_t> data);
+
+struct SealCheck {
+    size_t dataSize { 0 }; // the resource data: the first dataSize bytes
+    std::string problem;   // empty when the seal holds
+    bool ok() const { return problem.empty(); }
+};
+
+SealCheck CheckSeal(std::span<const uint8_t> module);
+
+}

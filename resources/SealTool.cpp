@@ -1,0 +1,32 @@
+// zarvo_module_seal IN OUT: writes the resource data IN with its seal appended to OUT.
+#include "ModuleFiles.h"
+#include "ModuleSeal.h"
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    using namespace zarvo::resources;
+    if (argc != 3) {
+        std::fputs("usage: zarvo_module_seal IN OUT\n", stderr);
+        return 2;
+    }
+    const auto data = ReadWholeFile(argv[1]);
+    if (!data) {
+        std::fprintf(stderr, "zarvo_module_seal: %s: cannot be read\n", argv[1]);
+        return 1;
+    }
+    const auto sealed = SealModule(*data);
+    const std::string temporary = std::string(argv[2]) + ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    bool ok = file && std::fwrite(sealed.data(), 1, sealed.size(), file) == sealed.size();
+    if (file)
+        ok = std::fclose(file) == 0 && ok;
+    // Renamed into place only when complete: a half-written module never stands beside zarvo.
+    if (!ok || std::rename(temporary.c_str(), argv[2]) != 0) {
+        std::fprintf(stderr, "zarvo_module_seal: %s: cannot be written\n", argv[2]);
+        std::remove(temporary.c_str());
+        return 1;
+    }
+    return 0;
+}

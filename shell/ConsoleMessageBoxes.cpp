@@ -1,0 +1,57 @@
+#include "ConsoleMessageBoxes.h"
+#include <string>
+
+namespace zarvo {
+
+namespace {
+
+// Line ends and tabs of a box's layout become single blanks: one message, one line.
+std::string OneLine(std::string_view text)
+{
+    std::string line;
+    for (char c : text) {
+        if (c == '\n' || c == '\r' || c == '\t') {
+            if (!line.empty() && line.back() != ' ')
+                line.push_back(' ');
+        } else {
+            line.push_back(c);
+        }
+    }
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}
+
+}
+
+ConsoleMessageBoxes::ConsoleMessageBoxes(QuestionPolicy policy, std::FILE* stream)
+    : m_policy(policy)
+    , m_stream(stream)
+{
+}
+
+MessageAnswer ConsoleMessageBoxes::Show(std::string_view text, MessageStyle style)
+{
+    std::fprintf(m_stream, "zarvo: %s\n", OneLine(text).c_str());
+    std::fflush(m_stream);
+    const MessageAnswer answer = Answer(style.buttons);
+    const bool warning = style.buttons == MessageButtons::Ok && style.icon == MessageIcon::Exclamation;
+    if (warning || answer == MessageAnswer::No || answer == MessageAnswer::Cancel)
+        m_sawFailure = true;
+    return answer;
+}
+
+MessageAnswer ConsoleMessageBoxes::Answer(MessageButtons buttons) const
+{
+    const bool yes = m_policy == QuestionPolicy::AnswerYes;
+    switch (buttons) {
+    case MessageButtons::Ok: return MessageAnswer::Ok;
+    case MessageButtons::OkCancel: return yes ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    case MessageButtons::YesNo: return yes ? MessageAnswer::Yes : MessageAnswer::No;
+    case MessageButtons::YesNoCancel: return yes ? MessageAnswer::Yes : MessageAnswer::Cancel;
+    case MessageButtons::RetryCancel: return MessageAnswer::Cancel;
+    }
+    return MessageAnswer::Cancel;
+}
+
+}

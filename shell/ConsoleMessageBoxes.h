@@ -1,0 +1,34 @@
+#pragma once
+// Message boxes of the command line: each text is printed to standard error as one line, and
+// questions are answered by the policy the command's options chose.
+#include "platform/MessageBoxes.h"
+#include <cstdio>
+
+namespace zarvo {
+
+enum class QuestionPolicy {
+    AnswerYes,        // --yes: Yes to Yes/No questions, OK to OK/Cancel
+    DeclineQuestions, // No to Yes/No questions, Cancel to any question with a Cancel button
+};
+
+class ConsoleMessageBoxes final : public MessageBoxes {
+public:
+    explicit ConsoleMessageBoxes(QuestionPolicy policy, std::FILE* stream = stderr);
+
+    // Retry is never answered: with nobody to change anything in between, it would fail again.
+    MessageAnswer Show(std::string_view text, MessageStyle style) override;
+
+    // A warning (an exclamation box with OK alone) was shown, or a question was answered No or
+    // Cancel: the command should exit 1. A question answered Yes or OK is no failure; failures
+    // told in information boxes are the command's own to count.
+    bool SawFailure() const { return m_sawFailure; }
+
+private:
+    MessageAnswer Answer(MessageButtons buttons) const;
+
+    QuestionPolicy m_policy;
+    std::FILE* m_stream;
+    bool m_sawFailure { false };
+};
+
+}

@@ -60,8 +60,9 @@ void TempDirectory::MakeFile(const std::string& name, int64_t size, DosDateTime 
     ASSERT_TRUE(handle.ok()) << name;
     ASSERT_TRUE(SetFileDateTime(handle.value(), when).ok()) << name;
     ASSERT_TRUE(CloseFile(handle.value()).ok());
-    if (attributes != 0)
+    if (attributes != 0) {
         ASSERT_TRUE(SetFileAttributes(name, attributes).ok()) << name;
+    }
 }
 
 void TempDirectory::MakeDirectory(const std::string& name) const

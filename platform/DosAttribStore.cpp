@@ -1,0 +1,122 @@
+#include "DosAttribStore.h"
+#include "HostErrors.h"
+#include <cerrno>
+#include <cstdio>
+#include <sys/xattr.h>
+
+namespace zarvo {
+
+namespace {
+
+constexpr const char* AttributeName = "user.DOSATTRIB";
+
+std::optional<uint32_t> ParseHex(std::string_view text)
+{
+    if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
+        return std::nullopt;
+    uint32_t value = 0;
+    size_t i = 2;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        int digit = c >= '0' && c <= '9' ? c - '0'
+            : c >= 'a' && c <= 'f'       ? c - 'a' + 10
+            : c >= 'A' && c <= 'F'       ? c - 'A' + 10
+                                         : -1;
+        if (digit < 0)
+            break;
+        if (value > 0x0FFFFFFF)
+            return std::nullopt;
+        value = value << 4 | static_cast<uint32_t>(digit);
+    }
+    if (i == 2)
+        return std::nullopt;
+    return value;
+}
+
+uint16_t ReadU16(std::string_view bytes, size_t at)
+{
+    return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+}
+
+uint32_t ReadU32(std::string_view bytes, size_t at)
+{
+    return static_cast<uint32_t>(ReadU16(bytes, at)) | static_cast<uint32_t>(ReadU16(bytes, at + 2)) << 16;
+}
+
+size_t AlignUp(size_t offset, size_t alignment)
+{
+    return (offset + alignment - 1) / alignment * alignment;
+}
+
+// The NDR record after the text part: version, its copy, then the version's info record.
+std::optional<uint32_t> ParseBinaryRecord(std::string_view stored, size_t textEnd)
+{
+    size_t versionAt = AlignUp(textEnd + 1, 2);
+    if (versionAt + 4 > stored.size())
+        return std::nullopt;
+    uint16_t version = ReadU16(stored, versionAt);
+    if (ReadU16(stored, versionAt + 2) != version)
+        return std::nullopt;
+    size_t recordAt = AlignUp(versionAt + 4, 4);
+    switch (version) {
+    case 1:
+    case 2: // attrib first
+        if (recordAt + 4 > stored.size())
+            return std::nullopt;
+        return ReadU32(stored, recordAt);
+    case 3:
+    case 4:
+    case 5: { // valid_flags, then attrib, valid when flag 0x1 says so
+        if (recordAt + 8 > stored.size())
+            return std::nullopt;
+        uint32_t validFlags = ReadU32(stored, recordAt);
+        return validFlags & 0x1 ? ReadU32(stored, recordAt + 4) : 0;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+}
+
+std::optional<uint8_t> ParseDosAttrib(std::string_view stored)
+{
+    size_t textEnd = stored.find('\0');
+    std::string_view text = stored.substr(0, textEnd);
+    std::optional<uint32_t> value;
+    if (textEnd != std::string_view::npos)
+        value = ParseBinaryRecord(stored, textEnd);
+    if (!value)
+        value = ParseHex(text); // the text form, alone or as an old record's text part
+    if (!value)
+        return std::nullopt;
+    return static_cast<uint8_t>(*value & StoredAttributeBits);
+}
+
+std::string FormatDosAttrib(uint8_t attributes)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(attributes & StoredAttributeBits));
+    return text;
+}
+
+std::optional<uint8_t> ReadStoredAttributes(const std::string& hostPath)
+{
+    char buffer[256];
+    ssize_t length = getxattr(hostPath.c_str(), AttributeName, buffer, sizeof buffer);
+    if (length < 0)
+        return std::nullopt; // nothing stored, no store on this file system, or too large to be ours
+    return ParseDosAttrib(std::string_view(buffer, static_cast<size_t>(length)));
+}
+
+DosStatus WriteStoredAttributes(int fd, uint8_t attributes)
+{
+    std::string text = FormatDosAttrib(attributes);
+    if (fsetxattr(fd, AttributeName, text.data(), text.size(), 0) == 0)
+        return {};
+    if (errno == ENOTSUP)
+        return DosError::NotSupported;
+    return LastHostError();
+}
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The attributes Samba keeps beside a file in the extended attribute user.DOSATTRIB.
+#include "DosResult.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zarvo {
+
+// Read-only, hidden, system and archive: the bits the store carries.
+constexpr uint8_t StoredAttributeBits = 0x27;
+
+// The attribute byte in either of Samba's forms (the text "0x21", or the binary record with its
+// version); nullopt for bytes that are neither.
+std::optional<uint8_t> ParseDosAttrib(std::string_view stored);
+// The plain text form that every Samba release reads: "0x" and lower-case hex, no NUL.
+std::string FormatDosAttrib(uint8_t attributes);
+
+// What is stored for a host path (links followed); nullopt when nothing (readable) is stored.
+std::optional<uint8_t> ReadStoredAttributes(const std::string& hostPath);
+// Stores the attributes through an open descriptor. NotSupported where the file system keeps no
+// extended attributes.
+DosStatus WriteStoredAttributes(int fd, uint8_t attributes);
+
+}

@@ -1,0 +1,381 @@
+#include "DosDrives.h"
+#include "ConfigDirectory.h"
+#include "DosNames.h"
+#include "DosPathResolution.h"
+#include "FaultSeam.h"
+#include "HostErrors.h"
+#include "HostPaths.h"
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <dirent.h>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zarvo {
+
+namespace {
+
+struct Drive {
+    char letter;
+    std::string root;      // canonical host path of the drive's target
+    std::string directory; // the drive's current directory (host path at or below root)
+};
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+struct DriveState {
+    std::vector<Drive> drives;
+    char current { 0 };
+};
+
+DriveState& State()
+{
+    static DriveState state;
+    return state;
+}
+
+Drive* FindDrive(char letter)
+{
+    if (letter >= 'a' && letter <= 'z')
+        letter = static_cast<char>(letter - 'a' + 'A');
+    for (auto& drive : State().drives)
+        if (drive.letter == letter)
+            return &drive;
+    return nullptr;
+}
+
+bool IsAccessibleDirectory(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(path.c_str(), R_OK | X_OK) == 0;
+}
+
+std::string CanonicalPath(const std::string& path)
+{
+    std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
+    return real ? std::string(real.get()) : std::string();
+}
+
+std::string WorkingDirectory()
+{
+    std::unique_ptr<char, decltype(&std::free)> cwd(getcwd(nullptr, 0), &std::free);
+    return cwd ? std::string(cwd.get()) : std::string();
+}
+
+bool SameFile(const std::string& a, const char* b)
+{
+    struct stat first {}, second {};
+    return stat(a.c_str(), &first) == 0 && stat(b, &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}
+
+// The drive whose root is the longest prefix of `path`.
+Drive* DriveHolding(const std::string& path)
+{
+    Drive* best = nullptr;
+    for (auto& drive : State().drives)
+        if (IsHostPathUnder(path, drive.root) && (!best || drive.root.size() > best->root.size()))
+            best = &drive;
+    return best;
+}
+
+// Links c:, d:, ... in the dosdevices directory; with no such directory C: is the host root.
+std::vector<Drive> ReadDriveMap()
+{
+    std::vector<Drive> drives;
+    std::string map = ZarvoConfigDirectory() + "/dosdevices";
+    std::unique_ptr<DIR, DirCloser> dir(opendir(map.c_str()));
+    if (!dir) {
+        drives.push_back(Drive { 'C', "/", "/" });
+        return drives;
+    }
+    while (const dirent* entry = readdir(dir.get())) {
+        std::string_view name = entry->d_name;
+        if (name.size() != 2 || name[1] != ':' || !std::isalpha(static_cast<unsigned char>(name[0])))
+            continue;
+        std::string root = CanonicalPath(map + "/" + std::string(name));
+        if (root.empty() || !IsAccessibleDirectory(root))
+            continue;
+        char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        drives.push_back(Drive { letter, root, root });
+    }
+    std::sort(drives.begin(), drives.end(), [](const Drive& a, const Drive& b) { return a.letter < b.letter; });
+    return drives;
+}
+
+// The current drive's directory, following the process if it was moved behind our back.
+std::string CurrentHostDirectory()
+{
+    Drive* drive = FindDrive(State().current);
+    if (drive && SameFile(drive->directory, "."))
+        return drive->directory;
+    std::string cwd = WorkingDirectory();
+    if (Drive* holder = DriveHolding(cwd)) {
+        holder->directory = cwd;
+        State().current = holder->letter;
+    }
+    return cwd;
+}
+
+std::string DirectoryOfDrive(Drive& drive)
+{
+    return drive.letter == State().current ? CurrentHostDirectory() : drive.directory;
+}
+
+// Splits a DOS path's components at '\' (and '/', which DOS accepted too), dropping empty ones.
+std::vector<std::string_view> DosComponents(std::string_view path)
+{
+    std::vector<std::string_view> components;
+    size_t pos = 0;
+    while (pos <= path.size()) {
+        size_t end = path.find_first_of("\\/", pos);
+        if (end == std::string_view::npos)
+            end = path.size();
+        if (end > pos)
+            components.push_back(path.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return components;
+}
+
+std::optional<HostEntry> EntryByHostName(const std::string& directory, std::string_view name)
+{
+    struct stat st {};
+    if (stat(JoinHostPath(directory, name).c_str(), &st) != 0)
+        return std::nullopt;
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        return std::nullopt;
+    std::string hostName(name);
+    return HostEntry { hostName, ShownDosName(hostName), S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::File };
+}
+
+DosStatus EnterDirectory(Drive& drive, const std::string& directory)
+{
+    if (chdir(directory.c_str()) != 0) {
+        DosError error = LastHostError();
+        return error == DosError::FileNotFound ? DosError::PathNotFound : error;
+    }
+    drive.directory = directory;
+    State().current = drive.letter;
+    return {};
+}
+
+}
+
+DosResult<ResolvedDosPath> ResolveDosPath(std::string_view dosPath)
+{
+    if (dosPath.empty())
+        return DosError::PathNotFound;
+    if (dosPath.size() >= PATH_MAX)
+        return DosError::NameTooLong;
+    ResolvedDosPath resolved;
+    resolved.drive = State().current;
+    if (dosPath.size() >= 2 && dosPath[1] == ':' && std::isalpha(static_cast<unsigned char>(dosPath[0]))) {
+        resolved.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(dosPath[0])));
+        dosPath.remove_prefix(2);
+    }
+    Drive* drive = FindDrive(resolved.drive);
+    if (!drive)
+        return DosError::InvalidDrive;
+    bool fromRoot = !dosPath.empty() && (dosPath[0] == '\\' || dosPath[0] == '/');
+    std::string path = fromRoot ? drive->root : DirectoryOfDrive(*drive);
+    auto components = DosComponents(dosPath);
+    resolved.exists = true;
+    resolved.kind = EntryKind::Directory;
+    for (size_t i = 0; i < components.size(); ++i) {
+        std::string_view component = components[i];
+        bool last = i + 1 == components.size();
+        if (component.size() > NAME_MAX)
+            return DosError::NameTooLong;
+        if (component == ".")
+            continue;
+        if (component == "..") {
+            if (path == drive->root || path == "/")
+                return DosError::PathNotFound;
+            path = ParentHostPath(path);
+            continue;
+        }
+        auto entries = ReadHostDirectory(path);
+        std::optional<HostEntry> unlisted;
+        if (!entries.ok()) {
+            // A directory that may be passed but not read: only the exact host name can be found.
+            if (entries.error() != DosError::AccessDenied)
+                return entries.error();
+            unlisted = EntryByHostName(path, component);
+        }
+        const HostEntry* entry = entries.ok() ? ResolveTypedName(entries.value(), component)
+                                              : unlisted ? &*unlisted : nullptr;
+        if (!last && (!entry || entry->kind != EntryKind::Directory))
+            return DosError::PathNotFound;
+        resolved.directory = path;
+        resolved.typedName = std::string(component);
+        resolved.exists = entry != nullptr;
+        resolved.kind = entry ? entry->kind : EntryKind::File;
+        path = JoinHostPath(path, entry ? std::string_view(entry->hostName) : component);
+    }
+    if (resolved.typedName.empty() || components.empty() || components.back() == "." || components.back() == "..") {
+        // The path ends in a directory: the directory itself is what it names.
+        resolved.directory = ParentHostPath(path);
+        resolved.typedName.clear();
+        resolved.exists = true;
+        resolved.kind = EntryKind::Directory;
+    }
+    if (path.size() >= PATH_MAX)
+        return DosError::NameTooLong;
+    resolved.hostPath = path;
+    return resolved;
+}
+
+DosStatus InitialiseDrives()
+{
+    DriveState& state = State();
+    state.drives = ReadDriveMap();
+    state.current = 0;
+    if (state.drives.empty())
+        return DosError::InvalidDrive;
+    std::string cwd = WorkingDirectory();
+    Drive* start = cwd.empty() ? nullptr : DriveHolding(cwd);
+    if (!start) {
+        // The working directory lies on no drive: start at the root of the first one.
+        return EnterDirectory(state.drives.front(), state.drives.front().root);
+    }
+    start->directory = cwd;
+    state.current = start->letter;
+    return {};
+}
+
+std::vector<char> AvailableDrives()
+{
+    std::vector<char> letters;
+    for (const auto& drive : State().drives)
+        if (IsAccessibleDirectory(drive.root))
+            letters.push_back(drive.letter);
+    return letters;
+}
+
+char CurrentDrive()
+{
+    return State().current;
+}
+
+DosStatus SetCurrentDrive(char letter)
+{
+    if (DosError fault = TakeFault(DosCall::SetDrive); fault != DosError::None)
+        return fault;
+    Drive* drive = FindDrive(letter);
+    if (!drive)
+        return DosError::InvalidDrive;
+    if (drive->letter == State().current)
+        return {};
+    if (EnterDirectory(*drive, drive->directory).ok())
+        return {};
+    // Its directory went away meanwhile: the drive's root it is, as after a fresh start.
+    DosStatus atRoot = EnterDirectory(*drive, drive->root);
+    return atRoot.ok() ? atRoot : DosStatus(DosError::InvalidDrive);
+}
+
+DosResult<std::string> CurrentDirectory()
+{
+    if (DosError fault = TakeFault(DosCall::CurrentDirectory); fault != DosError::None)
+        return fault;
+    if (!FindDrive(State().current))
+        return DosError::InvalidDrive;
+    return DosPathOfHost(CurrentHostDirectory());
+}
+
+DosStatus ChangeDirectory(std::string_view dosPath)
+{
+    if (DosError fault = TakeFault(DosCall::ChangeDirectory); fault != DosError::None)
+        return fault;
+    auto resolved = ResolveDosPath(dosPath);
+    if (!resolved.ok())
+        return resolved.error();
+    const ResolvedDosPath& target = resolved.value();
+    if (!target.exists || target.kind != EntryKind::Directory)
+        return DosError::PathNotFound;
+    Drive* drive = FindDrive(target.drive);
+    if (target.drive == State().current)
+        return EnterDirectory(*drive, target.hostPath);
+    // As under DOS, naming another drive changes that drive's directory, not the current drive.
+    if (!IsAccessibleDirectory(target.hostPath))
+        return DosError::AccessDenied;
+    drive->directory = target.hostPath;
+    return {};
+}
+
+DosStatus ChangeDirectoryToHost(std::string_view hostPath)
+{
+    if (DosError fault = TakeFault(DosCall::ChangeDirectory); fault != DosError::None)
+        return fault;
+    if (hostPath.empty())
+        return DosError::PathNotFound;
+    std::string path = hostPath[0] == '/' ? std::string(hostPath) : JoinHostPath(CurrentHostDirectory(), hostPath);
+    path = NormaliseHostPath(path);
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) {
+        DosError error = LastHostError();
+        return error == DosError::FileNotFound ? DosError::PathNotFound : error;
+    }
+    if (!S_ISDIR(st.st_mode))
+        return DosError::PathNotFound;
+    Drive* drive = DriveHolding(path);
+    if (!drive) {
+        path = CanonicalPath(path);
+        drive = path.empty() ? nullptr : DriveHolding(path);
+    }
+    if (!drive)
+        return DosError::InvalidDrive;
+    return EnterDirectory(*drive, path);
+}
+
+DosResult<std::string> HostPathOf(std::string_view dosPath)
+{
+    auto resolved = ResolveDosPath(dosPath);
+    if (!resolved.ok())
+        return resolved.error();
+    return resolved.value().hostPath;
+}
+
+DosResult<std::string> DosPathOfHost(std::string_view hostPath)
+{
+    if (hostPath.empty())
+        return DosError::PathNotFound;
+    std::string path = hostPath[0] == '/' ? std::string(hostPath) : JoinHostPath(CurrentHostDirectory(), hostPath);
+    path = NormaliseHostPath(path);
+    Drive* drive = DriveHolding(path);
+    if (!drive) {
+        std::string real = CanonicalPath(path);
+        drive = real.empty() ? nullptr : DriveHolding(real);
+        if (drive)
+            path = real;
+    }
+    if (!drive)
+        return DosError::PathNotFound;
+    std::string dosPath { drive->letter, ':', '\\' };
+    std::string directory = drive->root;
+    auto components = ComponentsBelow(path, drive->root);
+    for (size_t i = 0; i < components.size(); ++i) {
+        const std::string& component = components[i];
+        auto entries = ReadHostDirectory(directory);
+        if (!entries.ok())
+            return entries.error();
+        auto found = std::find_if(entries.value().begin(), entries.value().end(),
+            [&](const HostEntry& entry) { return entry.hostName == component; });
+        bool last = i + 1 == components.size();
+        if (found == entries.value().end() && !last)
+            return DosError::PathNotFound;
+        if (i > 0)
+            dosPath.push_back('\\');
+        dosPath += found != entries.value().end() ? found->shownName : ShownDosName(component);
+        directory = JoinHostPath(directory, component);
+    }
+    return dosPath;
+}
+
+}

@@ -1,0 +1,179 @@
+#include "DosFileOps.h"
+#include "DosAttributes.h"
+#include "DosDrives.h"
+#include "DosPathResolution.h"
+#include "FaultSeam.h"
+#include "HostAttributes.h"
+#include "HostErrors.h"
+#include "HostPaths.h"
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace zarvo {
+
+namespace {
+
+// An existing entry of the wanted kind, or the error DOS gives for it.
+DosResult<ResolvedDosPath> ResolveExisting(std::string_view name, bool directoriesToo)
+{
+    auto resolved = ResolveDosPath(name);
+    if (!resolved.ok())
+        return resolved.error();
+    const ResolvedDosPath& path = resolved.value();
+    if (!path.exists)
+        return DosError::FileNotFound;
+    if (path.kind == EntryKind::Directory && (!directoriesToo || path.typedName.empty()))
+        return DosError::AccessDenied;
+    return resolved;
+}
+
+bool SameEntry(const std::string& a, const std::string& b)
+{
+    struct stat first {}, second {};
+    return lstat(a.c_str(), &first) == 0 && lstat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}
+
+// Renames without ever replacing: renameat2 where the file system has it, else a hard link
+// (which refuses an existing name) and removal of the old one.
+DosStatus RenameNoReplace(const std::string& from, const std::string& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return LastHostError();
+    if (link(from.c_str(), to.c_str()) != 0)
+        return LastHostError();
+    if (unlink(from.c_str()) != 0) {
+        DosError error = LastHostError();
+        unlink(to.c_str());
+        return error;
+    }
+    return {};
+}
+
+}
+
+bool FileExists(std::string_view name)
+{
+    if (TakeFault(DosCall::Exists) != DosError::None)
+        return false;
+    auto resolved = ResolveDosPath(name);
+    return resolved.ok() && resolved.value().exists && resolved.value().kind == EntryKind::File;
+}
+
+DosStatus DeleteFile(std::string_view name)
+{
+    if (DosError fault = TakeFault(DosCall::Delete); fault != DosError::None)
+        return fault;
+    auto resolved = ResolveExisting(name, false);
+    if (!resolved.ok())
+        return resolved.error();
+    const std::string& path = resolved.value().hostPath;
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0)
+        return LastHostError();
+    if (IsDosReadOnly(path, st))
+        return DosError::AccessDenied; // DOS deletes no read-only file; clear the attribute first
+    if (unlink(path.c_str()) != 0)
+        return LastHostError();
+    return {};
+}
+
+DosStatus RenameFile(std::string_view from, std::string_view to)
+{
+    if (DosError fault = TakeFault(DosCall::Rename); fault != DosError::None)
+        return fault;
+    auto source = ResolveExisting(from, true);
+    if (!source.ok())
+        return source.error();
+    auto target = ResolveDosPath(to);
+    if (!target.ok())
+        return target.error();
+    const ResolvedDosPath& resolvedTarget = target.value();
+    if (resolvedTarget.typedName.empty())
+        return DosError::AccessDenied;
+    const std::string& sourcePath = source.value().hostPath;
+    // The new name is used as typed; only a change of case of the same file may find itself.
+    std::string targetPath = JoinHostPath(resolvedTarget.directory, resolvedTarget.typedName);
+    if (resolvedTarget.exists && !SameEntry(resolvedTarget.hostPath, sourcePath))
+        return DosError::FileExists;
+    if (targetPath == sourcePath)
+        return {};
+    struct stat st {};
+    if (lstat(targetPath.c_str(), &st) == 0 && !SameEntry(targetPath, sourcePath))
+        return DosError::FileExists;
+    return RenameNoReplace(sourcePath, targetPath);
+}
+
+DosResult<uint8_t> GetFileAttributes(std::string_view name)
+{
+    if (DosError fault = TakeFault(DosCall::GetAttributes); fault != DosError::None)
+        return fault;
+    auto resolved = ResolveDosPath(name);
+    if (!resolved.ok())
+        return resolved.error();
+    const ResolvedDosPath& path = resolved.value();
+    if (!path.exists)
+        return DosError::FileNotFound;
+    struct stat st {};
+    if (stat(path.hostPath.c_str(), &st) != 0)
+        return LastHostError();
+    return DosAttributesOf(path.hostPath, HostBaseName(path.hostPath), st);
+}
+
+DosStatus SetFileAttributes(std::string_view name, uint8_t attributes)
+{
+    if (DosError fault = TakeFault(DosCall::SetAttributes); fault != DosError::None)
+        return fault;
+    auto resolved = ResolveExisting(name, true);
+    if (!resolved.ok())
+        return resolved.error();
+    const ResolvedDosPath& path = resolved.value();
+    bool directory = path.kind == EntryKind::Directory;
+    // The directory and volume bits are not the caller's to give.
+    if ((attributes & AttrVolumeLabel) || ((attributes & AttrDirectory) && !directory))
+        return DosError::AccessDenied;
+    int fd = open(path.hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return LastHostError();
+    struct stat st {};
+    DosStatus status;
+    if (fstat(fd, &st) != 0)
+        status = LastHostError();
+    else if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        status = DosError::AccessDenied;
+    else
+        status = ApplyDosAttributes(fd, st, attributes);
+    close(fd);
+    return status;
+}
+
+DosResult<DiskSpace> GetDiskSpace(char drive)
+{
+    if (DosError fault = TakeFault(DosCall::DiskSpace); fault != DosError::None)
+        return fault;
+    // The drive's current directory: on Linux one drive may span several file systems.
+    std::string where = ".";
+    if (drive != 0 && drive != CurrentDrive()) {
+        auto directory = HostPathOf(std::string { drive, ':' });
+        if (!directory.ok())
+            return directory.error();
+        where = directory.value();
+    } else if (CurrentDrive() == 0) {
+        return DosError::InvalidDrive;
+    }
+    struct statvfs fs {};
+    if (statvfs(where.c_str(), &fs) != 0)
+        return LastHostError();
+    DiskSpace space;
+    space.freeBytes = static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize;
+    space.totalBytes = static_cast<uint64_t>(fs.f_blocks) * fs.f_frsize;
+    return space;
+}
+
+}

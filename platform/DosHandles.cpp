@@ -1,0 +1,253 @@
+#include "DosHandles.h"
+#include "DosAttributes.h"
+#include "DosPathResolution.h"
+#include "FaultSeam.h"
+#include "HostAttributes.h"
+#include "HostErrors.h"
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace zarvo {
+
+namespace {
+
+// DOS numbered its first free handle 5, after the standard devices; 0 never names a file here.
+constexpr DosHandle FirstHandle = 5;
+
+std::vector<int>& HandleTable()
+{
+    static std::vector<int> descriptors; // -1: free
+    return descriptors;
+}
+
+DosHandle AddHandle(int fd)
+{
+    auto& table = HandleTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i] < 0) {
+            table[i] = fd;
+            return FirstHandle + static_cast<DosHandle>(i);
+        }
+    table.push_back(fd);
+    return FirstHandle + static_cast<DosHandle>(table.size() - 1);
+}
+
+int DescriptorOf(DosHandle handle)
+{
+    auto& table = HandleTable();
+    if (handle < FirstHandle || static_cast<size_t>(handle - FirstHandle) >= table.size())
+        return -1;
+    return table[handle - FirstHandle];
+}
+
+int OpenFlags(OpenAccess access)
+{
+    switch (access) {
+    case OpenAccess::Read: return O_RDONLY;
+    case OpenAccess::Write: return O_WRONLY;
+    case OpenAccess::ReadWrite: return O_RDWR;
+    }
+    return O_RDONLY;
+}
+
+// Opens without blocking on a pipe, and keeps the descriptor only for a regular file.
+DosResult<int> OpenRegularFile(const std::string& path, int flags)
+{
+    int fd = open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return LastHostError();
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return DosError::AccessDenied;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// A valid handle opened the other way round: DOS calls that a denied access.
+DosError HandleIoError()
+{
+    return errno == EBADF ? DosError::AccessDenied : LastHostError();
+}
+
+DosError ErrorOfMissing(const ResolvedDosPath& path)
+{
+    return path.exists ? DosError::AccessDenied : DosError::FileNotFound;
+}
+
+// A new file is made under the typed name; an existing one is reused, then truncated, so that a
+// refused attribute store leaves it whole.
+struct CreatedFile {
+    int fd;
+    bool isNew;
+};
+
+DosResult<CreatedFile> OpenForCreate(const ResolvedDosPath& path)
+{
+    if (!path.exists) {
+        int fd = open(path.hostPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd >= 0)
+            return CreatedFile { fd, true };
+        if (errno != EEXIST)
+            return LastHostError();
+    }
+    struct stat st {};
+    if (stat(path.hostPath.c_str(), &st) != 0)
+        return LastHostError();
+    if (!S_ISREG(st.st_mode) || IsDosReadOnly(path.hostPath, st))
+        return DosError::AccessDenied;
+    auto fd = OpenRegularFile(path.hostPath, O_RDWR);
+    if (!fd.ok())
+        return fd.error();
+    return CreatedFile { fd.value(), false };
+}
+
+}
+
+DosResult<DosHandle> OpenFile(std::string_view name, OpenAccess access)
+{
+    if (DosError fault = TakeFault(DosCall::Open); fault != DosError::None)
+        return fault;
+    auto resolved = ResolveDosPath(name);
+    if (!resolved.ok())
+        return resolved.error();
+    const ResolvedDosPath& path = resolved.value();
+    if (!path.exists || path.kind != EntryKind::File)
+        return ErrorOfMissing(path);
+    if (access != OpenAccess::Read) {
+        // The DOS read-only attribute refuses writing, whoever asks.
+        struct stat st {};
+        if (stat(path.hostPath.c_str(), &st) != 0)
+            return LastHostError();
+        if (IsDosReadOnly(path.hostPath, st))
+            return DosError::AccessDenied;
+    }
+    auto fd = OpenRegularFile(path.hostPath, OpenFlags(access));
+    if (!fd.ok())
+        return fd.error();
+    return AddHandle(fd.value());
+}
+
+DosResult<DosHandle> CreateFile(std::string_view name, uint8_t attributes)
+{
+    if (DosError fault = TakeFault(DosCall::Create); fault != DosError::None)
+        return fault;
+    if (attributes & (AttrVolumeLabel | AttrDirectory))
+        return DosError::InvalidParameter;
+    auto resolved = ResolveDosPath(name);
+    if (!resolved.ok())
+        return resolved.error();
+    const ResolvedDosPath& path = resolved.value();
+    if (path.typedName.empty() || (path.exists && path.kind != EntryKind::File))
+        return DosError::AccessDenied;
+    auto created = OpenForCreate(path);
+    if (!created.ok())
+        return created.error();
+    auto [fd, isNew] = created.value();
+    auto fail = [&, fd = fd, isNew = isNew](DosError error) -> DosResult<DosHandle> {
+        close(fd);
+        if (isNew)
+            unlink(path.hostPath.c_str());
+        return error;
+    };
+    struct stat st {};
+    if (fstat(fd, &st) != 0)
+        return fail(LastHostError());
+    if (DosStatus applied = ApplyDosAttributes(fd, st, attributes); !applied.ok())
+        return fail(applied.error());
+    if (!isNew && ftruncate(fd, 0) != 0)
+        return fail(LastHostError());
+    return AddHandle(fd);
+}
+
+DosResult<uint32_t> ReadFile(DosHandle handle, void* buffer, uint32_t count)
+{
+    if (DosError fault = TakeFault(DosCall::Read); fault != DosError::None)
+        return fault;
+    int fd = DescriptorOf(handle);
+    if (fd < 0)
+        return DosError::InvalidHandle;
+    auto* bytes = static_cast<char*>(buffer);
+    uint32_t done = 0;
+    while (done < count) {
+        ssize_t got = read(fd, bytes + done, count - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return HandleIoError();
+        if (got == 0)
+            break; // end of file
+        done += static_cast<uint32_t>(got);
+    }
+    return done;
+}
+
+DosResult<uint32_t> WriteFile(DosHandle handle, const void* buffer, uint32_t count)
+{
+    if (DosError fault = TakeFault(DosCall::Write); fault != DosError::None)
+        return fault;
+    int fd = DescriptorOf(handle);
+    if (fd < 0)
+        return DosError::InvalidHandle;
+    const auto* bytes = static_cast<const char*>(buffer);
+    uint32_t done = 0;
+    while (done < count) {
+        ssize_t put = write(fd, bytes + done, count - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            return HandleIoError(); // what was written stays written
+        done += static_cast<uint32_t>(put);
+    }
+    return done;
+}
+
+DosResult<DosDateTime> GetFileDateTime(DosHandle handle)
+{
+    if (DosError fault = TakeFault(DosCall::GetDateTime); fault != DosError::None)
+        return fault;
+    int fd = DescriptorOf(handle);
+    if (fd < 0)
+        return DosError::InvalidHandle;
+    struct stat st {};
+    if (fstat(fd, &st) != 0)
+        return LastHostError();
+    return DosDateTimeFromHostTime(st.st_mtime);
+}
+
+DosStatus SetFileDateTime(DosHandle handle, DosDateTime words)
+{
+    if (DosError fault = TakeFault(DosCall::SetDateTime); fault != DosError::None)
+        return fault;
+    int fd = DescriptorOf(handle);
+    if (fd < 0)
+        return DosError::InvalidHandle;
+    auto moment = HostTimeFromDosDateTime(words);
+    if (!moment.ok())
+        return moment.error();
+    // The last-written time only; the access time is left as it is.
+    const timespec times[2] = { { 0, UTIME_OMIT }, { moment.value(), 0 } };
+    if (futimens(fd, times) != 0)
+        return LastHostError();
+    return {};
+}
+
+DosStatus CloseFile(DosHandle handle)
+{
+    if (DosError fault = TakeFault(DosCall::Close); fault != DosError::None)
+        return fault;
+    int fd = DescriptorOf(handle);
+    if (fd < 0)
+        return DosError::InvalidHandle;
+    HandleTable()[handle - FirstHandle] = -1;
+    // The handle is gone either way; a late write error still reaches the caller.
+    if (close(fd) != 0 && errno != EINTR)
+        return LastHostError();
+    return {};
+}
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+// 8.3 names: which host names are legal DOS names, and the alias a Samba server shows old DOS
+// clients for every other name.
+#include <string>
+#include <string_view>
+
+namespace zarvo {
+
+// Name part 1-8, optional '.' and extension 1-3, allowed characters only, no device name.
+bool IsLegalDosName(std::string_view hostName);
+// The stable alias, as Samba's default mangling gives it ("longfilename.txt" -> "LNHQX6~C.TXT").
+std::string DosAlias(std::string_view hostName);
+// The name shown for a host name on its own: the legal name upper-cased, or its alias.
+// Within a directory the collision rule may still turn a legal name into its alias.
+std::string ShownDosName(std::string_view hostName);
+
+std::string UpperAscii(std::string_view text);
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A DOS name or path taken apart against the drive map, for the services that open, create,
+// rename or delete what it names.
+#include "DosResult.h"
+#include "HostDirectory.h"
+#include <string>
+#include <string_view>
+
+namespace zarvo {
+
+struct ResolvedDosPath {
+    std::string hostPath;   // the existing entry's host path, or the directory joined with the typed name
+    std::string directory;  // host path of the directory that holds the last component
+    std::string typedName;  // the last component as typed; empty when the path ends in a directory
+    bool exists { false };  // the last component names an entry DOS lists
+    EntryKind kind { EntryKind::File };
+    char drive { 0 };
+};
+
+// Every component but the last must name an existing directory (found without regard to case
+// and through aliases); the last may be missing and is then kept as typed.
+DosResult<ResolvedDosPath> ResolveDosPath(std::string_view dosPath);
+
+}

@@ -1,0 +1,60 @@
+#include "HostAttributes.h"
+#include "DosAttribStore.h"
+#include "DosAttributes.h"
+#include "HostErrors.h"
+
+namespace zarvo {
+
+namespace {
+
+constexpr mode_t WriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+}
+
+std::string_view HostBaseName(std::string_view hostPath)
+{
+    size_t slash = hostPath.rfind('/');
+    return slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1);
+}
+
+uint8_t DosAttributesOf(const std::string& hostPath, std::string_view hostName, const struct stat& st)
+{
+    uint8_t attributes = ReadStoredAttributes(hostPath).value_or(0);
+    if (!(st.st_mode & S_IWUSR))
+        attributes |= AttrReadOnly;
+    if (!hostName.empty() && hostName[0] == '.')
+        attributes |= AttrHidden;
+    if (S_ISDIR(st.st_mode))
+        attributes |= AttrDirectory;
+    return attributes;
+}
+
+bool IsDosReadOnly(const std::string& hostPath, const struct stat& st)
+{
+    return (DosAttributesOf(hostPath, HostBaseName(hostPath), st) & AttrReadOnly) != 0;
+}
+
+DosStatus ApplyDosAttributes(int fd, const struct stat& st, uint8_t attributes)
+{
+    attributes &= StoredAttributeBits;
+    bool directory = S_ISDIR(st.st_mode);
+    mode_t mode = st.st_mode & 07777;
+    // A directory keeps its write bits: DOS read-only never stopped files being made in one.
+    mode_t wanted = directory ? mode : attributes & AttrReadOnly ? mode & ~WriteBits : mode | S_IWUSR;
+    // The owner may need write permission for the store; give it for the moment.
+    bool lentWrite = !(mode & S_IWUSR);
+    if (lentWrite && fchmod(fd, mode | S_IWUSR) != 0)
+        return LastHostError();
+    DosStatus stored = WriteStoredAttributes(fd, attributes);
+    bool needsStore = (attributes & (AttrHidden | AttrSystem | AttrArchive)) != 0;
+    if (!stored.ok() && (stored.error() != DosError::NotSupported || needsStore)) {
+        if (lentWrite)
+            (void)fchmod(fd, mode);
+        return stored;
+    }
+    if ((wanted != mode || lentWrite) && fchmod(fd, wanted) != 0)
+        return LastHostError();
+    return {};
+}
+
+}

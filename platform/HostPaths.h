@@ -1,0 +1,19 @@
+#pragma once
+// Plain text operations on absolute host paths; nothing here touches the file system.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarvo {
+
+std::string JoinHostPath(std::string_view directory, std::string_view name);
+// "/a/b" -> "/a"; "/" stays "/".
+std::string ParentHostPath(std::string_view path);
+// `path` is `root` or lies below it, compared by whole components.
+bool IsHostPathUnder(std::string_view path, std::string_view root);
+// Collapses repeated '/', '.' and '..' (textually, as a shell's logical path does).
+std::string NormaliseHostPath(std::string_view absolutePath);
+// The components of `path` below `root` (which it must lie under).
+std::vector<std::string> ComponentsBelow(std::string_view path, std::string_view root);
+
+}

@@ -1,0 +1,161 @@
+#include "PlatformTestSupport.h"
+#include "platform/DosDateTime.h"
+#include "platform/DosHandles.h"
+#include "tests/support/TempDirectory.h"
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace zarvo {
+namespace {
+
+using test::SearchAll;
+using test::TempDirectory;
+using test::ZoneGuard;
+
+constexpr DosDateTime Words(int year, int month, int day, int hour, int minute, int second)
+{
+    return DosDateTime { PackDosTime(hour, minute, second), PackDosDate(year, month, day) };
+}
+
+void SetHostTime(const std::string& path, time_t moment)
+{
+    const timespec times[2] = { { 0, UTIME_OMIT }, { moment, 0 } };
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+DosDateTime ReadThroughHandle(const std::string& name)
+{
+    auto handle = OpenFile(name, OpenAccess::Read);
+    EXPECT_TRUE(handle.ok());
+    auto words = GetFileDateTime(handle.value());
+    EXPECT_TRUE(words.ok());
+    EXPECT_TRUE(CloseFile(handle.value()).ok());
+    return words.value();
+}
+
+TEST(DosDateTimeReading, TimesOutsideTheRangeReadClamped)
+{
+    TempDirectory dir;
+    dir.MakeFile("old.txt", 1);
+    dir.MakeFile("future.txt", 1);
+    SetHostTime(dir.HostPath("old.txt"), 13046400);      // 1970-06-01
+    SetHostTime(dir.HostPath("future.txt"), 7258118400); // 2200-01-01
+    auto found = SearchAll("*.TXT", 0);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_STREQ(found[0].name, "FUTURE.TXT");
+    EXPECT_EQ((DosDateTime { found[0].time, found[0].date }), Words(2107, 12, 31, 23, 59, 58));
+    EXPECT_EQ((DosDateTime { found[1].time, found[1].date }), Words(1980, 1, 1, 0, 0, 0));
+    EXPECT_EQ(ReadThroughHandle("old.txt"), Words(1980, 1, 1, 0, 0, 0));
+    EXPECT_EQ(ReadThroughHandle("future.txt"), Words(2107, 12, 31, 23, 59, 58));
+}
+
+TEST(DosDateTimeReading, EdgesOfTheRangeAndHalvedSeconds)
+{
+    ZoneGuard zone("UTC");
+    EXPECT_EQ(DosDateTimeFromHostTime(315532800), Words(1980, 1, 1, 0, 0, 0));
+    EXPECT_EQ(DosDateTimeFromHostTime(315532799), Words(1980, 1, 1, 0, 0, 0));
+    EXPECT_EQ(DosDateTimeFromHostTime(315532800 + 3), Words(1980, 1, 1, 0, 0, 2));
+    EXPECT_EQ(DosDateTimeFromHostTime(4354819199), Words(2107, 12, 31, 23, 59, 58));
+    EXPECT_EQ(DosDateTimeFromHostTime(4354819200), Words(2107, 12, 31, 23, 59, 58));
+    EXPECT_EQ(DosDateTimeFromHostTime(-5000000000LL), Words(1980, 1, 1, 0, 0, 0));
+}
+
+TEST(DosDateTimeReading, LocalTimeOfTheZone)
+{
+    {
+        ZoneGuard zone("UTC");
+        EXPECT_EQ(DosDateTimeFromHostTime(836481600), Words(1996, 7, 4, 12, 0, 0));
+    }
+    ZoneGuard zone("Europe/Berlin");
+    EXPECT_EQ(DosDateTimeFromHostTime(836481600), Words(1996, 7, 4, 14, 0, 0));
+}
+
+struct ImpossibleCase {
+    const char* label;
+    DosDateTime words;
+};
+
+class ImpossibleWords : public testing::TestWithParam<ImpossibleCase> {};
+
+TEST_P(ImpossibleWords, AreRefusedAndChangeNothing)
+{
+    TempDirectory dir;
+    dir.MakeFile("a.txt", 1, Words(1996, 7, 4, 12, 0, 0));
+    int64_t before = dir.ModifiedSeconds("a.txt");
+    auto handle = OpenFile("a.txt", OpenAccess::Read);
+    ASSERT_TRUE(handle.ok());
+    EXPECT_EQ(SetFileDateTime(handle.value(), GetParam().words).error(), DosError::InvalidData);
+    ASSERT_TRUE(CloseFile(handle.value()).ok());
+    EXPECT_EQ(dir.ModifiedSeconds("a.txt"), before);
+    EXPECT_EQ(HostTimeFromDosDateTime(GetParam().words).error(), DosError::InvalidData);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ImpossibleWords,
+    testing::Values(
+        ImpossibleCase { "February31", Words(2001, 2, 31, 12, 0, 0) },
+        ImpossibleCase { "February29In1997", Words(1997, 2, 29, 12, 0, 0) },
+        ImpossibleCase { "February29In2100", Words(2100, 2, 29, 12, 0, 0) },
+        ImpossibleCase { "April31", Words(2001, 4, 31, 12, 0, 0) },
+        ImpossibleCase { "Month0", Words(2001, 0, 10, 12, 0, 0) },
+        ImpossibleCase { "Month13", Words(2001, 13, 10, 12, 0, 0) },
+        ImpossibleCase { "Day0", DosDateTime { PackDosTime(12, 0, 0), PackDosDate(2001, 5, 0) } },
+        ImpossibleCase { "Hour24", Words(2001, 5, 10, 24, 0, 0) },
+        ImpossibleCase { "Minute60", Words(2001, 5, 10, 12, 60, 0) },
+        ImpossibleCase { "SecondUnits30", Words(2001, 5, 10, 12, 0, 60) }),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(DosDateTimeWriting, SetsTheLastWrittenTimeExactly)
+{
+    TempDirectory dir;
+    {
+        ZoneGuard zone("UTC");
+        dir.MakeFile("utc.txt", 1, Words(1996, 7, 4, 12, 0, 0));
+        EXPECT_EQ(dir.ModifiedSeconds("utc.txt"), 836481600);
+    }
+    ZoneGuard zone("Europe/Berlin");
+    dir.MakeFile("berlin.txt", 1, Words(1996, 7, 4, 12, 0, 0));
+    EXPECT_EQ(dir.ModifiedSeconds("berlin.txt"), 836474400);
+    EXPECT_EQ(dir.ModifiedNanoseconds("berlin.txt"), 0);
+    dir.MakeFile("leap.txt", 1, Words(2000, 2, 29, 23, 59, 58));
+    EXPECT_EQ(ReadThroughHandle("leap.txt"), Words(2000, 2, 29, 23, 59, 58));
+}
+
+TEST(DosDateTimeWriting, LeavesTheAccessTimeAlone)
+{
+    TempDirectory dir;
+    dir.MakeFile("a.txt", 1);
+    const timespec times[2] = { { 1000000000, 0 }, { UTIME_OMIT, UTIME_OMIT } };
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.HostPath("a.txt").c_str(), times, 0), 0);
+    auto handle = OpenFile("a.txt", OpenAccess::Read);
+    ASSERT_TRUE(handle.ok());
+    ASSERT_TRUE(SetFileDateTime(handle.value(), Words(2010, 1, 2, 3, 4, 6)).ok());
+    ASSERT_TRUE(CloseFile(handle.value()).ok());
+    struct stat st {};
+    ASSERT_EQ(stat(dir.HostPath("a.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_atim.tv_sec, 1000000000);
+}
+
+TEST(DosDateTimeWriting, SkippedLocalTimeRefusedRepeatedOneTakesItsFirstOccurrence)
+{
+    ZoneGuard zone("Europe/Berlin");
+    // 2024-03-31: 02:00 CET jumps to 03:00 CEST.
+    EXPECT_EQ(HostTimeFromDosDateTime(Words(2024, 3, 31, 2, 30, 0)).error(), DosError::InvalidData);
+    EXPECT_EQ(HostTimeFromDosDateTime(Words(2024, 3, 31, 3, 0, 0)).value(), 1711846800);
+    // 2024-10-27: 03:00 CEST goes back to 02:00 CET; 02:30 happens at 00:30 and at 01:30 UTC.
+    auto repeated = HostTimeFromDosDateTime(Words(2024, 10, 27, 2, 30, 0));
+    ASSERT_TRUE(repeated.ok());
+    EXPECT_EQ(repeated.value(), 1729989000);
+
+    TempDirectory dir;
+    dir.MakeFile("a.txt", 1, Words(2024, 10, 27, 2, 30, 0));
+    EXPECT_EQ(dir.ModifiedSeconds("a.txt"), 1729989000);
+    auto handle = OpenFile("a.txt", OpenAccess::Read);
+    ASSERT_TRUE(handle.ok());
+    EXPECT_EQ(SetFileDateTime(handle.value(), Words(2024, 3, 31, 2, 30, 0)).error(), DosError::InvalidData);
+    ASSERT_TRUE(CloseFile(handle.value()).ok());
+    EXPECT_EQ(dir.ModifiedSeconds("a.txt"), 1729989000);
+}
+
+}
+}

@@ -1,0 +1,86 @@
+#pragma once
+// Small helpers shared by the platform tests.
+#include "platform/DirectorySearch.h"
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zarvo::test {
+
+// Pins the time zone for one test and puts the old one back afterwards.
+class ZoneGuard {
+public:
+    explicit ZoneGuard(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            m_old = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneGuard()
+    {
+        if (m_old)
+            setenv("TZ", m_old->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    ZoneGuard(const ZoneGuard&) = delete;
+    ZoneGuard& operator=(const ZoneGuard&) = delete;
+
+private:
+    std::optional<std::string> m_old;
+};
+
+// Every match of one search, in the order the search gives them.
+inline std::vector<FindData> SearchAll(std::string_view mask, uint8_t attributeMask)
+{
+    std::vector<FindData> found;
+    DirectorySearch search;
+    FindData match;
+    for (auto status = search.FindFirst(mask, attributeMask, match); status.ok(); status = search.FindNext(match))
+        found.push_back(match);
+    return found;
+}
+
+inline std::vector<std::string> SearchNames(std::string_view mask, uint8_t attributeMask)
+{
+    std::vector<std::string> names;
+    for (const auto& match : SearchAll(mask, attributeMask))
+        names.emplace_back(match.name);
+    return names;
+}
+
+inline void WriteText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+inline std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}
+
+namespace zarvo {
+namespace {
+
+// Table cases print as their label, so the test list reads as names rather than bytes.
+template<typename Case>
+    requires requires(const Case& c) { c.label; }
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+}
+}

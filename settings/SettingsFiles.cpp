@@ -1,0 +1,226 @@
+#include "SettingsFiles.h"
+#include "SettingsFormat.h"
+#include "platform/ConfigDirectory.h"
+#include "platform/FileTitle.h"
+#include "platform/HostFiles.h"
+#include "platform/MessageIds.h"
+#include "stamping/StampFields.h"
+#include <cstdio>
+
+namespace zarvo {
+
+namespace {
+
+    constexpr std::string_view DefaultsFileName = "ZARVO.DAT";
+    constexpr std::string_view DefaultsLastLine = "Do Not Change These Settings!";
+
+    // The path a message names when the Windows directory itself is not there to be had.
+    std::string ShownPath(const DosResult<std::string>& path)
+    {
+        return path.ok() ? path.value() : ZarvoConfigDirectory() + "/" + std::string(DefaultsFileName);
+    }
+
+    std::string Padded(const char* format, int16_t value)
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, format, static_cast<int>(value));
+        return text;
+    }
+
+}
+
+DosResult<std::string> DefaultsFilePath()
+{
+    auto directory = WindowsDirectory();
+    if (!directory.ok())
+        return directory.error();
+    return directory.value() + "/" + std::string(DefaultsFileName);
+}
+
+SettingsFiles::SettingsFiles(Catalogue& catalogue, StampTime& stamp, const SystemClock& clock,
+    Messages& messages, SettingsWindow window)
+    : m_catalogue(catalogue)
+    , m_stamp(stamp)
+    , m_clock(clock)
+    , m_messages(messages)
+    , m_window(window)
+{
+}
+
+DosResult<std::string> SettingsFiles::FilePath(SettingsSource source) const
+{
+    if (source == SettingsSource::Defaults)
+        return DefaultsFilePath();
+    return SettingsFileName;
+}
+
+void SettingsFiles::ReadSettingsFile(SettingsSource source)
+{
+    if (ApplySettingsFile(source) == ReadOutcome::Rejected && source == SettingsSource::Current)
+        LoadSettings();
+}
+
+StoredSettings SettingsFiles::StateNow() const
+{
+    return { m_catalogue.Sort, m_catalogue.ViewAllFiles, m_stamp, m_catalogue.PatternList };
+}
+
+SettingsFiles::ReadOutcome SettingsFiles::ApplySettingsFile(SettingsSource source)
+{
+    auto path = FilePath(source);
+    std::string bytes;
+    if (path.ok()) {
+        auto read = ReadWholeFile(path.value());
+        if (read.ok())
+            bytes = std::move(read.value());
+    }
+    StoredSettings settings = StateNow();
+    if (ParseSettingsFile(bytes, settings) == SettingsParse::NotSettingsFile) {
+        if (source == SettingsSource::Defaults)
+            UseClockDefaults(ShownPath(path));
+        else
+            m_messages.ShowMessage(msg::NotSettingsFile, GetFileTitle(SettingsFileName));
+        return ReadOutcome::Rejected;
+    }
+    // An early end needs no word of its own: the values read are applied and the rest stay.
+    m_window.cursor.ShowWaitCursor();
+    m_catalogue.Sort = settings.sort;
+    m_catalogue.ViewAllFiles = settings.ViewAllFiles;
+    m_catalogue.PatternList = settings.PatternList;
+    m_stamp = settings.stamp;
+    if (source == SettingsSource::Current)
+        RememberSettingsFile();
+    ShowSettings();
+    SettingsChanged = 0;
+    return ReadOutcome::Applied;
+}
+
+// No usable defaults file: the clock gives the stamp time; the sort flags and the view flag stay.
+void SettingsFiles::UseClockDefaults(const std::string& path)
+{
+    m_messages.ShowMessage(msg::DefaultsMissing, path);
+    TakeSystemTime(m_stamp, m_clock);
+    m_catalogue.PatternList = "*.*";
+    ShowSettings();
+}
+
+DosStatus SettingsFiles::WriteSettingsFile(SettingsSource source)
+{
+    auto path = FilePath(source);
+    m_window.cursor.ShowWaitCursor();
+    ReadStampFields(m_stamp, m_window.controls);
+
+    StoredSettings settings = StateNow();
+    settings.stamp.UseSettings = m_window.controls.IsChecked(StampRadio::UseSettings) ? 1 : 0;
+    settings.stamp.UseSystemTime = m_window.controls.IsChecked(StampRadio::UseSystemTime) ? 1 : 0;
+    const bool defaults = source == SettingsSource::Defaults;
+    DosStatus written = path.error();
+    if (path.ok()) {
+        auto lastLine = defaults ? DefaultsLastLine : std::string_view(SettingsPath);
+        written = ReplaceFileAtomically(path.value(), FormatSettingsFile(settings, lastLine));
+    }
+    m_window.cursor.ShowArrowCursor();
+
+    if (!written.ok()) {
+        m_messages.ShowMessage(msg::SettingsNotWritten, ShownPath(path));
+        return written;
+    }
+    if (!defaults)
+        SettingsChanged = 0;
+    return written;
+}
+
+Proceed SettingsFiles::AskSaveChanges()
+{
+    if (SettingsChanged == 0 || SettingsFileName.empty())
+        return Proceed::GoOn;
+    const MessageStyle question { MessageButtons::YesNoCancel, MessageIcon::Question, DefaultButton::First };
+    int answer = m_messages.AskMessage(msg::SaveChangesAsk, msg::SaveChangesTail, question,
+        GetFileTitle(SettingsFileName));
+    if (answer == -1)
+        return Proceed::Stop;
+    // A save that failed has been reported; going on would lose the changes it was to keep.
+    if (answer == 1 && SaveSettings() != SaveResult::Saved)
+        return Proceed::Stop;
+    return Proceed::GoOn;
+}
+
+void SettingsFiles::ShowSettings()
+{
+    auto& controls = m_window.controls;
+    controls.SetFieldText(StampField::Month, Padded("%02i", m_stamp.StampMonth));
+    controls.SetFieldText(StampField::Day, Padded("%02i", m_stamp.StampDay));
+    controls.SetFieldText(StampField::Year, Padded("%04i", m_stamp.StampYear));
+    controls.SetFieldText(StampField::Hour, Padded("%02i", m_stamp.StampHour));
+    controls.SetFieldText(StampField::Minute, Padded("%02i", m_stamp.StampMinute));
+    controls.SetFieldText(StampField::Second, Padded("%02i", m_stamp.StampSecond));
+    controls.RedrawClockButton();
+    controls.SetChecked(StampRadio::UseSettings, m_stamp.UseSettings != 0);
+    controls.SetChecked(StampRadio::UseSystemTime, m_stamp.UseSystemTime != 0);
+    m_window.patternField.SetPatternText(m_catalogue.PatternList);
+    m_window.refresh.RequestRefresh();
+}
+
+void SettingsFiles::RememberSettingsFile()
+{
+    m_window.caption.SetDocTitle(GetFileTitle(SettingsFileName), 0);
+    SettingsPath = SettingsFileName;
+}
+
+void SettingsFiles::LoadSettings()
+{
+    // A file that is not a settings file starts the command over.
+    for (;;) {
+        if (AskSaveChanges() == Proceed::Stop) {
+            // After a refused file the buffer still names it; the file last loaded or saved
+            // stays the current one.
+            SettingsFileName = SettingsPath;
+            return;
+        }
+        SettingsFileName.clear();
+        auto chosen = m_window.dialogs.RunFileDialog({ FileDialogKind::Open, "Load Settings" });
+        if (!chosen) {
+            SettingsFileName = SettingsPath;
+            return;
+        }
+        SettingsFileName = *chosen;
+        if (ApplySettingsFile(SettingsSource::Current) == ReadOutcome::Applied)
+            return;
+    }
+}
+
+SaveResult SettingsFiles::SaveSettings()
+{
+    if (SettingsFileName.empty())
+        return SaveSettingsAs();
+    return WriteSettingsFile(SettingsSource::Current).ok() ? SaveResult::Saved : SaveResult::Failed;
+}
+
+SaveResult SettingsFiles::SaveSettingsAs()
+{
+    SettingsFileName.clear();
+    auto chosen = m_window.dialogs.RunFileDialog({ FileDialogKind::Save, "Save Settings As" });
+    if (!chosen) {
+        SettingsFileName = SettingsPath;
+        return SaveResult::Cancelled;
+    }
+    SettingsFileName = *chosen;
+    RememberSettingsFile();
+    return WriteSettingsFile(SettingsSource::Current).ok() ? SaveResult::Saved : SaveResult::Failed;
+}
+
+void SettingsFiles::RevertSettings()
+{
+    ReadSettingsFile(SettingsFileName.empty() ? SettingsSource::Defaults : SettingsSource::Current);
+}
+
+Proceed SettingsFiles::CanClose()
+{
+    if (AskSaveChanges() == Proceed::Stop)
+        return Proceed::Stop;
+    // A defaults file that cannot be written has been reported; it does not keep the program open.
+    (void)WriteSettingsFile(SettingsSource::Defaults);
+    return Proceed::GoOn;
+}
+
+}

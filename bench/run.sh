@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds, then runs every benchmark binary (*_bench) and every comparison script (*_vs_*.sh).
+# The scripts find the program through $ZARVO.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/.." && pwd)
+export ZARVO_BUILD_DIR="${ZARVO_BUILD_DIR:-$top/build}"
+"$top/tools/build.sh" >/dev/null
+export ZARVO="$ZARVO_BUILD_DIR/shell/zarvo"
+
+status=0
+for source in "$here"/*_bench.cpp; do
+  [ -e "$source" ] || continue
+  name=$(basename "$source" .cpp)
+  echo "== $name"
+  "$ZARVO_BUILD_DIR/bench/$name" || status=1
+done
+for script in "$here"/*_vs_*.sh; do
+  [ -e "$script" ] || continue
+  echo "== $(basename "$script")"
+  bash "$script" || status=1
+done
+exit $status

@@ -1,0 +1,130 @@
+#include "Formatting.h"
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+namespace zarvo {
+
+namespace {
+
+    struct Decimal {
+        char digits[24];
+        int length;
+        std::string_view View() const { return { digits, static_cast<size_t>(length) }; }
+    };
+
+    Decimal ToDecimal(int64_t value)
+    {
+        Decimal text {};
+        auto result = std::to_chars(text.digits, text.digits + sizeof text.digits, value);
+        text.length = static_cast<int>(result.ptr - text.digits);
+        return text;
+    }
+
+}
+
+std::string FormatThousands(int64_t value)
+{
+    auto text = ToDecimal(value);
+    if (text.length < 4 || text.length > 8)
+        return std::string(text.View());
+    // A ',' before every third character counted from the right: 1,234 ... 12,345,678.
+    std::string out;
+    for (int i = 0; i < text.length; ++i) {
+        if (i > 0 && (text.length - i) % 3 == 0)
+            out += ',';
+        out += text.digits[i];
+    }
+    return out;
+}
+
+std::string FormatSizeUnits(int64_t value)
+{
+    auto text = ToDecimal(value);
+    int length = text.length;
+    if (length < 4 || length > 15)
+        return std::string(text.View()) + " Bytes";
+    static constexpr char Units[] = { 'K', 'M', 'G', 'T' };
+    char unit = Units[(length - 4) / 3];
+    const char* c = text.digits;
+    char out[16];
+    switch (length % 3) {
+    case 1:
+        std::snprintf(out, sizeof out, "%c.%c%c %cB", c[0], c[1], c[2], unit);
+        break;
+    case 2:
+        std::snprintf(out, sizeof out, "%c%c.%c %cB", c[0], c[1], c[2], unit);
+        break;
+    default:
+        std::snprintf(out, sizeof out, "%c%c%c %cB", c[0], c[1], c[2], unit);
+        break;
+    }
+    return out;
+}
+
+std::string FormatDosDateTime(uint16_t date, uint16_t time)
+{
+    int month = (date >> 5) & 0x0F;
+    int day = date & 0x1F;
+    int yearOffset = (date >> 9) & 0x7F;
+    int hour = (time >> 11) & 0x1F;
+    int minute = (time >> 5) & 0x3F;
+    int second = (time & 0x1F) * 2;
+    int year = yearOffset < 20 ? yearOffset + 80 : yearOffset - 20;
+    const char* suffix = hour >= 12 ? "pm" : "am";
+    int hour12 = hour == 0 ? 12 : hour > 12 ? hour - 12 : hour;
+    char out[32];
+    std::snprintf(out, sizeof out, "%02d/%02d/%02d    %02d:%02d:%02d %s", month, day, year, hour12,
+        minute, second, suffix);
+    return out;
+}
+
+std::string FormatAttributes(int attributes)
+{
+    std::string text = " ";
+    if (attributes & 0x01)
+        text += 'r';
+    if (attributes & 0x02)
+        text += 'h';
+    if (attributes & 0x04)
+        text += 's';
+    if (attributes & 0x20)
+        text += 'a';
+    return text;
+}
+
+std::string AbbreviatePath(int maxLength, int keep, std::string& path)
+{
+    const int length = static_cast<int>(path.size()); // counts a final backslash removed below
+    if (!path.empty() && path.back() == '\\')
+        path.pop_back();
+    if (length <= maxLength + 1)
+        return path;
+    // Walk back over `keep` components; a typed text with too few backslashes stays whole.
+    int position = static_cast<int>(path.size()) - 1;
+    for (int step = 0; step < keep; ++step) {
+        while (position >= 0 && path[static_cast<size_t>(position)] != '\\')
+            --position;
+        if (position <= 0)
+            return path;
+        --position;
+    }
+    ++position;
+    return std::string(1, path[0]) + ":\\... " + path.substr(static_cast<size_t>(position));
+}
+
+void LowerCaseAscii(char* text)
+{
+    for (; *text; ++text)
+        if (*text >= 'A' && *text <= 'Z')
+            *text = static_cast<char>(*text - 'A' + 'a');
+}
+
+void LowerCaseAscii(std::string& text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+}
+
+}

@@ -1,0 +1,144 @@
+#include "Ordering.h"
+#include <cstring>
+#include <utility>
+
+namespace zarvo {
+
+namespace {
+
+    using TextKey = const char* (*)(const FileEntry&);
+    const char* NameOf(const FileEntry& e) { return e.Name; }
+    const char* ExtOf(const FileEntry& e) { return e.Ext; }
+
+    // strcmp compares the bytes as unsigned, shorter string first.
+    bool Less(TextKey key, const FileEntry& a, const FileEntry& b)
+    {
+        return std::strcmp(key(a), key(b)) < 0;
+    }
+
+    void ShellSort(std::span<FileEntry> entries, TextKey key)
+    {
+        static constexpr int Gaps[] = { 9, 5, 3, 2, 1 };
+        const int count = static_cast<int>(entries.size());
+        for (int gap : Gaps) {
+            for (int i = gap; i < count; ++i) {
+                FileEntry x = entries[static_cast<size_t>(i)];
+                int j = i - gap;
+                while (j >= 0 && Less(key, x, entries[static_cast<size_t>(j)])) {
+                    entries[static_cast<size_t>(j + gap)] = entries[static_cast<size_t>(j)];
+                    j -= gap;
+                }
+                entries[static_cast<size_t>(j + gap)] = x;
+            }
+        }
+    }
+
+    int64_t KeyOf(NumericKey key, const FileEntry& e)
+    {
+        return key == NumericKey::Size ? e.Size : e.Date;
+    }
+
+    // One partition step; leaves [left, j] and [i, right] to be sorted on their own.
+    std::pair<int, int> Partition(std::span<FileEntry> entries, NumericKey key, int left, int right)
+    {
+        auto k = [&](int index) { return KeyOf(key, entries[static_cast<size_t>(index)]); };
+        int i = left;
+        int j = right;
+        const int64_t pivot = k((left + right) / 2);
+        do {
+            while (k(i) > pivot && i < right)
+                ++i;
+            while (k(j) < pivot && j > left)
+                --j;
+            if (i <= j) {
+                std::swap(entries[static_cast<size_t>(i)], entries[static_cast<size_t>(j)]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        return { i, j };
+    }
+
+    // The two parts never overlap, so sorting the smaller one first by recursion and the larger
+    // one by looping gives the order of the plain two-way recursion with a stack of log2(n).
+    void QuickSort(std::span<FileEntry> entries, NumericKey key, int left, int right)
+    {
+        while (left < right) {
+            auto [i, j] = Partition(entries, key, left, right);
+            if (j - left < right - i) {
+                if (left < j)
+                    QuickSort(entries, key, left, j);
+                left = i;
+            } else {
+                if (i < right)
+                    QuickSort(entries, key, i, right);
+                right = j;
+            }
+        }
+    }
+
+    // Inside each run of entries that `sameRun` holds equal, swaps a pair when `before` says the
+    // later one belongs in front.
+    template<typename SameRun, typename Before>
+    void ExchangePass(std::span<FileEntry> entries, SameRun sameRun, Before before)
+    {
+        const size_t count = entries.size();
+        for (size_t i = 0; i < count; ++i)
+            for (size_t j = i + 1; j < count && sameRun(entries[j], entries[i]); ++j)
+                if (before(entries[j], entries[i]))
+                    std::swap(entries[i], entries[j]);
+    }
+
+}
+
+void OrderByName(std::span<FileEntry> entries)
+{
+    ShellSort(entries, NameOf);
+}
+
+void OrderByType(std::span<FileEntry> entries)
+{
+    ShellSort(entries, ExtOf);
+    ExchangePass(
+        entries, [](const FileEntry& a, const FileEntry& b) { return std::strcmp(a.Ext, b.Ext) == 0; },
+        [](const FileEntry& later, const FileEntry& first) { return std::strcmp(first.Name, later.Name) > 0; });
+}
+
+void QuickSortDescending(std::span<FileEntry> entries, NumericKey key)
+{
+    QuickSort(entries, key, 0, static_cast<int>(entries.size()) - 1);
+}
+
+void OrderBySize(std::span<FileEntry> entries)
+{
+    QuickSortDescending(entries, NumericKey::Size);
+    ExchangePass(
+        entries, [](const FileEntry& a, const FileEntry& b) { return a.Size == b.Size; },
+        [](const FileEntry& later, const FileEntry& first) {
+            return first.Date < later.Date || (first.Date == later.Date && first.Time < later.Time);
+        });
+}
+
+void OrderByDate(std::span<FileEntry> entries)
+{
+    QuickSortDescending(entries, NumericKey::Date);
+    ExchangePass(
+        entries, [](const FileEntry& a, const FileEntry& b) { return a.Date == b.Date; },
+        [](const FileEntry& later, const FileEntry& first) {
+            return first.Time < later.Time || (first.Time == later.Time && first.Size < later.Size);
+        });
+}
+
+void ApplySortMode(std::span<FileEntry> entries, const SortMode& mode)
+{
+    if (mode.SortByName)
+        OrderByName(entries);
+    if (mode.SortByType)
+        OrderByType(entries);
+    if (mode.SortBySize)
+        OrderBySize(entries);
+    if (mode.SortByDate)
+        OrderByDate(entries);
+}
+
+}

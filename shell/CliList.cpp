@@ -1,0 +1,57 @@
+#include "CommandLine.h"
+#include "ConsoleWindow.h"
+#include "ListOptions.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/FreeSpaceText.h"
+#include <cstdio>
+
+namespace zarvo {
+
+namespace {
+
+    CommandSyntax ListSyntax()
+    {
+        CommandSyntax syntax;
+        syntax.name = "list";
+        syntax.usage = "zarvo list [--types LIST] [--sort name|type|size|date]... [--all] [DIR]";
+        return syntax;
+    }
+
+    // The whole listing in one write; a failed write (a full disk, a closed pipe) is reported.
+    bool Print(const std::string& text)
+    {
+        bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+        written = std::fflush(stdout) == 0 && written;
+        if (!written)
+            std::fputs("zarvo list: cannot write the listing to standard output\n", stderr);
+        return written;
+    }
+
+}
+
+int RunListCommand(const std::vector<std::string>& args, const ResourceModule&)
+{
+    const CommandSyntax syntax = ListSyntax();
+    const auto parsed = ParseCommand(args, syntax);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (!EnterListedDirectory(parsed.list, syntax.name))
+        return 1;
+    ConsoleWindow window;
+    Catalogue catalogue(window, window, window);
+    parsed.list.ApplyTo(catalogue);
+    catalogue.ScanDirectory();
+    ShowFreeSpace(window);
+
+    std::string text;
+    text.reserve(static_cast<size_t>(window.LineCount() + 2) * 64);
+    for (const auto& line : window.Lines())
+        text.append(line).append("\n");
+    text.append(window.FieldText(StatusField::Totals)).append("\n");
+    text.append(window.FieldText(StatusField::FreeSpace)).append("\n");
+    return Print(text) ? 0 : 1;
+}
+
+}

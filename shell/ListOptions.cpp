@@ -1,0 +1,160 @@
+#include "ListOptions.h"
+#include "platform/DosDrives.h"
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+namespace zarvo {
+
+namespace {
+
+    bool Contains(const std::vector<std::string>& names, const std::string& name)
+    {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+
+    bool SetSortFlag(SortMode& mode, std::string_view key)
+    {
+        if (key == "name")
+            mode.SortByName = 1;
+        else if (key == "type")
+            mode.SortByType = 1;
+        else if (key == "size")
+            mode.SortBySize = 1;
+        else if (key == "date")
+            mode.SortByDate = 1;
+        else
+            return false;
+        return true;
+    }
+
+    class Parser {
+    public:
+        Parser(const std::vector<std::string>& args, const CommandSyntax& syntax)
+            : m_args(args)
+            , m_syntax(syntax)
+        {
+        }
+
+        ParsedCommand Run()
+        {
+            bool optionsEnded = false;
+            while (m_result.ok() && m_next < m_args.size()) {
+                const std::string& arg = m_args[m_next++];
+                if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-')
+                    TakeOperand(arg);
+                else if (arg == "--")
+                    optionsEnded = true;
+                else
+                    TakeOption(arg);
+            }
+            return std::move(m_result);
+        }
+
+    private:
+        void Fail(const std::string& fault)
+        {
+            if (m_result.ok())
+                m_result.error = "zarvo " + m_syntax.name + ": " + fault + " (usage: " + m_syntax.usage + ")";
+        }
+
+        const std::string* Value(const std::string& option)
+        {
+            if (m_next >= m_args.size()) {
+                Fail(option + " needs a value");
+                return nullptr;
+            }
+            return &m_args[m_next++];
+        }
+
+        void TakeOption(const std::string& option)
+        {
+            if (option == "--all") {
+                m_result.list.viewAllFiles = true;
+            } else if (option == "--types") {
+                if (auto value = Value(option))
+                    m_result.list.patternList = *value;
+            } else if (option == "--sort") {
+                TakeSort(option);
+            } else if (!m_syntax.directoryOption.empty() && option == m_syntax.directoryOption) {
+                if (auto value = Value(option))
+                    m_result.list.directory = *value;
+            } else if (Contains(m_syntax.flags, option)) {
+                m_result.flags.insert(option);
+            } else if (Contains(m_syntax.valueOptions, option)) {
+                if (auto value = Value(option))
+                    m_result.values[option] = *value;
+            } else {
+                Fail("unknown option " + option);
+            }
+        }
+
+        void TakeSort(const std::string& option)
+        {
+            auto value = Value(option);
+            if (!value)
+                return;
+            // The first --sort replaces the default; each one sets its own flag.
+            SortMode mode = m_result.list.sort.value_or(SortMode { 0, 0, 0, 0 });
+            if (!SetSortFlag(mode, *value)) {
+                Fail("--sort takes name, type, size or date, not '" + *value + "'");
+                return;
+            }
+            m_result.list.sort = mode;
+        }
+
+        void TakeOperand(const std::string& operand)
+        {
+            if (m_syntax.takesOperands)
+                m_result.operands.push_back(operand);
+            else if (!m_syntax.directoryOption.empty() || m_result.list.directory)
+                Fail("unexpected argument '" + operand + "'");
+            else
+                m_result.list.directory = operand;
+        }
+
+        const std::vector<std::string>& m_args;
+        const CommandSyntax& m_syntax;
+        size_t m_next { 0 };
+        ParsedCommand m_result;
+    };
+
+}
+
+void ListOptions::ApplyTo(Catalogue& catalogue) const
+{
+    if (patternList)
+        catalogue.PatternList = *patternList;
+    if (sort)
+        catalogue.Sort = *sort;
+    if (viewAllFiles)
+        catalogue.ViewAllFiles = 1;
+}
+
+ParsedCommand ParseCommand(const std::vector<std::string>& args, const CommandSyntax& syntax)
+{
+    return Parser(args, syntax).Run();
+}
+
+bool EnterListedDirectory(const ListOptions& options, std::string_view commandName)
+{
+    std::error_code failure;
+    const std::string given = options.directory.value_or(".");
+    std::string hostPath = std::filesystem::absolute(given, failure).lexically_normal().string();
+    if (hostPath.size() > 1 && hostPath.back() == '/')
+        hostPath.pop_back();
+    auto report = [&](DosError error) {
+        std::fprintf(stderr, "zarvo %.*s: cannot make '%s' the current directory: %s\n",
+            static_cast<int>(commandName.size()), commandName.data(), given.c_str(), DosErrorText(error));
+        return false;
+    };
+    if (failure)
+        return report(DosError::PathNotFound);
+    if (auto drives = InitialiseDrives(); !drives.ok())
+        return report(drives.error());
+    if (auto entered = ChangeDirectoryToHost(hostPath); !entered.ok())
+        return report(entered.error());
+    return true;
+}
+
+}

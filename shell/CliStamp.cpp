@@ -1,0 +1,280 @@
+#include "CommandLine.h"
+#include "ConsoleMessageBoxes.h"
+#include "ConsoleWindow.h"
+#include "ListOptions.h"
+#include "catalogue/Catalogue.h"
+#include "platform/DosMask.h"
+#include "platform/FileTitle.h"
+#include "platform/HostFiles.h"
+#include "platform/MessageIds.h"
+#include "platform/Messages.h"
+#include "platform/StampControls.h"
+#include "platform/SystemClock.h"
+#include "settings/SettingsFormat.h"
+#include "stamping/StampRun.h"
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+namespace zarvo {
+
+namespace {
+
+    const char* const StampUsage = "zarvo stamp [--dir DIR] [--types LIST] [--all] [--settings FILE] "
+                                   "[--date M-D-YYYY --time H:M:S [--am|--pm] | --now] MASK...";
+
+    CommandSyntax StampSyntax()
+    {
+        CommandSyntax syntax;
+        syntax.name = "stamp";
+        syntax.usage = StampUsage;
+        syntax.flags = { "--am", "--pm", "--now" };
+        syntax.valueOptions = { "--settings", "--date", "--time" };
+        syntax.directoryOption = "--dir";
+        syntax.takesOperands = true;
+        return syntax;
+    }
+
+    // The six edit fields and the two radio buttons, as the options and a settings file fill them.
+    class ConsoleStampControls final : public StampControls {
+    public:
+        std::string FieldText(StampField field) const override
+        {
+            auto found = m_text.find(field);
+            return found == m_text.end() ? std::string() : found->second;
+        }
+        void SetFieldText(StampField field, std::string_view text) override { m_text[field] = std::string(text); }
+        // Nobody edits the fields here, so there is no edit to take back.
+        void UndoAndFocus(StampField) override { }
+        bool IsChecked(StampRadio radio) const override
+        {
+            return radio == StampRadio::UseSettings ? m_useSettings : m_useSystemTime;
+        }
+        void SetChecked(StampRadio radio, bool checked) override
+        {
+            (radio == StampRadio::UseSettings ? m_useSettings : m_useSystemTime) = checked;
+        }
+        void RedrawClockButton() override { }
+
+    private:
+        std::map<StampField, std::string> m_text;
+        bool m_useSettings { false };
+        bool m_useSystemTime { false };
+    };
+
+    // What the options ask for, worked out before anything is touched.
+    struct StampRequest {
+        std::optional<std::string> settingsFile;
+        std::optional<std::vector<std::string>> date; // month, day, year as typed
+        std::optional<std::vector<std::string>> time; // hour, minute, second as typed
+        std::optional<int16_t> pm;
+        bool now { false };
+        std::vector<DosMask> masks;
+        std::vector<std::string> namedFiles; // masks without wildcards: a name the user means
+    };
+
+    std::optional<std::vector<std::string>> SplitThree(const std::string& text, char separator)
+    {
+        std::vector<std::string> parts;
+        size_t from = 0;
+        for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, from)) {
+            parts.push_back(text.substr(from, at - from));
+            from = at + 1;
+        }
+        parts.push_back(text.substr(from));
+        if (parts.size() != 3)
+            return std::nullopt;
+        return parts;
+    }
+
+    // One line naming the fault, or empty when the options make one stamp.
+    std::string ReadRequest(const ParsedCommand& parsed, StampRequest& request)
+    {
+        auto value = [&](const char* option) -> std::optional<std::string> {
+            auto found = parsed.values.find(option);
+            return found == parsed.values.end() ? std::nullopt : std::optional(found->second);
+        };
+        request.settingsFile = value("--settings");
+        request.now = parsed.flags.contains("--now");
+        bool am = parsed.flags.contains("--am");
+        bool pm = parsed.flags.contains("--pm");
+        if (parsed.list.sort)
+            return "unknown option --sort";
+        if (am && pm)
+            return "--am and --pm exclude each other";
+        if (am || pm)
+            request.pm = pm ? 1 : 0;
+        if (auto date = value("--date")) {
+            request.date = SplitThree(*date, '-');
+            if (!request.date)
+                return "--date takes M-D-YYYY, not '" + *date + "'";
+        }
+        if (auto time = value("--time")) {
+            request.time = SplitThree(*time, ':');
+            if (!request.time)
+                return "--time takes H:M:S, not '" + *time + "'";
+        }
+        bool typed = request.date || request.time || request.pm;
+        if (request.now && typed)
+            return "--now excludes --date, --time, --am and --pm";
+        // Without a settings file the typed time must be whole.
+        if (!request.settingsFile && !request.now) {
+            if (!request.date && !request.time)
+                return "no stamp time: give --date and --time, --now or --settings";
+            if (!request.date || !request.time)
+                return "--date and --time go together";
+        }
+        if (parsed.operands.empty())
+            return "no MASK given";
+        for (const auto& mask : parsed.operands) {
+            if (mask.find_first_of(":\\/") != std::string::npos)
+                return "a MASK names files in DIR, not a path: '" + mask + "'";
+            // A mask the search would refuse (empty, a second dot) matches nothing, as in the window.
+            if (auto parsedMask = DosMask::Parse(mask))
+                request.masks.push_back(*parsedMask);
+            if (mask.find_first_of("*?") == std::string::npos)
+                request.namedFiles.push_back(mask);
+        }
+        return {};
+    }
+
+    std::string Padded(const char* format, int16_t value)
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, format, static_cast<int>(value));
+        return text;
+    }
+
+    enum class SettingsApplied { Applied, Rejected };
+
+    // As loading the file in the window: the stamp time shown in the fields, the radio choice,
+    // the pattern list, the order and the view flag.
+    SettingsApplied ApplySettingsFile(const std::string& path, Catalogue& catalogue, StampTime& stamp,
+        StampControls& controls, Messages& messages)
+    {
+        StoredSettings stored { catalogue.Sort, catalogue.ViewAllFiles, stamp, catalogue.PatternList };
+        auto bytes = ReadWholeFile(path);
+        if (!bytes.ok() || ParseSettingsFile(bytes.value(), stored) == SettingsParse::NotSettingsFile) {
+            messages.ShowMessage(msg::NotSettingsFile, GetFileTitle(path));
+            return SettingsApplied::Rejected;
+        }
+        catalogue.Sort = stored.sort;
+        catalogue.ViewAllFiles = stored.ViewAllFiles;
+        catalogue.PatternList = stored.PatternList;
+        stamp = stored.stamp;
+        controls.SetFieldText(StampField::Month, Padded("%02i", stamp.StampMonth));
+        controls.SetFieldText(StampField::Day, Padded("%02i", stamp.StampDay));
+        controls.SetFieldText(StampField::Year, Padded("%04i", stamp.StampYear));
+        controls.SetFieldText(StampField::Hour, Padded("%02i", stamp.StampHour));
+        controls.SetFieldText(StampField::Minute, Padded("%02i", stamp.StampMinute));
+        controls.SetFieldText(StampField::Second, Padded("%02i", stamp.StampSecond));
+        controls.SetChecked(StampRadio::UseSettings, stamp.UseSettings != 0);
+        controls.SetChecked(StampRadio::UseSystemTime, stamp.UseSystemTime != 0);
+        return SettingsApplied::Applied;
+    }
+
+    // The options typed after (or instead of) a settings file, as the user would set the controls.
+    void ApplyTypedTime(const StampRequest& request, StampTime& stamp, StampControls& controls)
+    {
+        const StampField dateFields[] = { StampField::Month, StampField::Day, StampField::Year };
+        const StampField timeFields[] = { StampField::Hour, StampField::Minute, StampField::Second };
+        for (int i = 0; i < 3; ++i) {
+            if (request.date)
+                controls.SetFieldText(dateFields[i], (*request.date)[static_cast<size_t>(i)]);
+            if (request.time)
+                controls.SetFieldText(timeFields[i], (*request.time)[static_cast<size_t>(i)]);
+        }
+        // A typed time is AM unless --pm; with only a date typed, the settings file's flag stays.
+        if (request.time)
+            stamp.StampPM = request.pm.value_or(0);
+        else if (request.pm)
+            stamp.StampPM = *request.pm;
+        if (request.date || request.time) {
+            controls.SetChecked(StampRadio::UseSettings, true);
+            controls.SetChecked(StampRadio::UseSystemTime, false);
+        }
+        if (request.now) {
+            controls.SetChecked(StampRadio::UseSettings, false);
+            controls.SetChecked(StampRadio::UseSystemTime, true);
+        }
+    }
+
+    std::vector<int> SelectMatches(const Catalogue& catalogue, const std::vector<DosMask>& masks)
+    {
+        std::vector<int> positions;
+        for (int i = 0; i < catalogue.Count(); ++i) {
+            const FileEntry& entry = catalogue.Table[static_cast<size_t>(i)];
+            for (const auto& mask : masks) {
+                if (mask.Matches(entry.Name)) {
+                    positions.push_back(i);
+                    break;
+                }
+            }
+        }
+        return positions;
+    }
+
+    // A name typed without wildcards that no listed entry answers would otherwise pass in silence.
+    int ReportUnlisted(const Catalogue& catalogue, const StampRequest& request, Messages& messages)
+    {
+        int unlisted = 0;
+        for (const auto& name : request.namedFiles) {
+            auto mask = DosMask::Parse(name);
+            if (!mask || SelectMatches(catalogue, { *mask }).empty()) {
+                messages.ShowMessage(msg::CannotStamp, name);
+                ++unlisted;
+            }
+        }
+        return unlisted;
+    }
+
+}
+
+int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& module)
+{
+    const CommandSyntax syntax = StampSyntax();
+    const auto parsed = ParseCommand(args, syntax);
+    StampRequest request;
+    std::string fault = parsed.ok() ? ReadRequest(parsed, request) : parsed.error;
+    if (!fault.empty()) {
+        if (parsed.ok())
+            fault = "zarvo stamp: " + fault + " (usage: " + StampUsage + ")";
+        std::fprintf(stderr, "%s\n", fault.c_str());
+        return 2;
+    }
+    // The settings file is named as given, before the listed directory becomes current.
+    std::optional<std::string> settingsPath;
+    if (request.settingsFile) {
+        std::error_code failure;
+        settingsPath = std::filesystem::absolute(*request.settingsFile, failure).string();
+        if (failure)
+            settingsPath = *request.settingsFile;
+    }
+    if (!EnterListedDirectory(parsed.list, syntax.name))
+        return 1;
+
+    ConsoleWindow window;
+    ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);
+    Messages messages(module, boxes);
+    Catalogue catalogue(window, window, window);
+    StampTime stamp;
+    ConsoleStampControls controls;
+    if (settingsPath
+        && ApplySettingsFile(*settingsPath, catalogue, stamp, controls, messages) == SettingsApplied::Rejected)
+        return 1;
+    ApplyTypedTime(request, stamp, controls);
+    parsed.list.ApplyTo(catalogue);
+    catalogue.ScanDirectory();
+
+    window.SetSelection(SelectMatches(catalogue, request.masks));
+    HostClock clock;
+    StampingContext context { catalogue.Table, window, window, window, window, messages };
+    StampOutcome outcome = StampCommand(stamp, controls, clock, context);
+    if (outcome == StampOutcome::FieldRefused)
+        return 1;
+    int unlisted = ReportUnlisted(catalogue, request, messages);
+    return outcome == StampOutcome::Stamped && unlisted == 0 ? 0 : 1;
+}
+
+}

@@ -1,0 +1,117 @@
+#include "BackupFile.h"
+#include "BackupFormat.h"
+#include "platform/DosDrives.h"
+#include "platform/DosFileOps.h"
+#include "platform/DosHandles.h"
+#include "platform/HostFiles.h"
+#include "platform/MessageIds.h"
+#include <string>
+
+namespace zarvo {
+
+namespace {
+
+constexpr size_t MaxBareName = 12; // an 8.3 name
+
+DosStatus WriteBackup(std::string_view bytes)
+{
+    auto host = HostPathOf(BackupFileName);
+    if (!host.ok())
+        return host.error();
+    return ReplaceFileAtomically(host.value(), bytes);
+}
+
+DosResult<std::string> ReadBackup()
+{
+    auto host = HostPathOf(BackupFileName);
+    if (!host.ok())
+        return host.error();
+    return ReadWholeFile(host.value());
+}
+
+// A name the scan could have listed: no drive, no directory, no way out of the current directory.
+bool IsBareName(std::string_view name)
+{
+    return name.size() <= MaxBareName && name.find_first_of("\\/:") == std::string_view::npos
+        && name.find("..") == std::string_view::npos;
+}
+
+enum class FileRestore { Done, Failed };
+
+FileRestore RestoreOneFile(const BackupEntry& entry)
+{
+    if (!IsBareName(entry.name))
+        return FileRestore::Failed;
+    auto handle = OpenFile(entry.name, OpenAccess::Read);
+    if (!handle.ok())
+        return FileRestore::Failed;
+    // A file that still reads as its recorded words keeps its exact time, sub-seconds and all.
+    auto current = GetFileDateTime(handle.value());
+    DosStatus set;
+    if (!current.ok() || current.value() != entry.words)
+        set = SetFileDateTime(handle.value(), entry.words);
+    DosStatus closed = CloseFile(handle.value());
+    return set.ok() && closed.ok() ? FileRestore::Done : FileRestore::Failed;
+}
+
+RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curDir, Messages& messages)
+{
+    if (!contents.directory) {
+        messages.ShowMessage(msg::BackupDamaged, BackupFileName);
+        return RestoreOutcome::Damaged;
+    }
+    if (*contents.directory != curDir) {
+        messages.ShowMessage(msg::BackupOtherDirectory, BackupFileName);
+        return RestoreOutcome::OtherDirectory;
+    }
+    RestoreOutcome outcome = RestoreOutcome::Restored;
+    for (const BackupEntry& entry : contents.entries) {
+        if (RestoreOneFile(entry) == FileRestore::Failed) {
+            messages.ShowMessage(msg::CannotRestore, entry.name);
+            outcome = RestoreOutcome::FilesFailed;
+        }
+    }
+    if (contents.state == BackupRead::Damaged) {
+        messages.ShowMessage(msg::BackupDamaged, BackupFileName);
+        return RestoreOutcome::Damaged;
+    }
+    return outcome;
+}
+
+}
+
+BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
+{
+    if (FileExists(BackupFileName)) {
+        MessageStyle style { MessageButtons::YesNo, MessageIcon::Exclamation, DefaultButton::Second };
+        if (context.messages.AskMessage(msg::AskFirst, msg::ReplaceBackupTail, style, BackupFileName) != 1)
+            return BackupOutcome::Declined;
+    }
+    int count = context.list.LineCount();
+    context.cursor.ShowWaitCursor();
+    DosStatus written = WriteBackup(FormatBackupFile(curDir, context.table, count));
+    context.refresh.RequestRefresh();
+    if (!written.ok()) {
+        context.messages.ShowMessage(msg::BackupNotWritten, BackupFileName);
+        return BackupOutcome::NotWritten;
+    }
+    context.messages.ShowMessage(msg::BackupWritten, BackupFileName);
+    return BackupOutcome::Written;
+}
+
+RestoreOutcome RestoreEntries(std::string_view curDir, StampingContext& context)
+{
+    if (!FileExists(BackupFileName)) {
+        context.messages.ShowMessage(msg::NoBackup, BackupFileName);
+        return RestoreOutcome::NoBackup;
+    }
+    context.cursor.ShowWaitCursor();
+    auto bytes = ReadBackup();
+    // A backup that cannot be read counts as damaged: nothing of it can be trusted.
+    RestoreOutcome outcome = bytes.ok() ? ApplyBackup(ParseBackupFile(bytes.value()), curDir, context.messages)
+                                        : ApplyBackup(BackupContents {}, curDir, context.messages);
+    context.refresh.RequestRefresh();
+    return outcome;
+}
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Entries > BackUp Entries and Restore Entries: the dates and times of every listed file saved to
+// zarvo.log in the current directory, and put back from it.
+#include "StampingContext.h"
+#include <string_view>
+
+namespace zarvo {
+
+enum class BackupOutcome {
+    Written,
+    Declined,   // a backup exists and the user did not answer Yes: nothing written
+    NotWritten, // message 52; an earlier backup is as it was
+};
+
+enum class RestoreOutcome {
+    Restored,
+    NoBackup,       // message 48
+    OtherDirectory, // message 50: no file touched
+    FilesFailed,    // some entries could not be restored: each reported with message 51
+    Damaged,        // message 53 after the entries read before the damage were applied
+};
+
+// `curDir` is CurDir: the backup records it and a restore applies only where it was made.
+BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context);
+RestoreOutcome RestoreEntries(std::string_view curDir, StampingContext& context);
+
+}

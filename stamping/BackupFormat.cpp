@@ -1,0 +1,120 @@
+#include "BackupFormat.h"
+#include "platform/TextReader.h"
+#include <cstring>
+#include <limits>
+#include <optional>
+
+namespace zarvo {
+
+namespace {
+
+constexpr std::string_view HeaderTag = "Zarvo Log File";
+constexpr size_t HeaderWidth = 20;
+constexpr std::string_view ProgramVersion = "2.02";
+constexpr std::string_view LineEnd = "\r\n";
+constexpr size_t WholeLine = std::numeric_limits<size_t>::max();
+
+// One whole line, or nothing when the text ends before its line end.
+std::optional<std::string> ReadLine(TextReader& reader)
+{
+    if (reader.AtEnd())
+        return std::nullopt;
+    std::string line = reader.ReadUntil('\n', WholeLine);
+    if (!reader.SkipChar())
+        return std::nullopt;
+    return line;
+}
+
+// Nothing but blanks after a number read from a whole field.
+bool RestIsBlank(TextReader& reader)
+{
+    std::string rest = reader.ReadUntil('\n', WholeLine);
+    return reader.AtEnd() && rest.find_first_not_of(" \t") == std::string::npos;
+}
+
+// A whole field holding one decimal number (blanks around it allowed, as a formatted read takes).
+std::optional<uint16_t> WholeUInt16(std::string_view field)
+{
+    TextReader reader(field);
+    auto value = reader.ReadUInt16();
+    return value && RestIsBlank(reader) ? value : std::nullopt;
+}
+
+std::optional<int16_t> WholeInt16(std::string_view field)
+{
+    TextReader reader(field);
+    auto value = reader.ReadInt16();
+    return value && RestIsBlank(reader) ? value : std::nullopt;
+}
+
+std::optional<BackupEntry> ParseEntryLine(std::string_view line)
+{
+    size_t first = line.find('\0');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    size_t second = line.find('\0', first + 1);
+    if (second == std::string_view::npos || line.find('\0', second + 1) != std::string_view::npos)
+        return std::nullopt;
+    std::string_view name = line.substr(0, first);
+    auto date = WholeUInt16(line.substr(first + 1, second - first - 1));
+    auto time = WholeUInt16(line.substr(second + 1));
+    if (name.empty() || !date || !time)
+        return std::nullopt;
+    return BackupEntry { std::string(name), DosDateTime { *time, *date } };
+}
+
+}
+
+std::string FormatBackupFile(std::string_view curDir, const EntryTable& table, int count)
+{
+    std::string text;
+    text.reserve(64 + curDir.size() + static_cast<size_t>(count) * 28);
+    text += HeaderTag;
+    text.append(HeaderWidth - HeaderTag.size(), '\0');
+    text += '\0';
+    text += ProgramVersion;
+    text += LineEnd;
+    text += curDir;
+    text += LineEnd;
+    text += std::to_string(count);
+    text += LineEnd;
+    for (int i = 0; i < count && i < MaxEntries; ++i) {
+        const FileEntry& entry = table[static_cast<size_t>(i)];
+        text.append(entry.Name, strnlen(entry.Name, sizeof entry.Name));
+        text += '\0';
+        text += std::to_string(entry.Date);
+        text += '\0';
+        text += std::to_string(entry.Time);
+        text += LineEnd;
+    }
+    return text;
+}
+
+BackupContents ParseBackupFile(std::string_view bytes)
+{
+    BackupContents contents;
+    contents.state = BackupRead::Damaged;
+    TextReader reader(bytes);
+    if (!ReadLine(reader)) // the header line is not checked, only stepped over
+        return contents;
+    contents.directory = ReadLine(reader);
+    if (!contents.directory)
+        return contents;
+    auto countLine = ReadLine(reader);
+    if (!countLine)
+        return contents;
+    auto count = WholeInt16(*countLine);
+    if (!count || *count < 0)
+        return contents;
+    for (int i = 0; i < *count; ++i) {
+        auto line = ReadLine(reader);
+        auto entry = line ? ParseEntryLine(*line) : std::nullopt;
+        if (!entry)
+            return contents;
+        contents.entries.push_back(std::move(*entry));
+    }
+    contents.state = BackupRead::Complete;
+    return contents;
+}
+
+}

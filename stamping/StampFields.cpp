@@ -1,0 +1,62 @@
+#include "StampFields.h"
+#include <array>
+#include <cctype>
+#include <cstdint>
+
+namespace zarvo {
+
+namespace {
+
+// The field's text as an unsigned decimal number. Empty text, anything that is not a number and a
+// number the 16-bit field cannot hold read as 0.
+int16_t UnsignedFieldValue(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    size_t digits = i;
+    long value = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+        value = value * 10 + (text[i] - '0');
+        if (value > INT16_MAX)
+            return 0;
+        ++i;
+    }
+    if (i == digits)
+        return 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    return i == text.size() ? static_cast<int16_t>(value) : 0;
+}
+
+}
+
+void ReadStampFields(StampTime& stamp, const StampControls& controls)
+{
+    const std::array<std::pair<StampField, int16_t StampTime::*>, 6> fields { {
+        { StampField::Month, &StampTime::StampMonth },
+        { StampField::Day, &StampTime::StampDay },
+        { StampField::Year, &StampTime::StampYear },
+        { StampField::Hour, &StampTime::StampHour },
+        { StampField::Minute, &StampTime::StampMinute },
+        { StampField::Second, &StampTime::StampSecond },
+    } };
+    for (const auto& [field, member] : fields)
+        stamp.*member = UnsignedFieldValue(controls.FieldText(field));
+}
+
+void TakeSystemTime(StampTime& stamp, const SystemClock& clock)
+{
+    SystemDateTime now = clock.Now(); // the hundredths are not used
+    stamp.StampMonth = static_cast<int16_t>(now.month);
+    stamp.StampDay = static_cast<int16_t>(now.day);
+    stamp.StampYear = static_cast<int16_t>(now.year);
+    stamp.StampHour = static_cast<int16_t>(now.hour == 0 ? 12 : now.hour > 12 ? now.hour - 12 : now.hour);
+    stamp.StampMinute = static_cast<int16_t>(now.minute);
+    stamp.StampSecond = static_cast<int16_t>(now.second);
+    stamp.StampPM = now.hour >= 12 ? 1 : 0;
+    stamp.UseSettings = 0;
+    stamp.UseSystemTime = 1;
+}
+
+}

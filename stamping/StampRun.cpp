@@ -1,0 +1,152 @@
+#include "StampRun.h"
+#include "StampFields.h"
+#include "platform/DosHandles.h"
+#include "platform/MessageIds.h"
+#include <array>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zarvo {
+
+namespace {
+
+struct FieldFailure {
+    MessageId message;
+    int16_t value;
+    StampField field;
+};
+
+struct RangeCheck {
+    int16_t StampTime::*member;
+    int16_t min;
+    int16_t max;
+    MessageId message;
+    StampField field;
+};
+
+constexpr RangeCheck MonthCheck { &StampTime::StampMonth, 1, 12, msg::MonthOutOfRange, StampField::Month };
+constexpr RangeCheck DayCheck { &StampTime::StampDay, 1, 31, msg::DayOutOfRange, StampField::Day };
+constexpr RangeCheck YearCheck { &StampTime::StampYear, 1980, 2099, msg::YearOutOfRange, StampField::Year };
+constexpr std::array<RangeCheck, 3> TimeChecks { {
+    { &StampTime::StampHour, 1, 12, msg::HourOutOfRange, StampField::Hour },
+    // A negative minute or second (only a hand-edited settings file holds one) would pack as
+    // another valid value, so it is refused like one above 59.
+    { &StampTime::StampMinute, 0, 59, msg::MinuteOutOfRange, StampField::Minute },
+    { &StampTime::StampSecond, 0, 59, msg::SecondOutOfRange, StampField::Second },
+} };
+
+std::optional<FieldFailure> Check(const StampTime& stamp, const RangeCheck& check)
+{
+    int16_t value = stamp.*check.member;
+    if (value < check.min || value > check.max)
+        return FieldFailure { check.message, value, check.field };
+    return std::nullopt;
+}
+
+int DaysInMonth(int year, int month)
+{
+    static constexpr std::array<int, 12> days { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+std::optional<FieldFailure> FirstFailure(const StampTime& stamp)
+{
+    for (const auto& check : { MonthCheck, DayCheck, YearCheck }) {
+        if (auto failure = Check(stamp, check))
+            return failure;
+    }
+    // 31 April would otherwise become 1 May on the host: the day is refused instead.
+    if (stamp.StampDay > DaysInMonth(stamp.StampYear, stamp.StampMonth))
+        return FieldFailure { msg::DayOutOfRange, stamp.StampDay, StampField::Day };
+    for (const auto& check : TimeChecks) {
+        if (auto failure = Check(stamp, check))
+            return failure;
+    }
+    return std::nullopt;
+}
+
+int Hour24(const StampTime& stamp)
+{
+    bool pm = stamp.StampPM != 0; // anything but 0 counts as PM
+    int hour = stamp.StampHour;
+    if (hour == 12)
+        return pm ? 12 : 0;
+    return pm ? hour + 12 : hour;
+}
+
+enum class FileStamp { Done, Failed };
+
+FileStamp StampOneFile(const std::string& name, DosDateTime words)
+{
+    // Read access is enough: setting the time needs ownership, not write permission.
+    auto handle = OpenFile(name, OpenAccess::Read);
+    if (!handle.ok())
+        return FileStamp::Failed;
+    DosStatus set = SetFileDateTime(handle.value(), words);
+    DosStatus closed = CloseFile(handle.value());
+    return set.ok() && closed.ok() ? FileStamp::Done : FileStamp::Failed;
+}
+
+}
+
+StampOutcome StampCommand(StampTime& stamp, StampControls& controls, const SystemClock& clock,
+    StampingContext& context)
+{
+    bool useFields = controls.IsChecked(StampRadio::UseSettings);
+    int16_t rememberedPM = stamp.StampPM;
+    if (useFields)
+        ReadStampFields(stamp, controls);
+    else
+        TakeSystemTime(stamp, clock);
+    StampOutcome outcome = ValidateAndPack(stamp, controls, context.messages) == StampCheck::Valid
+        ? StampSelected(stamp, context)
+        : StampOutcome::FieldRefused;
+    stamp.StampPM = rememberedPM;
+    return outcome;
+}
+
+StampCheck ValidateAndPack(StampTime& stamp, StampControls& controls, Messages& messages)
+{
+    if (auto failure = FirstFailure(stamp)) {
+        messages.ShowMessage(failure->message, std::to_string(failure->value));
+        RevertField(controls, failure->field);
+        return StampCheck::Refused;
+    }
+    stamp.StampDateTime.date = PackDosDate(stamp.StampYear, stamp.StampMonth, stamp.StampDay);
+    stamp.StampDateTime.time = PackDosTime(Hour24(stamp), stamp.StampMinute, stamp.StampSecond);
+    return StampCheck::Valid;
+}
+
+void RevertField(StampControls& controls, StampField field)
+{
+    controls.UndoAndFocus(field);
+}
+
+StampOutcome StampSelected(const StampTime& stamp, StampingContext& context)
+{
+    std::vector<int> positions = context.list.SelectedPositions();
+    if (positions.empty())
+        return StampOutcome::Stamped;
+    context.cursor.ShowWaitCursor();
+    context.status.SetFieldText(StatusField::Totals, "Stamping...");
+    int caret = context.list.CaretIndex();
+    StampOutcome outcome = StampOutcome::Stamped;
+    for (int position : positions) {
+        if (position < 0 || position >= MaxEntries)
+            continue;
+        const FileEntry& entry = context.table[static_cast<size_t>(position)];
+        std::string name(entry.Name, strnlen(entry.Name, sizeof entry.Name));
+        if (StampOneFile(name, stamp.StampDateTime) == FileStamp::Failed) {
+            context.messages.ShowMessage(msg::CannotStamp, name);
+            outcome = StampOutcome::FilesFailed;
+        }
+    }
+    context.refresh.RequestRefresh();
+    context.list.SetCaretIndex(caret);
+    return outcome;
+}
+
+}

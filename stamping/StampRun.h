@@ -1,0 +1,32 @@
+#pragma once
+// The stamp button: check the stamp time, pack it, and stamp every selected entry with it.
+#include "StampTime.h"
+#include "StampingContext.h"
+#include "platform/StampControls.h"
+#include "platform/SystemClock.h"
+
+namespace zarvo {
+
+enum class StampOutcome {
+    Stamped,      // every selected entry stamped (none selected included)
+    FieldRefused, // a field failed its check: its message shown, nothing stamped
+    FilesFailed,  // some entries could not be stamped: each reported with message 22
+};
+
+enum class StampCheck { Valid, Refused };
+
+// Stamp time from the fields when "Use settings" is checked, else from the clock; StampPM is
+// as it was afterwards, whatever happened.
+StampOutcome StampCommand(StampTime& stamp, StampControls& controls, const SystemClock& clock,
+    StampingContext& context);
+
+// Checks the six fields in order; the first failure shows its message with the value and reverts
+// its field. Valid: StampDateTime holds the packed words. Refused: StampDateTime unchanged.
+StampCheck ValidateAndPack(StampTime& stamp, StampControls& controls, Messages& messages);
+
+void RevertField(StampControls& controls, StampField field);
+
+// Sets StampDateTime on the file of every selected entry, in list order.
+StampOutcome StampSelected(const StampTime& stamp, StampingContext& context);
+
+}

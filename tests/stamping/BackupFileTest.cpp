@@ -1,0 +1,366 @@
+#include "StampingWindow.h"
+#include "catalogue/Catalogue.h"
+#include "platform/DosDrives.h"
+#include "platform/DosFileOps.h"
+#include "platform/FaultSeam.h"
+#include "platform/HostFiles.h"
+#include "stamping/BackupFile.h"
+#include "stamping/CurDir.h"
+#include "stamping/StampRun.h"
+#include "tests/support/TempDirectory.h"
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace zarvo::test {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string Header = "Zarvo Log File\0\0\0\0\0\0\0"s "2.02\r\n";
+const DosDateTime Readme = Words(1996, 3, 15, 14, 30, 0);
+const DosDateTime Stamped = Words(2001, 9, 8, 7, 6, 4);
+
+class BackupFileTest : public ::testing::Test {
+protected:
+    TempDirectory dir;
+    StampingWindow window;
+    std::string curDir;
+
+    void SetUp() override { ReadDirectory(); }
+
+    void ReadDirectory()
+    {
+        auto read = ReadCurDir();
+        ASSERT_TRUE(read.ok());
+        curDir = read.value();
+    }
+
+    // Lists the directory as the window does after a refresh.
+    void Scan(const std::string& patterns = "*.*")
+    {
+        Catalogue catalogue(window.list, window.status, window.cursor);
+        catalogue.PatternList = patterns;
+        catalogue.ScanDirectory();
+        window.table = catalogue.Table;
+    }
+
+    std::string BackupBytes() const
+    {
+        std::ifstream in(dir.HostPath("zarvo.log"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    void WriteBackupBytes(const std::string& bytes) const
+    {
+        std::ofstream(dir.HostPath("zarvo.log"), std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    void StampAll(DosDateTime words)
+    {
+        StampingWindow stamper;
+        stamper.table = window.table;
+        for (int i = 0; i < window.list.LineCount(); ++i)
+            stamper.list.selected.push_back(i);
+        stamper.list.lines = window.list.lines;
+        StampTime stamp;
+        stamp.StampDateTime = words;
+        ASSERT_EQ(StampSelected(stamp, stamper.context), StampOutcome::Stamped);
+    }
+
+    void SetHostTime(const std::string& name, time_t seconds, long nanoseconds) const
+    {
+        timespec times[2] = { { 0, UTIME_OMIT }, { seconds, nanoseconds } };
+        ASSERT_EQ(utimensat(AT_FDCWD, dir.HostPath(name).c_str(), times, 0), 0);
+    }
+};
+
+TEST_F(BackupFileTest, RecordsEveryListedFileByteForByte)
+{
+    dir.MakeFile("readme.txt", 5, Readme);
+    dir.MakeFile("B.TXT", 5, Words(2000, 1, 2, 3, 4, 5));
+    Scan();
+    window.list.selected = { 1 };
+
+    EXPECT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
+
+    EXPECT_EQ(BackupBytes(),
+        Header + curDir + "\r\n2\r\n" + "b.txt\0"s + std::to_string(PackDosDate(2000, 1, 2)) + "\0"s
+            + std::to_string(PackDosTime(3, 4, 5)) + "\r\nreadme.txt\0"s "8303\0"s "29632\r\n");
+    EXPECT_EQ(window.Shown(), std::vector<std::string> { "49:zarvo.log" });
+    EXPECT_EQ(window.refresh.requests, 1);
+}
+
+TEST_F(BackupFileTest, ExistingBackupIsReplacedOnlyOnYes)
+{
+    dir.MakeFile("a.txt", 5, Readme);
+    Scan();
+    ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
+    const std::string first = BackupBytes();
+    const struct {
+        const char* name;
+        std::optional<MessageAnswer> answer;
+        BackupOutcome outcome;
+        bool replaced;
+    } cases[] = {
+        { "default answer is No", std::nullopt, BackupOutcome::Declined, false },
+        { "No", MessageAnswer::No, BackupOutcome::Declined, false },
+        { "Yes", MessageAnswer::Yes, BackupOutcome::Written, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBackupBytes(first);
+        window.boxes.shown.clear();
+        if (c.answer)
+            window.boxes.answers = { *c.answer };
+        Scan(); // now lists zarvo.log as well, so a new backup differs from the first
+
+        EXPECT_EQ(BackUpEntries(curDir, window.context), c.outcome);
+
+        ASSERT_FALSE(window.boxes.shown.empty());
+        const auto& question = window.boxes.shown.front();
+        EXPECT_EQ(question.text, "65:zarvo.log:71:%s");
+        EXPECT_EQ(question.style.buttons, MessageButtons::YesNo);
+        EXPECT_EQ(question.style.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(question.style.defaultButton, DefaultButton::Second);
+        EXPECT_EQ(BackupBytes() != first, c.replaced);
+    }
+}
+
+TEST_F(BackupFileTest, FailedWriteIsReportedAndKeepsTheEarlierBackup)
+{
+    dir.MakeFile("a.txt", 5, Readme);
+    Scan();
+    ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
+    const std::string first = BackupBytes();
+    Scan();
+    window.boxes.shown.clear();
+    window.boxes.answers = { MessageAnswer::Yes };
+    InjectFault(DosCall::ReplaceFile, DosError::DiskFull);
+
+    EXPECT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::NotWritten);
+
+    EXPECT_EQ(window.Shown(), (std::vector<std::string> { "65:zarvo.log:71:%s", "52:zarvo.log" }));
+    EXPECT_EQ(BackupBytes(), first);
+}
+
+TEST_F(BackupFileTest, RestorePutsBackEveryRecordedTimeBitForBit)
+{
+    dir.MakeFile("a.txt", 5, Readme);
+    dir.MakeFile("odd.txt", 5, Words(1980, 1, 1, 0, 0, 0));
+    dir.MakeFile("late.txt", 5, Words(2107, 12, 31, 23, 59, 58));
+    dir.MakeFile("locked.txt", 5, Words(1999, 12, 31, 23, 59, 59), 0x01);
+    SetHostTime("odd.txt", 700000001, 0); // an odd second: the words keep it as the even one below
+    Scan();
+    std::vector<DosDateTime> recorded;
+    for (int i = 0; i < window.list.LineCount(); ++i)
+        recorded.push_back({ window.table[i].Time, window.table[i].Date });
+    ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
+    StampAll(Stamped);
+    dir.MakeFile("new.txt", 5, Stamped); // came after the backup
+
+    window.boxes.shown.clear();
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Restored);
+
+    EXPECT_TRUE(window.Shown().empty());
+    for (int i = 0; i < window.list.LineCount(); ++i) {
+        SCOPED_TRACE(window.table[i].Name);
+        EXPECT_EQ(WordsOf(window.table[i].Name), recorded[i]);
+    }
+    EXPECT_EQ(WordsOf("new.txt"), Stamped);
+    EXPECT_EQ(window.refresh.requests, 2);
+}
+
+TEST_F(BackupFileTest, FileNotStampedSinceTheBackupKeepsItsExactTime)
+{
+    dir.MakeFile("kept.txt", 5, Readme);
+    dir.MakeFile("moved.txt", 5, Readme);
+    auto exact = dir.ModifiedSeconds("kept.txt");
+    SetHostTime("kept.txt", exact + 1, 123456789); // same words, finer time
+    Scan();
+    ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
+    dir.MakeFile("moved.txt", 5, Stamped);
+
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Restored);
+
+    EXPECT_EQ(dir.ModifiedSeconds("kept.txt"), exact + 1);
+    EXPECT_EQ(dir.ModifiedNanoseconds("kept.txt"), 123456789);
+    EXPECT_EQ(WordsOf("moved.txt"), Readme);
+}
+
+TEST_F(BackupFileTest, BackupOfAnotherDirectoryTouchesNothing)
+{
+    dir.MakeFile("a.txt", 5, Readme);
+    Scan();
+    ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
+    const std::string made = BackupBytes();
+    dir.MakeFile("a.txt", 5, Stamped);
+    std::string upper = curDir;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const struct {
+        const char* name;
+        std::string directoryLine;
+    } cases[] = {
+        { "another directory", curDir + "\\other" },
+        { "same directory in upper case", upper },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = made;
+        bytes.replace(Header.size(), curDir.size(), c.directoryLine);
+        WriteBackupBytes(bytes);
+        window.boxes.shown.clear();
+
+        EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::OtherDirectory);
+
+        EXPECT_EQ(window.Shown(), std::vector<std::string> { "50:zarvo.log" });
+        EXPECT_EQ(WordsOf("a.txt"), Stamped);
+    }
+}
+
+TEST_F(BackupFileTest, BackupCarriedToAnotherDirectoryWithTheSameNamesIsRefused)
+{
+    dir.MakeFile("a.txt", 5, Readme);
+    dir.MakeDirectory("other");
+    dir.MakeFile("other/a.txt", 5, Stamped);
+    Scan();
+    ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
+    std::filesystem::copy_file(dir.HostPath("zarvo.log"), dir.HostPath("other/zarvo.log"));
+    ASSERT_TRUE(ChangeDirectoryToHost(dir.HostPath("other")).ok());
+    ReadDirectory();
+    window.boxes.shown.clear();
+
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::OtherDirectory);
+
+    EXPECT_EQ(window.Shown(), std::vector<std::string> { "50:zarvo.log" });
+    EXPECT_EQ(WordsOf("a.txt"), Stamped);
+}
+
+TEST_F(BackupFileTest, RenamedFileIsReportedAndTheOthersRestored)
+{
+    for (const char* name : { "a.txt", "b.txt", "c.txt" })
+        dir.MakeFile(name, 5, Readme);
+    Scan();
+    ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
+    StampAll(Stamped);
+    ASSERT_TRUE(RenameFile("b.txt", "d.txt").ok());
+    window.boxes.shown.clear();
+
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::FilesFailed);
+
+    EXPECT_EQ(window.Shown(), std::vector<std::string> { "51:b.txt" });
+    EXPECT_EQ(WordsOf("a.txt"), Readme);
+    EXPECT_EQ(WordsOf("c.txt"), Readme);
+    EXPECT_EQ(WordsOf("d.txt"), Stamped);
+}
+
+TEST_F(BackupFileTest, FileWhoseTimeCannotBeSetIsReported)
+{
+    for (const char* name : { "a.txt", "b.txt" })
+        dir.MakeFile(name, 5, Readme);
+    Scan();
+    ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
+    StampAll(Stamped);
+    window.boxes.shown.clear();
+    InjectFault(DosCall::SetDateTime, DosError::AccessDenied);
+
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::FilesFailed);
+
+    EXPECT_EQ(window.Shown(), std::vector<std::string> { "51:a.txt" });
+    EXPECT_EQ(WordsOf("b.txt"), Readme);
+}
+
+TEST_F(BackupFileTest, NamesThatReachOutsideTheDirectoryAreRefused)
+{
+    dir.MakeFile("../outside.txt", 5, Stamped);
+    dir.MakeDirectory("sub");
+    dir.MakeFile("sub/x.txt", 5, Stamped);
+    dir.MakeFile("thirteenchars", 5, Stamped);
+    dir.MakeFile("a.txt", 5, Stamped);
+    const std::vector<std::string> refused { "..\\outside.txt", "../outside.txt", "sub\\x.txt", "sub/x.txt",
+        "c:a.txt", "..", "thirteenchars" };
+    std::string bytes = Header + curDir + "\r\n" + std::to_string(refused.size() + 1) + "\r\n";
+    for (const auto& name : refused)
+        bytes += name + "\0"s "8303\0"s "29632\r\n";
+    bytes += "a.txt\0"s "8303\0"s "29632\r\n";
+    WriteBackupBytes(bytes);
+
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::FilesFailed);
+
+    std::vector<std::string> expected;
+    for (const auto& name : refused)
+        expected.push_back("51:" + name);
+    EXPECT_EQ(window.Shown(), expected);
+    EXPECT_EQ(WordsOf("a.txt"), Readme);
+    EXPECT_EQ(WordsOf("sub\\x.txt"), Stamped);
+    EXPECT_EQ(WordsOf("thirteenchars"), Stamped);
+    EXPECT_EQ(WordsOf("..\\outside.txt"), Stamped);
+}
+
+TEST_F(BackupFileTest, DamagedBackupEndsTheRestoreAfterWhatWasRead)
+{
+    for (const char* name : { "a.txt", "b.txt", "c.txt" })
+        dir.MakeFile(name, 5, Readme);
+    Scan();
+    ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
+    std::string bytes = BackupBytes();
+    WriteBackupBytes(bytes.substr(0, bytes.find("b.txt") + 8)); // cut inside the second entry
+    StampAll(Stamped);
+    window.boxes.shown.clear();
+
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Damaged);
+
+    EXPECT_EQ(window.Shown(), std::vector<std::string> { "53:zarvo.log" });
+    EXPECT_EQ(WordsOf("a.txt"), Readme);
+    EXPECT_EQ(WordsOf("b.txt"), Stamped);
+    EXPECT_EQ(WordsOf("c.txt"), Stamped);
+    EXPECT_EQ(window.refresh.requests, 2);
+}
+
+TEST_F(BackupFileTest, UnreadableBackupCountsAsDamaged)
+{
+    WriteBackupBytes(Header + curDir + "\r\n0\r\n");
+    InjectFault(DosCall::ReadWholeFile, DosError::AccessDenied);
+
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Damaged);
+
+    EXPECT_EQ(window.Shown(), std::vector<std::string> { "53:zarvo.log" });
+}
+
+TEST_F(BackupFileTest, NoBackupChangesNothing)
+{
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::NoBackup);
+
+    EXPECT_EQ(window.Shown(), std::vector<std::string> { "48:zarvo.log" });
+    EXPECT_EQ(window.cursor.waits, 0);
+    EXPECT_EQ(window.refresh.requests, 0);
+}
+
+TEST_F(BackupFileTest, EmptyListRoundTripsSilently)
+{
+    Scan("*.none");
+    ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
+    EXPECT_EQ(BackupBytes(), Header + curDir + "\r\n0\r\n");
+    window.boxes.shown.clear();
+
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Restored);
+
+    EXPECT_TRUE(window.Shown().empty());
+}
+
+TEST_F(BackupFileTest, BackupWithLfLineEndsIsRead)
+{
+    dir.MakeFile("a.txt", 5, Stamped);
+    WriteBackupBytes("Zarvo Log File\0\0\0\0\0\0\0"s "2.02\n" + curDir + "\n1\na.txt\0"s "8303\0"s "29632\n");
+
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Restored);
+
+    EXPECT_TRUE(window.Shown().empty());
+    EXPECT_EQ(WordsOf("a.txt"), Readme);
+}
+
+}
+}

@@ -1,0 +1,119 @@
+#include "StampingWindow.h"
+#include "stamping/BackupFormat.h"
+#include <gtest/gtest.h>
+
+namespace zarvo::test {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string Header = "Zarvo Log File\0\0\0\0\0\0\0"s "2.02\r\n";
+
+EntryTable TableOf(const std::vector<BackupEntry>& entries)
+{
+    EntryTable table {};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        std::strncpy(table[i].Name, entries[i].name.c_str(), sizeof table[i].Name - 1);
+        table[i].Date = entries[i].words.date;
+        table[i].Time = entries[i].words.time;
+    }
+    return table;
+}
+
+std::string WithLfLineEnds(std::string text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != '\r')
+            out += c;
+    return out;
+}
+
+TEST(BackupFormat, ReadmeExampleByteForByte)
+{
+    EntryTable table = TableOf({ { "readme.txt", Words(1996, 3, 15, 14, 30, 0) } });
+
+    EXPECT_EQ(FormatBackupFile("c:\\work\\src", table, 1),
+        Header + "c:\\work\\src\r\n1\r\nreadme.txt\0"s "8303\0"s "29632\r\n");
+}
+
+TEST(BackupFormat, EmptyListIsThreeLines)
+{
+    EntryTable table {};
+    EXPECT_EQ(FormatBackupFile("c:", table, 0), Header + "c:\r\n0\r\n");
+}
+
+const std::vector<BackupEntry> SomeEntries {
+    { "readme.txt", Words(1996, 3, 15, 14, 30, 0) },
+    { "a", DosDateTime { 0, 0 } },
+    { "zz~1.doc", DosDateTime { 65535, 65535 } },
+    { "readme.txt", Words(2107, 12, 31, 23, 59, 58) },
+};
+
+TEST(BackupFormat, ReadsBackWhatItWroteWithEitherLineEnd)
+{
+    EntryTable table = TableOf(SomeEntries);
+    std::string directory = "c:\\" + std::string(200, 'd'); // longer than any old buffer
+    std::string written = FormatBackupFile(directory, table, static_cast<int>(SomeEntries.size()));
+    for (const auto& bytes : { written, WithLfLineEnds(written) }) {
+        SCOPED_TRACE(bytes.size());
+        BackupContents contents = ParseBackupFile(bytes);
+        EXPECT_EQ(contents.state, BackupRead::Complete);
+        EXPECT_EQ(contents.directory, directory);
+        ASSERT_EQ(contents.entries.size(), SomeEntries.size());
+        for (size_t i = 0; i < SomeEntries.size(); ++i) {
+            EXPECT_EQ(contents.entries[i].name, SomeEntries[i].name);
+            EXPECT_EQ(contents.entries[i].words, SomeEntries[i].words);
+        }
+    }
+}
+
+TEST(BackupFormat, DamageEndsTheReadingAndKeepsWhatCameBefore)
+{
+    const std::string top = Header + "c:\\work\r\n";
+    const std::string one = "a.txt\0"s "8303\0"s "29632\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool hasDirectory;
+        size_t entriesRead;
+    } cases[] = {
+        { "empty file", "", false, 0 },
+        { "header only", Header, false, 0 },
+        { "directory without line end", Header + "c:\\work", false, 0 },
+        { "no count", top, true, 0 },
+        { "count not a number", top + "x\r\n" + one, true, 0 },
+        { "count followed by text", top + "1 x\r\n" + one, true, 0 },
+        { "negative count", top + "-1\r\n", true, 0 },
+        { "count too large for 16 bits", top + "40000\r\n" + one, true, 0 },
+        { "fewer entries than counted", top + "3\r\n" + one + one, true, 2 },
+        { "cut inside an entry", top + "2\r\n" + one + "b.txt\0"s "83", true, 1 },
+        { "last line end missing", top + "1\r\na.txt\0"s "8303\0"s "29632", true, 0 },
+        { "entry without separators", top + "2\r\n" + one + "b.txt 8303 29632\r\n", true, 1 },
+        { "entry with a third separator", top + "1\r\na.txt\0"s "1\0"s "2\0"s "3\r\n", true, 0 },
+        { "empty name", top + "2\r\n" + one + "\0"s "8303\0"s "29632\r\n", true, 1 },
+        { "date not a number", top + "1\r\na.txt\0"s "x\0"s "29632\r\n", true, 0 },
+        { "time above 65535", top + "1\r\na.txt\0"s "8303\0"s "65536\r\n", true, 0 },
+        { "negative date", top + "1\r\na.txt\0"s "-1\0"s "29632\r\n", true, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BackupContents contents = ParseBackupFile(c.bytes);
+        EXPECT_EQ(contents.state, BackupRead::Damaged);
+        EXPECT_EQ(contents.directory.has_value(), c.hasDirectory);
+        EXPECT_EQ(contents.entries.size(), c.entriesRead);
+        for (const auto& entry : contents.entries)
+            EXPECT_EQ(entry.name, "a.txt");
+    }
+}
+
+TEST(BackupFormat, LinesAfterTheCountedEntriesAreNotRead)
+{
+    std::string bytes = Header + "c:\\work\r\n1\r\na.txt\0"s "8303\0"s "29632\r\nanything else";
+    BackupContents contents = ParseBackupFile(bytes);
+    EXPECT_EQ(contents.state, BackupRead::Complete);
+    EXPECT_EQ(contents.entries.size(), 1u);
+}
+
+}
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The main window as the stamping commands see it, with scripted fakes, and small helpers for
+// the files of a test directory.
+#include "catalogue/FileEntry.h"
+#include "platform/DosHandles.h"
+#include "platform/Messages.h"
+#include "stamping/StampingContext.h"
+#include "tests/support/Fakes.h"
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zarvo::test {
+
+struct StampingWindow {
+    FakeFileList list;
+    FakeStatusLine status;
+    FakeCursor cursor;
+    FakeRefresh refresh;
+    FakeMessageBoxes boxes;
+    FakeStrings strings;
+    Messages messages { strings, boxes };
+    FakeStampControls controls;
+    FakeClock clock;
+    EntryTable table {};
+    StampingContext context { table, list, status, cursor, refresh, messages };
+
+    // Entry i named names[i] (lower case, as the table holds it once listed), line i shown.
+    void List(const std::vector<std::string>& names)
+    {
+        list.ClearList();
+        for (size_t i = 0; i < names.size(); ++i) {
+            FileEntry entry;
+            std::strncpy(entry.Name, names[i].c_str(), sizeof entry.Name - 1);
+            table[i] = entry;
+            list.InsertLine(static_cast<int>(i), names[i]);
+        }
+    }
+
+    // Every message shown, in order ("<id>:<argument>" with FakeStrings).
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& box : boxes.shown)
+            texts.push_back(box.text);
+        return texts;
+    }
+};
+
+// The words a file reads as now, through the DOS services.
+inline DosDateTime WordsOf(const std::string& name)
+{
+    auto handle = OpenFile(name, OpenAccess::Read);
+    EXPECT_TRUE(handle.ok()) << name;
+    if (!handle.ok())
+        return {};
+    auto words = GetFileDateTime(handle.value());
+    EXPECT_TRUE(words.ok()) << name;
+    EXPECT_TRUE(CloseFile(handle.value()).ok());
+    return words.ok() ? words.value() : DosDateTime {};
+}
+
+inline DosDateTime Words(int year, int month, int day, int hour, int minute, int second)
+{
+    return { PackDosTime(hour, minute, second), PackDosDate(year, month, day) };
+}
+
+}

@@ -1,13 +1,10 @@
 #include "platform/DosAttributes.h"
 #include "platform/DosDateTime.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
-#include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace zarvo {
 namespace {
@@ -18,44 +15,11 @@ namespace {
         std::vector<std::string> err;
     };
 
-    std::vector<std::string> ReadLines(const std::string& path)
-    {
-        std::ifstream in(path);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
-
-    // Runs the built program in `workingDirectory`, its output caught in files beside it.
     RunResult RunZarvo(const std::vector<std::string>& args, const std::string& workingDirectory,
         const std::string& scratch)
     {
-        const std::string outPath = scratch + "/stdout";
-        const std::string errPath = scratch + "/stderr";
-        pid_t child = fork();
-        if (child == 0) {
-            int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (out < 0 || err < 0 || chdir(workingDirectory.c_str()) != 0)
-                _exit(127);
-            dup2(out, 1);
-            dup2(err, 2);
-            std::vector<char*> argv { const_cast<char*>(ZARVO_BINARY) };
-            for (const auto& arg : args)
-                argv.push_back(const_cast<char*>(arg.c_str()));
-            argv.push_back(nullptr);
-            execv(ZARVO_BINARY, argv.data());
-            _exit(127);
-        }
-        RunResult run;
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child)
-            return run;
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = ReadLines(outPath);
-        run.err = ReadLines(errPath);
-        return run;
+        auto run = test::RunProgram(ZARVO_BINARY, args, workingDirectory, scratch);
+        return { run.status, test::SplitLines(run.out), test::SplitLines(run.err) };
     }
 
     constexpr DosDateTime When(int year, int month, int day, int hour, int minute)

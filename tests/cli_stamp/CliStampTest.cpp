@@ -1,25 +1,19 @@
 #include "platform/DosDateTime.h"
 #include "platform/DosHandles.h"
 #include "settings/SettingsFormat.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
 #include <ctime>
-#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace zarvo::test {
 namespace {
 
 using namespace std::string_literals;
 
-struct Outcome {
-    int status { -1 };
-    std::string out;
-    std::string err;
-};
+using Outcome = ProgramRun;
 
 std::string ReadAll(const std::string& path)
 {
@@ -27,16 +21,7 @@ std::string ReadAll(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t from = 0;
-    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
-        lines.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-    return lines;
-}
+std::vector<std::string> LinesOf(const std::string& text) { return SplitLines(text); }
 
 DosDateTime Words(int year, int month, int day, int hour, int minute, int second)
 {
@@ -74,32 +59,8 @@ protected:
 
     Outcome Zarvo(const std::vector<std::string>& args, const std::string& workingDirectory = "") const
     {
-        const std::string outPath = dir.HostPath("../stdout");
-        const std::string errPath = dir.HostPath("../stderr");
-        const std::string cwd = workingDirectory.empty() ? dir.Path() : workingDirectory;
-        pid_t child = fork();
-        if (child == 0) {
-            int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (out < 0 || err < 0 || chdir(cwd.c_str()) != 0)
-                _exit(127);
-            dup2(out, 1);
-            dup2(err, 2);
-            std::vector<char*> argv { const_cast<char*>(ZARVO_BINARY) };
-            for (const auto& arg : args)
-                argv.push_back(const_cast<char*>(arg.c_str()));
-            argv.push_back(nullptr);
-            execv(ZARVO_BINARY, argv.data());
-            _exit(127);
-        }
-        Outcome run;
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child)
-            return run;
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = ReadAll(outPath);
-        run.err = ReadAll(errPath);
-        return run;
+        return RunProgram(ZARVO_BINARY, args, workingDirectory.empty() ? dir.Path() : workingDirectory,
+            dir.HostPath(".."));
     }
 };
 

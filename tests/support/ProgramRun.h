@@ -1,0 +1,22 @@
+#pragma once
+// Runs a built program as a user would, its output caught.
+#include <string>
+#include <vector>
+
+namespace zarvo::test {
+
+struct ProgramRun {
+    int status { -1 }; // exit status, -1 when it did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// Starts `binary` with `args` in `workingDirectory`; standard output and error go through files
+// in `scratchDirectory`, which must exist.
+ProgramRun RunProgram(const std::string& binary, const std::vector<std::string>& args,
+    const std::string& workingDirectory, const std::string& scratchDirectory);
+
+// The lines of a text, each without its '\n'; a last line without one is kept.
+std::vector<std::string> SplitLines(const std::string& text);
+
+}

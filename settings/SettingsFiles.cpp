@@ -20,13 +20,6 @@ namespace {
         return path.ok() ? path.value() : ZarvoConfigDirectory() + "/" + std::string(DefaultsFileName);
     }
 
-    std::string Padded(const char* format, int16_t value)
-    {
-        char text[16];
-        std::snprintf(text, sizeof text, format, static_cast<int>(value));
-        return text;
-    }
-
 }
 
 DosResult<std::string> DefaultsFilePath()
@@ -147,16 +140,8 @@ Proceed SettingsFiles::AskSaveChanges()
 
 void SettingsFiles::ShowSettings()
 {
-    auto& controls = m_window.controls;
-    controls.SetFieldText(StampField::Month, Padded("%02i", m_stamp.StampMonth));
-    controls.SetFieldText(StampField::Day, Padded("%02i", m_stamp.StampDay));
-    controls.SetFieldText(StampField::Year, Padded("%04i", m_stamp.StampYear));
-    controls.SetFieldText(StampField::Hour, Padded("%02i", m_stamp.StampHour));
-    controls.SetFieldText(StampField::Minute, Padded("%02i", m_stamp.StampMinute));
-    controls.SetFieldText(StampField::Second, Padded("%02i", m_stamp.StampSecond));
-    controls.RedrawClockButton();
-    controls.SetChecked(StampRadio::UseSettings, m_stamp.UseSettings != 0);
-    controls.SetChecked(StampRadio::UseSystemTime, m_stamp.UseSystemTime != 0);
+    ShowStampFields(m_stamp, m_window.controls);
+    m_window.controls.RedrawClockButton();
     m_window.patternField.SetPatternText(m_catalogue.PatternList);
     m_window.refresh.RequestRefresh();
 }

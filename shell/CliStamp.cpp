@@ -11,6 +11,7 @@
 #include "platform/StampControls.h"
 #include "platform/SystemClock.h"
 #include "settings/SettingsFormat.h"
+#include "stamping/StampFields.h"
 #include "stamping/StampRun.h"
 #include <cstdio>
 #include <filesystem>
@@ -139,13 +140,6 @@ namespace {
         return {};
     }
 
-    std::string Padded(const char* format, int16_t value)
-    {
-        char text[16];
-        std::snprintf(text, sizeof text, format, static_cast<int>(value));
-        return text;
-    }
-
     enum class SettingsApplied { Applied, Rejected };
 
     // As loading the file in the window: the stamp time shown in the fields, the radio choice,
@@ -163,14 +157,7 @@ namespace {
         catalogue.ViewAllFiles = stored.ViewAllFiles;
         catalogue.PatternList = stored.PatternList;
         stamp = stored.stamp;
-        controls.SetFieldText(StampField::Month, Padded("%02i", stamp.StampMonth));
-        controls.SetFieldText(StampField::Day, Padded("%02i", stamp.StampDay));
-        controls.SetFieldText(StampField::Year, Padded("%04i", stamp.StampYear));
-        controls.SetFieldText(StampField::Hour, Padded("%02i", stamp.StampHour));
-        controls.SetFieldText(StampField::Minute, Padded("%02i", stamp.StampMinute));
-        controls.SetFieldText(StampField::Second, Padded("%02i", stamp.StampSecond));
-        controls.SetChecked(StampRadio::UseSettings, stamp.UseSettings != 0);
-        controls.SetChecked(StampRadio::UseSystemTime, stamp.UseSystemTime != 0);
+        ShowStampFields(stamp, controls);
         return SettingsApplied::Applied;
     }
 

@@ -1,4 +1,5 @@
 #include "StampFields.h"
+#include <cstdio>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -57,6 +58,23 @@ void TakeSystemTime(StampTime& stamp, const SystemClock& clock)
     stamp.StampPM = now.hour >= 12 ? 1 : 0;
     stamp.UseSettings = 0;
     stamp.UseSystemTime = 1;
+}
+
+void ShowStampFields(const StampTime& stamp, StampControls& controls)
+{
+    const auto show = [&](StampField field, const char* format, int16_t value) {
+        char text[16];
+        std::snprintf(text, sizeof text, format, static_cast<int>(value));
+        controls.SetFieldText(field, text);
+    };
+    show(StampField::Month, "%02i", stamp.StampMonth);
+    show(StampField::Day, "%02i", stamp.StampDay);
+    show(StampField::Year, "%04i", stamp.StampYear);
+    show(StampField::Hour, "%02i", stamp.StampHour);
+    show(StampField::Minute, "%02i", stamp.StampMinute);
+    show(StampField::Second, "%02i", stamp.StampSecond);
+    controls.SetChecked(StampRadio::UseSettings, stamp.UseSettings != 0);
+    controls.SetChecked(StampRadio::UseSystemTime, stamp.UseSystemTime != 0);
 }
 
 }

@@ -1,23 +1,47 @@
 #include "ModuleFiles.h"
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zarvo::resources {
 
+FileBytes ReadFileBytes(const std::string& path)
+{
+    FileBytes result;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.problem = std::strerror(errno);
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && status.st_size > 0)
+        result.bytes.reserve(static_cast<size_t>(status.st_size));
+    uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result.problem = std::strerror(errno);
+            result.bytes.clear();
+            break;
+        }
+        result.bytes.insert(result.bytes.end(), buffer, buffer + got);
+    }
+    ::close(fd);
+    return result;
+}
+
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    FileBytes result = ReadFileBytes(path);
+    if (!result.ok())
         return std::nullopt;
-    std::vector<uint8_t> bytes;
-    uint8_t buffer[65536];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed)
-        return std::nullopt;
-    return bytes;
+    return std::move(result.bytes);
 }
 
 }

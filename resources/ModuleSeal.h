@@ -1,7 +1,7 @@
 #pragma once
 // The seal after the resource data of zarvo1.rcc: a magic, the length of the data before it and
-// its CRC-32. A cut, extended or damaged module is refused before the toolkit parses a byte of it
-// (the toolkit trusts the offsets inside a resource file).
+// its CRC-32. A cut, extended or damaged module is refused before a byte of it is parsed: the
+// reader catches offsets that leave the file, the seal also a changed text or pixel.
 #include <cstddef>
 #include <cstdint>
 #include <span>

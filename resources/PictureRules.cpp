@@ -55,6 +55,7 @@ bool Inside(const PictureCell& cell, const IndexedBitmap& bitmap)
 std::vector<uint8_t> CellPixels(const PictureCell& cell, const IndexedBitmap& bitmap)
 {
     std::vector<uint8_t> pixels;
+    pixels.reserve(static_cast<size_t>(cell.width) * static_cast<size_t>(cell.height));
     for (int y = cell.y; y < cell.y + cell.height; ++y)
         for (int x = cell.x; x < cell.x + cell.width; ++x)
             pixels.push_back(bitmap.At(x, y));
@@ -91,6 +92,16 @@ void CheckCell(const PictureRule& rule, const PictureCell& cell, const IndexedBi
     }
 }
 
+// Two cells of one size hold the same pixels.
+bool SamePixels(const PictureCell& a, const PictureCell& b, const IndexedBitmap& bitmap)
+{
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (bitmap.At(a.x + x, a.y + y) != bitmap.At(b.x + x, b.y + y))
+                return false;
+    return true;
+}
+
 void CheckCellsDiffer(const PictureRule& rule, const IndexedBitmap& bitmap, std::vector<std::string>& problems)
 {
     for (size_t i = 0; i < rule.cells.size(); ++i)
@@ -99,7 +110,7 @@ void CheckCellsDiffer(const PictureRule& rule, const IndexedBitmap& bitmap, std:
             const auto& b = rule.cells[j];
             if (!Inside(a, bitmap) || !Inside(b, bitmap) || a.width != b.width || a.height != b.height)
                 continue;
-            if (CellPixels(a, bitmap) == CellPixels(b, bitmap))
+            if (SamePixels(a, b, bitmap))
                 problems.push_back(rule.name + " cells \"" + a.what + "\" and \"" + b.what + "\" look the same");
         }
 }

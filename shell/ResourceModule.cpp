@@ -1,11 +1,11 @@
 #include "ResourceModule.h"
+#include "resources/Bmp.h"
 #include "resources/MessageRules.h"
+#include "resources/ModuleFiles.h"
 #include "resources/ModuleSeal.h"
 #include "resources/PictureRules.h"
+#include "resources/RccReader.h"
 #include "resources/StringTable.h"
-#include <QByteArray>
-#include <QFile>
-#include <QResource>
 #include <climits>
 #include <cstdlib>
 #include <span>
@@ -17,7 +17,6 @@ namespace zarvo {
 namespace {
 
 const char* const ModuleName = "zarvo1.rcc";
-const char* const MountPoint = "/zarvo1";
 
 std::string DirectoryOf(const std::string& path)
 {
@@ -56,33 +55,40 @@ std::string ExecutableDirectory(const char* argv0)
     return DirectoryOf(ExecutableFromArgv0(argv0));
 }
 
-QString ModulePath(const char* inside)
+// The string table, with every text that the program shows.
+std::string ReadTexts(const resources::RccReader& reader, std::map<MessageId, std::string>& texts)
 {
-    return QStringLiteral(":") + MountPoint + "/" + inside;
+    const resources::RccEntry entry = reader.Find("strings.txt");
+    if (!entry.ok())
+        return entry.problem;
+    auto table = resources::ParseStringTable(
+        std::string_view(reinterpret_cast<const char*>(entry.bytes.data()), entry.bytes.size()));
+    if (!table.ok())
+        return "its string table is malformed (" + table.problems.front() + ")";
+    for (const auto& rule : resources::TextRules()) {
+        if (!table.texts.contains(rule.id))
+            return "it has no text " + std::to_string(rule.id);
+    }
+    texts = std::move(table.texts);
+    return {};
 }
 
-// Registered only while its content is read: the module keeps what it read, and the
-// toolkit's resource tree holds nothing of it afterwards.
-class Registration {
-public:
-    explicit Registration(const QByteArray& data)
-        : m_data(reinterpret_cast<const uchar*>(data.constData()))
-        , m_registered(QResource::registerResource(m_data, MountPoint))
-    {
-    }
-    ~Registration()
-    {
-        if (m_registered)
-            QResource::unregisterResource(m_data, MountPoint);
-    }
-    Registration(const Registration&) = delete;
-    Registration& operator=(const Registration&) = delete;
-    bool ok() const { return m_registered; }
-
-private:
-    const uchar* m_data;
-    bool m_registered;
-};
+// A picture that the drawing code could misread is refused here, not drawn wrong later.
+std::string ReadPicture(const resources::RccReader& reader, const resources::PictureRule& rule,
+    std::vector<uint8_t>& bytes)
+{
+    const resources::RccEntry entry = reader.Find("pictures/" + rule.name + ".bmp");
+    if (!entry.ok())
+        return entry.problem;
+    bytes.assign(entry.bytes.begin(), entry.bytes.end());
+    const resources::DecodedBmp decoded = resources::DecodeBmp(bytes);
+    if (!decoded.ok())
+        return "its picture \"" + rule.name + "\" is not an 8-bit BMP with a colour table (" + decoded.problem + ")";
+    const auto problems = resources::CheckPicture(rule, decoded.bitmap);
+    if (!problems.empty())
+        return "its picture \"" + rule.name + "\" breaks its rule (" + problems.front() + ")";
+    return {};
+}
 
 }
 
@@ -96,44 +102,24 @@ ResourceModule::LoadResult ResourceModule::LoadFile(const std::string& path)
     auto fail = [&path](const std::string& reason) {
         return LoadResult("cannot load the resource module " + path + ": " + reason);
     };
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString().toStdString());
-
-    const auto seal = resources::CheckSeal(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()),
-        static_cast<size_t>(bytes.size())));
+    const resources::FileBytes file = resources::ReadFileBytes(path);
+    if (!file.ok())
+        return fail(file.problem);
+    const auto seal = resources::CheckSeal(file.bytes);
     if (!seal.ok())
         return fail(seal.problem);
-    Registration registration(bytes);
-    if (!registration.ok())
-        return fail("it is not a Qt resource file");
+    const auto opening = resources::RccReader::Open(std::span(file.bytes).first(seal.dataSize));
+    if (!opening.ok())
+        return fail(opening.problem);
 
     ResourceModule module;
-    QFile strings(ModulePath("strings.txt"));
-    if (!strings.open(QIODevice::ReadOnly))
-        return fail("it holds no string table");
-    const QByteArray source = strings.readAll();
-    auto table = resources::ParseStringTable(std::string_view(source.constData(), static_cast<size_t>(source.size())));
-    if (!table.ok())
-        return fail("its string table is malformed (" + table.problems.front() + ")");
-    for (const auto& rule : resources::TextRules()) {
-        if (!table.texts.contains(rule.id))
-            return fail("it has no text " + std::to_string(rule.id));
-    }
-    module.m_texts = std::move(table.texts);
-
+    if (std::string problem = ReadTexts(opening.reader, module.m_texts); !problem.empty())
+        return fail(problem);
     for (const auto& rule : resources::PictureRules()) {
-        const QString name = QString::fromStdString(rule.name);
-        QImage picture(ModulePath(("pictures/" + rule.name + ".bmp").c_str()), "BMP");
-        if (picture.isNull() || picture.format() != QImage::Format_Indexed8)
-            return fail("it has no 8-bit picture \"" + rule.name + "\"");
-        if (picture.width() != rule.width || picture.height() != rule.height)
-            return fail("its picture \"" + rule.name + "\" is not " + std::to_string(rule.width) + " x "
-                + std::to_string(rule.height) + " pixels");
-        module.m_pictures.emplace(name, picture);
+        std::vector<uint8_t> bytes;
+        if (std::string problem = ReadPicture(opening.reader, rule, bytes); !problem.empty())
+            return fail(problem);
+        module.m_pictures.emplace(rule.name, std::move(bytes));
     }
     return LoadResult(std::move(module));
 }
@@ -144,15 +130,11 @@ std::string ResourceModule::LoadString(MessageId id) const
     return found == m_texts.end() ? std::string() : found->second;
 }
 
-QImage ResourceModule::Picture(const QString& name) const
+const std::vector<uint8_t>& ResourceModule::PictureBytes(std::string_view name) const
 {
+    static const std::vector<uint8_t> none;
     auto found = m_pictures.find(name);
-    return found == m_pictures.end() ? QImage() : found->second;
-}
-
-QRect DibSourceRect(const QImage& picture, int xSrc, int ySrc, QSize size)
-{
-    return QRect(xSrc, picture.height() - ySrc - size.height(), size.width(), size.height());
+    return found == m_pictures.end() ? none : found->second;
 }
 
 }

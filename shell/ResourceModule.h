@@ -2,12 +2,13 @@
 // The resource module zarvo1.rcc beside the executable: the message texts by number and the
 // pictures by name, read once at start. Nothing of the program runs without it.
 #include "platform/ResourceStrings.h"
-#include <QImage>
-#include <QRect>
-#include <QString>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zarvo {
 
@@ -22,15 +23,16 @@ public:
     static LoadResult LoadFile(const std::string& path);
 
     std::string LoadString(MessageId id) const override;
-    // "GMTime", "CommDlg", "Page" or "Stamp" as QImage::Format_Indexed8 with its colour table;
-    // a null image for any other name.
-    QImage Picture(const QString& name) const;
+    // The BMP file of "GMTime", "CommDlg", "Page" or "Stamp" as the module holds it: 8 bits with a
+    // colour table, rows bottom-up, its size and cells as its rule gives them (checked at load).
+    // Empty for any other name.
+    const std::vector<uint8_t>& PictureBytes(std::string_view name) const;
 
 private:
     ResourceModule() = default;
 
     std::map<MessageId, std::string> m_texts;
-    std::map<QString, QImage> m_pictures;
+    std::map<std::string, std::vector<uint8_t>, std::less<>> m_pictures;
 };
 
 class ResourceModuleLoad {
@@ -52,10 +54,5 @@ private:
     std::optional<ResourceModule> m_module;
     std::string m_failure;
 };
-
-// The rectangle of `picture` (rows top-down, as QImage has them) that a device-independent-bitmap
-// copy with source origin (xSrc, ySrc), measured from the lower-left corner, and `size` takes.
-// A cell taller than the picture reaches above its top; that part has nothing to draw.
-QRect DibSourceRect(const QImage& picture, int xSrc, int ySrc, QSize size);
 
 }

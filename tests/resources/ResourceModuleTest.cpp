@@ -5,9 +5,12 @@
 #include "resources/ModuleFiles.h"
 #include "resources/ModuleSeal.h"
 #include "resources/PictureRules.h"
+#include "resources/RccReader.h"
 #include "tests/support/TempDirectory.h"
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace zarvo {
 namespace {
@@ -43,62 +46,46 @@ TEST(ResourceModuleTest, GivesTheTextsByNumberAndNothingForAnUnknownNumber)
     EXPECT_EQ(module.LoadString(999), "");
 }
 
-// Row y of a QImage is row height - 1 - y of the bitmap as stored, bottom-up.
-TEST(ResourceModuleTest, PicturesKeepTheirColourTablesAndRowOrder)
+TEST(ResourceModuleTest, GivesEachPictureAsTheBmpFileThatWasPackedAndNothingForAnUnknownName)
 {
     for (const auto& rule : resources::PictureRules()) {
         SCOPED_TRACE(rule.name);
-        const QImage picture = BuiltModule().Picture(QString::fromStdString(rule.name));
-        ASSERT_EQ(picture.format(), QImage::Format_Indexed8);
-        const auto bytes = resources::ReadWholeFile(std::string(ZARVO_PICTURE_DIR) + "/" + rule.name + ".bmp");
-        ASSERT_TRUE(bytes.has_value());
-        const auto stored = resources::DecodeBmp(*bytes).bitmap;
-        ASSERT_EQ(picture.width(), stored.width);
-        ASSERT_EQ(picture.height(), stored.height);
-        ASSERT_EQ(picture.colorCount(), static_cast<int>(stored.colours.size()));
-        for (int y = 0; y < stored.height; ++y)
-            for (int x = 0; x < stored.width; ++x)
-                ASSERT_EQ(picture.pixelIndex(x, stored.height - 1 - y), stored.At(x, y)) << x << ", " << y;
+        const auto stored = resources::ReadWholeFile(std::string(ZARVO_PICTURE_DIR) + "/" + rule.name + ".bmp");
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(BuiltModule().PictureBytes(rule.name), *stored);
     }
+    EXPECT_TRUE(BuiltModule().PictureBytes("Nothing").empty());
+    EXPECT_TRUE(BuiltModule().PictureBytes("page").empty());
 }
 
+resources::IndexedBitmap BuiltPicture(const char* name)
+{
+    const auto decoded = resources::DecodeBmp(BuiltModule().PictureBytes(name));
+    EXPECT_TRUE(decoded.ok()) << name << ": " << decoded.problem;
+    return decoded.bitmap;
+}
+
+// Cells are given by their source origin from the lower-left corner: row 0 of the bitmap is its bottom.
 TEST(ResourceModuleTest, TheBackgroundEntriesStandAtTheCellCorners)
 {
     struct Corner {
         const char* picture;
         int xSrc, ySrc, width, height;
         int entry;
-        int minColours;
+        size_t minColours;
     };
     for (const Corner& c : { Corner { "Page", 12, 0, 12, 12, 13, 14 }, Corner { "CommDlg", 120, 0, 18, 15, 13, 14 },
              Corner { "Stamp", 0, 0, 73, 75, 214, 215 } }) {
         SCOPED_TRACE(c.picture);
-        const QImage picture = BuiltModule().Picture(c.picture);
-        EXPECT_GE(picture.colorCount(), c.minColours);
-        const QRect cell = DibSourceRect(picture, c.xSrc, c.ySrc, QSize(c.width, c.height));
-        ASSERT_TRUE(picture.rect().contains(cell));
-        EXPECT_EQ(picture.pixelIndex(cell.topLeft()), c.entry);
-        EXPECT_EQ(picture.pixelIndex(cell.bottomRight()), c.entry);
+        const auto picture = BuiltPicture(c.picture);
+        EXPECT_GE(picture.colours.size(), c.minColours);
+        ASSERT_LE(c.xSrc + c.width, picture.width);
+        ASSERT_LE(c.ySrc + c.height, picture.height);
+        EXPECT_EQ(picture.At(c.xSrc, c.ySrc), c.entry);
+        EXPECT_EQ(picture.At(c.xSrc + c.width - 1, c.ySrc + c.height - 1), c.entry);
     }
-    EXPECT_EQ(qRed(BuiltModule().Picture("Page").color(13)), 255); // magenta shows where a key is lost
-}
-
-TEST(ResourceModuleTest, SourceOriginsCountFromTheLowerLeftCorner)
-{
-    const QImage clock = BuiltModule().Picture("GMTime");
-    EXPECT_EQ(clock.size(), QSize(48, 40));
-    EXPECT_EQ(DibSourceRect(clock, 24, 0, QSize(24, 20)), QRect(24, 20, 24, 20)); // PM released
-    EXPECT_EQ(DibSourceRect(clock, 0, 20, QSize(24, 20)), QRect(0, 0, 24, 20));   // AM pressed
-    EXPECT_EQ(BuiltModule().Picture("Stamp").size(), QSize(73, 75));
-}
-
-TEST(ResourceModuleTest, ChangingAColourOfAPictureLeavesTheModulesOwn)
-{
-    QImage page = BuiltModule().Picture("Page");
-    const QRgb kept = page.color(13);
-    page.setColor(13, qRgb(1, 2, 3));
-    EXPECT_EQ(BuiltModule().Picture("Page").color(13), kept);
-    EXPECT_TRUE(BuiltModule().Picture("Nothing").isNull());
+    ASSERT_GT(BuiltPicture("Page").colours.size(), 13u);
+    EXPECT_EQ(BuiltPicture("Page").colours[13], (resources::Rgb { 255, 0, 255 })); // magenta shows where a key is lost
 }
 
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
@@ -112,6 +99,19 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
 std::vector<uint8_t> BuiltBytes()
 {
     return resources::ReadWholeFile(ZARVO_MODULE_FILE).value_or(std::vector<uint8_t>());
+}
+
+// The module as built with one picture changed by `change`, sealed again.
+std::vector<uint8_t> WithPicture(const char* name, const std::function<void(std::span<uint8_t> bmp)>& change)
+{
+    auto bytes = BuiltBytes();
+    bytes.resize(bytes.size() - resources::SealSize);
+    const auto opening = resources::RccReader::Open(bytes);
+    EXPECT_TRUE(opening.ok()) << opening.problem;
+    const auto entry = opening.reader.Find(std::string("pictures/") + name + ".bmp");
+    EXPECT_TRUE(entry.ok()) << entry.problem;
+    change(std::span(bytes).subspan(static_cast<size_t>(entry.bytes.data() - bytes.data()), entry.bytes.size()));
+    return resources::SealModule(bytes);
 }
 
 struct BadModule {
@@ -162,7 +162,21 @@ INSTANTIATE_TEST_SUITE_P(Modules, BadModuleTest,
                 const std::vector<uint8_t> text(200, 'x');
                 return resources::SealModule(text);
             },
-            "it is not a Qt resource file" }),
+            "it is not a Qt resource file" },
+        BadModule { "Compressed",
+            [] { return resources::SealModule(resources::ReadWholeFile(ZARVO_RCC_DIR "/zlib.rcc").value()); },
+            "its entry \"strings.txt\" is compressed with zlib" },
+        BadModule { "PictureNotABmp",
+            [] { return WithPicture("GMTime", [](std::span<uint8_t> bmp) { bmp[0] = 'X'; }); },
+            "its picture \"GMTime\" is not an 8-bit BMP with a colour table (not a BMP file)" },
+        BadModule { "PictureLosesItsBackgroundKey",
+            [] {
+                return WithPicture("Page", [](std::span<uint8_t> bmp) {
+                    const size_t bits = bmp[10] | size_t { bmp[11] } << 8; // the lower-left pixel
+                    bmp[bits] = 0;
+                });
+            },
+            "its picture \"Page\" breaks its rule (Page cell \"file not selected\": corner (0, 0) is not the background entry 13)" }),
     [](const testing::TestParamInfo<BadModule>& info) { return info.param.name; });
 
 TEST(BadModuleTest, AnUnreadableModuleIsRefused)

@@ -1,0 +1,232 @@
+#include "RccReader.h"
+#include <vector>
+
+namespace zarvo::resources {
+
+namespace {
+
+constexpr size_t HeaderSize = 20;   // magic, version and the three offsets
+constexpr size_t HeaderSizeV3 = 24; // and the flags of the whole file
+constexpr size_t NodeSizeV1 = 14;
+constexpr size_t NodeSizeV2 = 22; // and the last-modified time
+constexpr size_t NameHeaderSize = 6;
+constexpr size_t DataHeaderSize = 4;
+
+uint32_t Get16(std::span<const uint8_t> in, size_t at)
+{
+    return uint32_t { in[at] } << 8 | in[at + 1];
+}
+
+uint32_t Get32(std::span<const uint8_t> in, size_t at)
+{
+    return Get16(in, at) << 16 | Get16(in, at + 2);
+}
+
+// [offset, offset + length) lies inside a file of `size` bytes; nothing here can overflow.
+bool Inside(uint64_t offset, uint64_t length, size_t size)
+{
+    return offset <= size && length <= size - offset;
+}
+
+void AppendUtf8(std::string& out, uint32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xc0 | code >> 6);
+        out += static_cast<char>(0x80 | (code & 0x3f));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xe0 | code >> 12);
+        out += static_cast<char>(0x80 | (code >> 6 & 0x3f));
+        out += static_cast<char>(0x80 | (code & 0x3f));
+    } else {
+        out += static_cast<char>(0xf0 | code >> 18);
+        out += static_cast<char>(0x80 | (code >> 12 & 0x3f));
+        out += static_cast<char>(0x80 | (code >> 6 & 0x3f));
+        out += static_cast<char>(0x80 | (code & 0x3f));
+    }
+}
+
+bool IsHighSurrogate(uint32_t unit)
+{
+    return unit >= 0xd800 && unit < 0xdc00;
+}
+
+bool IsLowSurrogate(uint32_t unit)
+{
+    return unit >= 0xdc00 && unit < 0xe000;
+}
+
+// UTF-16 big-endian to UTF-8; a surrogate that does not pair up reads as U+FFFD.
+std::string Utf16ToUtf8(std::span<const uint8_t> bytes)
+{
+    std::string out;
+    const size_t units = bytes.size() / 2;
+    for (size_t i = 0; i < units; ++i) {
+        const uint32_t unit = Get16(bytes, 2 * i);
+        if (IsHighSurrogate(unit) && i + 1 < units && IsLowSurrogate(Get16(bytes, 2 * i + 2))) {
+            AppendUtf8(out, 0x10000 + ((unit - 0xd800) << 10) + (Get16(bytes, 2 * i + 2) - 0xdc00));
+            ++i;
+        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+            AppendUtf8(out, 0xfffd);
+        } else {
+            AppendUtf8(out, unit);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string_view> Components(std::string_view path)
+{
+    std::vector<std::string_view> components;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view component = path.substr(0, slash);
+        if (!component.empty())
+            components.push_back(component);
+        path.remove_prefix(slash == std::string_view::npos ? path.size() : slash + 1);
+    }
+    return components;
+}
+
+const std::string NotResourceFile = "it is not a Qt resource file";
+constexpr std::string_view NoEntry = "no such entry";
+
+}
+
+struct RccReader::NodeRead {
+    Node node;
+    std::string problem;
+    bool ok() const { return problem.empty(); }
+};
+
+struct RccReader::NameRead {
+    std::string name;
+    std::string problem;
+    bool ok() const { return problem.empty(); }
+};
+
+RccReader::Opening RccReader::Open(std::span<const uint8_t> file)
+{
+    Opening opening;
+    auto fail = [&opening](std::string problem) {
+        opening.problem = std::move(problem);
+        return opening;
+    };
+    if (file.size() < HeaderSize)
+        return fail(NotResourceFile + " (too short for its header)");
+    if (file[0] != 'q' || file[1] != 'r' || file[2] != 'e' || file[3] != 's')
+        return fail(NotResourceFile + " (it does not start with \"qres\")");
+    RccReader& reader = opening.reader;
+    reader.m_file = file;
+    reader.m_version = Get32(file, 4);
+    if (reader.m_version < 1 || reader.m_version > 3)
+        return fail("its Qt resource format version " + std::to_string(reader.m_version) + " is not 1, 2 or 3");
+    if (reader.m_version >= 3 && file.size() < HeaderSizeV3)
+        return fail(NotResourceFile + " (too short for its header)");
+    reader.m_treeOffset = Get32(file, 8);
+    reader.m_dataOffset = Get32(file, 12);
+    reader.m_namesOffset = Get32(file, 16);
+    if (!Inside(reader.m_treeOffset, reader.NodeSize(), file.size()))
+        return fail("its resource tree lies past the end of the file");
+    if (!Inside(reader.m_dataOffset, 0, file.size()))
+        return fail("its resource data lies past the end of the file");
+    if (!Inside(reader.m_namesOffset, 0, file.size()))
+        return fail("its resource names lie past the end of the file");
+    const NodeRead root = reader.ReadNode(0);
+    if (!root.ok())
+        return fail(root.problem);
+    if (!(root.node.flags & RccDirectory))
+        return fail("its resource tree has no root directory");
+    return opening;
+}
+
+size_t RccReader::NodeSize() const
+{
+    return m_version >= 2 ? NodeSizeV2 : NodeSizeV1;
+}
+
+RccReader::NodeRead RccReader::ReadNode(uint64_t index) const
+{
+    NodeRead read;
+    const uint64_t at = m_treeOffset + index * NodeSize();
+    if (!Inside(at, NodeSize(), m_file.size())) {
+        read.problem = "its resource tree reaches past the end of the file";
+        return read;
+    }
+    read.node.nameOffset = Get32(m_file, at);
+    read.node.flags = static_cast<uint16_t>(Get16(m_file, at + 4));
+    if (read.node.flags & RccDirectory) {
+        read.node.childCount = Get32(m_file, at + 6);
+        read.node.firstChild = Get32(m_file, at + 10);
+    } else {
+        read.node.dataOffset = Get32(m_file, at + 10); // after territory and language
+    }
+    return read;
+}
+
+RccReader::NameRead RccReader::ReadName(const Node& node) const
+{
+    NameRead read;
+    const uint64_t at = uint64_t { m_namesOffset } + node.nameOffset;
+    if (!Inside(at, NameHeaderSize, m_file.size())
+        || !Inside(at + NameHeaderSize, 2 * uint64_t { Get16(m_file, at) }, m_file.size())) {
+        read.problem = "its resource names reach past the end of the file";
+        return read;
+    }
+    read.name = Utf16ToUtf8(m_file.subspan(at + NameHeaderSize, 2 * size_t { Get16(m_file, at) }));
+    return read;
+}
+
+RccReader::NodeRead RccReader::FindChild(const Node& directory, std::string_view name) const
+{
+    // A child count past the end of the tree stops at the first node outside the file.
+    for (uint64_t i = 0; i < directory.childCount; ++i) {
+        const NodeRead child = ReadNode(uint64_t { directory.firstChild } + i);
+        if (!child.ok())
+            return child;
+        const NameRead childName = ReadName(child.node);
+        if (!childName.ok())
+            return { {}, childName.problem };
+        if (childName.name == name)
+            return child;
+    }
+    return { {}, std::string(NoEntry) };
+}
+
+RccEntry RccReader::Find(std::string_view path) const
+{
+    RccEntry entry;
+    const std::string quoted = "\"" + std::string(path) + "\"";
+    auto fail = [&entry](std::string problem) {
+        entry.problem = std::move(problem);
+        return entry;
+    };
+    auto failLooking = [&](const std::string& problem) {
+        return fail(problem == NoEntry ? "it has no entry " + quoted : problem + " (looking for " + quoted + ")");
+    };
+    NodeRead current = ReadNode(0);
+    for (const std::string_view component : Components(path)) {
+        if (!current.ok())
+            break;
+        if (!(current.node.flags & RccDirectory))
+            return failLooking(std::string(NoEntry));
+        current = FindChild(current.node, component);
+    }
+    if (!current.ok())
+        return failLooking(current.problem);
+    const Node& node = current.node;
+    if (node.flags & RccDirectory)
+        return fail("its entry " + quoted + " is a directory");
+    if (node.flags & (RccZlib | RccZstd))
+        return fail("its entry " + quoted + " is compressed with " + (node.flags & RccZlib ? "zlib" : "zstd")
+            + "; only entries stored raw are read (rcc --no-compress)");
+    const uint64_t at = uint64_t { m_dataOffset } + node.dataOffset;
+    if (!Inside(at, DataHeaderSize, m_file.size())
+        || !Inside(at + DataHeaderSize, Get32(m_file, at), m_file.size()))
+        return fail("its entry " + quoted + " has data past the end of the file");
+    entry.bytes = m_file.subspan(at + DataHeaderSize, Get32(m_file, at));
+    return entry;
+}
+
+}

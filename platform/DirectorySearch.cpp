@@ -1,11 +1,12 @@
 #include "DirectorySearch.h"
+#include "DirectoryCache.h"
 #include "DosAttributes.h"
 #include "DosDateTime.h"
 #include "DosMask.h"
 #include "FaultSeam.h"
 #include "HostAttributes.h"
-#include "HostDirectory.h"
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace zarvo {
@@ -38,26 +39,29 @@ DosStatus DirectorySearch::FindFirst(std::string_view mask, uint8_t attributeMas
     auto parsed = DosMask::Parse(mask);
     if (!parsed)
         return DosError::NoMoreFiles;
-    auto entries = ReadHostDirectory(".");
-    if (!entries.ok())
-        return entries.error();
-    for (const auto& entry : entries.value()) {
+    auto listing = ListHostDirectory(".");
+    if (!listing.ok())
+        return listing.error();
+    const auto& entries = listing.value()->Entries();
+    m_matches.reserve(entries.size());
+    for (const auto& entry : entries) {
         if (entry.kind == EntryKind::Directory && !(attributeMask & AttrDirectory))
             continue;
-        if (!parsed->Matches(entry.shownName))
+        if (!parsed->Matches(entry.ShownName()))
             continue;
+        const char* name = entry.hostName.data();
         struct stat st {};
-        if (stat(entry.hostName.c_str(), &st) != 0)
+        if (fstatat(AT_FDCWD, name, &st, 0) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
             continue; // gone since the directory was read
         FindData found;
-        found.attrib = DosAttributesOf(entry.hostName, entry.hostName, st);
+        found.attrib = DosAttributesOf(name, entry.hostName, st);
         if (!AdmittedBy(attributeMask, found.attrib))
             continue;
         DosDateTime when = DosDateTimeFromHostTime(st.st_mtime);
         found.time = when.time;
         found.date = when.date;
         found.size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
-        std::strncpy(found.name, entry.shownName.c_str(), sizeof found.name - 1);
+        std::memcpy(found.name, entry.shown.text, entry.shown.length);
         m_matches.push_back(found);
     }
     return TakeNext(m_matches, m_next, match);

@@ -100,10 +100,10 @@ std::string FormatDosAttrib(uint8_t attributes)
     return text;
 }
 
-std::optional<uint8_t> ReadStoredAttributes(const std::string& hostPath)
+std::optional<uint8_t> ReadStoredAttributes(const char* hostPath)
 {
     char buffer[256];
-    ssize_t length = getxattr(hostPath.c_str(), AttributeName, buffer, sizeof buffer);
+    ssize_t length = getxattr(hostPath, AttributeName, buffer, sizeof buffer);
     if (length < 0)
         return std::nullopt; // nothing stored, no store on this file system, or too large to be ours
     return ParseDosAttrib(std::string_view(buffer, static_cast<size_t>(length)));

@@ -18,7 +18,7 @@ std::optional<uint8_t> ParseDosAttrib(std::string_view stored);
 std::string FormatDosAttrib(uint8_t attributes);
 
 // What is stored for a host path (links followed); nullopt when nothing (readable) is stored.
-std::optional<uint8_t> ReadStoredAttributes(const std::string& hostPath);
+std::optional<uint8_t> ReadStoredAttributes(const char* hostPath);
 // Stores the attributes through an open descriptor. NotSupported where the file system keeps no
 // extended attributes.
 DosStatus WriteStoredAttributes(int fd, uint8_t attributes);

@@ -1,6 +1,9 @@
 #include "DosDateTime.h"
+#include <cstdlib>
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <sys/stat.h>
 
 namespace zarvo {
 
@@ -65,6 +68,87 @@ std::optional<time_t> LocalMoment(const Fields& f, int isDst)
     return moment;
 }
 
+// Try standard and daylight time alike: a repeated local time has two moments and takes the
+// earlier, a skipped one has none.
+std::optional<time_t> EarliestLocalMoment(const Fields& fields)
+{
+    std::optional<time_t> earliest;
+    for (int isDst : { -1, 0, 1 }) {
+        auto moment = LocalMoment(fields, isDst);
+        if (moment && (!earliest || *moment < *earliest))
+            earliest = moment;
+    }
+    return earliest;
+}
+
+// What the local zone is read from: TZ as it is set, and the zone file the C library reads for
+// it, by identity, size and times. While it stays the same so does every conversion.
+struct ZoneSource {
+    bool tzSet { false };
+    std::string tz;
+    bool fileSeen { false };
+    dev_t device {};
+    ino_t inode {};
+    off_t size {};
+    timespec modified {};
+    timespec changed {};
+
+    friend bool operator==(const ZoneSource& a, const ZoneSource& b)
+    {
+        auto same = [](const timespec& x, const timespec& y) { return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec; };
+        return a.tzSet == b.tzSet && a.tz == b.tz && a.fileSeen == b.fileSeen && a.device == b.device
+            && a.inode == b.inode && a.size == b.size && same(a.modified, b.modified) && same(a.changed, b.changed);
+    }
+};
+
+// The file the C library takes the zone from: /etc/localtime without TZ, else TZ's file name
+// (':' first or not) absolute or under TZDIR; empty TZ means UTC, no file.
+std::string ZoneFile(const char* tz)
+{
+    if (!tz)
+        return "/etc/localtime";
+    if (*tz == ':')
+        ++tz;
+    if (*tz == '\0' || *tz == '/')
+        return tz;
+    const char* directory = std::getenv("TZDIR");
+    return std::string(directory && *directory ? directory : "/usr/share/zoneinfo") + "/" + tz;
+}
+
+ZoneSource CurrentZoneSource()
+{
+    ZoneSource source;
+    const char* tz = std::getenv("TZ");
+    source.tzSet = tz != nullptr;
+    if (tz)
+        source.tz = tz;
+    std::string file = ZoneFile(tz);
+    struct stat st {};
+    if (!file.empty() && stat(file.c_str(), &st) == 0) {
+        source.fileSeen = true;
+        source.device = st.st_dev;
+        source.inode = st.st_ino;
+        source.size = st.st_size;
+        source.modified = st.st_mtim;
+        source.changed = st.st_ctim;
+    }
+    return source;
+}
+
+// The last conversion: a stamping run sets the same words on every file, and finding a local
+// moment costs the C library dozens of zone look-ups.
+struct LastConversion {
+    ZoneSource zone;
+    DosDateTime words;
+    std::optional<time_t> moment;
+};
+
+std::optional<LastConversion>& Last()
+{
+    static std::optional<LastConversion> last;
+    return last;
+}
+
 }
 
 DosDateTime DosDateTimeFromHostTime(time_t moment)
@@ -90,14 +174,11 @@ DosResult<time_t> HostTimeFromDosDateTime(DosDateTime words)
     Fields fields = Unpack(words);
     if (!NamesCalendarMoment(fields))
         return DosError::InvalidData;
-    // Try standard and daylight time alike: a repeated local time has two moments and takes the
-    // earlier, a skipped one has none.
-    std::optional<time_t> earliest;
-    for (int isDst : { -1, 0, 1 }) {
-        auto moment = LocalMoment(fields, isDst);
-        if (moment && (!earliest || *moment < *earliest))
-            earliest = moment;
-    }
+    ZoneSource zone = CurrentZoneSource();
+    auto& last = Last();
+    if (!last || !(last->zone == zone) || !(last->words == words))
+        last = LastConversion { std::move(zone), words, EarliestLocalMoment(fields) };
+    const std::optional<time_t>& earliest = last->moment;
     if (!earliest)
         return DosError::InvalidData;
     return *earliest;

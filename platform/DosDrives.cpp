@@ -1,5 +1,6 @@
 #include "DosDrives.h"
 #include "ConfigDirectory.h"
+#include "DirectoryCache.h"
 #include "DosNames.h"
 #include "DosPathResolution.h"
 #include "FaultSeam.h"
@@ -68,11 +69,12 @@ std::string WorkingDirectory()
     return cwd ? std::string(cwd.get()) : std::string();
 }
 
-bool SameFile(const std::string& a, const char* b)
+// `path` still names the process's working directory; `st` gets its stat.
+bool IsWorkingDirectory(const std::string& path, struct stat& st)
 {
-    struct stat first {}, second {};
-    return stat(a.c_str(), &first) == 0 && stat(b, &second) == 0 && first.st_dev == second.st_dev
-        && first.st_ino == second.st_ino;
+    struct stat here {};
+    return stat(path.c_str(), &st) == 0 && stat(".", &here) == 0 && st.st_dev == here.st_dev
+        && st.st_ino == here.st_ino;
 }
 
 // The drive whose root is the longest prefix of `path`.
@@ -110,11 +112,16 @@ std::vector<Drive> ReadDriveMap()
 }
 
 // The current drive's directory, following the process if it was moved behind our back.
-std::string CurrentHostDirectory()
+// `seen` gets the directory's stat when it is still where it was.
+std::string CurrentHostDirectory(std::optional<struct stat>* seen = nullptr)
 {
     Drive* drive = FindDrive(State().current);
-    if (drive && SameFile(drive->directory, "."))
+    struct stat st {};
+    if (drive && IsWorkingDirectory(drive->directory, st)) {
+        if (seen)
+            *seen = st;
         return drive->directory;
+    }
     std::string cwd = WorkingDirectory();
     if (Drive* holder = DriveHolding(cwd)) {
         holder->directory = cwd;
@@ -123,9 +130,9 @@ std::string CurrentHostDirectory()
     return cwd;
 }
 
-std::string DirectoryOfDrive(Drive& drive)
+std::string DirectoryOfDrive(Drive& drive, std::optional<struct stat>* seen)
 {
-    return drive.letter == State().current ? CurrentHostDirectory() : drive.directory;
+    return drive.letter == State().current ? CurrentHostDirectory(seen) : drive.directory;
 }
 
 // Splits a DOS path's components at '\' (and '/', which DOS accepted too), dropping empty ones.
@@ -144,15 +151,37 @@ std::vector<std::string_view> DosComponents(std::string_view path)
     return components;
 }
 
-std::optional<HostEntry> EntryByHostName(const std::string& directory, std::string_view name)
+struct FoundEntry {
+    std::string hostName;
+    EntryKind kind;
+};
+
+std::optional<FoundEntry> EntryByHostName(const std::string& directory, std::string_view name)
 {
     struct stat st {};
     if (stat(JoinHostPath(directory, name).c_str(), &st) != 0)
         return std::nullopt;
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
         return std::nullopt;
-    std::string hostName(name);
-    return HostEntry { hostName, ShownDosName(hostName), S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::File };
+    return FoundEntry { std::string(name), S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::File };
+}
+
+// The entry a typed name stands for in a host directory; `seen`, when given, is the
+// directory's stat just taken.
+DosResult<std::optional<FoundEntry>> FindEntry(const std::string& directory, std::string_view typed,
+    const std::optional<struct stat>& seen)
+{
+    auto listing = seen ? ListHostDirectory(directory, *seen) : ListHostDirectory(directory);
+    if (!listing.ok()) {
+        // A directory that may be passed but not read: only the exact host name can be found.
+        if (listing.error() != DosError::AccessDenied)
+            return listing.error();
+        return EntryByHostName(directory, typed);
+    }
+    const HostEntry* entry = listing.value()->ResolveTypedName(typed);
+    if (!entry)
+        return std::optional<FoundEntry>();
+    return std::optional<FoundEntry>(FoundEntry { std::string(entry->hostName), entry->kind });
 }
 
 DosStatus EnterDirectory(Drive& drive, const std::string& directory)
@@ -184,7 +213,8 @@ DosResult<ResolvedDosPath> ResolveDosPath(std::string_view dosPath)
     if (!drive)
         return DosError::InvalidDrive;
     bool fromRoot = !dosPath.empty() && (dosPath[0] == '\\' || dosPath[0] == '/');
-    std::string path = fromRoot ? drive->root : DirectoryOfDrive(*drive);
+    std::optional<struct stat> seen; // of `path`, while it is the directory just looked at
+    std::string path = fromRoot ? drive->root : DirectoryOfDrive(*drive, &seen);
     auto components = DosComponents(dosPath);
     resolved.exists = true;
     resolved.kind = EntryKind::Directory;
@@ -199,23 +229,19 @@ DosResult<ResolvedDosPath> ResolveDosPath(std::string_view dosPath)
             if (path == drive->root || path == "/")
                 return DosError::PathNotFound;
             path = ParentHostPath(path);
+            seen.reset();
             continue;
         }
-        auto entries = ReadHostDirectory(path);
-        std::optional<HostEntry> unlisted;
-        if (!entries.ok()) {
-            // A directory that may be passed but not read: only the exact host name can be found.
-            if (entries.error() != DosError::AccessDenied)
-                return entries.error();
-            unlisted = EntryByHostName(path, component);
-        }
-        const HostEntry* entry = entries.ok() ? ResolveTypedName(entries.value(), component)
-                                              : unlisted ? &*unlisted : nullptr;
+        auto found = FindEntry(path, component, seen);
+        seen.reset();
+        if (!found.ok())
+            return found.error();
+        const std::optional<FoundEntry>& entry = found.value();
         if (!last && (!entry || entry->kind != EntryKind::Directory))
             return DosError::PathNotFound;
         resolved.directory = path;
         resolved.typedName = std::string(component);
-        resolved.exists = entry != nullptr;
+        resolved.exists = entry.has_value();
         resolved.kind = entry ? entry->kind : EntryKind::File;
         path = JoinHostPath(path, entry ? std::string_view(entry->hostName) : component);
     }
@@ -362,17 +388,19 @@ DosResult<std::string> DosPathOfHost(std::string_view hostPath)
     auto components = ComponentsBelow(path, drive->root);
     for (size_t i = 0; i < components.size(); ++i) {
         const std::string& component = components[i];
-        auto entries = ReadHostDirectory(directory);
-        if (!entries.ok())
-            return entries.error();
-        auto found = std::find_if(entries.value().begin(), entries.value().end(),
-            [&](const HostEntry& entry) { return entry.hostName == component; });
+        auto listing = ListHostDirectory(directory);
+        if (!listing.ok())
+            return listing.error();
+        const HostEntry* found = listing.value()->FindHostName(component);
         bool last = i + 1 == components.size();
-        if (found == entries.value().end() && !last)
+        if (!found && !last)
             return DosError::PathNotFound;
         if (i > 0)
             dosPath.push_back('\\');
-        dosPath += found != entries.value().end() ? found->shownName : ShownDosName(component);
+        if (found)
+            dosPath.append(found->ShownName());
+        else
+            dosPath += ShownDosName(component);
         directory = JoinHostPath(directory, component);
     }
     return dosPath;

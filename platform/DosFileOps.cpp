@@ -1,4 +1,5 @@
 #include "DosFileOps.h"
+#include "DirectoryCache.h"
 #include "DosAttributes.h"
 #include "DosDrives.h"
 #include "DosPathResolution.h"
@@ -70,6 +71,7 @@ DosStatus DeleteFile(std::string_view name)
 {
     if (DosError fault = TakeFault(DosCall::Delete); fault != DosError::None)
         return fault;
+    DirectoryChange change;
     auto resolved = ResolveExisting(name, false);
     if (!resolved.ok())
         return resolved.error();
@@ -88,6 +90,7 @@ DosStatus RenameFile(std::string_view from, std::string_view to)
 {
     if (DosError fault = TakeFault(DosCall::Rename); fault != DosError::None)
         return fault;
+    DirectoryChange change;
     auto source = ResolveExisting(from, true);
     if (!source.ok())
         return source.error();
@@ -123,13 +126,14 @@ DosResult<uint8_t> GetFileAttributes(std::string_view name)
     struct stat st {};
     if (stat(path.hostPath.c_str(), &st) != 0)
         return LastHostError();
-    return DosAttributesOf(path.hostPath, HostBaseName(path.hostPath), st);
+    return DosAttributesOf(path.hostPath.c_str(), HostBaseName(path.hostPath), st);
 }
 
 DosStatus SetFileAttributes(std::string_view name, uint8_t attributes)
 {
     if (DosError fault = TakeFault(DosCall::SetAttributes); fault != DosError::None)
         return fault;
+    DirectoryChange change;
     auto resolved = ResolveExisting(name, true);
     if (!resolved.ok())
         return resolved.error();

@@ -1,4 +1,5 @@
 #include "DosHandles.h"
+#include "DirectoryCache.h"
 #include "DosAttributes.h"
 #include "DosPathResolution.h"
 #include "FaultSeam.h"
@@ -17,30 +18,60 @@ namespace {
 // DOS numbered its first free handle 5, after the standard devices; 0 never names a file here.
 constexpr DosHandle FirstHandle = 5;
 
-std::vector<int>& HandleTable()
+// A file is opened without blocking (it might have turned into a pipe); the mode is put back
+// before its first read or write only, as setting a date never needs it.
+enum class Blocking { AsOpened, RestoreBeforeData };
+
+struct Slot {
+    int fd { -1 }; // -1: free
+    Blocking blocking { Blocking::AsOpened };
+};
+
+std::vector<Slot>& HandleTable()
 {
-    static std::vector<int> descriptors; // -1: free
-    return descriptors;
+    static std::vector<Slot> slots;
+    return slots;
 }
 
-DosHandle AddHandle(int fd)
+DosHandle AddHandle(int fd, Blocking blocking)
 {
     auto& table = HandleTable();
     for (size_t i = 0; i < table.size(); ++i)
-        if (table[i] < 0) {
-            table[i] = fd;
+        if (table[i].fd < 0) {
+            table[i] = Slot { fd, blocking };
             return FirstHandle + static_cast<DosHandle>(i);
         }
-    table.push_back(fd);
+    table.push_back(Slot { fd, blocking });
     return FirstHandle + static_cast<DosHandle>(table.size() - 1);
+}
+
+Slot* SlotOf(DosHandle handle)
+{
+    auto& table = HandleTable();
+    if (handle < FirstHandle || static_cast<size_t>(handle - FirstHandle) >= table.size())
+        return nullptr;
+    Slot& slot = table[handle - FirstHandle];
+    return slot.fd < 0 ? nullptr : &slot;
 }
 
 int DescriptorOf(DosHandle handle)
 {
-    auto& table = HandleTable();
-    if (handle < FirstHandle || static_cast<size_t>(handle - FirstHandle) >= table.size())
+    Slot* slot = SlotOf(handle);
+    return slot ? slot->fd : -1;
+}
+
+// The descriptor for reading or writing data, blocking as a file handle always did.
+int DataDescriptorOf(DosHandle handle)
+{
+    Slot* slot = SlotOf(handle);
+    if (!slot)
         return -1;
-    return table[handle - FirstHandle];
+    if (slot->blocking == Blocking::RestoreBeforeData) {
+        // The status flags are all clear but this one, so there is nothing to read back first.
+        fcntl(slot->fd, F_SETFL, 0);
+        slot->blocking = Blocking::AsOpened;
+    }
+    return slot->fd;
 }
 
 int OpenFlags(OpenAccess access)
@@ -53,7 +84,8 @@ int OpenFlags(OpenAccess access)
     return O_RDONLY;
 }
 
-// Opens without blocking on a pipe, and keeps the descriptor only for a regular file.
+// Opens without blocking on a pipe, and keeps the descriptor only for a regular file; it stays
+// non-blocking until the handle first moves data.
 DosResult<int> OpenRegularFile(const std::string& path, int flags)
 {
     int fd = open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -64,7 +96,6 @@ DosResult<int> OpenRegularFile(const std::string& path, int flags)
         close(fd);
         return DosError::AccessDenied;
     }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
@@ -84,6 +115,7 @@ DosError ErrorOfMissing(const ResolvedDosPath& path)
 struct CreatedFile {
     int fd;
     bool isNew;
+    Blocking blocking;
 };
 
 DosResult<CreatedFile> OpenForCreate(const ResolvedDosPath& path)
@@ -91,7 +123,7 @@ DosResult<CreatedFile> OpenForCreate(const ResolvedDosPath& path)
     if (!path.exists) {
         int fd = open(path.hostPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd >= 0)
-            return CreatedFile { fd, true };
+            return CreatedFile { fd, true, Blocking::AsOpened };
         if (errno != EEXIST)
             return LastHostError();
     }
@@ -103,7 +135,7 @@ DosResult<CreatedFile> OpenForCreate(const ResolvedDosPath& path)
     auto fd = OpenRegularFile(path.hostPath, O_RDWR);
     if (!fd.ok())
         return fd.error();
-    return CreatedFile { fd.value(), false };
+    return CreatedFile { fd.value(), false, Blocking::RestoreBeforeData };
 }
 
 }
@@ -129,7 +161,7 @@ DosResult<DosHandle> OpenFile(std::string_view name, OpenAccess access)
     auto fd = OpenRegularFile(path.hostPath, OpenFlags(access));
     if (!fd.ok())
         return fd.error();
-    return AddHandle(fd.value());
+    return AddHandle(fd.value(), Blocking::RestoreBeforeData);
 }
 
 DosResult<DosHandle> CreateFile(std::string_view name, uint8_t attributes)
@@ -138,6 +170,7 @@ DosResult<DosHandle> CreateFile(std::string_view name, uint8_t attributes)
         return fault;
     if (attributes & (AttrVolumeLabel | AttrDirectory))
         return DosError::InvalidParameter;
+    DirectoryChange change;
     auto resolved = ResolveDosPath(name);
     if (!resolved.ok())
         return resolved.error();
@@ -147,7 +180,7 @@ DosResult<DosHandle> CreateFile(std::string_view name, uint8_t attributes)
     auto created = OpenForCreate(path);
     if (!created.ok())
         return created.error();
-    auto [fd, isNew] = created.value();
+    auto [fd, isNew, blocking] = created.value();
     auto fail = [&, fd = fd, isNew = isNew](DosError error) -> DosResult<DosHandle> {
         close(fd);
         if (isNew)
@@ -161,14 +194,14 @@ DosResult<DosHandle> CreateFile(std::string_view name, uint8_t attributes)
         return fail(applied.error());
     if (!isNew && ftruncate(fd, 0) != 0)
         return fail(LastHostError());
-    return AddHandle(fd);
+    return AddHandle(fd, blocking);
 }
 
 DosResult<uint32_t> ReadFile(DosHandle handle, void* buffer, uint32_t count)
 {
     if (DosError fault = TakeFault(DosCall::Read); fault != DosError::None)
         return fault;
-    int fd = DescriptorOf(handle);
+    int fd = DataDescriptorOf(handle);
     if (fd < 0)
         return DosError::InvalidHandle;
     auto* bytes = static_cast<char*>(buffer);
@@ -190,7 +223,7 @@ DosResult<uint32_t> WriteFile(DosHandle handle, const void* buffer, uint32_t cou
 {
     if (DosError fault = TakeFault(DosCall::Write); fault != DosError::None)
         return fault;
-    int fd = DescriptorOf(handle);
+    int fd = DataDescriptorOf(handle);
     if (fd < 0)
         return DosError::InvalidHandle;
     const auto* bytes = static_cast<const char*>(buffer);
@@ -243,7 +276,7 @@ DosStatus CloseFile(DosHandle handle)
     int fd = DescriptorOf(handle);
     if (fd < 0)
         return DosError::InvalidHandle;
-    HandleTable()[handle - FirstHandle] = -1;
+    HandleTable()[handle - FirstHandle] = Slot {};
     // The handle is gone either way; a late write error still reaches the caller.
     if (close(fd) != 0 && errno != EINTR)
         return LastHostError();

@@ -60,23 +60,29 @@ bool DecodeUtf8(std::string_view text, size_t& pos, char32_t& out)
     return true;
 }
 
-void AppendUtf8(std::string& out, char32_t value)
+// Writes one code point as UTF-8; returns the number of bytes.
+size_t EncodeUtf8(char32_t value, char* out)
 {
     if (value < 0x80) {
-        out.push_back(static_cast<char>(value));
-    } else if (value < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | value >> 6));
-        out.push_back(static_cast<char>(0x80 | (value & 0x3F)));
-    } else if (value < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | value >> 12));
-        out.push_back(static_cast<char>(0x80 | (value >> 6 & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (value & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | value >> 18));
-        out.push_back(static_cast<char>(0x80 | (value >> 12 & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (value >> 6 & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (value & 0x3F)));
+        out[0] = static_cast<char>(value);
+        return 1;
     }
+    if (value < 0x800) {
+        out[0] = static_cast<char>(0xC0 | value >> 6);
+        out[1] = static_cast<char>(0x80 | (value & 0x3F));
+        return 2;
+    }
+    if (value < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | value >> 12);
+        out[1] = static_cast<char>(0x80 | (value >> 6 & 0x3F));
+        out[2] = static_cast<char>(0x80 | (value & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | value >> 18);
+    out[1] = static_cast<char>(0x80 | (value >> 12 & 0x3F));
+    out[2] = static_cast<char>(0x80 | (value >> 6 & 0x3F));
+    out[3] = static_cast<char>(0x80 | (value & 0x3F));
+    return 4;
 }
 
 locale_t UnicodeLocale()
@@ -85,39 +91,47 @@ locale_t UnicodeLocale()
     return locale;
 }
 
-// Upper case as Samba folds a name before hashing it: ASCII always, other letters by Unicode
-// rules where the C library knows them; bytes that are not UTF-8 stay as they are.
-std::string UpperForHash(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    locale_t locale = UnicodeLocale();
-    for (size_t pos = 0; pos < text.size();) {
-        auto byte = static_cast<unsigned char>(text[pos]);
-        char32_t value = 0;
-        if (byte < 0x80 || !locale || !DecodeUtf8(text, pos, value)) {
-            out.push_back(UpperAsciiChar(text[pos]));
-            ++pos;
-            continue;
-        }
-        auto upper = static_cast<char32_t>(towupper_l(static_cast<wint_t>(value), locale));
-        AppendUtf8(out, upper);
+// FNV-1 over the first 255 bytes of the prefix upper-cased as Samba folds a name before hashing
+// it: ASCII always, other letters by Unicode rules where the C library knows them; bytes that
+// are not UTF-8 stay as they are. The folded text is hashed as it is made, never stored.
+class AliasHasher {
+public:
+    void Feed(char c)
+    {
+        if (m_fed == Limit)
+            return;
+        ++m_fed;
+        m_hash *= 0x01000193;
+        // Bytes above 0x7F widen as signed chars, as Samba on x86 does.
+        m_hash ^= static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
     }
-    return out;
-}
+    bool Full() const { return m_fed == Limit; }
+    uint32_t Value() const { return m_hash & 0x7fffffff; }
+
+private:
+    static constexpr size_t Limit = 255;
+    uint32_t m_hash { 0xa6b93095 };
+    size_t m_fed { 0 };
+};
 
 uint32_t AliasHash(std::string_view prefix)
 {
-    std::string upper = UpperForHash(prefix);
-    if (upper.size() > 255)
-        upper.resize(255);
-    uint32_t hash = 0xa6b93095;
-    for (char c : upper) {
-        hash *= 0x01000193;
-        // Bytes above 0x7F widen as signed chars, as Samba on x86 does.
-        hash ^= static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
+    AliasHasher hasher;
+    locale_t locale = UnicodeLocale();
+    for (size_t pos = 0; pos < prefix.size() && !hasher.Full();) {
+        auto byte = static_cast<unsigned char>(prefix[pos]);
+        char32_t value = 0;
+        if (byte < 0x80 || !locale || !DecodeUtf8(prefix, pos, value)) {
+            hasher.Feed(UpperAsciiChar(prefix[pos]));
+            ++pos;
+            continue;
+        }
+        char encoded[4];
+        size_t length = EncodeUtf8(static_cast<char32_t>(towupper_l(static_cast<wint_t>(value), locale)), encoded);
+        for (size_t i = 0; i < length; ++i)
+            hasher.Feed(encoded[i]);
     }
-    return hash & 0x7fffffff;
+    return hasher.Value();
 }
 
 }
@@ -158,10 +172,10 @@ bool IsLegalDosName(std::string_view hostName)
     return !IsDeviceName(hostName);
 }
 
-std::string DosAlias(std::string_view hostName)
+ShortName DosAliasName(std::string_view hostName)
 {
     std::string_view prefix = hostName;
-    std::string extension;
+    std::string_view extension;
     size_t lastDot = hostName.rfind('.');
     if (lastDot != std::string_view::npos) {
         std::string_view candidate = hostName.substr(lastDot + 1);
@@ -169,24 +183,41 @@ std::string DosAlias(std::string_view hostName)
         for (char c : candidate)
             counts = counts && IsAliasChar(c);
         if (counts) {
-            extension = UpperAscii(candidate);
+            extension = candidate;
             prefix = hostName.substr(0, lastDot);
         }
     }
     uint32_t hash = AliasHash(prefix);
     static constexpr std::string_view digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    std::string alias(8, ' ');
+    ShortName alias;
     char first = hostName.empty() ? '_' : hostName[0];
-    alias[0] = IsAliasChar(first) ? UpperAsciiChar(first) : '_';
-    alias[6] = '~';
-    alias[7] = digits[hash % 36];
+    alias.text[0] = IsAliasChar(first) ? UpperAsciiChar(first) : '_';
+    alias.text[6] = '~';
+    alias.text[7] = digits[hash % 36];
     for (int position = 5; position >= 1; --position) {
         hash /= 36;
-        alias[position] = digits[hash % 36];
+        alias.text[position] = digits[hash % 36];
     }
-    if (!extension.empty())
-        alias += "." + extension;
+    alias.length = 8;
+    if (!extension.empty()) {
+        alias.text[alias.length++] = '.';
+        for (char c : extension)
+            alias.text[alias.length++] = UpperAsciiChar(c);
+    }
     return alias;
+}
+
+std::string DosAlias(std::string_view hostName)
+{
+    return std::string(DosAliasName(hostName).View());
+}
+
+ShortName LegalDosName(std::string_view legalName)
+{
+    ShortName shown;
+    for (char c : legalName.substr(0, sizeof shown.text - 1))
+        shown.text[shown.length++] = UpperAsciiChar(c);
+    return shown;
 }
 
 std::string ShownDosName(std::string_view hostName)

@@ -1,15 +1,26 @@
 #pragma once
 // 8.3 names: which host names are legal DOS names, and the alias a Samba server shows old DOS
 // clients for every other name.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zarvo {
 
+// An 8.3 name held in place (at most 12 characters): a directory of them needs no allocation each.
+struct ShortName {
+    char text[13] {};
+    uint8_t length { 0 };
+    std::string_view View() const { return { text, length }; }
+};
+
 // Name part 1-8, optional '.' and extension 1-3, allowed characters only, no device name.
 bool IsLegalDosName(std::string_view hostName);
 // The stable alias, as Samba's default mangling gives it ("longfilename.txt" -> "LNHQX6~C.TXT").
 std::string DosAlias(std::string_view hostName);
+ShortName DosAliasName(std::string_view hostName);
+// A legal name as it is shown: upper-cased.
+ShortName LegalDosName(std::string_view legalName);
 // The name shown for a host name on its own: the legal name upper-cased, or its alias.
 // Within a directory the collision rule may still turn a legal name into its alias.
 std::string ShownDosName(std::string_view hostName);

@@ -17,7 +17,7 @@ std::string_view HostBaseName(std::string_view hostPath)
     return slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1);
 }
 
-uint8_t DosAttributesOf(const std::string& hostPath, std::string_view hostName, const struct stat& st)
+uint8_t DosAttributesOf(const char* hostPath, std::string_view hostName, const struct stat& st)
 {
     uint8_t attributes = ReadStoredAttributes(hostPath).value_or(0);
     if (!(st.st_mode & S_IWUSR))
@@ -31,7 +31,7 @@ uint8_t DosAttributesOf(const std::string& hostPath, std::string_view hostName, 
 
 bool IsDosReadOnly(const std::string& hostPath, const struct stat& st)
 {
-    return (DosAttributesOf(hostPath, HostBaseName(hostPath), st) & AttrReadOnly) != 0;
+    return (DosAttributesOf(hostPath.c_str(), HostBaseName(hostPath), st) & AttrReadOnly) != 0;
 }
 
 DosStatus ApplyDosAttributes(int fd, const struct stat& st, uint8_t attributes)

@@ -10,7 +10,7 @@
 namespace zarvo {
 
 // `st` is the file's stat (links followed); `hostName` its name in its directory.
-uint8_t DosAttributesOf(const std::string& hostPath, std::string_view hostName, const struct stat& st);
+uint8_t DosAttributesOf(const char* hostPath, std::string_view hostName, const struct stat& st);
 
 // Gives an open file these attributes: the store takes the byte, read-only also moves the
 // write bits. Hidden, system or archive where nothing can be stored: NotSupported, nothing changed.

@@ -1,88 +1,228 @@
 #include "HostDirectory.h"
-#include "DosNames.h"
 #include "HostErrors.h"
+#include "HostPaths.h"
 #include <algorithm>
-#include <dirent.h>
+#include <cerrno>
 #include <fcntl.h>
-#include <memory>
 #include <optional>
 #include <sys/stat.h>
-#include <unordered_set>
 
 namespace zarvo {
 
 namespace {
 
-struct DirCloser {
-    void operator()(DIR* dir) const { closedir(dir); }
+struct ReadName {
+    uint32_t offset;
+    uint32_t length;
+    std::optional<EntryKind> kind;
 };
 
-// The kind of a directory entry, following links; nullopt for what DOS never lists.
-std::optional<EntryKind> KindOf(int directoryFd, const dirent& entry)
+// What a name stands for, following links; nullopt for what DOS never lists.
+std::optional<EntryKind> KindAt(int directoryFd, const char* name)
 {
-    unsigned char type = entry.d_type;
-    if (type == DT_LNK || type == DT_UNKNOWN) {
-        struct stat st {};
-        if (fstatat(directoryFd, entry.d_name, &st, 0) != 0)
-            return std::nullopt; // dangling or unreadable link
-        type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
-    }
-    if (type == DT_REG)
+    struct stat st {};
+    if (fstatat(directoryFd, name, &st, 0) != 0)
+        return std::nullopt; // dangling or unreadable link
+    if (S_ISREG(st.st_mode))
         return EntryKind::File;
-    if (type == DT_DIR)
+    if (S_ISDIR(st.st_mode))
         return EntryKind::Directory;
     return std::nullopt;
 }
 
+// Links, and entries of a type the directory does not say, need a look at what they stand for.
+bool NeedsLook(unsigned char type)
+{
+    return type == DT_LNK || type == DT_UNKNOWN;
 }
 
-DosResult<std::vector<HostEntry>> ReadHostDirectory(const std::string& hostDirectory)
+std::optional<EntryKind> KindOf(int directoryFd, const dirent& entry)
 {
-    std::unique_ptr<DIR, DirCloser> dir(opendir(hostDirectory.c_str()));
-    if (!dir) {
-        DosError error = LastHostError();
-        return error == DosError::FileNotFound ? DosError::PathNotFound : error;
+    if (NeedsLook(entry.d_type))
+        return KindAt(directoryFd, entry.d_name);
+    if (entry.d_type == DT_REG)
+        return EntryKind::File;
+    if (entry.d_type == DT_DIR)
+        return EntryKind::Directory;
+    return std::nullopt;
+}
+
+unsigned char Folded(char c)
+{
+    return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+}
+
+// Byte order after ASCII upper-casing: names equal under it are equal ignoring ASCII case.
+int CompareFolded(std::string_view a, std::string_view b)
+{
+    size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i)
+        if (Folded(a[i]) != Folded(b[i]))
+            return Folded(a[i]) < Folded(b[i]) ? -1 : 1;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+// Positions ordered by the key, ties by position, i.e. by host byte order.
+template<typename Compare>
+std::vector<uint32_t> OrderBy(const std::vector<HostEntry>& entries, Compare compare)
+{
+    std::vector<uint32_t> order(entries.size());
+    for (uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        int compared = compare(entries[a], entries[b]);
+        return compared != 0 ? compared < 0 : a < b;
+    });
+    return order;
+}
+
+// The first in `order` whose key compares equal to the name sought.
+template<typename CompareTo>
+const HostEntry* FirstEqual(const std::vector<HostEntry>& entries, const std::vector<uint32_t>& order,
+    CompareTo compare)
+{
+    auto found = std::lower_bound(order.begin(), order.end(), 0,
+        [&](uint32_t position, int) { return compare(entries[position]) < 0; });
+    return found != order.end() && compare(entries[*found]) == 0 ? &entries[*found] : nullptr;
+}
+
+// The shown names taken so far in one directory: open addressing over entry positions, sized
+// once, so that giving 1024 names needs no allocation per name.
+class TakenNames {
+public:
+    TakenNames(const std::vector<HostEntry>& entries)
+        : m_entries(entries)
+    {
+        size_t size = 16;
+        while (size < entries.size() * 2)
+            size *= 2;
+        m_slots.assign(size, Empty);
     }
-    std::vector<HostEntry> entries;
-    int fd = dirfd(dir.get());
+
+    // False when the entry's shown name was already taken; it is taken from now on either way.
+    bool Take(uint32_t position)
+    {
+        std::string_view name = m_entries[position].ShownName();
+        size_t mask = m_slots.size() - 1;
+        for (size_t slot = Hash(name) & mask;; slot = (slot + 1) & mask) {
+            if (m_slots[slot] == Empty) {
+                m_slots[slot] = position;
+                return true;
+            }
+            if (m_entries[m_slots[slot]].ShownName() == name)
+                return false;
+        }
+    }
+
+private:
+    static constexpr uint32_t Empty = UINT32_MAX;
+    static size_t Hash(std::string_view name)
+    {
+        uint32_t hash = 2166136261u;
+        for (char c : name)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        return hash;
+    }
+    const std::vector<HostEntry>& m_entries;
+    std::vector<uint32_t> m_slots;
+};
+
+}
+
+DosResult<std::shared_ptr<const HostListing>> HostListing::Read(DIR* directory)
+{
+    auto listing = std::make_shared<HostListing>();
+    std::vector<char>& names = listing->m_names;
+    std::vector<ReadName> listed;
+    std::vector<ReadName> links;
+    int fd = dirfd(directory);
     errno = 0;
-    while (const dirent* entry = readdir(dir.get())) {
+    while (const dirent* entry = readdir(directory)) {
         std::string_view name = entry->d_name;
         if (name == "." || name == "..")
             continue;
-        if (auto kind = KindOf(fd, *entry))
-            entries.push_back(HostEntry { std::string(name), {}, *kind });
+        auto kind = KindOf(fd, *entry);
+        if (kind || NeedsLook(entry->d_type)) {
+            ReadName read { static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size()), kind };
+            names.insert(names.end(), name.data(), name.data() + name.size() + 1);
+            if (kind)
+                listed.push_back(read);
+            if (NeedsLook(entry->d_type))
+                links.push_back(read);
+        }
         errno = 0;
     }
     if (errno != 0)
         return LastHostError();
-    std::sort(entries.begin(), entries.end(),
-        [](const HostEntry& a, const HostEntry& b) { return a.hostName < b.hostName; });
-    // In byte order: a legal name keeps its upper-case form unless an earlier name has it.
-    std::unordered_set<std::string> taken;
-    taken.reserve(entries.size());
-    for (auto& entry : entries) {
-        entry.shownName = IsLegalDosName(entry.hostName) ? UpperAscii(entry.hostName) : DosAlias(entry.hostName);
-        if (!taken.insert(entry.shownName).second && IsLegalDosName(entry.hostName)) {
-            entry.shownName = DosAlias(entry.hostName);
-            taken.insert(entry.shownName);
-        }
-    }
-    return entries;
+    // The names are all in place now, so views of them stay valid.
+    auto nameOf = [&](const ReadName& read) { return std::string_view(names.data() + read.offset, read.length); };
+    std::sort(listed.begin(), listed.end(),
+        [&](const ReadName& a, const ReadName& b) { return nameOf(a) < nameOf(b); });
+    listing->m_entries.reserve(listed.size());
+    for (const ReadName& read : listed)
+        listing->m_entries.push_back(HostEntry { nameOf(read), {}, *read.kind });
+    for (const ReadName& read : links)
+        listing->m_links.push_back(Link { nameOf(read), read.kind });
+    listing->GiveShownNames();
+    return std::shared_ptr<const HostListing>(std::move(listing));
 }
 
-const HostEntry* ResolveTypedName(const std::vector<HostEntry>& entries, std::string_view typed)
+bool HostListing::LinksAsRead(const std::string& directory) const
 {
-    for (const auto& entry : entries)
-        if (EqualsIgnoringAsciiCase(entry.shownName, typed))
-            return &entry;
-    for (const auto& entry : entries)
-        if (entry.hostName == typed)
-            return &entry;
-    for (const auto& entry : entries)
-        if (EqualsIgnoringAsciiCase(entry.hostName, typed))
-            return &entry;
-    return nullptr;
+    if (m_links.empty())
+        return true;
+    std::string path = JoinHostPath(directory, "");
+    size_t base = path.size();
+    return std::all_of(m_links.begin(), m_links.end(), [&](const Link& link) {
+        path.resize(base);
+        path.append(link.name);
+        return KindAt(AT_FDCWD, path.c_str()) == link.kind;
+    });
+}
+
+// In byte order: a legal name keeps its upper-case form unless an earlier name has it; only
+// other names and the losers of a collision pay for an alias.
+void HostListing::GiveShownNames()
+{
+    TakenNames taken(m_entries);
+    for (uint32_t i = 0; i < m_entries.size(); ++i) {
+        HostEntry& entry = m_entries[i];
+        bool legal = IsLegalDosName(entry.hostName);
+        entry.shown = legal ? LegalDosName(entry.hostName) : DosAliasName(entry.hostName);
+        if (!taken.Take(i) && legal) {
+            entry.shown = DosAliasName(entry.hostName);
+            taken.Take(i);
+        }
+    }
+}
+
+// Shown names are upper case already (legal names upper-cased, aliases made so), so the typed
+// name is upper-cased once and their index is in plain byte order.
+const HostEntry* HostListing::ResolveTypedName(std::string_view typed) const
+{
+    if (typed.size() < sizeof(ShortName::text)) {
+        if (m_byShown.size() != m_entries.size())
+            m_byShown = OrderBy(m_entries,
+                [](const HostEntry& a, const HostEntry& b) { return a.ShownName().compare(b.ShownName()); });
+        ShortName upper = LegalDosName(typed);
+        if (const HostEntry* shown = FirstEqual(m_entries, m_byShown,
+                [&](const HostEntry& entry) { return entry.ShownName().compare(upper.View()); }))
+            return shown;
+    }
+    if (const HostEntry* exact = FindHostName(typed))
+        return exact;
+    if (m_byFoldedHost.size() != m_entries.size())
+        m_byFoldedHost = OrderBy(m_entries,
+            [](const HostEntry& a, const HostEntry& b) { return CompareFolded(a.hostName, b.hostName); });
+    return FirstEqual(m_entries, m_byFoldedHost,
+        [&](const HostEntry& entry) { return CompareFolded(entry.hostName, typed); });
+}
+
+const HostEntry* HostListing::FindHostName(std::string_view hostName) const
+{
+    auto found = std::lower_bound(m_entries.begin(), m_entries.end(), hostName,
+        [](const HostEntry& entry, std::string_view name) { return entry.hostName < name; });
+    return found != m_entries.end() && found->hostName == hostName ? &*found : nullptr;
 }
 
 }

@@ -1,5 +1,6 @@
 #include "HostFiles.h"
 #include "ConfigDirectory.h"
+#include "DirectoryCache.h"
 #include "FaultSeam.h"
 #include "HostErrors.h"
 #include "HostPaths.h"
@@ -104,6 +105,7 @@ DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view by
 {
     if (DosError fault = TakeFault(DosCall::ReplaceFile); fault != DosError::None)
         return fault;
+    DirectoryChange change;
     std::string target = ReplacedPath(hostPath);
     std::string temporary = target + ".XXXXXX";
     int fd = mkstemp(temporary.data());
@@ -133,6 +135,7 @@ DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view by
 DosResult<std::string> WindowsDirectory()
 {
     std::string directory = ZarvoConfigDirectory();
+    DirectoryChange change;
     if (DosStatus made = MakeDirectories(directory); !made.ok())
         return made.error();
     return directory;

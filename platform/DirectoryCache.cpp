@@ -69,15 +69,6 @@ int64_t ClockTick()
     return tick;
 }
 
-// The kernel stamps a change with a clock that ticks coarsely, cut to the file system's grain, so
-// a change made just after the read may carry the very times the read saw. Times that lie
-// further back than that when the read began prove that any later change shows.
-bool Settled(const struct stat& st, const timespec& readBegan)
-{
-    int64_t latest = std::max(Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim));
-    return latest + ClockTick() + TimeGrain(st) < Nanoseconds(readBegan);
-}
-
 // File systems that move a directory's times at once with every change of its entries. Network
 // and made-up file systems may not: their directories are read at every use.
 bool KeepsDirectoryTimes(int fd)
@@ -124,13 +115,22 @@ DosResult<std::shared_ptr<const HostListing>> ReadDirectory(const std::string& h
     }
     ++cache.reads;
     auto listing = HostListing::Read(dir.get());
-    if (listing.ok() && keepable && Settled(st, readBegan)) {
+    if (listing.ok() && keepable && TimesSettledBefore(st, readBegan)) {
         cache.key = DirectoryKey { st.st_dev, st.st_ino, st.st_mtim, st.st_ctim };
         cache.listing = listing.value();
     }
     return listing;
 }
 
+}
+
+// The kernel stamps a change with a clock that ticks coarsely, cut to the file system's grain, so
+// a change made just after the read may carry the very times the read saw. Times that lie
+// further back than that when the read began prove that any later change shows.
+bool TimesSettledBefore(const struct stat& st, const timespec& looked)
+{
+    int64_t latest = std::max(Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim));
+    return latest + ClockTick() + TimeGrain(st) < Nanoseconds(looked);
 }
 
 DosResult<std::shared_ptr<const HostListing>> ListHostDirectory(const std::string& hostDirectory)

@@ -5,6 +5,7 @@
 // something, or changes its attributes, drops it.
 #include "HostDirectory.h"
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <sys/stat.h>
 
@@ -25,6 +26,10 @@ public:
     DirectoryChange(const DirectoryChange&) = delete;
     DirectoryChange& operator=(const DirectoryChange&) = delete;
 };
+
+// The times in `st` lie far enough before `looked`, the clock read before the stat was taken,
+// that any later change of the entry moves them.
+bool TimesSettledBefore(const struct stat& st, const timespec& looked);
 
 // Directories read from the host since the start, cached or not.
 uint64_t HostDirectoryReads();

@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 
 namespace zarvo {
 
@@ -45,100 +44,77 @@ bool NamesCalendarMoment(const Fields& f)
         && f.hour <= 23 && f.minute <= 59 && f.second <= 58;
 }
 
-// The moment that reads back as exactly these local fields under the given DST guess, if any.
-std::optional<time_t> LocalMoment(const Fields& f, int isDst)
+// Seconds since the epoch of a civil date and time read as UTC (days from the civil calendar,
+// counted from 0000-03-01 so that the leap day ends each year).
+int64_t SecondsAsUtc(int year, int month, int day, int hour, int minute, int second)
 {
-    tm wanted {};
-    wanted.tm_year = f.year - 1900;
-    wanted.tm_mon = f.month - 1;
-    wanted.tm_mday = f.day;
-    wanted.tm_hour = f.hour;
-    wanted.tm_min = f.minute;
-    wanted.tm_sec = f.second;
-    wanted.tm_isdst = isDst;
-    time_t moment = mktime(&wanted);
-    if (moment == static_cast<time_t>(-1))
-        return std::nullopt;
-    tm back {};
-    if (!localtime_r(&moment, &back))
-        return std::nullopt;
-    if (back.tm_year != f.year - 1900 || back.tm_mon != f.month - 1 || back.tm_mday != f.day
-        || back.tm_hour != f.hour || back.tm_min != f.minute || back.tm_sec != f.second)
-        return std::nullopt; // mktime normalised a skipped local time into another one
-    return moment;
+    int64_t y = year - (month <= 2 ? 1 : 0);
+    int64_t era = (y >= 0 ? y : y - 399) / 400;
+    int64_t yearOfEra = y - era * 400;
+    int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    int64_t days = era * 146097 + dayOfEra - 719468;
+    return days * 86400 + hour * 3600 + minute * 60 + second;
 }
 
-// Try standard and daylight time alike: a repeated local time has two moments and takes the
-// earlier, a skipped one has none.
-std::optional<time_t> EarliestLocalMoment(const Fields& fields)
+// Local moments are found through localtime_r alone, in the zone the C library has loaded, as
+// dates are read: mktime would look at the zone file again at every call.
+std::optional<time_t> LocalMomentNear(int64_t wanted, time_t guess)
 {
+    // Each step moves the guess by how far its local time reads from the one wanted; a zone that
+    // counts leap seconds needs more than one, a skipped local time never settles.
+    for (int step = 0; step < 3; ++step) {
+        tm local {};
+        if (!localtime_r(&guess, &local))
+            return std::nullopt;
+        int64_t reads = SecondsAsUtc(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+            local.tm_min, local.tm_sec);
+        bool leapSecond = local.tm_sec > 59; // reads as the next minute's first second
+        if (reads == wanted && !leapSecond)
+            return guess;
+        guess = static_cast<time_t>(guess + (reads == wanted ? 1 : wanted - reads));
+    }
+    return std::nullopt;
+}
+
+int64_t OffsetAt(time_t moment)
+{
+    tm local {};
+    return localtime_r(&moment, &local) ? local.tm_gmtoff : 0;
+}
+
+// The zone's offsets a day either side cover every moment these fields can name: a repeated
+// local time has two moments and takes the earlier, a skipped one has none.
+std::optional<time_t> EarliestLocalMoment(const Fields& f)
+{
+    constexpr int64_t Day = 86400;
+    int64_t wanted = SecondsAsUtc(f.year, f.month, f.day, f.hour, f.minute, f.second);
     std::optional<time_t> earliest;
-    for (int isDst : { -1, 0, 1 }) {
-        auto moment = LocalMoment(fields, isDst);
+    for (int64_t probe : { wanted - Day, wanted, wanted + Day }) {
+        auto moment = LocalMomentNear(wanted, static_cast<time_t>(wanted - OffsetAt(static_cast<time_t>(probe))));
         if (moment && (!earliest || *moment < *earliest))
             earliest = moment;
     }
     return earliest;
 }
 
-// What the local zone is read from: TZ as it is set, and the zone file the C library reads for
-// it, by identity, size and times. While it stays the same so does every conversion.
-struct ZoneSource {
-    bool tzSet { false };
+// The zone as TZ names it. It is loaded again (tzset) when TZ changes only, never per conversion,
+// so that writing a date uses the zone that reading one (localtime_r) does.
+struct ZoneName {
+    bool set { false };
     std::string tz;
-    bool fileSeen { false };
-    dev_t device {};
-    ino_t inode {};
-    off_t size {};
-    timespec modified {};
-    timespec changed {};
-
-    friend bool operator==(const ZoneSource& a, const ZoneSource& b)
-    {
-        auto same = [](const timespec& x, const timespec& y) { return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec; };
-        return a.tzSet == b.tzSet && a.tz == b.tz && a.fileSeen == b.fileSeen && a.device == b.device
-            && a.inode == b.inode && a.size == b.size && same(a.modified, b.modified) && same(a.changed, b.changed);
-    }
+    friend bool operator==(const ZoneName&, const ZoneName&) = default;
 };
 
-// The file the C library takes the zone from: /etc/localtime without TZ, else TZ's file name
-// (':' first or not) absolute or under TZDIR; empty TZ means UTC, no file.
-std::string ZoneFile(const char* tz)
+ZoneName CurrentZoneName()
 {
-    if (!tz)
-        return "/etc/localtime";
-    if (*tz == ':')
-        ++tz;
-    if (*tz == '\0' || *tz == '/')
-        return tz;
-    const char* directory = std::getenv("TZDIR");
-    return std::string(directory && *directory ? directory : "/usr/share/zoneinfo") + "/" + tz;
-}
-
-ZoneSource CurrentZoneSource()
-{
-    ZoneSource source;
     const char* tz = std::getenv("TZ");
-    source.tzSet = tz != nullptr;
-    if (tz)
-        source.tz = tz;
-    std::string file = ZoneFile(tz);
-    struct stat st {};
-    if (!file.empty() && stat(file.c_str(), &st) == 0) {
-        source.fileSeen = true;
-        source.device = st.st_dev;
-        source.inode = st.st_ino;
-        source.size = st.st_size;
-        source.modified = st.st_mtim;
-        source.changed = st.st_ctim;
-    }
-    return source;
+    return tz ? ZoneName { true, tz } : ZoneName {};
 }
 
-// The last conversion: a stamping run sets the same words on every file, and finding a local
-// moment costs the C library dozens of zone look-ups.
+// The last conversion: a stamping run sets the same words on every file.
 struct LastConversion {
-    ZoneSource zone;
+    ZoneName zone;
     DosDateTime words;
     std::optional<time_t> moment;
 };
@@ -174,9 +150,12 @@ DosResult<time_t> HostTimeFromDosDateTime(DosDateTime words)
     Fields fields = Unpack(words);
     if (!NamesCalendarMoment(fields))
         return DosError::InvalidData;
-    ZoneSource zone = CurrentZoneSource();
+    ZoneName zone = CurrentZoneName();
     auto& last = Last();
-    if (!last || !(last->zone == zone) || !(last->words == words))
+    bool zoneChanged = !last || !(last->zone == zone);
+    if (zoneChanged)
+        tzset();
+    if (zoneChanged || !(last->words == words))
         last = LastConversion { std::move(zone), words, EarliestLocalMoment(fields) };
     const std::optional<time_t>& earliest = last->moment;
     if (!earliest)

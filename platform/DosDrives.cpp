@@ -10,6 +10,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 #include <dirent.h>
 #include <memory>
 #include <optional>
@@ -30,9 +31,20 @@ struct DirCloser {
     void operator()(DIR* dir) const { closedir(dir); }
 };
 
+// The working directory as the last check of the current drive's directory by its path found it:
+// that path, and the directory's identity and times.
+struct CheckedDirectory {
+    std::string path;
+    dev_t device {};
+    ino_t inode {};
+    timespec modified {};
+    timespec changed {};
+};
+
 struct DriveState {
     std::vector<Drive> drives;
     char current { 0 };
+    std::optional<CheckedDirectory> checked;
 };
 
 DriveState& State()
@@ -69,12 +81,47 @@ std::string WorkingDirectory()
     return cwd ? std::string(cwd.get()) : std::string();
 }
 
-// `path` still names the process's working directory; `st` gets its stat.
-bool IsWorkingDirectory(const std::string& path, struct stat& st)
+bool SameTime(const timespec& a, const timespec& b)
 {
-    struct stat here {};
-    return stat(path.c_str(), &st) == 0 && stat(".", &here) == 0 && st.st_dev == here.st_dev
-        && st.st_ino == here.st_ino;
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// `here`, the working directory's stat, shows it unchanged since the last check found `path` naming it.
+bool IsCheckedDirectory(const std::string& path, const struct stat& here)
+{
+    const auto& checked = State().checked;
+    return checked && checked->path == path && checked->device == here.st_dev && checked->inode == here.st_ino
+        && SameTime(checked->modified, here.st_mtim) && SameTime(checked->changed, here.st_ctim);
+}
+
+// How CurrentHostDirectory makes sure that the drive's directory is still the working directory.
+enum class WorkingCheck {
+    // Its path names the working directory: notices the path renamed or moved away.
+    ByPath,
+    // The working directory is unchanged since a check by path found it: one stat, all that a
+    // name resolved costs. A parent renamed since shows at the next check by path.
+    ByLastCheck,
+};
+
+// `path` still names the process's working directory; `here` gets the working directory's stat.
+bool IsWorkingDirectory(const std::string& path, WorkingCheck check, struct stat& here)
+{
+    timespec looked {};
+    clock_gettime(CLOCK_REALTIME, &looked);
+    if (stat(".", &here) != 0)
+        return false;
+    if (check == WorkingCheck::ByLastCheck && IsCheckedDirectory(path, here))
+        return true;
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || st.st_dev != here.st_dev || st.st_ino != here.st_ino)
+        return false;
+    // Only times that any later change moves (a rename of the directory too) can stand for it.
+    auto& checked = State().checked;
+    if (TimesSettledBefore(here, looked))
+        checked = CheckedDirectory { path, here.st_dev, here.st_ino, here.st_mtim, here.st_ctim };
+    else
+        checked.reset();
+    return true;
 }
 
 // The drive whose root is the longest prefix of `path`.
@@ -113,11 +160,11 @@ std::vector<Drive> ReadDriveMap()
 
 // The current drive's directory, following the process if it was moved behind our back.
 // `seen` gets the directory's stat when it is still where it was.
-std::string CurrentHostDirectory(std::optional<struct stat>* seen = nullptr)
+std::string CurrentHostDirectory(WorkingCheck check = WorkingCheck::ByPath, std::optional<struct stat>* seen = nullptr)
 {
     Drive* drive = FindDrive(State().current);
     struct stat st {};
-    if (drive && IsWorkingDirectory(drive->directory, st)) {
+    if (drive && IsWorkingDirectory(drive->directory, check, st)) {
         if (seen)
             *seen = st;
         return drive->directory;
@@ -132,7 +179,7 @@ std::string CurrentHostDirectory(std::optional<struct stat>* seen = nullptr)
 
 std::string DirectoryOfDrive(Drive& drive, std::optional<struct stat>* seen)
 {
-    return drive.letter == State().current ? CurrentHostDirectory(seen) : drive.directory;
+    return drive.letter == State().current ? CurrentHostDirectory(WorkingCheck::ByLastCheck, seen) : drive.directory;
 }
 
 // Splits a DOS path's components at '\' (and '/', which DOS accepted too), dropping empty ones.
@@ -213,7 +260,9 @@ DosResult<ResolvedDosPath> ResolveDosPath(std::string_view dosPath)
     if (!drive)
         return DosError::InvalidDrive;
     bool fromRoot = !dosPath.empty() && (dosPath[0] == '\\' || dosPath[0] == '/');
-    std::optional<struct stat> seen; // of `path`, while it is the directory just looked at
+    // The working directory's stat, while `path` is the working directory: its names are looked
+    // up through ".", as a directory search lists them.
+    std::optional<struct stat> seen;
     std::string path = fromRoot ? drive->root : DirectoryOfDrive(*drive, &seen);
     auto components = DosComponents(dosPath);
     resolved.exists = true;
@@ -232,7 +281,8 @@ DosResult<ResolvedDosPath> ResolveDosPath(std::string_view dosPath)
             seen.reset();
             continue;
         }
-        auto found = FindEntry(path, component, seen);
+        bool inWorkingDirectory = seen.has_value();
+        auto found = FindEntry(inWorkingDirectory ? std::string(".") : path, component, seen);
         seen.reset();
         if (!found.ok())
             return found.error();
@@ -243,12 +293,15 @@ DosResult<ResolvedDosPath> ResolveDosPath(std::string_view dosPath)
         resolved.typedName = std::string(component);
         resolved.exists = entry.has_value();
         resolved.kind = entry ? entry->kind : EntryKind::File;
-        path = JoinHostPath(path, entry ? std::string_view(entry->hostName) : component);
+        std::string_view name = entry ? std::string_view(entry->hostName) : component;
+        path = JoinHostPath(path, name);
+        resolved.workingNameAt = inWorkingDirectory ? path.size() - name.size() : 0;
     }
     if (resolved.typedName.empty() || components.empty() || components.back() == "." || components.back() == "..") {
         // The path ends in a directory: the directory itself is what it names.
         resolved.directory = ParentHostPath(path);
         resolved.typedName.clear();
+        resolved.workingNameAt = 0;
         resolved.exists = true;
         resolved.kind = EntryKind::Directory;
     }
@@ -263,6 +316,7 @@ DosStatus InitialiseDrives()
     DriveState& state = State();
     state.drives = ReadDriveMap();
     state.current = 0;
+    state.checked.reset();
     if (state.drives.empty())
         return DosError::InvalidDrive;
     std::string cwd = WorkingDirectory();

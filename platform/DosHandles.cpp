@@ -7,6 +7,7 @@
 #include "HostErrors.h"
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -25,6 +26,9 @@ enum class Blocking { AsOpened, RestoreBeforeData };
 struct Slot {
     int fd { -1 }; // -1: free
     Blocking blocking { Blocking::AsOpened };
+    // The last-written time as the open read it: the handle answers with it, as a DOS handle
+    // kept its date, until data or a date is written through it.
+    std::optional<time_t> modified;
 };
 
 std::vector<Slot>& HandleTable()
@@ -33,15 +37,15 @@ std::vector<Slot>& HandleTable()
     return slots;
 }
 
-DosHandle AddHandle(int fd, Blocking blocking)
+DosHandle AddHandle(int fd, Blocking blocking, std::optional<time_t> modified = std::nullopt)
 {
     auto& table = HandleTable();
     for (size_t i = 0; i < table.size(); ++i)
         if (table[i].fd < 0) {
-            table[i] = Slot { fd, blocking };
+            table[i] = Slot { fd, blocking, modified };
             return FirstHandle + static_cast<DosHandle>(i);
         }
-    table.push_back(Slot { fd, blocking });
+    table.push_back(Slot { fd, blocking, modified });
     return FirstHandle + static_cast<DosHandle>(table.size() - 1);
 }
 
@@ -60,8 +64,10 @@ int DescriptorOf(DosHandle handle)
     return slot ? slot->fd : -1;
 }
 
+enum class Transfer { Read, Write };
+
 // The descriptor for reading or writing data, blocking as a file handle always did.
-int DataDescriptorOf(DosHandle handle)
+int DataDescriptorOf(DosHandle handle, Transfer transfer)
 {
     Slot* slot = SlotOf(handle);
     if (!slot)
@@ -71,6 +77,8 @@ int DataDescriptorOf(DosHandle handle)
         fcntl(slot->fd, F_SETFL, 0);
         slot->blocking = Blocking::AsOpened;
     }
+    if (transfer == Transfer::Write)
+        slot->modified.reset();
     return slot->fd;
 }
 
@@ -84,11 +92,16 @@ int OpenFlags(OpenAccess access)
     return O_RDONLY;
 }
 
+struct OpenedFile {
+    int fd;
+    time_t modified;
+};
+
 // Opens without blocking on a pipe, and keeps the descriptor only for a regular file; it stays
 // non-blocking until the handle first moves data.
-DosResult<int> OpenRegularFile(const std::string& path, int flags)
+DosResult<OpenedFile> OpenRegularFile(const char* path, int flags)
 {
-    int fd = open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    int fd = open(path, flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return LastHostError();
     struct stat st {};
@@ -96,7 +109,7 @@ DosResult<int> OpenRegularFile(const std::string& path, int flags)
         close(fd);
         return DosError::AccessDenied;
     }
-    return fd;
+    return OpenedFile { fd, st.st_mtime };
 }
 
 // A valid handle opened the other way round: DOS calls that a denied access.
@@ -132,10 +145,10 @@ DosResult<CreatedFile> OpenForCreate(const ResolvedDosPath& path)
         return LastHostError();
     if (!S_ISREG(st.st_mode) || IsDosReadOnly(path.hostPath, st))
         return DosError::AccessDenied;
-    auto fd = OpenRegularFile(path.hostPath, O_RDWR);
-    if (!fd.ok())
-        return fd.error();
-    return CreatedFile { fd.value(), false, Blocking::RestoreBeforeData };
+    auto opened = OpenRegularFile(path.hostPath.c_str(), O_RDWR);
+    if (!opened.ok())
+        return opened.error();
+    return CreatedFile { opened.value().fd, false, Blocking::RestoreBeforeData };
 }
 
 }
@@ -150,18 +163,19 @@ DosResult<DosHandle> OpenFile(std::string_view name, OpenAccess access)
     const ResolvedDosPath& path = resolved.value();
     if (!path.exists || path.kind != EntryKind::File)
         return ErrorOfMissing(path);
+    const char* hostPath = path.HostCallPath();
     if (access != OpenAccess::Read) {
         // The DOS read-only attribute refuses writing, whoever asks.
         struct stat st {};
-        if (stat(path.hostPath.c_str(), &st) != 0)
+        if (stat(hostPath, &st) != 0)
             return LastHostError();
-        if (IsDosReadOnly(path.hostPath, st))
+        if (IsDosReadOnly(hostPath, st))
             return DosError::AccessDenied;
     }
-    auto fd = OpenRegularFile(path.hostPath, OpenFlags(access));
-    if (!fd.ok())
-        return fd.error();
-    return AddHandle(fd.value(), Blocking::RestoreBeforeData);
+    auto opened = OpenRegularFile(hostPath, OpenFlags(access));
+    if (!opened.ok())
+        return opened.error();
+    return AddHandle(opened.value().fd, Blocking::RestoreBeforeData, opened.value().modified);
 }
 
 DosResult<DosHandle> CreateFile(std::string_view name, uint8_t attributes)
@@ -201,7 +215,7 @@ DosResult<uint32_t> ReadFile(DosHandle handle, void* buffer, uint32_t count)
 {
     if (DosError fault = TakeFault(DosCall::Read); fault != DosError::None)
         return fault;
-    int fd = DataDescriptorOf(handle);
+    int fd = DataDescriptorOf(handle, Transfer::Read);
     if (fd < 0)
         return DosError::InvalidHandle;
     auto* bytes = static_cast<char*>(buffer);
@@ -223,7 +237,7 @@ DosResult<uint32_t> WriteFile(DosHandle handle, const void* buffer, uint32_t cou
 {
     if (DosError fault = TakeFault(DosCall::Write); fault != DosError::None)
         return fault;
-    int fd = DataDescriptorOf(handle);
+    int fd = DataDescriptorOf(handle, Transfer::Write);
     if (fd < 0)
         return DosError::InvalidHandle;
     const auto* bytes = static_cast<const char*>(buffer);
@@ -243,11 +257,13 @@ DosResult<DosDateTime> GetFileDateTime(DosHandle handle)
 {
     if (DosError fault = TakeFault(DosCall::GetDateTime); fault != DosError::None)
         return fault;
-    int fd = DescriptorOf(handle);
-    if (fd < 0)
+    Slot* slot = SlotOf(handle);
+    if (!slot)
         return DosError::InvalidHandle;
+    if (slot->modified)
+        return DosDateTimeFromHostTime(*slot->modified);
     struct stat st {};
-    if (fstat(fd, &st) != 0)
+    if (fstat(slot->fd, &st) != 0)
         return LastHostError();
     return DosDateTimeFromHostTime(st.st_mtime);
 }
@@ -256,15 +272,16 @@ DosStatus SetFileDateTime(DosHandle handle, DosDateTime words)
 {
     if (DosError fault = TakeFault(DosCall::SetDateTime); fault != DosError::None)
         return fault;
-    int fd = DescriptorOf(handle);
-    if (fd < 0)
+    Slot* slot = SlotOf(handle);
+    if (!slot)
         return DosError::InvalidHandle;
     auto moment = HostTimeFromDosDateTime(words);
     if (!moment.ok())
         return moment.error();
+    slot->modified.reset(); // the host may keep the time to its own grain
     // The last-written time only; the access time is left as it is.
     const timespec times[2] = { { 0, UTIME_OMIT }, { moment.value(), 0 } };
-    if (futimens(fd, times) != 0)
+    if (futimens(slot->fd, times) != 0)
         return LastHostError();
     return {};
 }

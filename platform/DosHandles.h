@@ -17,6 +17,8 @@ DosResult<DosHandle> OpenFile(std::string_view name, OpenAccess access);
 DosResult<DosHandle> CreateFile(std::string_view name, uint8_t attributes);
 DosResult<uint32_t> ReadFile(DosHandle handle, void* buffer, uint32_t count);
 DosResult<uint32_t> WriteFile(DosHandle handle, const void* buffer, uint32_t count);
+// The last-written time as the file was opened, or as the host has it once data or a date went
+// through the handle.
 DosResult<DosDateTime> GetFileDateTime(DosHandle handle);
 // Sets the last-written time only; refuses words that name no real moment.
 DosStatus SetFileDateTime(DosHandle handle, DosDateTime words);

@@ -3,6 +3,7 @@
 // rename or delete what it names.
 #include "DosResult.h"
 #include "HostDirectory.h"
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,14 @@ struct ResolvedDosPath {
     bool exists { false };  // the last component names an entry DOS lists
     EntryKind kind { EntryKind::File };
     char drive { 0 };
+    // Where the last component begins in hostPath when its directory is the working directory,
+    // the one it was looked up in through "."; 0 otherwise.
+    size_t workingNameAt { 0 };
+
+    // The path for host calls: the name alone where it was looked up in the working directory
+    // (a shorter walk, and the directory it was found in even if a parent was renamed since),
+    // else hostPath.
+    const char* HostCallPath() const { return hostPath.c_str() + workingNameAt; }
 };
 
 // Every component but the last must name an existing directory (found without regard to case

@@ -17,24 +17,10 @@
 namespace zarvo {
 namespace {
 
+using test::ListingIsKept;
 using test::SearchNames;
 using test::TempDirectory;
 using Names = std::vector<std::string>;
-
-// A listing is kept only once the directory's last change lies further back than the grain of
-// its times; until then every use reads it again.
-bool ListingIsKept(const std::string& anyName)
-{
-    for (int attempt = 0; attempt < 1500; ++attempt) {
-        (void)FileExists(anyName);
-        uint64_t reads = HostDirectoryReads();
-        (void)FileExists(anyName);
-        if (HostDirectoryReads() == reads)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-}
 
 void CreateBehindItsBack(const std::string& name)
 {

@@ -3,7 +3,10 @@
 #include "platform/DosHandles.h"
 #include "tests/support/TempDirectory.h"
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 
 namespace zarvo {
@@ -121,6 +124,18 @@ TEST(DosDateTimeWriting, SetsTheLastWrittenTimeExactly)
     EXPECT_EQ(ReadThroughHandle("leap.txt"), Words(2000, 2, 29, 23, 59, 58));
 }
 
+TEST(DosDateTimeWriting, TakesTheZoneTZNamesNowAndReadingAgrees)
+{
+    ZoneGuard zone("UTC");
+    const DosDateTime words = Words(1996, 7, 4, 12, 0, 0);
+    EXPECT_EQ(HostTimeFromDosDateTime(words).value(), 836481600);
+    setenv("TZ", "Europe/Berlin", 1); // no tzset: the conversion loads the zone itself
+    auto berlin = HostTimeFromDosDateTime(words);
+    ASSERT_TRUE(berlin.ok());
+    EXPECT_EQ(berlin.value(), 836474400);
+    EXPECT_EQ(DosDateTimeFromHostTime(berlin.value()), words);
+}
+
 TEST(DosDateTimeWriting, LeavesTheAccessTimeAlone)
 {
     TempDirectory dir;
@@ -156,6 +171,54 @@ TEST(DosDateTimeWriting, SkippedLocalTimeRefusedRepeatedOneTakesItsFirstOccurren
     ASSERT_TRUE(CloseFile(handle.value()).ok());
     EXPECT_EQ(dir.ModifiedSeconds("a.txt"), 1729989000);
 }
+
+// Local times around the changes of zones that do not move by whole hours, or at midnight, or
+// skip a whole day, or count leap seconds. No moment: the local time never happens there.
+struct ZoneCase {
+    const char* label;
+    const char* zone;
+    DosDateTime words;
+    std::optional<time_t> moment;
+};
+
+class LocalTimesOfZones : public testing::TestWithParam<ZoneCase> {};
+
+TEST_P(LocalTimesOfZones, BecomeTheirFirstMomentOrAreRefused)
+{
+    const ZoneCase& c = GetParam();
+    if (!std::filesystem::exists(std::string("/usr/share/zoneinfo/") + c.zone))
+        GTEST_SKIP() << "no zone " << c.zone;
+    ZoneGuard zone(c.zone);
+    auto moment = HostTimeFromDosDateTime(c.words);
+    if (!c.moment) {
+        EXPECT_EQ(moment.error(), DosError::InvalidData);
+        return;
+    }
+    ASSERT_TRUE(moment.ok());
+    EXPECT_EQ(moment.value(), *c.moment);
+    EXPECT_EQ(DosDateTimeFromHostTime(moment.value()), c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LocalTimesOfZones,
+    testing::Values(
+        // The clocks go back half an hour: 01:30 to 01:59 happen twice.
+        ZoneCase { "LordHoweRepeatedHalfHour", "Australia/Lord_Howe", Words(2024, 4, 7, 1, 45, 0), 1712414700 },
+        ZoneCase { "LordHoweBeforeTheRepeat", "Australia/Lord_Howe", Words(2024, 4, 7, 1, 29, 58), 1712413798 },
+        ZoneCase { "LordHoweSkippedHalfHour", "Australia/Lord_Howe", Words(2024, 10, 6, 2, 14, 0), std::nullopt },
+        ZoneCase { "KathmanduSkippedQuarterHour", "Asia/Kathmandu", Words(1986, 1, 1, 0, 10, 0), std::nullopt },
+        ZoneCase { "SaoPauloSkippedMidnightHour", "America/Sao_Paulo", Words(2018, 11, 4, 0, 30, 0), std::nullopt },
+        ZoneCase { "SaoPauloAfterTheSkip", "America/Sao_Paulo", Words(2018, 11, 4, 1, 0, 0), 1541300400 },
+        ZoneCase { "SaoPauloRepeatedHour", "America/Sao_Paulo", Words(2019, 2, 16, 23, 30, 0), 1550367000 },
+        ZoneCase { "NewYorkRepeatedHour", "America/New_York", Words(2024, 11, 3, 1, 30, 0), 1730611800 },
+        // Samoa went over the date line: 2011-12-30 never happened there.
+        ZoneCase { "ApiaLastMomentBefore", "Pacific/Apia", Words(2011, 12, 29, 23, 58, 0), 1325239080 },
+        ZoneCase { "ApiaSkippedDay", "Pacific/Apia", Words(2011, 12, 30, 12, 0, 0), std::nullopt },
+        ZoneCase { "ApiaFirstMomentAfter", "Pacific/Apia", Words(2011, 12, 31, 0, 0, 0), 1325239200 },
+        ZoneCase { "KolkataHalfHourOffset", "Asia/Kolkata", Words(1996, 7, 4, 12, 0, 0), 836461800 },
+        // Host time that counts leap seconds: 27 of them by 2017.
+        ZoneCase { "LeapSecondsBeforeTheLast", "right/UTC", Words(2016, 12, 31, 23, 59, 58), 1483228824 },
+        ZoneCase { "LeapSecondsAfterTheLast", "right/UTC", Words(2017, 1, 1, 0, 0, 0), 1483228827 }),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }
 }

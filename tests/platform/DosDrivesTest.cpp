@@ -1,14 +1,18 @@
 #include "PlatformTestSupport.h"
 #include "platform/DosDrives.h"
+#include "platform/DosHandles.h"
 #include "platform/DosNames.h"
 #include "tests/support/TempDirectory.h"
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace zarvo {
 namespace {
 
+using test::ListingIsKept;
 using test::TempDirectory;
 using test::WriteText;
 
@@ -163,6 +167,103 @@ TEST_F(DriveMap, StartDriveHoldsTheWorkingDirectoryMostClosely)
     EXPECT_EQ(CurrentDirectory().value(), "D:\\" + longFolder);
     ASSERT_TRUE(SetCurrentDrive('C').ok());
     EXPECT_EQ(WorkingDirectory(), "/"); // the other drives start at their roots
+}
+
+// What a handle opened on the name reads.
+std::string ReadThroughHandle(const std::string& name)
+{
+    auto handle = OpenFile(name, OpenAccess::Read);
+    if (!handle.ok())
+        return "(not opened)";
+    char buffer[64];
+    auto got = ReadFile(handle.value(), buffer, sizeof buffer);
+    EXPECT_TRUE(CloseFile(handle.value()).ok());
+    return got.ok() ? std::string(buffer, got.value()) : "(not read)";
+}
+
+// The working directory INNER, with an A.TXT in it and in its subdirectory DEEPER, left alone
+// long enough that its times stand for it between checks.
+class SettledWorkingDirectory : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(dir.HostPath("inner/deeper"));
+        WriteText(dir.HostPath("inner/a.txt"), "inner");
+        WriteText(dir.HostPath("inner/deeper/a.txt"), "deeper");
+        ASSERT_TRUE(ChangeDirectory("INNER").ok());
+        if (!ListingIsKept("a.txt"))
+            GTEST_SKIP() << "this file system's directories are read at every use";
+        ASSERT_TRUE(HostPathOf("A.TXT").ok());
+    }
+    TempDirectory dir;
+    std::string inner = dir.HostPath("inner");
+};
+
+TEST_F(SettledWorkingDirectory, PathsWithADirectoryPartResolveFromIt)
+{
+    struct Case {
+        std::string dos;
+        std::string host;
+        std::string text;
+    };
+    for (const Case& c : {
+             Case { "A.TXT", inner + "/a.txt", "inner" },
+             Case { "DEEPER\\A.TXT", inner + "/deeper/a.txt", "deeper" },
+             Case { ".\\deeper\\a.txt", inner + "/deeper/a.txt", "deeper" },
+             Case { "deeper\\..\\a.txt", inner + "/a.txt", "inner" },
+             Case { "..\\INNER\\DEEPER\\A.TXT", inner + "/deeper/a.txt", "deeper" },
+             Case { "A.TXT", inner + "/a.txt", "inner" },
+         }) {
+        SCOPED_TRACE(c.dos);
+        auto host = HostPathOf(c.dos);
+        ASSERT_TRUE(host.ok());
+        EXPECT_EQ(host.value(), c.host);
+        EXPECT_EQ(ReadThroughHandle(c.dos), c.text);
+    }
+}
+
+// The working directory changed behind the services' back after a name was resolved in it.
+struct WorkingMove {
+    const char* label;
+    std::function<std::string(const std::string& inner)> move; // gives where the process is now
+};
+
+class MovedWorkingDirectory : public SettledWorkingDirectory, public testing::WithParamInterface<WorkingMove> {};
+
+TEST_P(MovedWorkingDirectory, NamesResolveWhereTheProcessNowIs)
+{
+    std::string now = GetParam().move(inner);
+    auto host = HostPathOf("A.TXT");
+    ASSERT_TRUE(host.ok());
+    EXPECT_EQ(host.value(), now + "/a.txt");
+    EXPECT_EQ(ReadThroughHandle("A.TXT"), test::ReadText(now + "/a.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MovedWorkingDirectory,
+    testing::Values(
+        WorkingMove { "DirectoryRenamed",
+            [](const std::string& inner) {
+                std::string renamed = inner + "-renamed";
+                EXPECT_EQ(std::rename(inner.c_str(), renamed.c_str()), 0);
+                return renamed;
+            } },
+        WorkingMove { "ProcessMovedIntoASubdirectory",
+            [](const std::string& inner) {
+                EXPECT_EQ(chdir("deeper"), 0);
+                return inner + "/deeper";
+            } }),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SettledWorkingDirectory, AParentRenamedKeepsItsFilesAndShowsInTheCurrentDirectory)
+{
+    std::string parent = std::filesystem::path(dir.Path()).parent_path().string();
+    std::string moved = parent + "/moved";
+    ASSERT_EQ(std::rename(dir.Path().c_str(), moved.c_str()), 0);
+    EXPECT_EQ(ReadThroughHandle("A.TXT"), "inner");
+    auto current = CurrentDirectory();
+    ASSERT_TRUE(current.ok());
+    EXPECT_TRUE(current.value().ends_with("\\MOVED\\INNER")) << current.value();
+    EXPECT_EQ(HostPathOf("A.TXT").value(), moved + "/inner/a.txt");
 }
 
 }

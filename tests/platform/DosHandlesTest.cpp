@@ -21,6 +21,13 @@ mode_t ModeOf(const std::string& path)
     return st.st_mode & 07777;
 }
 
+DosDateTime ReadDateOf(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+    return DosDateTimeFromHostTime(st.st_mtime);
+}
+
 TEST(DosHandles, CreateWriteReadAndClose)
 {
     TempDirectory dir;
@@ -94,6 +101,20 @@ TEST(DosHandles, ReadOnlyFileOpensForReadingAndTakesANewDate)
     ASSERT_TRUE(CloseFile(handle.value()).ok());
     ASSERT_TRUE(back.ok());
     EXPECT_EQ(back.value(), when);
+}
+
+TEST(DosHandles, TheDateOfAHandleMovesWithWhatIsWrittenThroughIt)
+{
+    TempDirectory dir;
+    const DosDateTime old { PackDosTime(8, 0, 0), PackDosDate(1996, 7, 4) };
+    dir.MakeFile("a.txt", 3, old);
+    auto handle = OpenFile("a.txt", OpenAccess::ReadWrite);
+    ASSERT_TRUE(handle.ok());
+    EXPECT_EQ(GetFileDateTime(handle.value()).value(), old);
+    ASSERT_EQ(WriteFile(handle.value(), "xyz", 3).value(), 3u);
+    EXPECT_EQ(GetFileDateTime(handle.value()).value(), ReadDateOf(dir.HostPath("a.txt")));
+    EXPECT_NE(GetFileDateTime(handle.value()).value(), old);
+    ASSERT_TRUE(CloseFile(handle.value()).ok());
 }
 
 TEST(DosHandles, OpeningWhatIsNoFileFails)

@@ -1,6 +1,9 @@
 #pragma once
 // Small helpers shared by the platform tests.
+#include "platform/DirectoryCache.h"
 #include "platform/DirectorySearch.h"
+#include "platform/DosFileOps.h"
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -8,6 +11,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zarvo::test {
@@ -54,6 +58,21 @@ inline std::vector<std::string> SearchNames(std::string_view mask, uint8_t attri
     for (const auto& match : SearchAll(mask, attributeMask))
         names.emplace_back(match.name);
     return names;
+}
+
+// A listing is kept only once the directory's last change lies further back than the grain of
+// its times; until then every use reads it again. So are the working directory's checks.
+inline bool ListingIsKept(const std::string& anyName)
+{
+    for (int attempt = 0; attempt < 1500; ++attempt) {
+        (void)FileExists(anyName);
+        uint64_t reads = HostDirectoryReads();
+        (void)FileExists(anyName);
+        if (HostDirectoryReads() == reads)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
 }
 
 inline void WriteText(const std::string& path, const std::string& text)

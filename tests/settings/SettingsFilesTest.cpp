@@ -1,3 +1,4 @@
+#include "ExampleSettings.h"
 #include "SettingsWindowFakes.h"
 #include "platform/FaultSeam.h"
 #include "platform/HostFiles.h"
@@ -34,19 +35,9 @@ namespace {
     // sorted by type and date, all files shown.
     std::string ExampleFile(const std::string& lastLine)
     {
-        StoredSettings s;
+        StoredSettings s = test::ExampleSettings();
         s.sort = { 0, 1, 0, 1 };
         s.ViewAllFiles = 1;
-        s.stamp.StampMonth = 3;
-        s.stamp.StampDay = 15;
-        s.stamp.StampYear = 1996;
-        s.stamp.StampHour = 2;
-        s.stamp.StampMinute = 30;
-        s.stamp.StampSecond = 0;
-        s.stamp.StampPM = 1;
-        s.stamp.UseSettings = 1;
-        s.stamp.UseSystemTime = 0;
-        s.PatternList = "*.exe;*.com";
         return FormatSettingsFile(s, lastLine);
     }
 

@@ -63,47 +63,50 @@ namespace {
         return true;
     }
 
+    // Parses the arguments, enters the directory and reads CurDir, then runs `command` there.
+    // Bad usage gives 2, a directory that cannot be entered 1.
+    template<typename Command>
+    int RunInDirectory(const std::vector<std::string>& args, const CommandSyntax& syntax, Listing listing,
+        Command command)
+    {
+        const ParsedCommand parsed = Parse(args, syntax, listing);
+        if (!parsed.ok()) {
+            std::fprintf(stderr, "%s\n", parsed.error.c_str());
+            return 2;
+        }
+        std::string curDir;
+        if (!EnterDirectory(parsed, syntax, curDir))
+            return 1;
+        return command(parsed, curDir);
+    }
+
 }
 
 int RunBackupCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
-    const CommandSyntax syntax = BackupSyntax();
-    const ParsedCommand parsed = Parse(args, syntax, Listing::Scanned);
-    if (!parsed.ok()) {
-        std::fprintf(stderr, "%s\n", parsed.error.c_str());
-        return 2;
-    }
-    std::string curDir;
-    if (!EnterDirectory(parsed, syntax, curDir))
-        return 1;
-    ConsoleWindow window;
-    ConsoleMessageBoxes boxes(parsed.flags.contains("--yes") ? QuestionPolicy::AnswerYes : QuestionPolicy::DeclineQuestions);
-    Messages messages(module, boxes);
-    Catalogue catalogue(window, window, window);
-    parsed.list.ApplyTo(catalogue);
-    catalogue.ScanDirectory();
-    StampingContext context { catalogue.Table, window, window, window, window, messages };
-    return BackUpEntries(curDir, context) == BackupOutcome::Written ? 0 : 1;
+    return RunInDirectory(args, BackupSyntax(), Listing::Scanned, [&](const ParsedCommand& parsed, const std::string& curDir) {
+        ConsoleWindow window;
+        ConsoleMessageBoxes boxes(parsed.flags.contains("--yes") ? QuestionPolicy::AnswerYes : QuestionPolicy::DeclineQuestions);
+        Messages messages(module, boxes);
+        Catalogue catalogue(window, window, window);
+        parsed.list.ApplyTo(catalogue);
+        catalogue.ScanDirectory();
+        StampingContext context { catalogue.Table, window, window, window, window, messages };
+        return BackUpEntries(curDir, context) == BackupOutcome::Written ? 0 : 1;
+    });
 }
 
 int RunRestoreCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
-    const CommandSyntax syntax = RestoreSyntax();
-    const ParsedCommand parsed = Parse(args, syntax, Listing::NotNeeded);
-    if (!parsed.ok()) {
-        std::fprintf(stderr, "%s\n", parsed.error.c_str());
-        return 2;
-    }
-    std::string curDir;
-    if (!EnterDirectory(parsed, syntax, curDir))
-        return 1;
-    ConsoleWindow window;
-    ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);
-    Messages messages(module, boxes);
-    // The restore reads names from the backup file, not from the list.
-    EntryTable table {};
-    StampingContext context { table, window, window, window, window, messages };
-    return RestoreEntries(curDir, context) == RestoreOutcome::Restored ? 0 : 1;
+    return RunInDirectory(args, RestoreSyntax(), Listing::NotNeeded, [&](const ParsedCommand&, const std::string& curDir) {
+        ConsoleWindow window;
+        ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);
+        Messages messages(module, boxes);
+        // The restore reads names from the backup file, not from the list.
+        EntryTable table {};
+        StampingContext context { table, window, window, window, window, messages };
+        return RestoreEntries(curDir, context) == RestoreOutcome::Restored ? 0 : 1;
+    });
 }
 
 }

@@ -73,9 +73,28 @@ std::string FormatDosDateTime(uint16_t date, uint16_t time)
     int year = yearOffset < 20 ? yearOffset + 80 : yearOffset - 20;
     const char* suffix = hour >= 12 ? "pm" : "am";
     int hour12 = hour == 0 ? 12 : hour > 12 ? hour - 12 : hour;
-    char out[32];
-    std::snprintf(out, sizeof out, "%02d/%02d/%02d    %02d:%02d:%02d %s", month, day, year, hour12,
-        minute, second, suffix);
+    // "%02d/%02d/%02d    %02d:%02d:%02d %s", written by hand: it runs for every listed entry.
+    std::string out;
+    out.reserve(24);
+    const auto twoOrMore = [&out](int value) {
+        if (value >= 100)
+            out += static_cast<char>('0' + value / 100 % 10);
+        out += static_cast<char>('0' + value / 10 % 10);
+        out += static_cast<char>('0' + value % 10);
+    };
+    twoOrMore(month);
+    out += '/';
+    twoOrMore(day);
+    out += '/';
+    twoOrMore(year);
+    out += "    ";
+    twoOrMore(hour12);
+    out += ':';
+    twoOrMore(minute);
+    out += ':';
+    twoOrMore(second);
+    out += ' ';
+    out += suffix;
     return out;
 }
 

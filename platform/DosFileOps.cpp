@@ -18,8 +18,11 @@ namespace zarvo {
 
 namespace {
 
+// Which existing entries a service acts on: files, also named directories, or anything (a root too).
+enum class Accepts { Files, FilesAndDirectories, Anything };
+
 // An existing entry of the wanted kind, or the error DOS gives for it.
-DosResult<ResolvedDosPath> ResolveExisting(std::string_view name, bool directoriesToo)
+DosResult<ResolvedDosPath> ResolveExisting(std::string_view name, Accepts accepts)
 {
     auto resolved = ResolveDosPath(name);
     if (!resolved.ok())
@@ -27,7 +30,8 @@ DosResult<ResolvedDosPath> ResolveExisting(std::string_view name, bool directori
     const ResolvedDosPath& path = resolved.value();
     if (!path.exists)
         return DosError::FileNotFound;
-    if (path.kind == EntryKind::Directory && (!directoriesToo || path.typedName.empty()))
+    if (accepts != Accepts::Anything && path.kind == EntryKind::Directory
+        && (accepts == Accepts::Files || path.typedName.empty()))
         return DosError::AccessDenied;
     return resolved;
 }
@@ -72,7 +76,7 @@ DosStatus DeleteFile(std::string_view name)
     if (DosError fault = TakeFault(DosCall::Delete); fault != DosError::None)
         return fault;
     DirectoryChange change;
-    auto resolved = ResolveExisting(name, false);
+    auto resolved = ResolveExisting(name, Accepts::Files);
     if (!resolved.ok())
         return resolved.error();
     const std::string& path = resolved.value().hostPath;
@@ -91,7 +95,7 @@ DosStatus RenameFile(std::string_view from, std::string_view to)
     if (DosError fault = TakeFault(DosCall::Rename); fault != DosError::None)
         return fault;
     DirectoryChange change;
-    auto source = ResolveExisting(from, true);
+    auto source = ResolveExisting(from, Accepts::FilesAndDirectories);
     if (!source.ok())
         return source.error();
     auto target = ResolveDosPath(to);
@@ -117,12 +121,10 @@ DosResult<uint8_t> GetFileAttributes(std::string_view name)
 {
     if (DosError fault = TakeFault(DosCall::GetAttributes); fault != DosError::None)
         return fault;
-    auto resolved = ResolveDosPath(name);
+    auto resolved = ResolveExisting(name, Accepts::Anything);
     if (!resolved.ok())
         return resolved.error();
     const ResolvedDosPath& path = resolved.value();
-    if (!path.exists)
-        return DosError::FileNotFound;
     struct stat st {};
     if (stat(path.hostPath.c_str(), &st) != 0)
         return LastHostError();
@@ -134,7 +136,7 @@ DosStatus SetFileAttributes(std::string_view name, uint8_t attributes)
     if (DosError fault = TakeFault(DosCall::SetAttributes); fault != DosError::None)
         return fault;
     DirectoryChange change;
-    auto resolved = ResolveExisting(name, true);
+    auto resolved = ResolveExisting(name, Accepts::FilesAndDirectories);
     if (!resolved.ok())
         return resolved.error();
     const ResolvedDosPath& path = resolved.value();

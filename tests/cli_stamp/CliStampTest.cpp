@@ -15,14 +15,6 @@ using namespace std::string_literals;
 
 using Outcome = ProgramRun;
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> LinesOf(const std::string& text) { return SplitLines(text); }
-
 DosDateTime Words(int year, int month, int day, int hour, int minute, int second)
 {
     return { PackDosTime(hour, minute, second), PackDosDate(year, month, day) };
@@ -120,7 +112,7 @@ TEST_F(CliStampTest, BadUsageChangesNothing)
         SCOPED_TRACE(shown);
         Outcome run = Zarvo(args, files);
         EXPECT_EQ(run.status, 2) << run.err;
-        EXPECT_EQ(LinesOf(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(SplitLines(run.err).size(), 1u) << run.err;
         EXPECT_EQ(run.err.rfind("zarvo " + args[0] + ": ", 0), 0u) << run.err;
         EXPECT_EQ(WordsOf("a.txt"), Old);
     }
@@ -147,7 +139,7 @@ TEST_F(CliStampTest, RefusedFieldIsReportedWithItsValue)
         SCOPED_TRACE(c.date + std::string(" ") + c.time);
         Outcome run = Zarvo({ "stamp", "--dir", files, "--date", c.date, "--time", c.time, "*.*" });
         EXPECT_EQ(run.status, 1);
-        auto lines = LinesOf(run.err);
+        auto lines = SplitLines(run.err);
         ASSERT_EQ(lines.size(), 1u) << run.err;
         EXPECT_EQ(lines[0].rfind("zarvo: ", 0), 0u) << lines[0];
         EXPECT_NE(lines[0].find(c.value), std::string::npos) << lines[0];
@@ -163,7 +155,7 @@ TEST_F(CliStampTest, NamedFileThatIsNotListedFailsAndTheOthersAreStamped)
         "gone.txt", "b.txt" });
 
     EXPECT_EQ(run.status, 1);
-    auto lines = LinesOf(run.err);
+    auto lines = SplitLines(run.err);
     ASSERT_EQ(lines.size(), 1u) << run.err;
     EXPECT_NE(lines[0].find("gone.txt"), std::string::npos) << lines[0];
     EXPECT_EQ(WordsOf("a.txt"), Target);
@@ -250,7 +242,7 @@ TEST_F(CliSettingsTest, FileThatIsNoSettingsFileIsRefused)
     Outcome run = Zarvo({ "stamp", "--dir", files, "--settings", settingsFile, "*.*" });
 
     EXPECT_EQ(run.status, 1);
-    auto lines = LinesOf(run.err);
+    auto lines = SplitLines(run.err);
     ASSERT_EQ(lines.size(), 1u) << run.err;
     EXPECT_NE(lines[0].find("work.zvs"), std::string::npos) << lines[0];
     EXPECT_EQ(WordsOf("a.txt"), Old);
@@ -263,8 +255,8 @@ TEST_F(CliStampTest, BackupStampRestore)
 
     Outcome backup = Zarvo({ "backup", files });
     EXPECT_EQ(backup.status, 0) << backup.err;
-    EXPECT_EQ(LinesOf(backup.err).size(), 1u) << backup.err; // backup written
-    const std::string made = ReadAll(files + "/zarvo.log");
+    EXPECT_EQ(SplitLines(backup.err).size(), 1u) << backup.err; // backup written
+    const std::string made = ReadHostFile(files + "/zarvo.log");
     EXPECT_EQ(made.substr(0, 27), "Zarvo Log File\0\0\0\0\0\0\0"s "2.02\r\n");
 
     Outcome stamp = Zarvo({ "stamp", "--dir", files, "--date", "7-4-2001", "--time", "9:00:00", "*.*" });
@@ -284,19 +276,19 @@ TEST_F(CliStampTest, ExistingBackupIsReplacedOnlyWithYes)
 {
     MakeFiles({ "a.txt" });
     ASSERT_EQ(Zarvo({ "backup", files }).status, 0);
-    const std::string first = ReadAll(files + "/zarvo.log");
+    const std::string first = ReadHostFile(files + "/zarvo.log");
 
     Outcome declined = Zarvo({ "backup", files });
     EXPECT_EQ(declined.status, 1);
-    auto lines = LinesOf(declined.err);
+    auto lines = SplitLines(declined.err);
     ASSERT_EQ(lines.size(), 1u) << declined.err; // the question, nothing else
     EXPECT_NE(lines[0].find("zarvo.log"), std::string::npos) << lines[0];
-    EXPECT_EQ(ReadAll(files + "/zarvo.log"), first);
+    EXPECT_EQ(ReadHostFile(files + "/zarvo.log"), first);
 
     Outcome replaced = Zarvo({ "backup", "--yes", files });
     EXPECT_EQ(replaced.status, 0) << replaced.err;
-    EXPECT_EQ(LinesOf(replaced.err).size(), 2u) << replaced.err; // the question, then written
-    EXPECT_NE(ReadAll(files + "/zarvo.log"), first); // lists zarvo.log itself now
+    EXPECT_EQ(SplitLines(replaced.err).size(), 2u) << replaced.err; // the question, then written
+    EXPECT_NE(ReadHostFile(files + "/zarvo.log"), first); // lists zarvo.log itself now
 }
 
 TEST_F(CliStampTest, BackupWithTypesListsOnlyThoseFiles)
@@ -305,7 +297,7 @@ TEST_F(CliStampTest, BackupWithTypesListsOnlyThoseFiles)
 
     ASSERT_EQ(Zarvo({ "backup", "--types", "*.doc", files }).status, 0);
 
-    const std::string made = ReadAll(files + "/zarvo.log");
+    const std::string made = ReadHostFile(files + "/zarvo.log");
     EXPECT_NE(made.find("\r\n1\r\nb.doc\0"s), std::string::npos);
     EXPECT_EQ(made.find("a.txt"), std::string::npos);
 }
@@ -317,7 +309,7 @@ TEST_F(CliStampTest, RestoreWithoutBackupFails)
     Outcome run = Zarvo({ "restore", files });
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(LinesOf(run.err).size(), 1u) << run.err;
+    EXPECT_EQ(SplitLines(run.err).size(), 1u) << run.err;
     EXPECT_NE(run.err.find("zarvo.log"), std::string::npos) << run.err;
 }
 
@@ -327,12 +319,12 @@ TEST_F(CliStampTest, RestoreOfAnotherDirectoryFails)
     dir.MakeDirectory("copy");
     dir.MakeFile("copy/a.txt", 10, Old);
     ASSERT_EQ(Zarvo({ "backup", files }).status, 0);
-    std::ofstream(dir.HostPath("copy/zarvo.log"), std::ios::binary) << ReadAll(files + "/zarvo.log");
+    std::ofstream(dir.HostPath("copy/zarvo.log"), std::ios::binary) << ReadHostFile(files + "/zarvo.log");
 
     Outcome run = Zarvo({ "restore", dir.HostPath("copy") });
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(LinesOf(run.err).size(), 1u) << run.err;
+    EXPECT_EQ(SplitLines(run.err).size(), 1u) << run.err;
     auto handle = OpenFile("copy\\a.txt", OpenAccess::Read);
     ASSERT_TRUE(handle.ok());
     auto words = GetFileDateTime(handle.value());

@@ -5,6 +5,7 @@
 #include "settings/SettingsFiles.h"
 #include "settings/SettingsFormat.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
 #include <filesystem>
 #include <fstream>
@@ -16,13 +17,6 @@ namespace {
 
     using namespace std::string_literals;
 
-    std::string Slurp(const std::string& hostPath)
-    {
-        std::ifstream in(hostPath, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
 
     void Put(const std::string& hostPath, const std::string& bytes)
     {
@@ -132,7 +126,7 @@ namespace {
                               "3-15-1996\0" "2:30:0\r\n"
                               "1\0" "1\0" "0\0" "*.exe;*.com\r\n"
                               "Do Not Change These Settings!\r\n"s;
-        EXPECT_EQ(Slurp(DefaultsPath()), expected);
+        EXPECT_EQ(test::ReadHostFile(DefaultsPath()), expected);
         EXPECT_TRUE(boxes.shown.empty());
         EXPECT_FALSE(cursor.waiting);
     }
@@ -149,14 +143,14 @@ namespace {
 
         EXPECT_EQ(settings.SaveSettingsAs(), SaveResult::Saved);
 
-        EXPECT_EQ(Slurp(path), ExampleFile(path));
+        EXPECT_EQ(test::ReadHostFile(path), ExampleFile(path));
     }
 
     TEST_F(SettingsFilesTest, FieldThatIsNotANumberIsSavedAsZero)
     {
         TypeFields({ "ab", "", "1996", "2", "30", "0" });
         ASSERT_TRUE(settings.WriteSettingsFile(SettingsSource::Defaults).ok());
-        EXPECT_NE(Slurp(DefaultsPath()).find("\r\n0-0-1996\0" "2:30:0\r\n"s), std::string::npos);
+        EXPECT_NE(test::ReadHostFile(DefaultsPath()).find("\r\n0-0-1996\0" "2:30:0\r\n"s), std::string::npos);
         EXPECT_EQ(stamp.StampMonth, 0);
     }
 
@@ -423,7 +417,7 @@ namespace {
         EXPECT_EQ(ShownTexts(), std::vector<std::string> { "32:notes.zvs" });
         EXPECT_EQ(dialogs.requests.size(), 3u);
         EXPECT_EQ(settings.SettingsFileName, good);
-        EXPECT_EQ(Slurp(bad), "plain text\r\n");
+        EXPECT_EQ(test::ReadHostFile(bad), "plain text\r\n");
     }
 
     // While the Load starts over, the question on changes names the refused file; cancelling
@@ -443,7 +437,7 @@ namespace {
         EXPECT_EQ(ShownTexts(), (std::vector<std::string> { messages.AskText(33, 34, "good.zvs"), "32:notes.zvs",
                                     messages.AskText(33, 34, "notes.zvs") }));
         EXPECT_EQ(settings.SettingsFileName, good);
-        EXPECT_EQ(Slurp(bad), "plain text\r\n");
+        EXPECT_EQ(test::ReadHostFile(bad), "plain text\r\n");
     }
 
     TEST_F(SettingsFilesTest, CancelledLoadKeepsTheCurrentFile)
@@ -489,10 +483,10 @@ namespace {
             EXPECT_EQ(boxes.shown[0].text, messages.AskText(33, 34, "work.zvs"));
             EXPECT_EQ(boxes.shown[0].style.buttons, MessageButtons::YesNoCancel);
             EXPECT_EQ(boxes.shown[0].style.icon, MessageIcon::Question);
-            bool rewritten = Slurp(path) != ExampleFile(path);
+            bool rewritten = test::ReadHostFile(path) != ExampleFile(path);
             EXPECT_EQ(rewritten, c.saved);
             if (c.saved) {
-                EXPECT_NE(Slurp(path).find("7-4-2001\0" "9:9:9"s), std::string::npos);
+                EXPECT_NE(test::ReadHostFile(path).find("7-4-2001\0" "9:9:9"s), std::string::npos);
             }
             EXPECT_EQ(settings.SettingsChanged, c.saved ? 0 : 1);
         }
@@ -532,7 +526,7 @@ namespace {
         Load(second);
 
         EXPECT_EQ(ShownTexts(), std::vector<std::string> { messages.AskText(33, 34, "first.zvs") });
-        EXPECT_NE(Slurp(first).find("1-2-1999\0" "3:4:5"s), std::string::npos);
+        EXPECT_NE(test::ReadHostFile(first).find("1-2-1999\0" "3:4:5"s), std::string::npos);
         EXPECT_EQ(settings.SettingsPath, second);
         EXPECT_EQ(caption.titles.back().first, "second.zvs");
     }
@@ -550,7 +544,7 @@ namespace {
         EXPECT_EQ(dialogs.requests[0].title, "Save Settings As");
         EXPECT_EQ(dialogs.requests[0].filter, "Zarvo Files (*.zvs)");
         EXPECT_EQ(dialogs.requests[0].defaultSuffix, "zvs");
-        EXPECT_TRUE(Slurp(path).ends_with("\r\n" + path + "\r\n"));
+        EXPECT_TRUE(test::ReadHostFile(path).ends_with("\r\n" + path + "\r\n"));
         EXPECT_EQ(settings.SettingsFileName, path);
         EXPECT_EQ(settings.SettingsPath, path);
         EXPECT_EQ(settings.SettingsChanged, 0);
@@ -632,7 +626,7 @@ namespace {
 
             EXPECT_TRUE(failed);
             EXPECT_EQ(ShownTexts(), std::vector<std::string> { "35:" + path });
-            EXPECT_EQ(Slurp(path), old);
+            EXPECT_EQ(test::ReadHostFile(path), old);
             EXPECT_EQ(settings.SettingsChanged, 1);
             EXPECT_FALSE(cursor.waiting);
             ClearFaults();
@@ -709,7 +703,7 @@ namespace {
         ASSERT_GT(path.size(), 120u);
         dialogs.answers.push_back(path);
         ASSERT_EQ(settings.SaveSettingsAs(), SaveResult::Saved);
-        EXPECT_TRUE(Slurp(path).ends_with("\r\n" + path + "\r\n"));
+        EXPECT_TRUE(test::ReadHostFile(path).ends_with("\r\n" + path + "\r\n"));
         EXPECT_EQ(caption.titles.back().first, title);
 
         // A refused file names its whole title.

@@ -7,6 +7,7 @@
 #include "stamping/BackupFile.h"
 #include "stamping/CurDir.h"
 #include "stamping/StampRun.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
 #include <fcntl.h>
 #include <filesystem>
@@ -49,8 +50,7 @@ protected:
 
     std::string BackupBytes() const
     {
-        std::ifstream in(dir.HostPath("zarvo.log"), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return test::ReadHostFile(dir.HostPath("zarvo.log"));
     }
 
     void WriteBackupBytes(const std::string& bytes) const

@@ -7,14 +7,10 @@
 
 namespace zarvo::test {
 
-namespace {
-
-    std::string ReadAll(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
+std::string ReadHostFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 ProgramRun RunProgram(const std::string& binary, const std::vector<std::string>& args,
@@ -42,8 +38,8 @@ ProgramRun RunProgram(const std::string& binary, const std::vector<std::string>&
     if (child < 0 || waitpid(child, &status, 0) != child)
         return run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadAll(outPath);
-    run.err = ReadAll(errPath);
+    run.out = ReadHostFile(outPath);
+    run.err = ReadHostFile(errPath);
     return run;
 }
 

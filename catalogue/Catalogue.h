@@ -3,10 +3,10 @@
 // they are listed in, and the texts the file list and the status line show of them.
 #include "FileEntry.h"
 #include "SortMode.h"
-#include "platform/FileListView.h"
-#include "platform/RefreshRequest.h"
-#include "platform/StatusLine.h"
-#include "platform/WaitCursor.h"
+#include "catalogue/FileListView.h"
+#include "catalogue/RefreshRequest.h"
+#include "catalogue/StatusLine.h"
+#include "catalogue/WaitCursor.h"
 #include <string>
 
 namespace zarvo {

@@ -1,6 +1,6 @@
 #pragma once
 // Status field 152: the free and total space of the current drive.
-#include "platform/StatusLine.h"
+#include "catalogue/StatusLine.h"
 #include <cstdint>
 #include <string>
 

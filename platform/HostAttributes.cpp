@@ -2,6 +2,7 @@
 #include "DosAttribStore.h"
 #include "DosAttributes.h"
 #include "HostErrors.h"
+#include "HostPaths.h"
 
 namespace zarvo {
 
@@ -9,12 +10,6 @@ namespace {
 
 constexpr mode_t WriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
-}
-
-std::string_view HostBaseName(std::string_view hostPath)
-{
-    size_t slash = hostPath.rfind('/');
-    return slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1);
 }
 
 uint8_t DosAttributesOf(const char* hostPath, std::string_view hostName, const struct stat& st)

@@ -19,7 +19,4 @@ DosStatus ApplyDosAttributes(int fd, const struct stat& st, uint8_t attributes);
 // Read-only under DOS: the owner may not write, or the store says so.
 bool IsDosReadOnly(const std::string& hostPath, const struct stat& st);
 
-// The last component of a host path.
-std::string_view HostBaseName(std::string_view hostPath);
-
 }

@@ -69,4 +69,10 @@ std::vector<std::string> ComponentsBelow(std::string_view path, std::string_view
     return components;
 }
 
+std::string_view HostBaseName(std::string_view hostPath)
+{
+    size_t slash = hostPath.rfind('/');
+    return slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1);
+}
+
 }

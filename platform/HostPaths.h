@@ -13,6 +13,9 @@ std::string ParentHostPath(std::string_view path);
 bool IsHostPathUnder(std::string_view path, std::string_view root);
 // Collapses repeated '/', '.' and '..' (textually, as a shell's logical path does).
 std::string NormaliseHostPath(std::string_view absolutePath);
+// The last component of a host path, whole: the file's title as messages and the caption show it.
+std::string_view HostBaseName(std::string_view hostPath);
+inline std::string GetFileTitle(std::string_view hostPath) { return std::string(HostBaseName(hostPath)); }
 // The components of `path` below `root` (which it must lie under).
 std::vector<std::string> ComponentsBelow(std::string_view path, std::string_view root);
 

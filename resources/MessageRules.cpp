@@ -1,5 +1,5 @@
 #include "MessageRules.h"
-#include "platform/MessageIds.h"
+#include "messages/MessageIds.h"
 #include <algorithm>
 #include <set>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What each text of the module must be: its length limit and how many "%s" it holds.
 #include "StringTable.h"
-#include "platform/ResourceStrings.h"
+#include "messages/ResourceStrings.h"
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "SettingsFiles.h"
 #include "SettingsFormat.h"
 #include "platform/ConfigDirectory.h"
-#include "platform/FileTitle.h"
+#include "platform/HostPaths.h"
 #include "platform/HostFiles.h"
-#include "platform/MessageIds.h"
+#include "messages/MessageIds.h"
 #include "stamping/StampFields.h"
 #include <cstdio>
 

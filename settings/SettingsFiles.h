@@ -2,15 +2,15 @@
 // Settings files and the defaults file ZARVO.DAT: reading, writing and showing the state they
 // store, and the File menu's Load, Save, Save As and Revert.
 #include "catalogue/Catalogue.h"
-#include "platform/DocumentTitle.h"
+#include "settings/DocumentTitle.h"
 #include "platform/DosResult.h"
-#include "platform/Messages.h"
-#include "platform/PatternField.h"
-#include "platform/RefreshRequest.h"
-#include "platform/SettingsDialogs.h"
-#include "platform/StampControls.h"
-#include "platform/SystemClock.h"
-#include "platform/WaitCursor.h"
+#include "messages/Messages.h"
+#include "settings/PatternField.h"
+#include "catalogue/RefreshRequest.h"
+#include "settings/SettingsDialogs.h"
+#include "stamping/StampControls.h"
+#include "stamping/SystemClock.h"
+#include "catalogue/WaitCursor.h"
 #include "settings/SettingsFormat.h"
 #include "stamping/StampTime.h"
 #include <cstdint>

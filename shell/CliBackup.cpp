@@ -3,7 +3,7 @@
 #include "ConsoleWindow.h"
 #include "ListOptions.h"
 #include "catalogue/Catalogue.h"
-#include "platform/Messages.h"
+#include "messages/Messages.h"
 #include "stamping/BackupFile.h"
 #include "stamping/CurDir.h"
 #include <cstdio>

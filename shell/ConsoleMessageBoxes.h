@@ -1,7 +1,7 @@
 #pragma once
 // Message boxes of the command line: each text is printed to standard error as one line, and
 // questions are answered by the policy the command's options chose.
-#include "platform/MessageBoxes.h"
+#include "messages/MessageBoxes.h"
 #include <cstdio>
 
 namespace zarvo {

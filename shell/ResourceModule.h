@@ -1,7 +1,7 @@
 #pragma once
 // The resource module zarvo1.rcc beside the executable: the message texts by number and the
 // pictures by name, read once at start. Nothing of the program runs without it.
-#include "platform/ResourceStrings.h"
+#include "messages/ResourceStrings.h"
 #include <cstdint>
 #include <functional>
 #include <map>

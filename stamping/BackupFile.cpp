@@ -4,7 +4,7 @@
 #include "platform/DosFileOps.h"
 #include "platform/DosHandles.h"
 #include "platform/HostFiles.h"
-#include "platform/MessageIds.h"
+#include "messages/MessageIds.h"
 #include <string>
 
 namespace zarvo {

@@ -1,8 +1,8 @@
 #pragma once
 // Reading the stamp time from the edit fields or from the clock.
 #include "StampTime.h"
-#include "platform/StampControls.h"
-#include "platform/SystemClock.h"
+#include "stamping/StampControls.h"
+#include "stamping/SystemClock.h"
 
 namespace zarvo {
 

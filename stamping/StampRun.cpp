@@ -1,7 +1,7 @@
 #include "StampRun.h"
 #include "StampFields.h"
 #include "platform/DosHandles.h"
-#include "platform/MessageIds.h"
+#include "messages/MessageIds.h"
 #include <array>
 #include <cstring>
 #include <optional>

@@ -2,8 +2,8 @@
 // The stamp button: check the stamp time, pack it, and stamp every selected entry with it.
 #include "StampTime.h"
 #include "StampingContext.h"
-#include "platform/StampControls.h"
-#include "platform/SystemClock.h"
+#include "stamping/StampControls.h"
+#include "stamping/SystemClock.h"
 
 namespace zarvo {
 

@@ -1,11 +1,11 @@
 #pragma once
 // What the stamping and backup commands reach of the main window.
 #include "catalogue/FileEntry.h"
-#include "platform/FileListView.h"
-#include "platform/Messages.h"
-#include "platform/RefreshRequest.h"
-#include "platform/StatusLine.h"
-#include "platform/WaitCursor.h"
+#include "catalogue/FileListView.h"
+#include "messages/Messages.h"
+#include "catalogue/RefreshRequest.h"
+#include "catalogue/StatusLine.h"
+#include "catalogue/WaitCursor.h"
 
 namespace zarvo {
 

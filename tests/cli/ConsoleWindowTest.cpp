@@ -1,4 +1,4 @@
-#include "ConsoleWindow.h"
+#include "shell/ConsoleWindow.h"
 #include <gtest/gtest.h>
 
 namespace zarvo {

@@ -1,4 +1,4 @@
-#include "ListOptions.h"
+#include "shell/ListOptions.h"
 #include "tests/support/Fakes.h"
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ConsoleMessageBoxes.h"
+#include "shell/ConsoleMessageBoxes.h"
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/Messages.h"
+#include "messages/Messages.h"
 #include "tests/support/Fakes.h"
 #include <gtest/gtest.h>
 #include <map>

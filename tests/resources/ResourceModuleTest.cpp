@@ -1,5 +1,5 @@
-#include "ResourceModule.h"
-#include "platform/MessageIds.h"
+#include "shell/ResourceModule.h"
+#include "messages/MessageIds.h"
 #include "resources/Bmp.h"
 #include "resources/MessageRules.h"
 #include "resources/ModuleFiles.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Scripted stand-ins for the window parts that settings are shown in and chosen through.
-#include "platform/DocumentTitle.h"
-#include "platform/PatternField.h"
-#include "platform/SettingsDialogs.h"
+#include "settings/DocumentTitle.h"
+#include "settings/PatternField.h"
+#include "settings/SettingsDialogs.h"
 #include <deque>
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // the files of a test directory.
 #include "catalogue/FileEntry.h"
 #include "platform/DosHandles.h"
-#include "platform/Messages.h"
+#include "messages/Messages.h"
 #include "stamping/StampingContext.h"
 #include "tests/support/Fakes.h"
 #include <cstring>

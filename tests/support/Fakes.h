@@ -1,13 +1,13 @@
 #pragma once
 // Scripted stand-ins for the window: they record what the logic shows and answer as told.
-#include "platform/FileListView.h"
-#include "platform/MessageBoxes.h"
-#include "platform/RefreshRequest.h"
-#include "platform/ResourceStrings.h"
-#include "platform/StampControls.h"
-#include "platform/StatusLine.h"
-#include "platform/SystemClock.h"
-#include "platform/WaitCursor.h"
+#include "catalogue/FileListView.h"
+#include "messages/MessageBoxes.h"
+#include "catalogue/RefreshRequest.h"
+#include "messages/ResourceStrings.h"
+#include "stamping/StampControls.h"
+#include "catalogue/StatusLine.h"
+#include "stamping/SystemClock.h"
+#include "catalogue/WaitCursor.h"
 #include <deque>
 #include <map>
 #include <string>

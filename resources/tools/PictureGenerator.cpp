@@ -1,6 +1,6 @@
 // zarvo_pictures DIR: writes the module's pictures into DIR as GMTime.bmp, CommDlg.bmp, Page.bmp
 // and Stamp.bmp.
-#include "Bmp.h"
+#include "resources/Bmp.h"
 #include "Pictures.h"
 #include <cstdio>
 #include <string>

@@ -1,5 +1,5 @@
 #include "Canvas.h"
-#include "PictureRules.h"
+#include "resources/PictureRules.h"
 #include "Pictures.h"
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // zarvo_module_check STRINGS DIR: checks the string table and the pictures in DIR against their
 // rules; prints every problem and fails when there is one, so that no broken module is built.
-#include "Bmp.h"
-#include "MessageRules.h"
-#include "ModuleFiles.h"
-#include "PictureRules.h"
-#include "StringTable.h"
+#include "resources/Bmp.h"
+#include "resources/MessageRules.h"
+#include "resources/ModuleFiles.h"
+#include "resources/PictureRules.h"
+#include "resources/StringTable.h"
 #include <cstdio>
 #include <string>
 #include <vector>

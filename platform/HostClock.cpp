@@ -1,9 +1,9 @@
-#include "SystemClock.h"
+#include "HostClock.h"
 #include <ctime>
 
 namespace zarvo {
 
-SystemDateTime HostClock::Now() const
+SystemDateTime ReadHostClock()
 {
     timespec now {};
     clock_gettime(CLOCK_REALTIME, &now);

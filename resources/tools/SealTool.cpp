@@ -1,6 +1,6 @@
 // zarvo_module_seal IN OUT: writes the resource data IN with its seal appended to OUT.
-#include "ModuleFiles.h"
-#include "ModuleSeal.h"
+#include "resources/ModuleFiles.h"
+#include "resources/ModuleSeal.h"
 #include <cstdio>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The artwork of the module's pictures, drawn to the cells of PictureRules.
-#include "Bmp.h"
+#include "resources/Bmp.h"
 
 namespace zarvo::resources {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A small indexed drawing surface for the picture generator. Coordinates run top-down as one
 // draws; ToBitmap turns the rows round into the bottom-up order of the module's bitmaps.
-#include "Bmp.h"
+#include "resources/Bmp.h"
 #include <cstdint>
 #include <functional>
 #include <string_view>

@@ -75,6 +75,26 @@ DosStatus MakeDirectories(const std::string& path)
 
 }
 
+namespace {
+
+constexpr std::string_view TemporaryMark = ".zarvo~";
+constexpr size_t TemporaryTail = 6; // the XXXXXX that mkstemp fills
+
+}
+
+std::string TemporaryNameFor(std::string_view targetName)
+{
+    return "." + std::string(targetName) + std::string(TemporaryMark) + std::string(TemporaryTail, 'X');
+}
+
+bool IsTemporaryName(std::string_view hostName)
+{
+    size_t tail = TemporaryMark.size() + TemporaryTail;
+    if (hostName.size() <= tail + 1 || hostName[0] != '.')
+        return false;
+    return hostName.substr(hostName.size() - tail, TemporaryMark.size()) == TemporaryMark;
+}
+
 DosResult<std::string> ReadWholeFile(const std::string& hostPath)
 {
     if (DosError fault = TakeFault(DosCall::ReadWholeFile); fault != DosError::None)
@@ -107,7 +127,9 @@ DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view by
         return fault;
     DirectoryChange change;
     std::string target = ReplacedPath(hostPath);
-    std::string temporary = target + ".XXXXXX";
+    std::string temporary = TemporaryNameFor(HostBaseName(target));
+    if (target.find('/') != std::string::npos)
+        temporary = JoinHostPath(ParentHostPath(target), temporary);
     int fd = mkstemp(temporary.data());
     if (fd < 0) {
         DosError error = LastHostError();

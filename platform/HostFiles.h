@@ -6,6 +6,11 @@
 
 namespace zarvo {
 
+// The temporary a replacement of `target` (a bare name) writes first: hidden, and of a form that no
+// listing shows and no command touches.
+std::string TemporaryNameFor(std::string_view targetName);
+bool IsTemporaryName(std::string_view hostName);
+
 DosResult<std::string> ReadWholeFile(const std::string& hostPath);
 // Writes a temporary file beside the target and renames it over the target only when every byte
 // was written; on failure the old file is as it was.

@@ -12,7 +12,7 @@ const std::vector<TextRule>& TextRules()
         std::vector<TextRule> list;
         for (MessageId id = msg::FirstFileType; id <= msg::LastFileType; ++id)
             list.push_back({ id, FileType });
-        for (MessageId id : { 16, 17, 18, 19, 20, 21, 22, 23, 24, 32, 35, 48, 49, 50, 51, 52, 53 })
+        for (MessageId id : { 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 32, 35, 36, 48, 49, 50, 51, 52, 53, 54 })
             list.push_back({ id, Shown });
         for (MessageId id : { 33, 65, 66 })
             list.push_back({ id, AskFirst });

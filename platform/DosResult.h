@@ -1,7 +1,7 @@
 #pragma once
 // Result of a DOS file service: a value, or the DOS error code that stands for the failure.
+#include "Result.h"
 #include <cstdint>
-#include <utility>
 
 namespace zarvo {
 
@@ -30,40 +30,7 @@ enum class DosError : uint16_t {
 const char* DosErrorText(DosError error);
 
 template<typename T>
-class [[nodiscard]] DosResult {
-public:
-    DosResult(T value)
-        : m_value(std::move(value))
-    {
-    }
-    DosResult(DosError error)
-        : m_error(error)
-    {
-    }
-    bool ok() const { return m_error == DosError::None; }
-    DosError error() const { return m_error; }
-    const T& value() const { return m_value; }
-    T& value() { return m_value; }
-
-private:
-    T m_value {};
-    DosError m_error { DosError::None };
-};
-
-template<>
-class [[nodiscard]] DosResult<void> {
-public:
-    DosResult() = default;
-    DosResult(DosError error)
-        : m_error(error)
-    {
-    }
-    bool ok() const { return m_error == DosError::None; }
-    DosError error() const { return m_error; }
-
-private:
-    DosError m_error { DosError::None };
-};
+using DosResult = Result<T, DosError>;
 
 using DosStatus = DosResult<void>;
 

@@ -1,4 +1,5 @@
 #include "Formatting.h"
+#include "platform/DosAttributes.h"
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -101,13 +102,13 @@ std::string FormatDosDateTime(uint16_t date, uint16_t time)
 std::string FormatAttributes(int attributes)
 {
     std::string text = " ";
-    if (attributes & 0x01)
+    if (attributes & AttrReadOnly)
         text += 'r';
-    if (attributes & 0x02)
+    if (attributes & AttrHidden)
         text += 'h';
-    if (attributes & 0x04)
+    if (attributes & AttrSystem)
         text += 's';
-    if (attributes & 0x20)
+    if (attributes & AttrArchive)
         text += 'a';
     return text;
 }

@@ -1,4 +1,5 @@
 #include "DosAttribStore.h"
+#include "ByteOrder.h"
 #include "HostErrors.h"
 #include <cerrno>
 #include <cstdio>
@@ -33,16 +34,6 @@ std::optional<uint32_t> ParseHex(std::string_view text)
     return value;
 }
 
-uint16_t ReadU16(std::string_view bytes, size_t at)
-{
-    return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
-}
-
-uint32_t ReadU32(std::string_view bytes, size_t at)
-{
-    return static_cast<uint32_t>(ReadU16(bytes, at)) | static_cast<uint32_t>(ReadU16(bytes, at + 2)) << 16;
-}
-
 size_t AlignUp(size_t offset, size_t alignment)
 {
     return (offset + alignment - 1) / alignment * alignment;
@@ -54,8 +45,8 @@ std::optional<uint32_t> ParseBinaryRecord(std::string_view stored, size_t textEn
     size_t versionAt = AlignUp(textEnd + 1, 2);
     if (versionAt + 4 > stored.size())
         return std::nullopt;
-    uint16_t version = ReadU16(stored, versionAt);
-    if (ReadU16(stored, versionAt + 2) != version)
+    uint16_t version = bytes::ReadLe16(stored, versionAt);
+    if (bytes::ReadLe16(stored, versionAt + 2) != version)
         return std::nullopt;
     size_t recordAt = AlignUp(versionAt + 4, 4);
     switch (version) {
@@ -63,14 +54,14 @@ std::optional<uint32_t> ParseBinaryRecord(std::string_view stored, size_t textEn
     case 2: // attrib first
         if (recordAt + 4 > stored.size())
             return std::nullopt;
-        return ReadU32(stored, recordAt);
+        return bytes::ReadLe32(stored, recordAt);
     case 3:
     case 4:
     case 5: { // valid_flags, then attrib, valid when flag 0x1 says so
         if (recordAt + 8 > stored.size())
             return std::nullopt;
-        uint32_t validFlags = ReadU32(stored, recordAt);
-        return validFlags & 0x1 ? ReadU32(stored, recordAt + 4) : 0;
+        uint32_t validFlags = bytes::ReadLe32(stored, recordAt);
+        return validFlags & 0x1 ? bytes::ReadLe32(stored, recordAt + 4) : 0;
     }
     default:
         return std::nullopt;

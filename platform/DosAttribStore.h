@@ -1,5 +1,6 @@
 #pragma once
 // The attributes Samba keeps beside a file in the extended attribute user.DOSATTRIB.
+#include "DosAttributes.h"
 #include "DosResult.h"
 #include <cstdint>
 #include <optional>
@@ -9,7 +10,7 @@
 namespace zarvo {
 
 // Read-only, hidden, system and archive: the bits the store carries.
-constexpr uint8_t StoredAttributeBits = 0x27;
+constexpr uint8_t StoredAttributeBits = AttrReadOnly | AttrHidden | AttrSystem | AttrArchive;
 
 // The attribute byte in either of Samba's forms (the text "0x21", or the binary record with its
 // version); nullopt for bytes that are neither.

@@ -1,4 +1,5 @@
 #include "Bmp.h"
+#include "platform/ByteOrder.h"
 
 namespace zarvo::resources {
 
@@ -12,28 +13,6 @@ uint32_t RowStride(int width)
     return (static_cast<uint32_t>(width) + 3u) & ~3u;
 }
 
-void Put16(std::vector<uint8_t>& out, uint32_t value)
-{
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value)
-{
-    Put16(out, value & 0xffff);
-    Put16(out, value >> 16);
-}
-
-uint32_t Get16(const std::vector<uint8_t>& in, size_t at)
-{
-    return in[at] | static_cast<uint32_t>(in[at + 1]) << 8;
-}
-
-uint32_t Get32(const std::vector<uint8_t>& in, size_t at)
-{
-    return Get16(in, at) | Get16(in, at + 2) << 16;
-}
-
 }
 
 std::vector<uint8_t> EncodeBmp(const IndexedBitmap& bitmap)
@@ -45,20 +24,20 @@ std::vector<uint8_t> EncodeBmp(const IndexedBitmap& bitmap)
     out.reserve(bitsOffset + bitsSize);
     out.push_back('B');
     out.push_back('M');
-    Put32(out, bitsOffset + bitsSize);
-    Put32(out, 0);
-    Put32(out, bitsOffset);
-    Put32(out, InfoHeaderSize);
-    Put32(out, static_cast<uint32_t>(bitmap.width));
-    Put32(out, static_cast<uint32_t>(bitmap.height)); // positive: bottom-up
-    Put16(out, 1);                                    // planes
-    Put16(out, 8);                                    // bits per pixel
-    Put32(out, 0);                                    // BI_RGB
-    Put32(out, bitsSize);
-    Put32(out, 3780); // 96 dpi in pixels per metre
-    Put32(out, 3780);
-    Put32(out, static_cast<uint32_t>(bitmap.colours.size()));
-    Put32(out, 0);
+    bytes::AppendLe32(out, bitsOffset + bitsSize);
+    bytes::AppendLe32(out, 0);
+    bytes::AppendLe32(out, bitsOffset);
+    bytes::AppendLe32(out, InfoHeaderSize);
+    bytes::AppendLe32(out, static_cast<uint32_t>(bitmap.width));
+    bytes::AppendLe32(out, static_cast<uint32_t>(bitmap.height)); // positive: bottom-up
+    bytes::AppendLe16(out, 1);                                    // planes
+    bytes::AppendLe16(out, 8);                                    // bits per pixel
+    bytes::AppendLe32(out, 0);                                    // BI_RGB
+    bytes::AppendLe32(out, bitsSize);
+    bytes::AppendLe32(out, 3780); // 96 dpi in pixels per metre
+    bytes::AppendLe32(out, 3780);
+    bytes::AppendLe32(out, static_cast<uint32_t>(bitmap.colours.size()));
+    bytes::AppendLe32(out, 0);
     for (const Rgb& colour : bitmap.colours) {
         out.push_back(colour.blue);
         out.push_back(colour.green);
@@ -83,24 +62,24 @@ DecodedBmp DecodeBmp(const std::vector<uint8_t>& bytes)
     };
     if (bytes.size() < FileHeaderSize + InfoHeaderSize || bytes[0] != 'B' || bytes[1] != 'M')
         return fail("not a BMP file");
-    if (Get32(bytes, 2) != bytes.size())
+    if (bytes::ReadLe32(bytes, 2) != bytes.size())
         return fail("the file size field does not match the file");
-    if (Get32(bytes, 14) != InfoHeaderSize)
+    if (bytes::ReadLe32(bytes, 14) != InfoHeaderSize)
         return fail("the header is not a BITMAPINFOHEADER");
-    const auto width = static_cast<int32_t>(Get32(bytes, 18));
-    const auto height = static_cast<int32_t>(Get32(bytes, 22));
+    const auto width = static_cast<int32_t>(bytes::ReadLe32(bytes, 18));
+    const auto height = static_cast<int32_t>(bytes::ReadLe32(bytes, 22));
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
         return fail("the size is not that of a bottom-up bitmap");
-    if (Get16(bytes, 26) != 1 || Get16(bytes, 28) != 8)
+    if (bytes::ReadLe16(bytes, 26) != 1 || bytes::ReadLe16(bytes, 28) != 8)
         return fail("not 8 bits per pixel in one plane");
-    if (Get32(bytes, 30) != 0)
+    if (bytes::ReadLe32(bytes, 30) != 0)
         return fail("compressed (not BI_RGB)");
-    uint32_t colourCount = Get32(bytes, 46);
+    uint32_t colourCount = bytes::ReadLe32(bytes, 46);
     if (colourCount == 0)
         colourCount = 256;
     if (colourCount > 256)
         return fail("more than 256 colours in the colour table");
-    const uint32_t bitsOffset = Get32(bytes, 10);
+    const uint32_t bitsOffset = bytes::ReadLe32(bytes, 10);
     const size_t tableEnd = FileHeaderSize + InfoHeaderSize + size_t { colourCount } * 4;
     const size_t bitsSize = size_t { RowStride(width) } * static_cast<size_t>(height);
     if (bitsOffset < tableEnd || bitsOffset + bitsSize > bytes.size())

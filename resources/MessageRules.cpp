@@ -1,44 +1,17 @@
 #include "MessageRules.h"
-#include "messages/MessageIds.h"
 #include <algorithm>
 #include <set>
 
 namespace zarvo::resources {
 
-const std::vector<TextRule>& TextRules()
+std::span<const TextRule> TextRules()
 {
-    using enum TextKind;
-    static const std::vector<TextRule> rules = [] {
-        std::vector<TextRule> list;
-        for (MessageId id = msg::FirstFileType; id <= msg::LastFileType; ++id)
-            list.push_back({ id, FileType });
-        for (MessageId id : { 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 32, 35, 36, 48, 49, 50, 51, 52, 53, 54 })
-            list.push_back({ id, Shown });
-        for (MessageId id : { 33, 65, 66 })
-            list.push_back({ id, AskFirst });
-        for (MessageId id : { 34, 71, 72, 74 })
-            list.push_back({ id, AskSecond });
-        for (MessageId id : { 80, 81, 82, 83, 85, 87 })
-            list.push_back({ id, EngineFirst });
-        for (MessageId id : { 84, 86, 88 })
-            list.push_back({ id, EngineSecond });
-        for (MessageId id : { 192, 193, 194, 195, 196, 197, 198, 201 })
-            list.push_back({ id, Name });
-        return list;
-    }();
-    return rules;
+    return msg::Table;
 }
 
-const std::vector<TextPair>& ComposedPairs()
+std::span<const TextPair> ComposedPairs()
 {
-    static const std::vector<TextPair> pairs {
-        { msg::SaveChangesAsk, msg::SaveChangesTail },
-        { msg::AskFirst, msg::ReplaceBackupTail },
-        { msg::AskFirst, msg::RenameFailedTail },
-        { msg::AskDestination, msg::DestinationTail },
-        { 80, 84 }, { 81, 84 }, { 82, 84 }, { 83, 84 }, { 85, 86 }, { 87, 88 },
-    };
-    return pairs;
+    return msg::Pairs;
 }
 
 int MaxLength(TextKind kind)
@@ -54,19 +27,13 @@ int MaxLength(TextKind kind)
 
 int FormatCount(TextKind kind)
 {
-    switch (kind) {
-    case TextKind::Shown: return 1;
-    case TextKind::AskFirst:
-    case TextKind::EngineFirst: return 2;
-    default: return 0;
-    }
+    return ArgumentCount(kind);
 }
 
 std::optional<TextKind> KindOf(MessageId id)
 {
-    const auto& rules = TextRules();
-    auto found = std::find_if(rules.begin(), rules.end(), [id](const TextRule& rule) { return rule.id == id; });
-    return found == rules.end() ? std::nullopt : std::optional(found->kind);
+    const auto row = msg::Find(id);
+    return row ? std::optional(row->kind) : std::nullopt;
 }
 
 int CountFormats(const std::string& text)
@@ -105,7 +72,7 @@ bool IsPatternList(const std::string& text)
 
 void CheckText(const TextRule& rule, const std::string& text, std::vector<std::string>& problems)
 {
-    const std::string name = "text " + std::to_string(rule.id);
+    const std::string name = "text " + std::to_string(rule.id) + " (" + std::string(rule.name) + ")";
     if (text.empty()) {
         problems.push_back(name + " is empty");
         return;
@@ -113,9 +80,9 @@ void CheckText(const TextRule& rule, const std::string& text, std::vector<std::s
     if (static_cast<int>(text.size()) > MaxLength(rule.kind))
         problems.push_back(name + " has " + std::to_string(text.size()) + " characters, more than "
             + std::to_string(MaxLength(rule.kind)));
-    if (CountFormats(text) != FormatCount(rule.kind))
+    if (CountFormats(text) != rule.arguments)
         problems.push_back(name + " holds " + std::to_string(CountFormats(text)) + " \"%s\" instead of "
-            + std::to_string(FormatCount(rule.kind)));
+            + std::to_string(rule.arguments));
     if (HasStrayPercent(text))
         problems.push_back(name + " holds a '%' that is not part of \"%s\"");
     if (!IsPrintableAscii(text))
@@ -138,7 +105,7 @@ std::vector<std::string> CheckStringTable(const StringTable& table)
         known.insert(rule.id);
         auto found = table.texts.find(rule.id);
         if (found == table.texts.end())
-            problems.push_back("text " + std::to_string(rule.id) + " is missing");
+            problems.push_back("text " + std::to_string(rule.id) + " (" + std::string(rule.name) + ") is missing");
         else
             CheckText(rule, found->second, problems);
     }

@@ -1,4 +1,5 @@
 #include "ModuleSeal.h"
+#include "platform/ByteOrder.h"
 #include <algorithm>
 #include <array>
 
@@ -22,17 +23,6 @@ constexpr std::array<uint32_t, 256> MakeCrcTable()
 
 constexpr auto CrcTable = MakeCrcTable();
 
-void Put32(std::vector<uint8_t>& out, uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<uint8_t>(value >> shift));
-}
-
-uint32_t Get32(std::span<const uint8_t> in)
-{
-    return in[0] | uint32_t { in[1] } << 8 | uint32_t { in[2] } << 16 | uint32_t { in[3] } << 24;
-}
-
 }
 
 uint32_t Crc32(std::span<const uint8_t> bytes)
@@ -47,8 +37,8 @@ std::vector<uint8_t> SealModule(std::span<const uint8_t> data)
 {
     std::vector<uint8_t> out(data.begin(), data.end());
     out.insert(out.end(), Magic.begin(), Magic.end());
-    Put32(out, static_cast<uint32_t>(data.size()));
-    Put32(out, Crc32(data));
+    bytes::AppendLe32(out, static_cast<uint32_t>(data.size()));
+    bytes::AppendLe32(out, Crc32(data));
     return out;
 }
 
@@ -60,12 +50,12 @@ SealCheck CheckSeal(std::span<const uint8_t> module)
         return check;
     }
     const auto seal = module.last(SealSize);
-    const size_t length = Get32(seal.subspan(8, 4));
+    const size_t length = bytes::ReadLe32(seal, 8);
     if (length != module.size() - SealSize) {
         check.problem = "its length does not match its seal (cut short or extended)";
         return check;
     }
-    if (Crc32(module.first(length)) != Get32(seal.subspan(12, 4))) {
+    if (Crc32(module.first(length)) != bytes::ReadLe32(seal, 12)) {
         check.problem = "its checksum does not match its seal (damaged)";
         return check;
     }

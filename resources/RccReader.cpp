@@ -1,4 +1,5 @@
 #include "RccReader.h"
+#include "platform/ByteOrder.h"
 #include <vector>
 
 namespace zarvo::resources {
@@ -11,16 +12,6 @@ constexpr size_t NodeSizeV1 = 14;
 constexpr size_t NodeSizeV2 = 22; // and the last-modified time
 constexpr size_t NameHeaderSize = 6;
 constexpr size_t DataHeaderSize = 4;
-
-uint32_t Get16(std::span<const uint8_t> in, size_t at)
-{
-    return uint32_t { in[at] } << 8 | in[at + 1];
-}
-
-uint32_t Get32(std::span<const uint8_t> in, size_t at)
-{
-    return Get16(in, at) << 16 | Get16(in, at + 2);
-}
 
 // [offset, offset + length) lies inside a file of `size` bytes; nothing here can overflow.
 bool Inside(uint64_t offset, uint64_t length, size_t size)
@@ -63,9 +54,9 @@ std::string Utf16ToUtf8(std::span<const uint8_t> bytes)
     std::string out;
     const size_t units = bytes.size() / 2;
     for (size_t i = 0; i < units; ++i) {
-        const uint32_t unit = Get16(bytes, 2 * i);
-        if (IsHighSurrogate(unit) && i + 1 < units && IsLowSurrogate(Get16(bytes, 2 * i + 2))) {
-            AppendUtf8(out, 0x10000 + ((unit - 0xd800) << 10) + (Get16(bytes, 2 * i + 2) - 0xdc00));
+        const uint32_t unit = bytes::ReadBe16(bytes, 2 * i);
+        if (IsHighSurrogate(unit) && i + 1 < units && IsLowSurrogate(bytes::ReadBe16(bytes, 2 * i + 2))) {
+            AppendUtf8(out, 0x10000 + ((unit - 0xd800) << 10) + (bytes::ReadBe16(bytes, 2 * i + 2) - 0xdc00));
             ++i;
         } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
             AppendUtf8(out, 0xfffd);
@@ -119,14 +110,14 @@ RccReader::Opening RccReader::Open(std::span<const uint8_t> file)
         return fail(NotResourceFile + " (it does not start with \"qres\")");
     RccReader& reader = opening.reader;
     reader.m_file = file;
-    reader.m_version = Get32(file, 4);
+    reader.m_version = bytes::ReadBe32(file, 4);
     if (reader.m_version < 1 || reader.m_version > 3)
         return fail("its Qt resource format version " + std::to_string(reader.m_version) + " is not 1, 2 or 3");
     if (reader.m_version >= 3 && file.size() < HeaderSizeV3)
         return fail(NotResourceFile + " (too short for its header)");
-    reader.m_treeOffset = Get32(file, 8);
-    reader.m_dataOffset = Get32(file, 12);
-    reader.m_namesOffset = Get32(file, 16);
+    reader.m_treeOffset = bytes::ReadBe32(file, 8);
+    reader.m_dataOffset = bytes::ReadBe32(file, 12);
+    reader.m_namesOffset = bytes::ReadBe32(file, 16);
     if (!Inside(reader.m_treeOffset, reader.NodeSize(), file.size()))
         return fail("its resource tree lies past the end of the file");
     if (!Inside(reader.m_dataOffset, 0, file.size()))
@@ -154,13 +145,13 @@ RccReader::NodeRead RccReader::ReadNode(uint64_t index) const
         read.problem = "its resource tree reaches past the end of the file";
         return read;
     }
-    read.node.nameOffset = Get32(m_file, at);
-    read.node.flags = static_cast<uint16_t>(Get16(m_file, at + 4));
+    read.node.nameOffset = bytes::ReadBe32(m_file, at);
+    read.node.flags = static_cast<uint16_t>(bytes::ReadBe16(m_file, at + 4));
     if (read.node.flags & RccDirectory) {
-        read.node.childCount = Get32(m_file, at + 6);
-        read.node.firstChild = Get32(m_file, at + 10);
+        read.node.childCount = bytes::ReadBe32(m_file, at + 6);
+        read.node.firstChild = bytes::ReadBe32(m_file, at + 10);
     } else {
-        read.node.dataOffset = Get32(m_file, at + 10); // after territory and language
+        read.node.dataOffset = bytes::ReadBe32(m_file, at + 10); // after territory and language
     }
     return read;
 }
@@ -170,11 +161,11 @@ RccReader::NameRead RccReader::ReadName(const Node& node) const
     NameRead read;
     const uint64_t at = uint64_t { m_namesOffset } + node.nameOffset;
     if (!Inside(at, NameHeaderSize, m_file.size())
-        || !Inside(at + NameHeaderSize, 2 * uint64_t { Get16(m_file, at) }, m_file.size())) {
+        || !Inside(at + NameHeaderSize, 2 * uint64_t { bytes::ReadBe16(m_file, at) }, m_file.size())) {
         read.problem = "its resource names reach past the end of the file";
         return read;
     }
-    read.name = Utf16ToUtf8(m_file.subspan(at + NameHeaderSize, 2 * size_t { Get16(m_file, at) }));
+    read.name = Utf16ToUtf8(m_file.subspan(at + NameHeaderSize, 2 * size_t { bytes::ReadBe16(m_file, at) }));
     return read;
 }
 
@@ -223,9 +214,9 @@ RccEntry RccReader::Find(std::string_view path) const
             + "; only entries stored raw are read (rcc --no-compress)");
     const uint64_t at = uint64_t { m_dataOffset } + node.dataOffset;
     if (!Inside(at, DataHeaderSize, m_file.size())
-        || !Inside(at + DataHeaderSize, Get32(m_file, at), m_file.size()))
+        || !Inside(at + DataHeaderSize, bytes::ReadBe32(m_file, at), m_file.size()))
         return fail("its entry " + quoted + " has data past the end of the file");
-    entry.bytes = m_file.subspan(at + DataHeaderSize, Get32(m_file, at));
+    entry.bytes = m_file.subspan(at + DataHeaderSize, bytes::ReadBe32(m_file, at));
     return entry;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/DosDateTime.h"
 #include "platform/DosHandles.h"
 #include "settings/SettingsFormat.h"
+#include "tests/support/DosWords.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
 #include <ctime>
@@ -14,11 +15,6 @@ namespace {
 using namespace std::string_literals;
 
 using Outcome = ProgramRun;
-
-DosDateTime Words(int year, int month, int day, int hour, int minute, int second)
-{
-    return { PackDosTime(hour, minute, second), PackDosDate(year, month, day) };
-}
 
 const DosDateTime Old = Words(1990, 1, 2, 3, 4, 6);
 const DosDateTime Target = Words(1996, 3, 15, 14, 30, 0);

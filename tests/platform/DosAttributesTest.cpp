@@ -14,10 +14,10 @@
 namespace zarvo {
 namespace {
 
-using test::ReadText;
+using test::ReadHostFile;
 using test::SearchNames;
 using test::TempDirectory;
-using test::WriteText;
+using test::WriteHostFile;
 using namespace std::string_literals;
 
 // Samba 4.17's record for a file marked read-only and hidden: empty text, version 5 twice,
@@ -171,7 +171,7 @@ protected:
 
 TEST_F(WithoutStore, HiddenSystemAndArchiveAreRefusedReadOnlyStillWorks)
 {
-    WriteText(dir.HostPath("ramfs/a.txt"), "text");
+    WriteHostFile(dir.HostPath("ramfs/a.txt"), "text");
     for (int attributes : { 0x02, 0x04, 0x20, 0x21 }) { // hidden, system, archive, read-only + archive
         SCOPED_TRACE(attributes);
         EXPECT_EQ(SetFileAttributes("a.txt", static_cast<uint8_t>(attributes)).error(), DosError::NotSupported);
@@ -187,9 +187,9 @@ TEST_F(WithoutStore, CreateWithAttributesItCannotStoreLeavesNothingBehind)
 {
     EXPECT_EQ(CreateFile("new.txt", AttrArchive).error(), DosError::NotSupported);
     EXPECT_FALSE(std::filesystem::exists(dir.HostPath("ramfs/new.txt")));
-    WriteText(dir.HostPath("ramfs/old.txt"), "keep me");
+    WriteHostFile(dir.HostPath("ramfs/old.txt"), "keep me");
     EXPECT_EQ(CreateFile("old.txt", AttrHidden).error(), DosError::NotSupported);
-    EXPECT_EQ(ReadText(dir.HostPath("ramfs/old.txt")), "keep me");
+    EXPECT_EQ(ReadHostFile(dir.HostPath("ramfs/old.txt")), "keep me");
     auto created = CreateFile("ro.txt", AttrReadOnly);
     ASSERT_TRUE(created.ok());
     ASSERT_TRUE(CloseFile(created.value()).ok());

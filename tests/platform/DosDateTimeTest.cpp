@@ -1,6 +1,7 @@
 #include "PlatformTestSupport.h"
 #include "platform/DosDateTime.h"
 #include "platform/DosHandles.h"
+#include "tests/support/DosWords.h"
 #include "tests/support/TempDirectory.h"
 #include <fcntl.h>
 #include <filesystem>
@@ -14,12 +15,8 @@ namespace {
 
 using test::SearchAll;
 using test::TempDirectory;
+using test::Words;
 using test::ZoneGuard;
-
-constexpr DosDateTime Words(int year, int month, int day, int hour, int minute, int second)
-{
-    return DosDateTime { PackDosTime(hour, minute, second), PackDosDate(year, month, day) };
-}
 
 void SetHostTime(const std::string& path, time_t moment)
 {

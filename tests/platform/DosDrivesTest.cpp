@@ -14,7 +14,7 @@ namespace {
 
 using test::ListingIsKept;
 using test::TempDirectory;
-using test::WriteText;
+using test::WriteHostFile;
 
 std::string WorkingDirectory()
 {
@@ -29,7 +29,7 @@ protected:
     {
         std::filesystem::create_directories(devices);
         std::filesystem::create_directories(driveD + "/Long Folder/sub");
-        WriteText(driveD + "/Long Folder/notes.txt", "notes");
+        WriteHostFile(driveD + "/Long Folder/notes.txt", "notes");
         std::filesystem::create_symlink("/", devices + "/c:");
         std::filesystem::create_symlink(driveD, devices + "/d:");
         std::filesystem::create_symlink(driveD + "/missing", devices + "/e:");
@@ -188,8 +188,8 @@ protected:
     void SetUp() override
     {
         std::filesystem::create_directories(dir.HostPath("inner/deeper"));
-        WriteText(dir.HostPath("inner/a.txt"), "inner");
-        WriteText(dir.HostPath("inner/deeper/a.txt"), "deeper");
+        WriteHostFile(dir.HostPath("inner/a.txt"), "inner");
+        WriteHostFile(dir.HostPath("inner/deeper/a.txt"), "deeper");
         ASSERT_TRUE(ChangeDirectory("INNER").ok());
         if (!ListingIsKept("a.txt"))
             GTEST_SKIP() << "this file system's directories are read at every use";
@@ -236,7 +236,7 @@ TEST_P(MovedWorkingDirectory, NamesResolveWhereTheProcessNowIs)
     auto host = HostPathOf("A.TXT");
     ASSERT_TRUE(host.ok());
     EXPECT_EQ(host.value(), now + "/a.txt");
-    EXPECT_EQ(ReadThroughHandle("A.TXT"), test::ReadText(now + "/a.txt"));
+    EXPECT_EQ(ReadThroughHandle("A.TXT"), test::ReadHostFile(now + "/a.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MovedWorkingDirectory,

@@ -10,10 +10,10 @@
 namespace zarvo {
 namespace {
 
-using test::ReadText;
+using test::ReadHostFile;
 using test::SearchNames;
 using test::TempDirectory;
-using test::WriteText;
+using test::WriteHostFile;
 using Names = std::vector<std::string>;
 
 struct ResolutionCase {
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         for (const char* name : { "longfilename.txt", "Makefile.am", "MixedCase.TXT", "README.TXT", "readme.txt" })
-            WriteText(dir.HostPath(name), name);
+            WriteHostFile(dir.HostPath(name), name);
     }
     TempDirectory dir;
 };
@@ -57,7 +57,7 @@ TEST(NameResolutionPaths, DirectoryAliasesAndCaseResolveAlongAPath)
 {
     TempDirectory dir;
     dir.MakeDirectory("Sub Dir");
-    WriteText(dir.HostPath("Sub Dir/inner.txt"), "inner");
+    WriteHostFile(dir.HostPath("Sub Dir/inner.txt"), "inner");
     std::string alias = SearchNames("S*", AttrDirectory).at(0);
     auto host = HostPathOf(alias + "\\INNER.TXT");
     ASSERT_TRUE(host.ok());
@@ -95,7 +95,7 @@ protected:
     void SetUp() override
     {
         for (const char* name : { "a.txt", "b.txt", "longfilename.txt" })
-            WriteText(dir.HostPath(name), name);
+            WriteHostFile(dir.HostPath(name), name);
     }
     TempDirectory dir;
 };
@@ -104,7 +104,7 @@ TEST_P(RenameRefusal, NeverReplacesAnExistingFile)
 {
     EXPECT_EQ(RenameFile(GetParam().from, GetParam().to).error(), DosError::FileExists);
     for (const char* name : { "a.txt", "b.txt", "longfilename.txt" })
-        EXPECT_EQ(ReadText(dir.HostPath(name)), name);
+        EXPECT_EQ(ReadHostFile(dir.HostPath(name)), name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RenameRefusal,
@@ -117,16 +117,16 @@ INSTANTIATE_TEST_SUITE_P(Table, RenameRefusal,
 TEST(RenameFile, GivesTheNameAsTyped)
 {
     TempDirectory dir;
-    WriteText(dir.HostPath("longfilename.txt"), "x");
+    WriteHostFile(dir.HostPath("longfilename.txt"), "x");
     ASSERT_TRUE(RenameFile("LNHQX6~C.TXT", "My Notes.txt").ok());
-    EXPECT_EQ(ReadText(dir.HostPath("My Notes.txt")), "x");
+    EXPECT_EQ(ReadHostFile(dir.HostPath("My Notes.txt")), "x");
     EXPECT_FALSE(std::filesystem::exists(dir.HostPath("longfilename.txt")));
 }
 
 TEST(RenameFile, ChangesOnlyTheCaseOfOneFile)
 {
     TempDirectory dir;
-    WriteText(dir.HostPath("a.txt"), "x");
+    WriteHostFile(dir.HostPath("a.txt"), "x");
     ASSERT_TRUE(RenameFile("a.txt", "A.TXT").ok());
     EXPECT_EQ(SearchNames("*.*", 0), Names { "A.TXT" });
     EXPECT_TRUE(std::filesystem::exists(dir.HostPath("A.TXT")));
@@ -136,10 +136,10 @@ TEST(RenameFile, ChangesOnlyTheCaseOfOneFile)
 TEST(RenameFile, MovesIntoASubdirectoryAndReportsAMissingSource)
 {
     TempDirectory dir;
-    WriteText(dir.HostPath("a.txt"), "x");
+    WriteHostFile(dir.HostPath("a.txt"), "x");
     dir.MakeDirectory("Sub");
     ASSERT_TRUE(RenameFile("a.txt", "SUB\\c.txt").ok());
-    EXPECT_EQ(ReadText(dir.HostPath("Sub/c.txt")), "x");
+    EXPECT_EQ(ReadHostFile(dir.HostPath("Sub/c.txt")), "x");
     EXPECT_EQ(RenameFile("a.txt", "d.txt").error(), DosError::FileNotFound);
     EXPECT_EQ(RenameFile("missing\\a.txt", "d.txt").error(), DosError::PathNotFound);
 }

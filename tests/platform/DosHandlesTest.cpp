@@ -10,9 +10,9 @@
 namespace zarvo {
 namespace {
 
-using test::ReadText;
+using test::ReadHostFile;
 using test::TempDirectory;
-using test::WriteText;
+using test::WriteHostFile;
 
 mode_t ModeOf(const std::string& path)
 {
@@ -38,7 +38,7 @@ TEST(DosHandles, CreateWriteReadAndClose)
     ASSERT_TRUE(written.ok());
     EXPECT_EQ(written.value(), text.size());
     ASSERT_TRUE(CloseFile(created.value()).ok());
-    EXPECT_EQ(ReadText(dir.HostPath("New Name.txt")), text); // the name as typed
+    EXPECT_EQ(ReadHostFile(dir.HostPath("New Name.txt")), text); // the name as typed
 
     auto opened = OpenFile("new name.txt", OpenAccess::Read);
     ASSERT_TRUE(opened.ok());
@@ -60,7 +60,7 @@ TEST(DosHandles, CreateGivesTheAttributesAndAWritableHandle)
     ASSERT_TRUE(created.ok());
     ASSERT_TRUE(WriteFile(created.value(), "abc", 3).ok());
     ASSERT_TRUE(CloseFile(created.value()).ok());
-    EXPECT_EQ(ReadText(dir.HostPath("ro.txt")), "abc");
+    EXPECT_EQ(ReadHostFile(dir.HostPath("ro.txt")), "abc");
     EXPECT_EQ(ModeOf(dir.HostPath("ro.txt")) & 0222, 0u);
     auto attributes = GetFileAttributes("ro.txt");
     ASSERT_TRUE(attributes.ok());
@@ -70,12 +70,12 @@ TEST(DosHandles, CreateGivesTheAttributesAndAWritableHandle)
 TEST(DosHandles, CreateTruncatesTheFileTheNameResolvesTo)
 {
     TempDirectory dir;
-    WriteText(dir.HostPath("Makefile.am"), "old contents");
+    WriteHostFile(dir.HostPath("Makefile.am"), "old contents");
     auto created = CreateFile("MAKEFILE.AM", 0);
     ASSERT_TRUE(created.ok());
     ASSERT_TRUE(WriteFile(created.value(), "new", 3).ok());
     ASSERT_TRUE(CloseFile(created.value()).ok());
-    EXPECT_EQ(ReadText(dir.HostPath("Makefile.am")), "new");
+    EXPECT_EQ(ReadHostFile(dir.HostPath("Makefile.am")), "new");
     EXPECT_FALSE(std::filesystem::exists(dir.HostPath("MAKEFILE.AM")));
 }
 

@@ -12,9 +12,9 @@
 namespace zarvo {
 namespace {
 
-using test::ReadText;
+using test::ReadHostFile;
 using test::TempDirectory;
-using test::WriteText;
+using test::WriteHostFile;
 
 std::vector<std::string> EntriesOf(const std::string& directory)
 {
@@ -53,10 +53,10 @@ TEST(ReplaceFileAtomically, WritesANewFileAndReplacesAnOldOneKeepingItsMode)
     TempDirectory dir;
     std::string target = dir.HostPath("ZARVO.DAT");
     ASSERT_TRUE(ReplaceFileAtomically(target, "first\r\n").ok());
-    EXPECT_EQ(ReadText(target), "first\r\n");
+    EXPECT_EQ(ReadHostFile(target), "first\r\n");
     ASSERT_EQ(chmod(target.c_str(), 0640), 0);
     ASSERT_TRUE(ReplaceFileAtomically(target, "second\r\n").ok());
-    EXPECT_EQ(ReadText(target), "second\r\n");
+    EXPECT_EQ(ReadHostFile(target), "second\r\n");
     struct stat st {};
     ASSERT_EQ(stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -67,7 +67,7 @@ TEST(ReplaceFileAtomically, AFailedWriteLeavesTheOldFileAndNoTemporary)
 {
     TempDirectory dir;
     std::string target = dir.HostPath("settings.zvs");
-    WriteText(target, "old contents");
+    WriteHostFile(target, "old contents");
     DosStatus status;
     {
         FileSizeLimit limit(16);
@@ -75,7 +75,7 @@ TEST(ReplaceFileAtomically, AFailedWriteLeavesTheOldFileAndNoTemporary)
         status = ReplaceFileAtomically(target, std::string(4096, 'n'));
     }
     EXPECT_EQ(status.error(), DosError::DiskFull);
-    EXPECT_EQ(ReadText(target), "old contents");
+    EXPECT_EQ(ReadHostFile(target), "old contents");
     EXPECT_EQ(EntriesOf(dir.Path()), std::vector<std::string> { "settings.zvs" });
 }
 
@@ -93,27 +93,27 @@ TEST(ReplaceFileAtomically, ReportsAMissingDirectoryAndAnInjectedFault)
     TempDirectory dir;
     EXPECT_EQ(ReplaceFileAtomically(dir.HostPath("nowhere/ZARVO.DAT"), "x").error(), DosError::PathNotFound);
     std::string target = dir.HostPath("ZARVO.DAT");
-    WriteText(target, "old");
+    WriteHostFile(target, "old");
     InjectFault(DosCall::ReplaceFile, DosError::AccessDenied);
     EXPECT_EQ(ReplaceFileAtomically(target, "new").error(), DosError::AccessDenied);
-    EXPECT_EQ(ReadText(target), "old");
+    EXPECT_EQ(ReadHostFile(target), "old");
 }
 
 TEST(ReplaceFileAtomically, ReplacesWhereALinkPointsAndKeepsTheLink)
 {
     TempDirectory dir;
-    WriteText(dir.HostPath("real.zvs"), "old");
+    WriteHostFile(dir.HostPath("real.zvs"), "old");
     std::filesystem::create_symlink("real.zvs", dir.HostPath("link.zvs"));
     ASSERT_TRUE(ReplaceFileAtomically(dir.HostPath("link.zvs"), "new").ok());
     EXPECT_TRUE(std::filesystem::is_symlink(dir.HostPath("link.zvs")));
-    EXPECT_EQ(ReadText(dir.HostPath("real.zvs")), "new");
+    EXPECT_EQ(ReadHostFile(dir.HostPath("real.zvs")), "new");
 }
 
 TEST(ReadWholeFile, ReadsEveryByteAndReportsAMissingFile)
 {
     TempDirectory dir;
     std::string bytes = std::string("a\r\nb\0c", 6) + std::string(200000, 'z');
-    WriteText(dir.HostPath("file"), bytes);
+    WriteHostFile(dir.HostPath("file"), bytes);
     auto read = ReadWholeFile(dir.HostPath("file"));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.value(), bytes);

@@ -3,13 +3,12 @@
 #include "platform/DirectoryCache.h"
 #include "platform/DirectorySearch.h"
 #include "platform/DosFileOps.h"
+#include "tests/support/HostFileText.h"
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,19 +72,6 @@ inline bool ListingIsKept(const std::string& anyName)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;
-}
-
-inline void WriteText(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-inline std::string ReadText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }

@@ -1,3 +1,4 @@
+#include "messages/MessageIds.h"
 #include "messages/Messages.h"
 #include "tests/support/Fakes.h"
 #include <gtest/gtest.h>
@@ -33,10 +34,10 @@ class ShowTextTest : public testing::TestWithParam<FillCase> {};
 TEST_P(ShowTextTest, FillsTheArgumentAsItStands)
 {
     TableStrings strings;
-    strings.texts[22] = GetParam().text;
+    strings.texts[msg::CannotStamp] = GetParam().text;
     test::FakeMessageBoxes boxes;
     Messages messages(strings, boxes);
-    EXPECT_EQ(messages.ShowText(22, GetParam().argument), GetParam().expected);
+    EXPECT_EQ(messages.ShowText(msg::CannotStamp, GetParam().argument), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fill, ShowTextTest,
@@ -52,31 +53,31 @@ INSTANTIATE_TEST_SUITE_P(Fill, ShowTextTest,
 TEST(AskTextTest, FirstFormatTakesTheArgumentAndSecondThePartnerText)
 {
     TableStrings strings;
-    strings.texts[65] = "\"%s\" %s";
-    strings.texts[71] = "already exists (50%s off). Replace it?";
+    strings.texts[msg::AskFirst] = "\"%s\" %s";
+    strings.texts[msg::ReplaceBackupTail] = "already exists (50%s off). Replace it?";
     test::FakeMessageBoxes boxes;
     Messages messages(strings, boxes);
     // Neither the argument nor the partner text is read as a format.
-    EXPECT_EQ(messages.AskText(65, 71, "%s%d.log"), "\"%s%d.log\" already exists (50%s off). Replace it?");
+    EXPECT_EQ(messages.AskText(msg::AskFirst, msg::ReplaceBackupTail, "%s%d.log"), "\"%s%d.log\" already exists (50%s off). Replace it?");
 }
 
 TEST(AskTextTest, MissingTextsFillAsEmpty)
 {
     TableStrings strings;
-    strings.texts[66] = "Cannot copy to %s. %s";
+    strings.texts[msg::AskDestination] = "Cannot copy to %s. %s";
     test::FakeMessageBoxes boxes;
     Messages messages(strings, boxes);
-    EXPECT_EQ(messages.AskText(66, 74, "c:\\x"), "Cannot copy to c:\\x. ");
-    EXPECT_EQ(messages.ShowText(99, "arg"), "");
+    EXPECT_EQ(messages.AskText(msg::AskDestination, msg::DestinationTail, "c:\\x"), "Cannot copy to c:\\x. ");
+    EXPECT_EQ(messages.ShowText(99, "arg"), ""); // no message has the number 99
 }
 
 TEST(ShowMessageTest, ShowsAnInformationBoxWithOk)
 {
     TableStrings strings;
-    strings.texts[49] = "Saved in %s.";
+    strings.texts[msg::BackupWritten] = "Saved in %s.";
     test::FakeMessageBoxes boxes;
     Messages messages(strings, boxes);
-    messages.ShowMessage(49, "zarvo.log");
+    messages.ShowMessage(msg::BackupWritten, "zarvo.log");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Saved in zarvo.log.");
     EXPECT_EQ(boxes.shown[0].style.buttons, MessageButtons::Ok);
@@ -104,7 +105,7 @@ TEST_P(AskMessageTest, AnswersAsNumbers)
     boxes.answers.push_back(GetParam().answer);
     Messages messages(strings, boxes);
     const MessageStyle style { MessageButtons::YesNoCancel, MessageIcon::Exclamation, DefaultButton::Second };
-    EXPECT_EQ(messages.AskMessage(65, 72, style, "new.txt"), GetParam().expected);
+    EXPECT_EQ(messages.AskMessage(msg::AskFirst, msg::RenameFailedTail, style, "new.txt"), GetParam().expected);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "65:new.txt:72:%s");
     EXPECT_EQ(boxes.shown[0].style.buttons, style.buttons);

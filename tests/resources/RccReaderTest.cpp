@@ -1,4 +1,5 @@
 // The module's content as rcc packed it, read back without the toolkit; damaged files refused.
+#include "platform/ByteOrder.h"
 #include "resources/ModuleFiles.h"
 #include "resources/ModuleSeal.h"
 #include "resources/RccReader.h"
@@ -136,25 +137,17 @@ void PrintTo(const Damage& value, std::ostream* os)
     *os << value.name;
 }
 
-void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes.at(at + i) = static_cast<uint8_t>(value >> (24 - 8 * i));
-}
-
 class RccDamageTest : public testing::TestWithParam<Damage> {};
 
 TEST_P(RccDamageTest, IsRefused)
 {
     auto file = ModuleData();
     ASSERT_GE(file.size(), 24u);
-    auto get32 = [&file](size_t at) {
-        return size_t { file[at] } << 24 | size_t { file[at + 1] } << 16 | size_t { file[at + 2] } << 8 | file[at + 3];
-    };
+    auto get32 = [&file](size_t at) { return size_t { bytes::ReadBe32(file, at) }; };
     const std::map<Field, size_t> bases { { Field::Header, 0 }, { Field::RootNode, get32(8) },
         { Field::FirstName, get32(16) }, { Field::FirstData, get32(12) } };
     const size_t base = bases.at(GetParam().field);
-    Put32(file, base + GetParam().offset, GetParam().value(file.size()));
+    bytes::WriteBe32(file, base + GetParam().offset, GetParam().value(file.size()));
     const auto opening = RccReader::Open(file);
     const std::string problem = opening.ok() ? opening.reader.Find("strings.txt").problem : opening.problem;
     EXPECT_EQ(problem, GetParam().problem);

@@ -50,6 +50,40 @@ TEST(StringRulesTest, EachFirstTextOfAPairTakesTwoArgumentsAndItsPartnerNone)
     }
 }
 
+// The numbers are those of the module's texts: a row that moves breaks every text it names.
+TEST(MessageTableTest, GivesEachMessageItsNumberKindAndArguments)
+{
+    struct Row {
+        MessageId id;
+        std::string_view name;
+        TextKind kind;
+        int arguments;
+    };
+    for (const Row& expected : { Row { 1, "FileTypeAll", TextKind::FileType, 0 },
+             Row { 22, "CannotStamp", TextKind::Shown, 1 }, Row { 25, "SkippedLocalTime", TextKind::Shown, 1 },
+             Row { 33, "SaveChangesAsk", TextKind::AskFirst, 2 }, Row { 71, "ReplaceBackupTail", TextKind::AskSecond, 0 },
+             Row { 80, "CannotOpenSource", TextKind::EngineFirst, 2 }, Row { 88, "CopyOntoItselfTail", TextKind::EngineSecond, 0 },
+             Row { 201, "ModeReal", TextKind::Name, 0 } }) {
+        SCOPED_TRACE(expected.id);
+        const auto row = msg::Find(expected.id);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->name, expected.name);
+        EXPECT_EQ(row->kind, expected.kind);
+        EXPECT_EQ(row->arguments, expected.arguments);
+    }
+    EXPECT_FALSE(msg::Find(11).has_value());
+    EXPECT_FALSE(msg::Find(199).has_value());
+}
+
+TEST(MessageTableTest, PairsEachFirstTextWithItsPartner)
+{
+    std::vector<std::pair<MessageId, MessageId>> pairs;
+    for (const TextPair& pair : ComposedPairs())
+        pairs.emplace_back(pair.first, pair.second);
+    EXPECT_EQ(pairs, (std::vector<std::pair<MessageId, MessageId>> { { 33, 34 }, { 65, 71 }, { 65, 72 }, { 66, 74 },
+                         { 80, 84 }, { 81, 84 }, { 82, 84 }, { 83, 84 }, { 85, 86 }, { 87, 88 } }));
+}
+
 struct BrokenText {
     const char* name;
     MessageId id;
@@ -77,32 +111,32 @@ TEST_P(BrokenTextTest, IsReported)
 
 INSTANTIATE_TEST_SUITE_P(Rules, BrokenTextTest,
     testing::Values(
-        BrokenText { "ShownTextWithoutArgument", 22, "Cannot stamp the file.", "text 22 holds 0 \"%s\" instead of 1" },
-        BrokenText { "ShownTextWithTwoArguments", 49, "%s saved in %s.", "text 49 holds 2 \"%s\" instead of 1" },
-        BrokenText { "AskTextWithOneArgument", 65, "%s already", "text 65 holds 1 \"%s\" instead of 2" },
-        BrokenText { "PartnerWithArgument", 71, "exists: %s", "text 71 holds 1 \"%s\" instead of 0" },
-        BrokenText { "ShownTextOver79", 23,
+        BrokenText { "ShownTextWithoutArgument", msg::CannotStamp, "Cannot stamp the file.", "text 22 (CannotStamp) holds 0 \"%s\" instead of 1" },
+        BrokenText { "ShownTextWithTwoArguments", msg::BackupWritten, "%s saved in %s.", "text 49 (BackupWritten) holds 2 \"%s\" instead of 1" },
+        BrokenText { "AskTextWithOneArgument", msg::AskFirst, "%s already", "text 65 (AskFirst) holds 1 \"%s\" instead of 2" },
+        BrokenText { "PartnerWithArgument", msg::ReplaceBackupTail, "exists: %s", "text 71 (ReplaceBackupTail) holds 1 \"%s\" instead of 0" },
+        BrokenText { "ShownTextOver79", msg::DefaultsMissing,
             "The defaults file %s is missing or invalid; the time of the system clock is used now.",
-            "text 23 has 85 characters, more than 79" },
-        BrokenText { "CopyTextOver59", 80, "The source file %s cannot be opened for reading just now. %s",
-            "text 80 has 60 characters, more than 59" },
-        BrokenText { "FileTypeOf30", 6, "*.bmp;*.gif;*.jpg;*.png;*.tiff", "text 6 has 30 characters, more than 29" },
-        BrokenText { "FileTypeWithBlank", 3, "*.doc; *.txt", "text 3 is not a ';'-separated pattern list" },
-        BrokenText { "NameOver9", 194, "Protected!", "text 194 has 10 characters, more than 9" },
-        BrokenText { "StrayPercent", 16, "The month %s is 100% wrong.", "text 16 holds a '%' that is not part of" },
-        BrokenText { "NotAscii", 24, "No program is associated with %s \xc2\xbb", "not printable ASCII" },
-        BrokenText { "Empty", 34, "", "text 34 is empty" },
-        BrokenText { "Missing", 53, nullptr, "text 53 is missing" },
+            "text 23 (DefaultsMissing) has 85 characters, more than 79" },
+        BrokenText { "CopyTextOver59", msg::CannotOpenSource, "The source file %s cannot be opened for reading just now. %s",
+            "text 80 (CannotOpenSource) has 60 characters, more than 59" },
+        BrokenText { "FileTypeOf30", msg::FileTypePictures, "*.bmp;*.gif;*.jpg;*.png;*.tiff", "text 6 (FileTypePictures) has 30 characters, more than 29" },
+        BrokenText { "FileTypeWithBlank", msg::FileTypeDocuments, "*.doc; *.txt", "text 3 (FileTypeDocuments) is not a ';'-separated pattern list" },
+        BrokenText { "NameOver9", msg::ModeProtected, "Protected!", "text 194 (ModeProtected) has 10 characters, more than 9" },
+        BrokenText { "StrayPercent", msg::MonthOutOfRange, "The month %s is 100% wrong.", "text 16 (MonthOutOfRange) holds a '%' that is not part of" },
+        BrokenText { "NotAscii", msg::NoAssociatedProgram, "No program is associated with %s \xc2\xbb", "not printable ASCII" },
+        BrokenText { "Empty", msg::SaveChangesTail, "", "text 34 (SaveChangesTail) is empty" },
+        BrokenText { "Missing", msg::BackupDamaged, nullptr, "text 53 (BackupDamaged) is missing" },
         BrokenText { "Unknown", 99, "Who uses me? %s", "text 99 has no rule" }),
     [](const testing::TestParamInfo<BrokenText>& info) { return info.param.name; });
 
 TEST(StringRulesTest, TextsAtTheirLimitsPass)
 {
     StringTable table = RepositoryTable();
-    table.texts[6] = "*.bmp;*.gif;*.jpg;*.png;*.tif";
-    table.texts[80] = std::string(55, 'x') + "%s%s";
-    table.texts[84] = std::string(59, 'y');
-    table.texts[194] = "Protected";
+    table.texts[msg::FileTypePictures] = "*.bmp;*.gif;*.jpg;*.png;*.tif";
+    table.texts[msg::CannotOpenSource] = std::string(55, 'x') + "%s%s";
+    table.texts[msg::CancelEndsRun] = std::string(59, 'y');
+    table.texts[msg::ModeProtected] = "Protected";
     EXPECT_EQ(CheckStringTable(table), std::vector<std::string>());
 }
 

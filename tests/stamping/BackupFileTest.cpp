@@ -7,11 +7,10 @@
 #include "stamping/BackupFile.h"
 #include "stamping/CurDir.h"
 #include "stamping/StampRun.h"
-#include "tests/support/ProgramRun.h"
+#include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -55,7 +54,7 @@ protected:
 
     void WriteBackupBytes(const std::string& bytes) const
     {
-        std::ofstream(dir.HostPath("zarvo.log"), std::ios::binary | std::ios::trunc) << bytes;
+        test::WriteHostFile(dir.HostPath("zarvo.log"), bytes);
     }
 
     void StampAll(DosDateTime words)
@@ -151,7 +150,7 @@ TEST_F(BackupFileTest, RestorePutsBackEveryRecordedTimeBitForBit)
     dir.MakeFile("a.txt", 5, Readme);
     dir.MakeFile("odd.txt", 5, Words(1980, 1, 1, 0, 0, 0));
     dir.MakeFile("late.txt", 5, Words(2107, 12, 31, 23, 59, 58));
-    dir.MakeFile("locked.txt", 5, Words(1999, 12, 31, 23, 59, 59), 0x01);
+    dir.MakeFile("locked.txt", 5, Words(1999, 12, 31, 23, 59, 59), AttrReadOnly);
     SetHostTime("odd.txt", 700000001, 0); // an odd second: the words keep it as the even one below
     Scan();
     std::vector<DosDateTime> recorded;

@@ -1,48 +1,67 @@
 #include "platform/DosDrives.h"
 #include "stamping/CurDir.h"
 #include "tests/support/TempDirectory.h"
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace zarvo::test {
 namespace {
 
-TEST(ReadCurDir, LowerCaseDosPathOfTheCurrentDirectory)
-{
+// The working directory of the test as drive d:, so that CurDir reads the same on every run.
+class CurDirOnDriveD : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string devices = dir.ConfigPath() + "/zarvo/dosdevices";
+        std::filesystem::create_directories(devices);
+        std::filesystem::create_symlink("/", devices + "/c:");
+        std::filesystem::create_symlink(dir.Path(), devices + "/d:");
+        ASSERT_TRUE(InitialiseDrives().ok());
+    }
+    void Enter(const std::string& relative)
+    {
+        dir.MakeDirectory(relative);
+        ASSERT_TRUE(ChangeDirectoryToHost(dir.HostPath(relative)).ok());
+    }
     TempDirectory dir;
-    auto shown = CurrentDirectory();
-    ASSERT_TRUE(shown.ok());
+};
+
+TEST_F(CurDirOnDriveD, ShowsEachComponentLowerCasedWithoutAFinalBackslash)
+{
+    // "Holiday Photo 2024.jpg" shows as its alias HCRV1I~L.JPG, "Docs" and "SUB" as themselves.
+    Enter("Docs/Holiday Photo 2024.jpg/SUB");
     auto curDir = ReadCurDir();
     ASSERT_TRUE(curDir.ok());
-
-    std::string lower = shown.value();
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    EXPECT_EQ(curDir.value(), lower);
-    EXPECT_EQ(curDir.value().substr(0, 3), "c:\\");
-    EXPECT_NE(curDir.value().back(), '\\');
+    EXPECT_EQ(curDir.value(), "d:\\docs\\hcrv1i~l.jpg\\sub");
 }
 
-TEST(ReadCurDir, RootHasNoFinalBackslash)
+TEST_F(CurDirOnDriveD, DriveRootIsTheLetterAndColon)
+{
+    ASSERT_TRUE(ChangeDirectoryToHost(dir.Path()).ok());
+    auto curDir = ReadCurDir();
+    ASSERT_TRUE(curDir.ok());
+    EXPECT_EQ(curDir.value(), "d:");
+}
+
+TEST_F(CurDirOnDriveD, LongPathIsNotCut)
+{
+    std::string relative;
+    for (int i = 0; i < 12; ++i)
+        relative += (i ? "/" : "") + std::string("Level") + std::to_string(i);
+    Enter(relative);
+    auto curDir = ReadCurDir();
+    ASSERT_TRUE(curDir.ok());
+    EXPECT_EQ(curDir.value(), "d:\\level0\\level1\\level2\\level3\\level4\\level5\\level6\\level7\\level8\\level9"
+                              "\\level10\\level11");
+}
+
+TEST(ReadCurDir, HostRootIsDriveCWithoutAFinalBackslash)
 {
     TempDirectory dir;
     ASSERT_TRUE(ChangeDirectoryToHost("/").ok());
     auto curDir = ReadCurDir();
     ASSERT_TRUE(curDir.ok());
     EXPECT_EQ(curDir.value(), "c:");
-}
-
-TEST(ReadCurDir, LongPathIsNotCut)
-{
-    TempDirectory dir;
-    std::string relative;
-    for (int i = 0; i < 12; ++i)
-        relative += (i ? "/" : "") + std::string("level") + std::to_string(i);
-    dir.MakeDirectory(relative);
-    ASSERT_TRUE(ChangeDirectoryToHost(dir.HostPath(relative)).ok());
-    auto curDir = ReadCurDir();
-    ASSERT_TRUE(curDir.ok());
-    EXPECT_GT(curDir.value().size(), 100u);
-    EXPECT_TRUE(curDir.value().ends_with("\\level10\\level11"));
 }
 
 }

@@ -87,7 +87,7 @@ TEST_F(StampRunTest, FileListedTwiceIsStampedTwiceAlike)
 
 TEST_F(StampRunTest, ReadOnlyFileIsStamped)
 {
-    dir.MakeFile("locked.txt", 10, Old, 0x01);
+    dir.MakeFile("locked.txt", 10, Old, AttrReadOnly);
     window.List({ "locked.txt" });
     window.list.selected = { 0 };
 

@@ -5,6 +5,7 @@
 #include "platform/DosHandles.h"
 #include "messages/Messages.h"
 #include "stamping/StampingContext.h"
+#include "tests/support/DosWords.h"
 #include "tests/support/Fakes.h"
 #include <cstring>
 #include <gtest/gtest.h>
@@ -59,11 +60,6 @@ inline DosDateTime WordsOf(const std::string& name)
     EXPECT_TRUE(words.ok()) << name;
     EXPECT_TRUE(CloseFile(handle.value()).ok());
     return words.ok() ? words.value() : DosDateTime {};
-}
-
-inline DosDateTime Words(int year, int month, int day, int hour, int minute, int second)
-{
-    return { PackDosTime(hour, minute, second), PackDosDate(year, month, day) };
 }
 
 }

@@ -2,6 +2,7 @@
 // Scripted stand-ins for the window: they record what the logic shows and answer as told.
 #include "catalogue/FileListView.h"
 #include "messages/MessageBoxes.h"
+#include "messages/MessageTable.h"
 #include "catalogue/RefreshRequest.h"
 #include "messages/ResourceStrings.h"
 #include "stamping/StampControls.h"
@@ -99,14 +100,14 @@ public:
     }
 };
 
-// Every message as "<id>:%s" so tests can tell which message was shown with which argument.
+// Every message as "<id>:%s" (a first text of a pair "<id>:%s:%s") so tests can tell which
+// message was shown with which argument.
 class FakeStrings final : public ResourceStrings {
 public:
     std::string LoadString(MessageId id) const override
     {
-        if (id == 65 || id == 33 || id == 66)
-            return std::to_string(id) + ":%s:%s";
-        return std::to_string(id) + ":%s";
+        const auto row = msg::Find(id);
+        return std::to_string(id) + (row && row->arguments == 2 ? ":%s:%s" : ":%s");
     }
 };
 

@@ -1,17 +1,9 @@
 #include "ProgramRun.h"
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace zarvo::test {
-
-std::string ReadHostFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 ProgramRun RunProgram(const std::string& binary, const std::vector<std::string>& args,
     const std::string& workingDirectory, const std::string& scratchDirectory)

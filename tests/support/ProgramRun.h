@@ -1,5 +1,6 @@
 #pragma once
 // Runs a built program as a user would, its output caught.
+#include "HostFileText.h"
 #include <string>
 #include <vector>
 
@@ -15,9 +16,6 @@ struct ProgramRun {
 // in `scratchDirectory`, which must exist.
 ProgramRun RunProgram(const std::string& binary, const std::vector<std::string>& args,
     const std::string& workingDirectory, const std::string& scratchDirectory);
-
-// The whole content of a host file; empty when it cannot be read.
-std::string ReadHostFile(const std::string& path);
 
 // The lines of a text, each without its '\n'; a last line without one is kept.
 std::vector<std::string> SplitLines(const std::string& text);

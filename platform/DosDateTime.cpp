@@ -1,4 +1,5 @@
 #include "DosDateTime.h"
+#include <chrono>
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
@@ -27,34 +28,18 @@ Fields Unpack(DosDateTime words)
     };
 }
 
-bool IsLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month)
-{
-    static const int days[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-    return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
-}
-
 bool NamesCalendarMoment(const Fields& f)
 {
     return f.month >= 1 && f.month <= 12 && f.day >= 1 && f.day <= DaysInMonth(f.year, f.month)
         && f.hour <= 23 && f.minute <= 59 && f.second <= 58;
 }
 
-// Seconds since the epoch of a civil date and time read as UTC (days from the civil calendar,
-// counted from 0000-03-01 so that the leap day ends each year).
+// Seconds since the epoch of a civil date and time read as UTC.
 int64_t SecondsAsUtc(int year, int month, int day, int hour, int minute, int second)
 {
-    int64_t y = year - (month <= 2 ? 1 : 0);
-    int64_t era = (y >= 0 ? y : y - 399) / 400;
-    int64_t yearOfEra = y - era * 400;
-    int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    int64_t days = era * 146097 + dayOfEra - 719468;
-    return days * 86400 + hour * 3600 + minute * 60 + second;
+    auto date = std::chrono::sys_days(std::chrono::year(year) / std::chrono::month(static_cast<unsigned>(month))
+        / std::chrono::day(static_cast<unsigned>(day)));
+    return date.time_since_epoch().count() * int64_t { 86400 } + hour * 3600 + minute * 60 + second;
 }
 
 // Local moments are found through localtime_r alone, in the zone the C library has loaded, as
@@ -125,6 +110,12 @@ std::optional<LastConversion>& Last()
     return last;
 }
 
+}
+
+int DaysInMonth(int year, int month)
+{
+    auto last = std::chrono::year(year) / std::chrono::month(static_cast<unsigned>(month)) / std::chrono::last;
+    return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
 DosDateTime DosDateTimeFromHostTime(time_t moment)

@@ -22,6 +22,9 @@ constexpr uint16_t PackDosTime(int hour, int minute, int second)
     return static_cast<uint16_t>((hour & 0x1F) << 11 | (minute & 0x3F) << 5 | ((second / 2) & 0x1F));
 }
 
+// Days in a month of the civil calendar; `month` 1-12.
+int DaysInMonth(int year, int month);
+
 // Local time of a host moment; before 1980 reads as 1980-01-01 00:00:00, after 2107 as
 // 2107-12-31 23:59:58; seconds halved (truncated).
 DosDateTime DosDateTimeFromHostTime(time_t moment);

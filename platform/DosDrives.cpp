@@ -162,6 +162,25 @@ std::string CurrentHostDirectory(WorkingCheck check = WorkingCheck::ByPath, std:
     return cwd;
 }
 
+enum class PathPlace { Within, Last };
+
+// The name `component` shows in `directory`. A directory that can be passed through but not read
+// still has its path shown: there the component shows its name on its own, as no other entry
+// can be seen to hold it. A last component that does not exist shows its name on its own too.
+DosResult<std::string> ShownNameIn(const std::string& directory, const std::string& component, PathPlace place)
+{
+    auto listing = ListHostDirectory(directory);
+    if (!listing.ok() && listing.error() == DosError::AccessDenied)
+        return ShownDosName(component);
+    if (!listing.ok())
+        return listing.error();
+    if (const HostEntry* found = listing.value()->FindHostName(component))
+        return std::string(found->ShownName());
+    if (place == PathPlace::Within)
+        return DosError::PathNotFound;
+    return ShownDosName(component);
+}
+
 DosStatus EnterDirectory(Drive& drive, const std::string& directory)
 {
     if (chdir(directory.c_str()) != 0) {
@@ -326,19 +345,13 @@ DosResult<std::string> DosPathOfHost(std::string_view hostPath)
     auto components = ComponentsBelow(path, drive->root);
     for (size_t i = 0; i < components.size(); ++i) {
         const std::string& component = components[i];
-        auto listing = ListHostDirectory(directory);
-        if (!listing.ok())
-            return listing.error();
-        const HostEntry* found = listing.value()->FindHostName(component);
-        bool last = i + 1 == components.size();
-        if (!found && !last)
-            return DosError::PathNotFound;
         if (i > 0)
             dosPath.push_back('\\');
-        if (found)
-            dosPath.append(found->ShownName());
-        else
-            dosPath += ShownDosName(component);
+        auto place = i + 1 == components.size() ? PathPlace::Last : PathPlace::Within;
+        auto shown = ShownNameIn(directory, component, place);
+        if (!shown.ok())
+            return shown.error();
+        dosPath += shown.value();
         directory = JoinHostPath(directory, component);
     }
     return dosPath;

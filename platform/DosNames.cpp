@@ -39,23 +39,51 @@ bool IsDeviceName(std::string_view hostName)
     return false;
 }
 
-// One UTF-8 sequence decoded at `pos`; false (and nothing consumed) on a malformed one.
+// The bytes a UTF-8 sequence may continue with after `lead`, and its length; length 0 for a byte
+// that begins no sequence. Overlong forms, surrogates and code points above U+10FFFF are excluded
+// by the range of the second byte.
+struct Utf8Lead {
+    int length;
+    unsigned char secondLow, secondHigh;
+};
+
+Utf8Lead LeadOf(unsigned char lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return { 2, 0x80, 0xBF };
+    if (lead == 0xE0)
+        return { 3, 0xA0, 0xBF };
+    if (lead == 0xED)
+        return { 3, 0x80, 0x9F };
+    if (lead >= 0xE1 && lead <= 0xEF)
+        return { 3, 0x80, 0xBF };
+    if (lead == 0xF0)
+        return { 4, 0x90, 0xBF };
+    if (lead >= 0xF1 && lead <= 0xF3)
+        return { 4, 0x80, 0xBF };
+    if (lead == 0xF4)
+        return { 4, 0x80, 0x8F };
+    return { 0, 0, 0 };
+}
+
+// One well-formed UTF-8 sequence decoded at `pos`; false (and nothing consumed) otherwise.
 bool DecodeUtf8(std::string_view text, size_t& pos, char32_t& out)
 {
     auto lead = static_cast<unsigned char>(text[pos]);
-    int length = lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
-    if (length == 0 || pos + length > text.size())
+    Utf8Lead form = LeadOf(lead);
+    if (form.length == 0 || pos + form.length > text.size())
         return false;
-    char32_t value = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
+    auto second = static_cast<unsigned char>(text[pos + 1]);
+    if (second < form.secondLow || second > form.secondHigh)
+        return false;
+    char32_t value = lead & (0x7F >> form.length);
+    for (int i = 1; i < form.length; ++i) {
         auto next = static_cast<unsigned char>(text[pos + i]);
         if ((next & 0xC0) != 0x80)
             return false;
         value = value << 6 | (next & 0x3F);
     }
-    if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return false;
-    pos += length;
+    pos += form.length;
     out = value;
     return true;
 }
@@ -134,6 +162,26 @@ uint32_t AliasHash(std::string_view prefix)
     return hasher.Value();
 }
 
+// The part after the last '.' when it counts as the alias's extension: 1-3 alias characters.
+std::string_view AliasExtension(std::string_view hostName)
+{
+    size_t lastDot = hostName.rfind('.');
+    if (lastDot == std::string_view::npos)
+        return {};
+    std::string_view candidate = hostName.substr(lastDot + 1);
+    bool counts = !candidate.empty() && candidate.size() <= 3;
+    for (char c : candidate)
+        counts = counts && IsAliasChar(c);
+    return counts ? candidate : std::string_view();
+}
+
+// What the hash is taken of: the name without an extension that counts.
+std::string_view AliasPrefix(std::string_view hostName)
+{
+    std::string_view extension = AliasExtension(hostName);
+    return extension.empty() ? hostName : hostName.substr(0, hostName.size() - extension.size() - 1);
+}
+
 }
 
 std::string UpperAscii(std::string_view text)
@@ -172,22 +220,13 @@ bool IsLegalDosName(std::string_view hostName)
     return !IsDeviceName(hostName);
 }
 
-ShortName DosAliasName(std::string_view hostName)
+uint32_t DosAliasHash(std::string_view hostName)
 {
-    std::string_view prefix = hostName;
-    std::string_view extension;
-    size_t lastDot = hostName.rfind('.');
-    if (lastDot != std::string_view::npos) {
-        std::string_view candidate = hostName.substr(lastDot + 1);
-        bool counts = !candidate.empty() && candidate.size() <= 3;
-        for (char c : candidate)
-            counts = counts && IsAliasChar(c);
-        if (counts) {
-            extension = candidate;
-            prefix = hostName.substr(0, lastDot);
-        }
-    }
-    uint32_t hash = AliasHash(prefix);
+    return AliasHash(AliasPrefix(hostName));
+}
+
+ShortName DosAliasWithHash(std::string_view hostName, uint32_t hash)
+{
     static constexpr std::string_view digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     ShortName alias;
     char first = hostName.empty() ? '_' : hostName[0];
@@ -199,12 +238,18 @@ ShortName DosAliasName(std::string_view hostName)
         alias.text[position] = digits[hash % 36];
     }
     alias.length = 8;
+    std::string_view extension = AliasExtension(hostName);
     if (!extension.empty()) {
         alias.text[alias.length++] = '.';
         for (char c : extension)
             alias.text[alias.length++] = UpperAsciiChar(c);
     }
     return alias;
+}
+
+ShortName DosAliasName(std::string_view hostName)
+{
+    return DosAliasWithHash(hostName, DosAliasHash(hostName));
 }
 
 std::string DosAlias(std::string_view hostName)

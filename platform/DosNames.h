@@ -19,10 +19,14 @@ bool IsLegalDosName(std::string_view hostName);
 // The stable alias, as Samba's default mangling gives it ("longfilename.txt" -> "LNHQX6~C.TXT").
 std::string DosAlias(std::string_view hostName);
 ShortName DosAliasName(std::string_view hostName);
+// The alias in two steps, so that a directory can move past an alias another entry holds: the
+// 31-bit hash of the name, and the alias the name shows with a given hash.
+uint32_t DosAliasHash(std::string_view hostName);
+ShortName DosAliasWithHash(std::string_view hostName, uint32_t hash);
 // A legal name as it is shown: upper-cased.
 ShortName LegalDosName(std::string_view legalName);
 // The name shown for a host name on its own: the legal name upper-cased, or its alias.
-// Within a directory the collision rule may still turn a legal name into its alias.
+// Within a directory another entry may hold it first (see GiveShownNames).
 std::string ShownDosName(std::string_view hostName);
 
 std::string UpperAscii(std::string_view text);

@@ -1,6 +1,7 @@
 #include "HostDirectory.h"
 #include "HostErrors.h"
 #include "HostPaths.h"
+#include "ShownNames.h"
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -86,47 +87,6 @@ const HostEntry* FirstEqual(const std::vector<HostEntry>& entries, const std::ve
     return found != order.end() && compare(entries[*found]) == 0 ? &entries[*found] : nullptr;
 }
 
-// The shown names taken so far in one directory: open addressing over entry positions, sized
-// once, so that giving 1024 names needs no allocation per name.
-class TakenNames {
-public:
-    TakenNames(const std::vector<HostEntry>& entries)
-        : m_entries(entries)
-    {
-        size_t size = 16;
-        while (size < entries.size() * 2)
-            size *= 2;
-        m_slots.assign(size, Empty);
-    }
-
-    // False when the entry's shown name was already taken; it is taken from now on either way.
-    bool Take(uint32_t position)
-    {
-        std::string_view name = m_entries[position].ShownName();
-        size_t mask = m_slots.size() - 1;
-        for (size_t slot = Hash(name) & mask;; slot = (slot + 1) & mask) {
-            if (m_slots[slot] == Empty) {
-                m_slots[slot] = position;
-                return true;
-            }
-            if (m_entries[m_slots[slot]].ShownName() == name)
-                return false;
-        }
-    }
-
-private:
-    static constexpr uint32_t Empty = UINT32_MAX;
-    static size_t Hash(std::string_view name)
-    {
-        uint32_t hash = 2166136261u;
-        for (char c : name)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        return hash;
-    }
-    const std::vector<HostEntry>& m_entries;
-    std::vector<uint32_t> m_slots;
-};
-
 }
 
 DosResult<std::shared_ptr<const HostListing>> HostListing::Read(DIR* directory)
@@ -180,20 +140,9 @@ bool HostListing::LinksAsRead(const std::string& directory) const
     });
 }
 
-// In byte order: a legal name keeps its upper-case form unless an earlier name has it; only
-// other names and the losers of a collision pay for an alias.
 void HostListing::GiveShownNames()
 {
-    TakenNames taken(m_entries);
-    for (uint32_t i = 0; i < m_entries.size(); ++i) {
-        HostEntry& entry = m_entries[i];
-        bool legal = IsLegalDosName(entry.hostName);
-        entry.shown = legal ? LegalDosName(entry.hostName) : DosAliasName(entry.hostName);
-        if (!taken.Take(i) && legal) {
-            entry.shown = DosAliasName(entry.hostName);
-            taken.Take(i);
-        }
-    }
+    zarvo::GiveShownNames(m_entries);
 }
 
 // Shown names are upper case already (legal names upper-cased, aliases made so), so the typed

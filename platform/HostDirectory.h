@@ -26,8 +26,7 @@ struct HostEntry {
 class HostListing {
 public:
     // Regular files and directories, links to them included; '.', '..', sockets, pipes, devices
-    // and dangling links are left out. Of host names that would show the same 8.3 name the
-    // first in byte order keeps it and the others are shown under their aliases.
+    // and dangling links are left out. Each entry shows a name no other entry shows.
     static DosResult<std::shared_ptr<const HostListing>> Read(DIR* directory);
 
     const std::vector<HostEntry>& Entries() const { return m_entries; }

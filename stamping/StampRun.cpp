@@ -45,13 +45,6 @@ std::optional<FieldFailure> Check(const StampTime& stamp, const RangeCheck& chec
     return std::nullopt;
 }
 
-int DaysInMonth(int year, int month)
-{
-    static constexpr std::array<int, 12> days { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-    bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    return month == 2 && leap ? 29 : days[month - 1];
-}
-
 std::optional<FieldFailure> FirstFailure(const StampTime& stamp)
 {
     for (const auto& check : { MonthCheck, DayCheck, YearCheck }) {

@@ -89,6 +89,21 @@ INSTANTIATE_TEST_SUITE_P(Table, Aliases,
         AliasCase { "Exactly254Bytes", std::string(254, 'x'), "X90KO3~H" }),
     [](const auto& info) { return std::string(info.param.label); });
 
+// Only well-formed UTF-8 is upper-cased as a character; every byte of anything else is hashed as
+// it is, overlong forms (another way of writing '/' or 'a') included.
+INSTANTIATE_TEST_SUITE_P(NotUtf8, Aliases,
+    testing::Values(
+        AliasCase { "LeadByteF8", "\xF8\x80\x80.txt", "_BD6ZF~3.TXT" },
+        AliasCase { "OverlongSlashTwoBytes", "\xC0\xAF", "_IXYX2~Q" },
+        AliasCase { "OverlongSlashThreeBytes", "\xE0\x80\xAF", "_BCFJQ~G" },
+        AliasCase { "OverlongLetterNotUpperCased", "\xE0\x81\xA1", "_BMF5J~P" },
+        AliasCase { "OverlongSlashFourBytes", "\xF0\x80\x80\xAF", "_LEBR8~A" },
+        AliasCase { "Surrogate", "\xED\xA0\x80x", "_PUV24~U" },
+        AliasCase { "AboveLastCodePoint", "\xF4\x90\x80\x80", "_ZCMVB~T" },
+        AliasCase { "LetterAfterACutSequence", "\xE0\x80" "a", "_O64H8~M" },
+        AliasCase { "ThreeByteLetterUpperCased", "\xE1\xBA\xA1", "_IK22A~8" }),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST(ShownNames, LegalNamesAreUpperCasedAndOthersAliased)
 {
     EXPECT_EQ(ShownDosName("Makefile.am"), "MAKEFILE.AM");

@@ -1,4 +1,5 @@
 #include "RccReader.h"
+#include "platform/Utf8.h"
 #include "platform/ByteOrder.h"
 #include <vector>
 
@@ -17,25 +18,6 @@ constexpr size_t DataHeaderSize = 4;
 bool Inside(uint64_t offset, uint64_t length, size_t size)
 {
     return offset <= size && length <= size - offset;
-}
-
-void AppendUtf8(std::string& out, uint32_t code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xc0 | code >> 6);
-        out += static_cast<char>(0x80 | (code & 0x3f));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xe0 | code >> 12);
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3f));
-        out += static_cast<char>(0x80 | (code & 0x3f));
-    } else {
-        out += static_cast<char>(0xf0 | code >> 18);
-        out += static_cast<char>(0x80 | (code >> 12 & 0x3f));
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3f));
-        out += static_cast<char>(0x80 | (code & 0x3f));
-    }
 }
 
 bool IsHighSurrogate(uint32_t unit)

@@ -24,6 +24,8 @@ enum class DosError : uint16_t {
     FileExists = 80,
     InvalidParameter = 87,
     NameTooLong = 206,
+    // A link, a device, a pipe or a read-only file where a file is to be replaced: left alone.
+    NotPlainFile = 1920,
 };
 
 // A short English text for an error, for messages that name the reason.

@@ -4,6 +4,7 @@
 #include "platform/FaultSeam.h"
 #include "tests/support/ProgramRun.h"
 #include <filesystem>
+#include <ostream>
 
 namespace zarvo::test {
 namespace {
@@ -12,6 +13,7 @@ using namespace std::string_literals;
 
 struct AnswerCase {
     const char* name;
+    friend void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
     MessageAnswer answer;
     Proceed proceed;
     bool saved;
@@ -97,6 +99,7 @@ TEST_F(SettingsAsk, YesToAFailedSaveStopsTheCommand)
 
 struct CloseCase {
     const char* name;
+    friend void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
     MessageAnswer answer;
     Proceed proceed;
     bool defaultsWritten;

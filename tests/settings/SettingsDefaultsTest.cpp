@@ -5,6 +5,7 @@
 #include "platform/HostFiles.h"
 #include "tests/support/ProgramRun.h"
 #include <filesystem>
+#include <ostream>
 #include <optional>
 #include <sys/stat.h>
 
@@ -53,6 +54,7 @@ TEST_F(SettingsDefaults, FileWrittenAtCloseIsReadAtTheNextStart)
 // view flags and the changed flag stay as they were.
 struct UnusableCase {
     const char* name;
+    friend void PrintTo(const UnusableCase& c, std::ostream* out) { *out << c.name; }
     std::optional<std::string> content; // nothing: no file
     bool pipe { false };
 };
@@ -120,6 +122,7 @@ TEST_F(SettingsDefaults, FailedWriteIsReportedAndKeepsTheOldFile)
 // and the program still closes.
 struct RefusedCase {
     const char* name;
+    friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
     void (*make)(const std::string& defaults, const std::string& elsewhere);
 };
 

@@ -2,6 +2,7 @@
 #include "SettingsRig.h"
 #include "tests/support/ProgramRun.h"
 #include <filesystem>
+#include <ostream>
 #include <sys/stat.h>
 
 namespace zarvo::test {
@@ -113,6 +114,7 @@ TEST_F(SettingsLoad, UnreadableValueKeepsTheRestAndTheFileIsStillLoaded)
 // file, and nothing of it applied.
 struct CutFile {
     const char* name;
+    friend void PrintTo(const CutFile& c, std::ostream* out) { *out << c.name; }
     std::string bytes;
 };
 
@@ -274,6 +276,7 @@ TEST_F(SettingsLoad, RevertReadsAChangedCurrentFileAgainWithoutAsking)
 
 struct ShownCase {
     const char* name;
+    friend void PrintTo(const ShownCase& c, std::ostream* out) { *out << c.name; }
     StampTime values;
     std::array<const char*, 6> texts;
 };

@@ -24,7 +24,7 @@ enum class DosError : uint16_t {
     FileExists = 80,
     InvalidParameter = 87,
     NameTooLong = 206,
-    // A link, a device, a pipe or a read-only file where a file is to be replaced: left alone.
+    // Not a regular file (a link, a pipe, a device), or read-only, where one is to be replaced or read.
     NotPlainFile = 1920,
 };
 

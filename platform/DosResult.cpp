@@ -23,6 +23,7 @@ const char* DosErrorText(DosError error)
     case DosError::FileExists: return "file exists";
     case DosError::InvalidParameter: return "invalid parameter";
     case DosError::NameTooLong: return "name too long";
+    case DosError::NotPlainFile: return "not a plain file";
     }
     return "unknown error";
 }

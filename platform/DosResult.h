@@ -24,6 +24,8 @@ enum class DosError : uint16_t {
     FileExists = 80,
     InvalidParameter = 87,
     NameTooLong = 206,
+    // Not a regular file (a link, a pipe, a device), or read-only, where one is to be replaced or read.
+    NotPlainFile = 1920,
 };
 
 // A short English text for an error, for messages that name the reason.

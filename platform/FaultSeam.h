@@ -8,6 +8,8 @@ enum class DosCall {
     FindFirst, FindNext, Open, Create, Read, Write, GetDateTime, SetDateTime, Close,
     Exists, Delete, Rename, GetAttributes, SetAttributes, DiskSpace,
     SetDrive, CurrentDirectory, ChangeDirectory, ReadWholeFile, ReplaceFile,
+    // The steps of a replacement once its temporary exists.
+    ReplaceFileWrite, ReplaceFileSync, ReplaceFileRename,
 };
 
 // The call fails with `error` after `skip` further successful calls of its kind; `times`

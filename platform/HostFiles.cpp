@@ -2,18 +2,51 @@
 #include "ConfigDirectory.h"
 #include "DirectoryCache.h"
 #include "FaultSeam.h"
+#include "HostAttributes.h"
 #include "HostErrors.h"
 #include "HostPaths.h"
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <memory>
+#include <optional>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zarvo {
 
 namespace {
+
+constexpr std::string_view TemporaryMark = ".zarvo~";
+constexpr size_t TemporaryTail = 6; // random letters and digits
+constexpr int TemporaryAttempts = 100;
+
+// A descriptor closed when it goes.
+class OwnedFd {
+public:
+    explicit OwnedFd(int fd)
+        : m_fd(fd)
+    {
+    }
+    OwnedFd(const OwnedFd&) = delete;
+    OwnedFd& operator=(const OwnedFd&) = delete;
+    ~OwnedFd()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// A directory that is missing, or a component that is not one, is a path not found.
+DosError PathError()
+{
+    DosError error = LastHostError();
+    return error == DosError::FileNotFound ? DosError::PathNotFound : error;
+}
 
 DosStatus WriteAll(int fd, std::string_view bytes)
 {
@@ -29,32 +62,95 @@ DosStatus WriteAll(int fd, std::string_view bytes)
     return {};
 }
 
-// A link is replaced where it points, so the link itself survives the replacement.
-std::string ReplacedPath(const std::string& hostPath)
+// What a new file gets under the umask.
+mode_t NewFileMode()
 {
-    struct stat st {};
-    if (lstat(hostPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return hostPath;
-    std::unique_ptr<char, decltype(&std::free)> real(realpath(hostPath.c_str(), nullptr), &std::free);
-    return real ? std::string(real.get()) : hostPath;
-}
-
-// The permissions the new file gets: the old file's, or what a new file gets under the umask.
-mode_t ModeFor(const std::string& target)
-{
-    struct stat st {};
-    if (stat(target.c_str(), &st) == 0)
-        return st.st_mode & 07777;
     mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
 }
 
+struct Target {
+    std::string directory; // "." for a bare name
+    std::string name;
+};
+
+Target SplitTarget(const std::string& hostPath)
+{
+    if (hostPath.find('/') == std::string::npos)
+        return { ".", hostPath };
+    return { ParentHostPath(hostPath), std::string(HostBaseName(hostPath)) };
+}
+
+// The old file's status, nothing when there is none. A link, anything but a regular file, or a
+// file DOS shows as read-only is left alone; the entry is looked at by name and again opened
+// (without following a link, without opening its contents) so both looks agree.
+DosResult<std::optional<struct stat>> ExistingTarget(int directoryFd, const std::string& name,
+    const std::string& hostPath)
+{
+    struct stat seen {};
+    if (fstatat(directoryFd, name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? DosResult<std::optional<struct stat>>(std::nullopt) : PathError();
+    if (!S_ISREG(seen.st_mode))
+        return DosError::NotPlainFile;
+    OwnedFd entry(openat(directoryFd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (entry.get() < 0)
+        return errno == ENOENT ? DosResult<std::optional<struct stat>>(std::nullopt) : LastHostError();
+    struct stat opened {};
+    if (fstat(entry.get(), &opened) != 0)
+        return LastHostError();
+    if (!S_ISREG(opened.st_mode) || opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino)
+        return DosError::NotPlainFile;
+    if (IsDosReadOnly(hostPath, opened))
+        return DosError::NotPlainFile;
+    return std::optional<struct stat>(opened);
+}
+
+struct Temporary {
+    int fd;
+    std::string name;
+};
+
+// A new entry of the temporary's form in the directory, never one that was there before.
+DosResult<Temporary> CreateTemporary(int directoryFd, std::string_view targetName)
+{
+    static constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device source;
+    std::uniform_int_distribution<size_t> pick(0, Letters.size() - 1);
+    std::string name = TemporaryNameFor(targetName);
+    for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
+        std::generate(name.end() - TemporaryTail, name.end(), [&] { return Letters[pick(source)]; });
+        int fd = openat(directoryFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            return Temporary { fd, name };
+        if (errno != EEXIST)
+            return PathError();
+    }
+    return DosError::FileExists;
+}
+
 DosStatus FillTemporary(int fd, std::string_view bytes, mode_t mode)
 {
+    if (DosError fault = TakeFault(DosCall::ReplaceFileWrite); fault != DosError::None)
+        return fault;
     if (DosStatus written = WriteAll(fd, bytes); !written.ok())
         return written;
-    if (fchmod(fd, mode) != 0 || fsync(fd) != 0)
+    if (fchmod(fd, mode) != 0)
+        return LastHostError();
+    if (DosError fault = TakeFault(DosCall::ReplaceFileSync); fault != DosError::None)
+        return fault;
+    if (fsync(fd) != 0)
+        return LastHostError();
+    return {};
+}
+
+// Within one open directory: a name that became a link meanwhile is itself replaced, never
+// what it points to.
+DosStatus RenameOver(int directoryFd, const std::string& from, const std::string& to)
+{
+    if (DosError fault = TakeFault(DosCall::ReplaceFileRename); fault != DosError::None)
+        return fault;
+    if (renameat(directoryFd, from.c_str(), directoryFd, to.c_str()) != 0)
         return LastHostError();
     return {};
 }
@@ -75,13 +171,6 @@ DosStatus MakeDirectories(const std::string& path)
 
 }
 
-namespace {
-
-constexpr std::string_view TemporaryMark = ".zarvo~";
-constexpr size_t TemporaryTail = 6; // the XXXXXX that mkstemp fills
-
-}
-
 std::string TemporaryNameFor(std::string_view targetName)
 {
     return "." + std::string(targetName) + std::string(TemporaryMark) + std::string(TemporaryTail, 'X');
@@ -95,30 +184,37 @@ bool IsTemporaryName(std::string_view hostName)
     return hostName.substr(hostName.size() - tail, TemporaryMark.size()) == TemporaryMark;
 }
 
-DosResult<std::string> ReadWholeFile(const std::string& hostPath)
+DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxBytes)
 {
     if (DosError fault = TakeFault(DosCall::ReadWholeFile); fault != DosError::None)
         return fault;
-    int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
+    // Without blocking on a pipe; only a regular file is read.
+    OwnedFd fd(open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0)
         return LastHostError();
+    struct stat st {};
+    if (fstat(fd.get(), &st) != 0)
+        return LastHostError();
+    if (!S_ISREG(st.st_mode))
+        return DosError::NotPlainFile;
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+        return DosError::InvalidData;
     std::string text;
-    char buffer[65536];
-    for (;;) {
-        ssize_t got = read(fd, buffer, sizeof buffer);
+    text.reserve(static_cast<size_t>(st.st_size));
+    char buffer[16384];
+    // A file that grows while it is read is still cut off one byte past the limit.
+    while (text.size() <= maxBytes) {
+        size_t want = std::min(sizeof buffer, maxBytes - text.size() + 1);
+        ssize_t got = read(fd.get(), buffer, want);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0) {
-            DosError error = LastHostError();
-            close(fd);
-            return error;
-        }
+        if (got < 0)
+            return LastHostError();
         if (got == 0)
-            break;
+            return text;
         text.append(buffer, static_cast<size_t>(got));
     }
-    close(fd);
-    return text;
+    return DosError::InvalidData;
 }
 
 DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view bytes)
@@ -126,31 +222,28 @@ DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view by
     if (DosError fault = TakeFault(DosCall::ReplaceFile); fault != DosError::None)
         return fault;
     DirectoryChange change;
-    std::string target = ReplacedPath(hostPath);
-    std::string temporary = TemporaryNameFor(HostBaseName(target));
-    if (target.find('/') != std::string::npos)
-        temporary = JoinHostPath(ParentHostPath(target), temporary);
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        DosError error = LastHostError();
-        return error == DosError::FileNotFound ? DosError::PathNotFound : error;
-    }
-    DosStatus status = FillTemporary(fd, bytes, ModeFor(target));
-    if (close(fd) != 0 && status.ok())
+    Target target = SplitTarget(hostPath);
+    OwnedFd directory(open(target.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() < 0)
+        return PathError();
+    auto existing = ExistingTarget(directory.get(), target.name, hostPath);
+    if (!existing.ok())
+        return existing.error();
+    mode_t mode = existing.value() ? existing.value()->st_mode & 07777 : NewFileMode();
+    auto temporary = CreateTemporary(directory.get(), target.name);
+    if (!temporary.ok())
+        return temporary.error();
+    DosStatus status = FillTemporary(temporary.value().fd, bytes, mode);
+    if (close(temporary.value().fd) != 0 && status.ok())
         status = LastHostError();
-    if (status.ok() && rename(temporary.c_str(), target.c_str()) != 0)
-        status = LastHostError();
+    if (status.ok())
+        status = RenameOver(directory.get(), temporary.value().name, target.name);
     if (!status.ok()) {
-        unlink(temporary.c_str());
+        unlinkat(directory.get(), temporary.value().name.c_str(), 0);
         return status;
     }
     // The rename itself lasts once the directory is on the disk; the file is already safe.
-    std::string holder = target.find('/') == std::string::npos ? std::string(".") : ParentHostPath(target);
-    int directory = open(holder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory >= 0) {
-        fsync(directory);
-        close(directory);
-    }
+    fsync(directory.get());
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Whole text files the user keeps (settings, defaults, backup), named by host path.
 #include "DosResult.h"
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,12 @@ namespace zarvo {
 std::string TemporaryNameFor(std::string_view targetName);
 bool IsTemporaryName(std::string_view hostName);
 
-DosResult<std::string> ReadWholeFile(const std::string& hostPath);
+// A regular file (links followed) of at most `maxBytes`. Anything else is not read: a pipe or a
+// device gives NotPlainFile, a larger file InvalidData at once.
+DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxBytes);
 // Writes a temporary file beside the target and renames it over the target only when every byte
-// was written; on failure the old file is as it was.
+// was written; on failure the old file is as it was and no temporary is left. A target that is a
+// link, not a regular file, or read-only is never written: NotPlainFile.
 DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view bytes);
 // $XDG_CONFIG_HOME/zarvo (default ~/.config/zarvo), created when missing: the Windows directory.
 DosResult<std::string> WindowsDirectory();

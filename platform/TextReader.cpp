@@ -1,4 +1,5 @@
 #include "TextReader.h"
+#include <algorithm>
 #include <cctype>
 
 namespace zarvo {
@@ -40,18 +41,19 @@ std::optional<long> TextReader::ReadDecimal(bool allowSign, long min, long max)
         ++m_position;
     }
     size_t digits = m_position;
-    long value = 0;
+    // The magnitude is capped one past the largest either sign allows, so any longer run of
+    // digits stays out of range after the sign is applied.
+    const long limit = std::max(max, -min) + 1;
+    long magnitude = 0;
     while (m_position < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[m_position]))) {
-        if (value <= max)
-            value = value * 10 + (m_text[m_position] - '0');
+        magnitude = std::min(limit, magnitude * 10 + (m_text[m_position] - '0'));
         ++m_position;
     }
     if (m_position == digits) {
         m_position = start;
         return std::nullopt;
     }
-    if (negative)
-        value = -value;
+    long value = negative ? -magnitude : magnitude;
     if (value < min || value > max)
         return std::nullopt;
     return value;

@@ -11,6 +11,9 @@
 namespace zarvo::resources {
 
 constexpr size_t SealSize = 16;
+// The most a module file (or one of its parts, for the build tools) is read to; the module as
+// built is some 16 KB. A larger file is refused without being read.
+constexpr size_t MaxModuleBytes = 512 * 1024;
 
 uint32_t Crc32(std::span<const uint8_t> bytes);
 

@@ -1,5 +1,6 @@
 #include "SettingsFiles.h"
 #include "SettingsFormat.h"
+#include "SettingsState.h"
 #include "platform/ConfigDirectory.h"
 #include "platform/HostPaths.h"
 #include "platform/HostFiles.h"
@@ -53,22 +54,12 @@ void SettingsFiles::ReadSettingsFile(SettingsSource source)
         LoadSettings();
 }
 
-StoredSettings SettingsFiles::StateNow() const
-{
-    return { m_catalogue.Sort, m_catalogue.ViewAllFiles, m_stamp, m_catalogue.PatternList };
-}
-
 SettingsFiles::ReadOutcome SettingsFiles::ApplySettingsFile(SettingsSource source)
 {
     auto path = FilePath(source);
-    std::string bytes;
-    if (path.ok()) {
-        auto read = ReadWholeFile(path.value());
-        if (read.ok())
-            bytes = std::move(read.value());
-    }
-    StoredSettings settings = StateNow();
-    if (ParseSettingsFile(bytes, settings) == SettingsParse::NotSettingsFile) {
+    auto read = path.ok() ? ReadStoredSettings(path.value(), CaptureSettings(m_catalogue, m_stamp))
+                          : DosResult<StoredSettings>(path.error());
+    if (!read.ok()) {
         if (source == SettingsSource::Defaults)
             UseClockDefaults(ShownPath(path));
         else
@@ -77,10 +68,7 @@ SettingsFiles::ReadOutcome SettingsFiles::ApplySettingsFile(SettingsSource sourc
     }
     // An early end needs no word of its own: the values read are applied and the rest stay.
     m_window.cursor.ShowWaitCursor();
-    m_catalogue.Sort = settings.sort;
-    m_catalogue.ViewAllFiles = settings.ViewAllFiles;
-    m_catalogue.PatternList = settings.PatternList;
-    m_stamp = settings.stamp;
+    ApplyStoredSettings(read.value(), m_catalogue, m_stamp);
     if (source == SettingsSource::Current)
         RememberSettingsFile();
     ShowSettings();
@@ -103,7 +91,7 @@ DosStatus SettingsFiles::WriteSettingsFile(SettingsSource source)
     m_window.cursor.ShowWaitCursor();
     ReadStampFields(m_stamp, m_window.controls);
 
-    StoredSettings settings = StateNow();
+    StoredSettings settings = CaptureSettings(m_catalogue, m_stamp);
     settings.stamp.UseSettings = m_window.controls.IsChecked(StampRadio::UseSettings) ? 1 : 0;
     settings.stamp.UseSystemTime = m_window.controls.IsChecked(StampRadio::UseSystemTime) ? 1 : 0;
     const bool defaults = source == SettingsSource::Defaults;
@@ -115,7 +103,9 @@ DosStatus SettingsFiles::WriteSettingsFile(SettingsSource source)
     m_window.cursor.ShowArrowCursor();
 
     if (!written.ok()) {
-        m_messages.ShowMessage(msg::SettingsNotWritten, ShownPath(path));
+        // A link, a device or a read-only file in its place is left as it is, and said so.
+        MessageId message = written.error() == DosError::NotPlainFile ? msg::NotPlainFile : msg::SettingsNotWritten;
+        m_messages.ShowMessage(message, ShownPath(path));
         return written;
     }
     if (!defaults)

@@ -68,7 +68,6 @@ private:
     enum class ReadOutcome { Applied, Rejected };
 
     ReadOutcome ApplySettingsFile(SettingsSource source);
-    StoredSettings StateNow() const;
     void UseClockDefaults(const std::string& path);
     DosResult<std::string> FilePath(SettingsSource source) const;
 

@@ -1,5 +1,6 @@
 #include "SettingsFormat.h"
 #include "platform/TextReader.h"
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -30,6 +31,15 @@ namespace {
         line += Nul;
         line += VersionText();
         return line;
+    }
+
+    constexpr size_t LineCount = 5;
+
+    // The lines a text holds; the last one needs no line end.
+    size_t LinesIn(std::string_view bytes)
+    {
+        size_t ends = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+        return ends + (!bytes.empty() && bytes.back() != '\n' ? 1 : 0);
     }
 
     // The stored numbers in file order.
@@ -69,6 +79,8 @@ SettingsParse ParseSettingsFile(std::string_view bytes, StoredSettings& settings
     TextReader reader(bytes);
     if (reader.ReadUntil(Nul, MaxTagRead) != Tag)
         return SettingsParse::NotSettingsFile;
+    if (LinesIn(bytes) < LineCount)
+        return SettingsParse::LineMissing;
     reader.ReadUntil('\n', std::string::npos);
 
     // Each value stands after one separator (line end, NUL, '-' or ':'). The first that cannot be

@@ -5,12 +5,11 @@
 #include "catalogue/Catalogue.h"
 #include "platform/DosMask.h"
 #include "platform/HostPaths.h"
-#include "platform/HostFiles.h"
 #include "messages/MessageIds.h"
 #include "messages/Messages.h"
 #include "stamping/StampControls.h"
 #include "stamping/SystemClock.h"
-#include "settings/SettingsFormat.h"
+#include "settings/SettingsState.h"
 #include "stamping/StampFields.h"
 #include "stamping/StampRun.h"
 #include <cstdio>
@@ -147,16 +146,12 @@ namespace {
     SettingsApplied ApplySettingsFile(const std::string& path, Catalogue& catalogue, StampTime& stamp,
         StampControls& controls, Messages& messages)
     {
-        StoredSettings stored { catalogue.Sort, catalogue.ViewAllFiles, stamp, catalogue.PatternList };
-        auto bytes = ReadWholeFile(path);
-        if (!bytes.ok() || ParseSettingsFile(bytes.value(), stored) == SettingsParse::NotSettingsFile) {
+        auto read = ReadStoredSettings(path, CaptureSettings(catalogue, stamp));
+        if (!read.ok()) {
             messages.ShowMessage(msg::NotSettingsFile, GetFileTitle(path));
             return SettingsApplied::Rejected;
         }
-        catalogue.Sort = stored.sort;
-        catalogue.ViewAllFiles = stored.ViewAllFiles;
-        catalogue.PatternList = stored.PatternList;
-        stamp = stored.stamp;
+        ApplyStoredSettings(read.value(), catalogue, stamp);
         ShowStampFields(stamp, controls);
         return SettingsApplied::Applied;
     }

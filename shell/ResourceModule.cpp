@@ -1,11 +1,11 @@
 #include "ResourceModule.h"
 #include "resources/Bmp.h"
 #include "resources/MessageRules.h"
-#include "resources/ModuleFiles.h"
 #include "resources/ModuleSeal.h"
 #include "resources/PictureRules.h"
 #include "resources/RccReader.h"
 #include "resources/StringTable.h"
+#include "platform/HostFiles.h"
 #include <climits>
 #include <cstdlib>
 #include <span>
@@ -102,13 +102,14 @@ ResourceModule::LoadResult ResourceModule::LoadFile(const std::string& path)
     auto fail = [&path](const std::string& reason) {
         return LoadResult("cannot load the resource module " + path + ": " + reason);
     };
-    const resources::FileBytes file = resources::ReadFileBytes(path);
+    const auto file = ReadWholeFile(path, resources::MaxModuleBytes);
     if (!file.ok())
-        return fail(file.problem);
-    const auto seal = resources::CheckSeal(file.bytes);
+        return fail(DosErrorText(file.error()));
+    const std::span bytes(reinterpret_cast<const uint8_t*>(file.value().data()), file.value().size());
+    const auto seal = resources::CheckSeal(bytes);
     if (!seal.ok())
         return fail(seal.problem);
-    const auto opening = resources::RccReader::Open(std::span(file.bytes).first(seal.dataSize));
+    const auto opening = resources::RccReader::Open(bytes.first(seal.dataSize));
     if (!opening.ok())
         return fail(opening.problem);
 

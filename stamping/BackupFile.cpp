@@ -26,7 +26,7 @@ DosResult<std::string> ReadBackup()
     auto host = HostPathOf(BackupFileName);
     if (!host.ok())
         return host.error();
-    return ReadWholeFile(host.value());
+    return ReadWholeFile(host.value(), MaxBackupFileBytes);
 }
 
 // A name the scan could have listed: no drive, no directory, no way out of the current directory.
@@ -92,7 +92,9 @@ BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
     DosStatus written = WriteBackup(FormatBackupFile(curDir, context.table, count));
     context.refresh.RequestRefresh();
     if (!written.ok()) {
-        context.messages.ShowMessage(msg::BackupNotWritten, BackupFileName);
+        // A link, a device or a read-only file in its place is left as it is, and said so.
+        MessageId message = written.error() == DosError::NotPlainFile ? msg::NotPlainFile : msg::BackupNotWritten;
+        context.messages.ShowMessage(message, BackupFileName);
         return BackupOutcome::NotWritten;
     }
     context.messages.ShowMessage(msg::BackupWritten, BackupFileName);

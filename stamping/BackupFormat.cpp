@@ -11,17 +11,25 @@ namespace {
 constexpr std::string_view HeaderTag = "Zarvo Log File";
 constexpr size_t HeaderWidth = 20;
 constexpr std::string_view ProgramVersion = "2.02";
-constexpr std::string_view LineEnd = "\r\n";
+constexpr std::string_view CrLf = "\r\n";
 constexpr size_t WholeLine = std::numeric_limits<size_t>::max();
 
-// One whole line, or nothing when the text ends before its line end.
-std::optional<std::string> ReadLine(TextReader& reader)
+enum class LineEnd { Needed, MayBeMissing };
+
+// One line, or nothing when the text ends before it (or, where its line end is needed, before
+// that). Only the file's last line may lack its line end (a file saved by an editor) or keep only
+// its CR; whether such a line is whole is for its reader to judge.
+std::optional<std::string> ReadLine(TextReader& reader, LineEnd end = LineEnd::Needed)
 {
     if (reader.AtEnd())
         return std::nullopt;
     std::string line = reader.ReadUntil('\n', WholeLine);
-    if (!reader.SkipChar())
+    if (reader.SkipChar())
+        return line;
+    if (end == LineEnd::Needed)
         return std::nullopt;
+    if (line.ends_with('\r'))
+        line.pop_back();
     return line;
 }
 
@@ -73,11 +81,11 @@ std::string FormatBackupFile(std::string_view curDir, const EntryTable& table, i
     text.append(HeaderWidth - HeaderTag.size(), '\0');
     text += '\0';
     text += ProgramVersion;
-    text += LineEnd;
+    text += CrLf;
     text += curDir;
-    text += LineEnd;
+    text += CrLf;
     text += std::to_string(count);
-    text += LineEnd;
+    text += CrLf;
     for (int i = 0; i < count && i < MaxEntries; ++i) {
         const FileEntry& entry = table[static_cast<size_t>(i)];
         text.append(entry.Name, strnlen(entry.Name, sizeof entry.Name));
@@ -85,7 +93,7 @@ std::string FormatBackupFile(std::string_view curDir, const EntryTable& table, i
         text += std::to_string(entry.Date);
         text += '\0';
         text += std::to_string(entry.Time);
-        text += LineEnd;
+        text += CrLf;
     }
     return text;
 }
@@ -100,14 +108,14 @@ BackupContents ParseBackupFile(std::string_view bytes)
     contents.directory = ReadLine(reader);
     if (!contents.directory)
         return contents;
-    auto countLine = ReadLine(reader);
+    auto countLine = ReadLine(reader, LineEnd::MayBeMissing); // the last line when nothing is counted
     if (!countLine)
         return contents;
     auto count = WholeInt16(*countLine);
     if (!count || *count < 0)
         return contents;
     for (int i = 0; i < *count; ++i) {
-        auto line = ReadLine(reader);
+        auto line = ReadLine(reader, i + 1 == *count ? LineEnd::MayBeMissing : LineEnd::Needed);
         auto entry = line ? ParseEntryLine(*line) : std::nullopt;
         if (!entry)
             return contents;

@@ -3,6 +3,7 @@
 // per entry (name, NUL, date word, NUL, time word), each ended by CR LF.
 #include "catalogue/FileEntry.h"
 #include "platform/DosDateTime.h"
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@
 namespace zarvo {
 
 inline constexpr std::string_view BackupFileName = "zarvo.log";
+// Far more than a backup of every entry of a full table holds (some 30 KB); a larger file is
+// refused as damaged without being read.
+inline constexpr size_t MaxBackupFileBytes = 64 * 1024;
 
 // Entries 0 to count - 1 of the table, recorded for directory `curDir`.
 std::string FormatBackupFile(std::string_view curDir, const EntryTable& table, int count);
@@ -31,7 +35,7 @@ struct BackupContents {
     BackupRead state { BackupRead::Complete };
 };
 
-// CR LF and LF both end a line.
+// CR LF and LF both end a line; the last line needs none.
 BackupContents ParseBackupFile(std::string_view bytes);
 
 }

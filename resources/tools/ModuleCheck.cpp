@@ -2,7 +2,8 @@
 // rules; prints every problem and fails when there is one, so that no broken module is built.
 #include "resources/Bmp.h"
 #include "resources/MessageRules.h"
-#include "resources/ModuleFiles.h"
+#include "resources/ModuleSeal.h"
+#include "platform/HostFiles.h"
 #include "resources/PictureRules.h"
 #include "resources/StringTable.h"
 #include <cstdio>
@@ -15,11 +16,11 @@ using namespace zarvo::resources;
 
 std::vector<std::string> CheckStrings(const std::string& path)
 {
-    const auto bytes = ReadWholeFile(path);
-    if (!bytes)
-        return { path + ": cannot be read" };
+    const auto bytes = zarvo::ReadWholeFile(path, MaxModuleBytes);
+    if (!bytes.ok())
+        return { path + ": cannot be read (" + zarvo::DosErrorText(bytes.error()) + ")" };
     std::vector<std::string> problems;
-    for (const std::string& problem : CheckStringTable(ParseStringTable({ reinterpret_cast<const char*>(bytes->data()), bytes->size() })))
+    for (const std::string& problem : CheckStringTable(ParseStringTable(bytes.value())))
         problems.push_back(path + ": " + problem);
     return problems;
 }
@@ -29,12 +30,12 @@ std::vector<std::string> CheckPictures(const std::string& dir)
     std::vector<std::string> problems;
     for (const PictureRule& rule : PictureRules()) {
         const std::string path = dir + "/" + rule.name + ".bmp";
-        const auto bytes = ReadWholeFile(path);
-        if (!bytes) {
-            problems.push_back(path + ": cannot be read");
+        const auto bytes = zarvo::ReadWholeFile(path, MaxModuleBytes);
+        if (!bytes.ok()) {
+            problems.push_back(path + ": cannot be read (" + zarvo::DosErrorText(bytes.error()) + ")");
             continue;
         }
-        const DecodedBmp decoded = DecodeBmp(*bytes);
+        const DecodedBmp decoded = DecodeBmp({ bytes.value().begin(), bytes.value().end() });
         if (!decoded.ok()) {
             problems.push_back(path + ": " + decoded.problem);
             continue;

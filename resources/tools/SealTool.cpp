@@ -1,5 +1,5 @@
 // zarvo_module_seal IN OUT: writes the resource data IN with its seal appended to OUT.
-#include "resources/ModuleFiles.h"
+#include "platform/HostFiles.h"
 #include "resources/ModuleSeal.h"
 #include <cstdio>
 #include <string>
@@ -11,12 +11,13 @@ int main(int argc, char** argv)
         std::fputs("usage: zarvo_module_seal IN OUT\n", stderr);
         return 2;
     }
-    const auto data = ReadWholeFile(argv[1]);
-    if (!data) {
-        std::fprintf(stderr, "zarvo_module_seal: %s: cannot be read\n", argv[1]);
+    const auto data = zarvo::ReadWholeFile(argv[1], MaxModuleBytes);
+    if (!data.ok()) {
+        std::fprintf(stderr, "zarvo_module_seal: %s: cannot be read (%s)\n", argv[1], zarvo::DosErrorText(data.error()));
         return 1;
     }
-    const auto sealed = SealModule(*data);
+    const std::string& bytes = data.value();
+    const auto sealed = SealModule({ reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size() });
     const std::string temporary = std::string(argv[2]) + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     bool ok = file && std::fwrite(sealed.data(), 1, sealed.size(), file) == sealed.size();

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(EveryCall, FaultSeam,
             return ChangeDirectoryToHost(dir.Path()).error();
         } },
         SeamCase { "ReadWholeFile", DosCall::ReadWholeFile, [](const TempDirectory& dir) {
-            return ReadWholeFile(dir.HostPath("a.txt")).error();
+            return ReadWholeFile(dir.HostPath("a.txt"), 64).error();
         } },
         SeamCase { "ReplaceFile", DosCall::ReplaceFile, [](const TempDirectory& dir) {
             return ReplaceFileAtomically(dir.HostPath("b.txt"), "new").error();

@@ -7,7 +7,12 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <cstdio>
+#include <functional>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 namespace zarvo {
 namespace {
@@ -79,15 +84,6 @@ TEST(ReplaceFileAtomically, AFailedWriteLeavesTheOldFileAndNoTemporary)
     EXPECT_EQ(EntriesOf(dir.Path()), std::vector<std::string> { "settings.zvs" });
 }
 
-TEST(ReplaceFileAtomically, AFailedRenameLeavesTheTargetAndNoTemporary)
-{
-    TempDirectory dir;
-    dir.MakeDirectory("taken/inside");
-    EXPECT_FALSE(ReplaceFileAtomically(dir.HostPath("taken"), "text").ok());
-    EXPECT_TRUE(std::filesystem::is_directory(dir.HostPath("taken/inside")));
-    EXPECT_EQ(EntriesOf(dir.Path()), std::vector<std::string> { "taken" });
-}
-
 TEST(ReplaceFileAtomically, ReportsAMissingDirectoryAndAnInjectedFault)
 {
     TempDirectory dir;
@@ -99,14 +95,106 @@ TEST(ReplaceFileAtomically, ReportsAMissingDirectoryAndAnInjectedFault)
     EXPECT_EQ(ReadHostFile(target), "old");
 }
 
-TEST(ReplaceFileAtomically, ReplacesWhereALinkPointsAndKeepsTheLink)
+// A failure at any step after the temporary exists: the old file as it was, no temporary left.
+TEST(ReplaceFileAtomically, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary)
+{
+    struct Case {
+        const char* name;
+        DosCall step;
+        DosError error;
+    };
+    const Case cases[] = {
+        { "write", DosCall::ReplaceFileWrite, DosError::DiskFull },
+        { "sync", DosCall::ReplaceFileSync, DosError::GeneralFailure },
+        { "rename", DosCall::ReplaceFileRename, DosError::AccessDenied },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory dir;
+        std::string target = dir.HostPath("zarvo.log");
+        WriteHostFile(target, "old backup");
+        InjectFault(c.step, c.error);
+        EXPECT_EQ(ReplaceFileAtomically(target, "new backup").error(), c.error);
+        ClearFaults();
+        EXPECT_EQ(ReadHostFile(target), "old backup");
+        EXPECT_EQ(EntriesOf(dir.Path()), std::vector<std::string> { "zarvo.log" });
+    }
+}
+
+TEST(ReplaceFileAtomically, ANewFileFailingAtTheRenameLeavesNothing)
 {
     TempDirectory dir;
-    WriteHostFile(dir.HostPath("real.zvs"), "old");
-    std::filesystem::create_symlink("real.zvs", dir.HostPath("link.zvs"));
-    ASSERT_TRUE(ReplaceFileAtomically(dir.HostPath("link.zvs"), "new").ok());
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.HostPath("link.zvs")));
-    EXPECT_EQ(ReadHostFile(dir.HostPath("real.zvs")), "new");
+    InjectFault(DosCall::ReplaceFileRename, DosError::AccessDenied);
+    EXPECT_EQ(ReplaceFileAtomically(dir.HostPath("work.zvs"), "text").error(), DosError::AccessDenied);
+    ClearFaults();
+    EXPECT_TRUE(EntriesOf(dir.Path()).empty());
+}
+
+// What may not be replaced: a link (even one to a plain file), anything but a regular file, and a
+// file DOS shows as read-only. The entry and what it points to stay as they were.
+TEST(ReplaceFileAtomically, RefusesALinkAPipeADeviceADirectoryAndAReadOnlyFile)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(const TempDirectory&, const std::string& target)> make; // false: cannot be made here
+    };
+    const Case cases[] = {
+        { "link to a file", [](const TempDirectory& dir, const std::string& target) {
+             WriteHostFile(dir.HostPath("elsewhere"), "kept");
+             std::filesystem::create_symlink(dir.HostPath("elsewhere"), target);
+             return true;
+         } },
+        { "dangling link", [](const TempDirectory& dir, const std::string& target) {
+             std::filesystem::create_symlink(dir.HostPath("elsewhere"), target);
+             return true;
+         } },
+        { "pipe", [](const TempDirectory&, const std::string& target) { return mkfifo(target.c_str(), 0666) == 0; } },
+        { "device", [](const TempDirectory&, const std::string& target) {
+             return mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; // as /dev/null; needs root
+         } },
+        { "directory", [](const TempDirectory&, const std::string& target) { return mkdir(target.c_str(), 0777) == 0; } },
+        { "no owner write bit", [](const TempDirectory&, const std::string& target) {
+             WriteHostFile(target, "kept");
+             return chmod(target.c_str(), 0444) == 0;
+         } },
+        { "read-only in the attribute store", [](const TempDirectory&, const std::string& target) {
+             WriteHostFile(target, "kept");
+             return setxattr(target.c_str(), "user.DOSATTRIB", "0x21", 4, 0) == 0;
+         } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory dir;
+        const std::string target = dir.HostPath("zarvo.log");
+        if (!c.make(dir, target)) {
+            std::printf("[ SKIPPED ] %s: cannot be made here\n", c.name);
+            continue;
+        }
+        struct stat before {};
+        ASSERT_EQ(lstat(target.c_str(), &before), 0);
+        auto entriesBefore = EntriesOf(dir.Path());
+
+        EXPECT_EQ(ReplaceFileAtomically(target, "backup").error(), DosError::NotPlainFile);
+
+        struct stat after {};
+        ASSERT_EQ(lstat(target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(EntriesOf(dir.Path()), entriesBefore); // no temporary, nothing made
+        if (std::filesystem::exists(dir.HostPath("elsewhere")))
+            EXPECT_EQ(ReadHostFile(dir.HostPath("elsewhere")), "kept");
+        if (S_ISREG(after.st_mode))
+            EXPECT_EQ(ReadHostFile(target), "kept");
+    }
+}
+
+TEST(ReplaceFileAtomically, ABareNameIsReplacedInTheWorkingDirectory)
+{
+    TempDirectory dir;
+    WriteHostFile(dir.HostPath("zarvo.log"), "old");
+    ASSERT_TRUE(ReplaceFileAtomically("zarvo.log", "new").ok());
+    EXPECT_EQ(ReadHostFile(dir.HostPath("zarvo.log")), "new");
+    EXPECT_EQ(EntriesOf(dir.Path()), std::vector<std::string> { "zarvo.log" });
 }
 
 TEST(ReadWholeFile, ReadsEveryByteAndReportsAMissingFile)
@@ -114,10 +202,34 @@ TEST(ReadWholeFile, ReadsEveryByteAndReportsAMissingFile)
     TempDirectory dir;
     std::string bytes = std::string("a\r\nb\0c", 6) + std::string(200000, 'z');
     WriteHostFile(dir.HostPath("file"), bytes);
-    auto read = ReadWholeFile(dir.HostPath("file"));
+    auto read = ReadWholeFile(dir.HostPath("file"), 200006);
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.value(), bytes);
-    EXPECT_EQ(ReadWholeFile(dir.HostPath("missing")).error(), DosError::FileNotFound);
+    EXPECT_EQ(ReadWholeFile(dir.HostPath("missing"), 100).error(), DosError::FileNotFound);
+}
+
+TEST(ReadWholeFile, AFileOverTheLimitIsRefusedWithoutBeingRead)
+{
+    TempDirectory dir;
+    WriteHostFile(dir.HostPath("limit"), std::string(4096, 'x'));
+    WriteHostFile(dir.HostPath("over"), std::string(4097, 'x'));
+    EXPECT_EQ(ReadWholeFile(dir.HostPath("limit"), 4096).value().size(), 4096u);
+    EXPECT_EQ(ReadWholeFile(dir.HostPath("over"), 4096).error(), DosError::InvalidData);
+    // 2 GB, sparse: refused from its size, not after reading it.
+    const std::string huge = dir.HostPath("huge");
+    WriteHostFile(huge, "");
+    ASSERT_EQ(truncate(huge.c_str(), 2LL << 30), 0);
+    EXPECT_EQ(ReadWholeFile(huge, 4096).error(), DosError::InvalidData);
+}
+
+TEST(ReadWholeFile, APipeOrADeviceIsNotRead)
+{
+    TempDirectory dir;
+    const std::string pipe = dir.HostPath("zarvo.log");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+    EXPECT_EQ(ReadWholeFile(pipe, 4096).error(), DosError::NotPlainFile); // no writer: would block
+    EXPECT_EQ(ReadWholeFile("/dev/zero", 4096).error(), DosError::NotPlainFile);
+    EXPECT_EQ(ReadWholeFile(dir.Path(), 4096).error(), DosError::NotPlainFile);
 }
 
 TEST(WindowsDirectory, IsMadeUnderTheConfigHome)

@@ -1,6 +1,6 @@
 #include "resources/Bmp.h"
-#include "resources/ModuleFiles.h"
 #include "resources/PictureRules.h"
+#include "tests/support/ProgramRun.h"
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@ namespace {
 
 IndexedBitmap BuiltPicture(const std::string& name)
 {
-    const auto bytes = ReadWholeFile(std::string(ZARVO_PICTURE_DIR) + "/" + name + ".bmp");
-    EXPECT_TRUE(bytes.has_value()) << name;
-    const auto decoded = DecodeBmp(bytes.value_or(std::vector<uint8_t>()));
+    const std::string bytes = test::ReadHostFile(std::string(ZARVO_PICTURE_DIR) + "/" + name + ".bmp");
+    EXPECT_FALSE(bytes.empty()) << name;
+    const auto decoded = DecodeBmp(std::vector<uint8_t>(bytes.begin(), bytes.end()));
     EXPECT_TRUE(decoded.ok()) << decoded.problem;
     return decoded.bitmap;
 }

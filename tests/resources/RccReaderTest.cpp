@@ -1,8 +1,8 @@
 // The module's content as rcc packed it, read back without the toolkit; damaged files refused.
 #include "platform/ByteOrder.h"
-#include "resources/ModuleFiles.h"
 #include "resources/ModuleSeal.h"
 #include "resources/RccReader.h"
+#include "tests/support/ProgramRun.h"
 #include <gtest/gtest.h>
 #include <map>
 
@@ -11,9 +11,9 @@ namespace {
 
 std::vector<uint8_t> Bytes(const std::string& path)
 {
-    auto bytes = ReadWholeFile(path);
-    EXPECT_TRUE(bytes.has_value()) << path;
-    return bytes.value_or(std::vector<uint8_t>());
+    const std::string bytes = test::ReadHostFile(path);
+    EXPECT_FALSE(bytes.empty()) << path;
+    return { bytes.begin(), bytes.end() };
 }
 
 // The module as built, without its seal: rcc's format version 3.

@@ -2,10 +2,10 @@
 #include "messages/MessageIds.h"
 #include "resources/Bmp.h"
 #include "resources/MessageRules.h"
-#include "resources/ModuleFiles.h"
 #include "resources/ModuleSeal.h"
 #include "resources/PictureRules.h"
 #include "resources/RccReader.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
 #include <cstdio>
 #include <functional>
@@ -50,9 +50,9 @@ TEST(ResourceModuleTest, GivesEachPictureAsTheBmpFileThatWasPackedAndNothingForA
 {
     for (const auto& rule : resources::PictureRules()) {
         SCOPED_TRACE(rule.name);
-        const auto stored = resources::ReadWholeFile(std::string(ZARVO_PICTURE_DIR) + "/" + rule.name + ".bmp");
-        ASSERT_TRUE(stored.has_value());
-        EXPECT_EQ(BuiltModule().PictureBytes(rule.name), *stored);
+        const std::string stored = test::ReadHostFile(std::string(ZARVO_PICTURE_DIR) + "/" + rule.name + ".bmp");
+        ASSERT_FALSE(stored.empty());
+        EXPECT_EQ(BuiltModule().PictureBytes(rule.name), std::vector<uint8_t>(stored.begin(), stored.end()));
     }
     EXPECT_TRUE(BuiltModule().PictureBytes("Nothing").empty());
     EXPECT_TRUE(BuiltModule().PictureBytes("page").empty());
@@ -96,9 +96,15 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
     std::fclose(file);
 }
 
+std::vector<uint8_t> HostBytes(const std::string& path)
+{
+    const std::string bytes = test::ReadHostFile(path);
+    return { bytes.begin(), bytes.end() };
+}
+
 std::vector<uint8_t> BuiltBytes()
 {
-    return resources::ReadWholeFile(ZARVO_MODULE_FILE).value_or(std::vector<uint8_t>());
+    return HostBytes(ZARVO_MODULE_FILE);
 }
 
 // The module as built with one picture changed by `change`, sealed again.
@@ -140,7 +146,7 @@ TEST_P(BadModuleTest, IsRefusedNamingTheFileAndTheReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, BadModuleTest,
-    testing::Values(BadModule { "Missing", nullptr, "No such file or directory" },
+    testing::Values(BadModule { "Missing", nullptr, "file not found" },
         BadModule { "Empty", [] { return std::vector<uint8_t>(); }, "no Zarvo seal" },
         BadModule { "Garbage", [] { return std::vector<uint8_t>(4000, 'x'); }, "no Zarvo seal" },
         BadModule { "CutShort",
@@ -164,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Modules, BadModuleTest,
             },
             "it is not a Qt resource file" },
         BadModule { "Compressed",
-            [] { return resources::SealModule(resources::ReadWholeFile(ZARVO_RCC_DIR "/zlib.rcc").value()); },
+            [] { return resources::SealModule(HostBytes(ZARVO_RCC_DIR "/zlib.rcc")); },
             "its entry \"strings.txt\" is compressed with zlib" },
         BadModule { "PictureNotABmp",
             [] { return WithPicture("GMTime", [](std::span<uint8_t> bmp) { bmp[0] = 'X'; }); },

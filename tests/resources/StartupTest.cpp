@@ -1,5 +1,5 @@
 // The zarvo executable stops with a clear message when its resource module is missing or broken.
-#include "resources/ModuleFiles.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
 #include <filesystem>
 #include <fstream>
@@ -19,8 +19,7 @@ struct Outcome {
 
 std::string Contents(const std::string& path)
 {
-    const auto bytes = resources::ReadWholeFile(path);
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+    return test::ReadHostFile(path);
 }
 
 // A copy of zarvo alone in a directory of its own, with or without a module beside it.
@@ -59,20 +58,20 @@ protected:
 
 TEST_F(StartupTest, WithoutTheModuleZarvoStopsBeforeAnythingElse)
 {
-    ExpectRefused("No such file or directory");
+    ExpectRefused("file not found");
 }
 
 TEST_F(StartupTest, WithACorruptModuleZarvoStops)
 {
-    auto bytes = resources::ReadWholeFile(ZARVO_MODULE_FILE).value();
-    bytes[bytes.size() / 3] ^= 0xff;
+    std::string bytes = test::ReadHostFile(ZARVO_MODULE_FILE);
+    bytes[bytes.size() / 3] = static_cast<char>(bytes[bytes.size() / 3] ^ 0xff);
     std::ofstream(Module(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
     ExpectRefused("checksum does not match");
 }
 
 TEST_F(StartupTest, WithACutModuleZarvoStops)
 {
-    const auto bytes = resources::ReadWholeFile(ZARVO_MODULE_FILE).value();
+    const std::string bytes = test::ReadHostFile(ZARVO_MODULE_FILE);
     std::ofstream(Module(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size() / 2));
     ExpectRefused("no Zarvo seal");
 }

@@ -1,6 +1,6 @@
 #include "resources/MessageRules.h"
-#include "resources/ModuleFiles.h"
 #include "resources/StringTable.h"
+#include "tests/support/ProgramRun.h"
 #include <gtest/gtest.h>
 
 namespace zarvo::resources {
@@ -8,9 +8,9 @@ namespace {
 
 StringTable RepositoryTable()
 {
-    const auto bytes = ReadWholeFile(ZARVO_STRINGS_FILE);
-    EXPECT_TRUE(bytes.has_value()) << ZARVO_STRINGS_FILE;
-    return ParseStringTable(bytes ? std::string(bytes->begin(), bytes->end()) : std::string());
+    const std::string bytes = test::ReadHostFile(ZARVO_STRINGS_FILE);
+    EXPECT_FALSE(bytes.empty()) << ZARVO_STRINGS_FILE;
+    return ParseStringTable(bytes);
 }
 
 bool Mentions(const std::vector<std::string>& problems, const std::string& part)

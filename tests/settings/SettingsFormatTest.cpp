@@ -93,7 +93,8 @@ namespace {
     TEST(SettingsFormat, ReadsZeroFilledNumbers)
     {
         auto read = Before();
-        auto bytes = Header + "1\0" "0\0" "0\0" "0\0" "0\r\n" "03-15-1996\0" "02:30:00\r\n" "1\0" "1\0" "0\0" "*.exe\r\n"s;
+        auto bytes = Header + "1\0" "0\0" "0\0" "0\0" "0\r\n" "03-15-1996\0" "02:30:00\r\n" "1\0" "1\0" "0\0" "*.exe\r\n"
+                                                                                                               "x\r\n"s;
         ASSERT_EQ(ParseSettingsFile(bytes, read), SettingsParse::Complete);
         EXPECT_EQ(read.stamp.StampMonth, 3);
         EXPECT_EQ(read.stamp.StampHour, 2);
@@ -123,9 +124,61 @@ namespace {
         }
     }
 
-    // The first value that cannot be read and every one after it keep their values, and the
-    // pattern list becomes empty.
-    TEST(SettingsFormat, EarlyEndKeepsTheRestAndEmptiesThePatternList)
+    // A file without all five lines is refused before any value is taken; the last line needs
+    // no line end, and the pattern list may be empty.
+    TEST(SettingsFormat, FileWithoutAllFiveLinesIsRefusedAndChangesNothing)
+    {
+        struct Case {
+            const char* name;
+            std::string bytes;
+        };
+        const std::string line2 = "1\0" "0\0" "0\0" "0\0" "0\r\n"s;
+        const std::string line3 = "3-15-1996\0" "2:30:0\r\n"s;
+        const std::string line4 = "1\0" "1\0" "0\0" "*.exe;*.com\r\n"s;
+        const Case cases[] = {
+            { "only the header", Header },
+            { "header without line end", Header.substr(0, Header.size() - 2) },
+            { "ends inside line 2", Header + "1\0" "0\0"s },
+            { "ends after line 3", Header + line2 + line3 },
+            { "ends inside line 4", Header + line2 + line3 + "1\0" "1\0" "0"s },
+            { "ends after line 4", Header + line2 + line3 + line4 },
+            { "ends after line 4, LF line ends", WithLfLineEnds(Header + line2 + line3 + line4) },
+            { "ends after an empty pattern list", Header + line2 + line3 + "1\0" "1\0" "0\0" "\r\n"s },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            auto read = Before();
+            EXPECT_EQ(ParseSettingsFile(c.bytes, read), SettingsParse::LineMissing);
+            EXPECT_EQ(Numbers(read), Numbers(Before()));
+            EXPECT_EQ(read.PatternList, "*.old");
+        }
+    }
+
+    TEST(SettingsFormat, FiveLinesAreWholeThoughTheLastLacksItsLineEndOrIsEmpty)
+    {
+        const std::string upToLine4 = Header + "1\0" "0\0" "0\0" "0\0" "0\r\n" "3-15-1996\0" "2:30:0\r\n" "1\0" "1\0" "0\0"s;
+        struct Case {
+            const char* name;
+            std::string rest;
+            std::string pattern;
+        };
+        const Case cases[] = {
+            { "last line without line end", "*.exe;*.com\r\n/home/user/work.zvs", "*.exe;*.com" },
+            { "empty last line", "*.exe;*.com\r\n\r\n", "*.exe;*.com" },
+            { "empty pattern list", "\r\nDo Not Change These Settings!\r\n", "" },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            auto read = Before();
+            EXPECT_EQ(ParseSettingsFile(upToLine4 + c.rest, read), SettingsParse::Complete);
+            EXPECT_EQ(Numbers(read), Numbers(Example()));
+            EXPECT_EQ(read.PatternList, c.pattern);
+        }
+    }
+
+    // In a file of five lines, the first value that cannot be read and every one after it keep
+    // their values, and the pattern list becomes empty.
+    TEST(SettingsFormat, UnreadableValueKeepsTheRestAndEmptiesThePatternList)
     {
         struct Case {
             const char* name;
@@ -134,14 +187,12 @@ namespace {
         };
         const std::string line2 = "1\0" "0\0" "0\0" "0\0" "0\r\n"s;
         const std::string line3 = "3-15-1996\0" "2:30:0\r\n"s;
+        const std::string line4And5 = "1\0" "1\0" "0\0" "*.exe;*.com\r\n" "/home/user/work.zvs\r\n"s;
         const Case cases[] = {
-            { "only the header", Header, 0 },
-            { "header without line end", Header.substr(0, Header.size() - 2), 0 },
-            { "ends inside line 2", Header + "1\0" "0\0"s, 2 },
-            { "letter for the day", Header + line2 + "3-x-1996\0" "2:30:0\r\n"s, 6 },
-            { "year beyond 16 bits", Header + line2 + "3-15-70000\0" "2:30:0\r\n"s, 7 },
-            { "ends after line 3", Header + line2 + line3, 11 },
-            { "no separator before the pattern list", Header + line2 + line3 + "1\0" "1\0" "0"s, 14 },
+            { "letter in line 2", Header + "1\0" "0\0" "x\0" "0\0" "0\r\n"s + line3 + line4And5, 2 },
+            { "letter for the day", Header + line2 + "3-x-1996\0" "2:30:0\r\n"s + line4And5, 6 },
+            { "year beyond 16 bits", Header + line2 + "3-15-70000\0" "2:30:0\r\n"s + line4And5, 7 },
+            { "second ten times the smallest", Header + line2 + "3-15-1996\0" "2:30:-327680\r\n"s + line4And5, 10 },
         };
         const auto expected = Numbers(Example());
         for (const auto& c : cases) {
@@ -167,9 +218,9 @@ namespace {
         };
         const Case cases[] = {
             { "empty", "\r\nline 5\r\n", "" },
-            { "file ends after it", "*.c;*.h", "*.c;*.h" },
-            { "80 characters", long80 + "\r\n", long80.substr(0, 79) },
-            { "blanks kept", " *.c ; *.h \r\n", " *.c ; *.h " },
+            { "line 5 ends the file", "*.c;*.h\r\nline 5", "*.c;*.h" },
+            { "80 characters", long80 + "\r\nline 5\r\n", long80.substr(0, 79) },
+            { "blanks kept", " *.c ; *.h \r\nline 5\r\n", " *.c ; *.h " },
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);

@@ -145,6 +145,50 @@ TEST_F(BackupFileTest, FailedWriteIsReportedAndKeepsTheEarlierBackup)
     EXPECT_EQ(BackupBytes(), first);
 }
 
+// A zarvo.log that is a link or read-only is never replaced: message 36, and the link, what it
+// points to and the read-only file stay as they were.
+TEST_F(BackupFileTest, LinkOrReadOnlyBackupIsRefusedAndLeftAsItIs)
+{
+    dir.MakeFile("a.txt", 5, Readme);
+    std::filesystem::create_directory(dir.HostPath("other"));
+    const std::string elsewhere = dir.HostPath("other/elsewhere.log");
+    WriteHostFile(elsewhere, "someone else's file");
+    std::filesystem::create_symlink(elsewhere, dir.HostPath("zarvo.log"));
+    Scan();
+    window.boxes.answers = { MessageAnswer::Yes };
+
+    EXPECT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::NotWritten);
+
+    EXPECT_EQ(window.Shown(), (std::vector<std::string> { "65:zarvo.log:71:%s", "36:zarvo.log" }));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.HostPath("zarvo.log")));
+    EXPECT_EQ(test::ReadHostFile(elsewhere), "someone else's file");
+    std::filesystem::remove(elsewhere);
+
+    std::filesystem::remove(dir.HostPath("zarvo.log"));
+    WriteBackupBytes("an earlier backup");
+    ASSERT_EQ(chmod(dir.HostPath("zarvo.log").c_str(), 0444), 0);
+    Scan();
+    window.boxes.shown.clear();
+    window.boxes.answers = { MessageAnswer::Yes };
+
+    EXPECT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::NotWritten);
+
+    EXPECT_EQ(window.Shown(), (std::vector<std::string> { "65:zarvo.log:71:%s", "36:zarvo.log" }));
+    EXPECT_EQ(BackupBytes(), "an earlier backup");
+}
+
+TEST_F(BackupFileTest, BackupFarLargerThanAnyIsRefusedAsDamagedUnread)
+{
+    dir.MakeFile("a.txt", 5, Stamped);
+    WriteBackupBytes(Header + curDir + "\r\n1\r\na.txt\0"s "8303\0"s "29632\r\n");
+    ASSERT_EQ(truncate(dir.HostPath("zarvo.log").c_str(), 2LL << 30), 0);
+
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Damaged);
+
+    EXPECT_EQ(window.Shown(), std::vector<std::string> { "53:zarvo.log" });
+    EXPECT_EQ(WordsOf("a.txt"), Stamped);
+}
+
 TEST_F(BackupFileTest, RestorePutsBackEveryRecordedTimeBitForBit)
 {
     dir.MakeFile("a.txt", 5, Readme);

@@ -88,7 +88,11 @@ TEST(BackupFormat, DamageEndsTheReadingAndKeepsWhatCameBefore)
         { "count too large for 16 bits", top + "40000\r\n" + one, true, 0 },
         { "fewer entries than counted", top + "3\r\n" + one + one, true, 2 },
         { "cut inside an entry", top + "2\r\n" + one + "b.txt\0"s "83", true, 1 },
-        { "last line end missing", top + "1\r\na.txt\0"s "8303\0"s "29632", true, 0 },
+        { "last entry cut inside its date word", top + "1\r\na.txt\0"s "83", true, 0 },
+        { "last entry cut after its date word", top + "1\r\na.txt\0"s "8303\0"s, true, 0 },
+        { "last entry cut inside its name", top + "2\r\n" + one + "b.t", true, 1 },
+        { "an earlier line without its line end", top + "2\r\n" + "a.txt\0"s "8303\0"s "29632", true, 0 },
+        { "count without line end, entries counted", top + "1", true, 0 },
         { "entry without separators", top + "2\r\n" + one + "b.txt 8303 29632\r\n", true, 1 },
         { "entry with a third separator", top + "1\r\na.txt\0"s "1\0"s "2\0"s "3\r\n", true, 0 },
         { "empty name", top + "2\r\n" + one + "\0"s "8303\0"s "29632\r\n", true, 1 },
@@ -104,6 +108,35 @@ TEST(BackupFormat, DamageEndsTheReadingAndKeepsWhatCameBefore)
         EXPECT_EQ(contents.entries.size(), c.entriesRead);
         for (const auto& entry : contents.entries)
             EXPECT_EQ(entry.name, "a.txt");
+    }
+}
+
+// A file whose last line lost its line end (as an editor saves it) is whole.
+TEST(BackupFormat, TheLastLineNeedsNoLineEnd)
+{
+    const std::string top = Header + "c:\\work\r\n";
+    const std::string one = "a.txt\0"s "8303\0"s "29632";
+    const struct {
+        const char* name;
+        std::string bytes;
+        size_t entries;
+    } cases[] = {
+        { "one entry, no line end", top + "1\r\n" + one, 1 },
+        { "one entry, LF line ends, no final one", WithLfLineEnds(top) + "1\n" + one, 1 },
+        { "one entry, only the CR", top + "1\r\n" + one + "\r", 1 },
+        { "two entries, no final line end", top + "2\r\n" + one + "\r\n" + one, 2 },
+        { "nothing counted, no line end after the count", top + "0", 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BackupContents contents = ParseBackupFile(c.bytes);
+        EXPECT_EQ(contents.state, BackupRead::Complete);
+        EXPECT_EQ(contents.directory, "c:\\work");
+        ASSERT_EQ(contents.entries.size(), c.entries);
+        for (const auto& entry : contents.entries) {
+            EXPECT_EQ(entry.name, "a.txt");
+            EXPECT_EQ(entry.words, (DosDateTime { 29632, 8303 }));
+        }
     }
 }
 

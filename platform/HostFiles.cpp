@@ -129,6 +129,14 @@ DosResult<Temporary> CreateTemporary(int directoryFd, std::string_view targetNam
     return DosError::FileExists;
 }
 
+// The replacement belongs to whoever owned the old file: root saving a user's settings must not
+// take them over. Only root can give a file away, so elsewhere the writer keeps it.
+void KeepOwner(int fd, const std::optional<struct stat>& old)
+{
+    if (old && geteuid() == 0 && (old->st_uid != 0 || old->st_gid != getegid()))
+        (void)fchown(fd, old->st_uid, old->st_gid);
+}
+
 DosStatus FillTemporary(int fd, std::string_view bytes, mode_t mode)
 {
     if (DosError fault = TakeFault(DosCall::ReplaceFileWrite); fault != DosError::None)
@@ -233,6 +241,7 @@ DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view by
     auto temporary = CreateTemporary(directory.get(), target.name);
     if (!temporary.ok())
         return temporary.error();
+    KeepOwner(temporary.value().fd, existing.value());
     DosStatus status = FillTemporary(temporary.value().fd, bytes, mode);
     if (close(temporary.value().fd) != 0 && status.ok())
         status = LastHostError();

@@ -68,6 +68,23 @@ TEST(ReplaceFileAtomically, WritesANewFileAndReplacesAnOldOneKeepingItsMode)
     EXPECT_EQ(EntriesOf(dir.Path()), std::vector<std::string> { "ZARVO.DAT" });
 }
 
+// Root saving a file another user owns leaves it theirs.
+TEST(ReplaceFileAtomically, KeepsTheOwnerOfTheOldFile)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file away";
+    TempDirectory dir;
+    std::string target = dir.HostPath("user.zvs");
+    WriteHostFile(target, "old");
+    ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+    ASSERT_TRUE(ReplaceFileAtomically(target, "new").ok());
+    struct stat st {};
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(ReadHostFile(target), "new");
+}
+
 TEST(ReplaceFileAtomically, AFailedWriteLeavesTheOldFileAndNoTemporary)
 {
     TempDirectory dir;

@@ -6,6 +6,7 @@
 #include "platform/DosMask.h"
 #include "platform/HostPaths.h"
 #include "platform/HostFiles.h"
+#include "platform/HostProcess.h"
 #include "messages/MessageIds.h"
 #include "messages/Messages.h"
 #include "stamping/StampControls.h"
@@ -14,7 +15,6 @@
 #include "stamping/StampFields.h"
 #include "stamping/StampRun.h"
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -233,10 +233,8 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
     // The settings file is named as given, before the listed directory becomes current.
     std::optional<std::string> settingsPath;
     if (request.settingsFile) {
-        std::error_code failure;
-        settingsPath = std::filesystem::absolute(*request.settingsFile, failure).string();
-        if (failure)
-            settingsPath = *request.settingsFile;
+        auto absolute = AbsoluteHostPath(*request.settingsFile);
+        settingsPath = absolute.ok() ? absolute.value() : *request.settingsFile;
     }
     if (!EnterListedDirectory(parsed.list, syntax.name))
         return 1;

@@ -1,6 +1,6 @@
 #pragma once
 // The command-line front ends: the same logic as the window, with the window's texts printed.
-#include "ResourceModule.h"
+#include "resources/ResourceModule.h"
 #include <string>
 #include <vector>
 

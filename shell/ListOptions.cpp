@@ -1,8 +1,8 @@
 #include "ListOptions.h"
 #include "platform/DosDrives.h"
+#include "platform/HostProcess.h"
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 namespace zarvo {
 
@@ -138,21 +138,21 @@ ParsedCommand ParseCommand(const std::vector<std::string>& args, const CommandSy
 
 bool EnterListedDirectory(const ListOptions& options, std::string_view commandName)
 {
-    std::error_code failure;
     const std::string given = options.directory.value_or(".");
-    std::string hostPath = std::filesystem::absolute(given, failure).lexically_normal().string();
-    if (hostPath.size() > 1 && hostPath.back() == '/')
-        hostPath.pop_back();
     auto report = [&](DosError error) {
+        if (error == DosError::FileNotFound)
+            error = DosError::PathNotFound;
         std::fprintf(stderr, "zarvo %.*s: cannot make '%s' the current directory: %s\n",
             static_cast<int>(commandName.size()), commandName.data(), given.c_str(), DosErrorText(error));
         return false;
     };
-    if (failure)
-        return report(DosError::PathNotFound);
+    // Resolved before the drives are read: starting on no drive moves the working directory.
+    auto hostPath = RealHostPath(given);
+    if (!hostPath.ok())
+        return report(hostPath.error());
     if (auto drives = InitialiseDrives(); !drives.ok())
         return report(drives.error());
-    if (auto entered = ChangeDirectoryToHost(hostPath); !entered.ok())
+    if (auto entered = ChangeDirectoryToHost(hostPath.value()); !entered.ok())
         return report(entered.error());
     return true;
 }

@@ -1,5 +1,5 @@
 #include "CommandLine.h"
-#include "ResourceModule.h"
+#include "resources/ResourceModule.h"
 #include <cstdio>
 #include <map>
 #include <string>

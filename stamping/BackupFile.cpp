@@ -82,7 +82,8 @@ RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curD
 
 BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
 {
-    if (FileExists(BackupFileName)) {
+    const bool replacesEarlier = FileExists(BackupFileName);
+    if (replacesEarlier) {
         MessageStyle style { MessageButtons::YesNo, MessageIcon::Exclamation, DefaultButton::Second };
         if (context.messages.AskMessage(msg::AskFirst, msg::ReplaceBackupTail, style, BackupFileName) != 1)
             return BackupOutcome::Declined;
@@ -92,7 +93,9 @@ BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
     DosStatus written = WriteBackup(FormatBackupFile(curDir, context.table, count));
     context.refresh.RequestRefresh();
     if (!written.ok()) {
-        context.messages.ShowMessage(msg::BackupNotWritten, BackupFileName);
+        // Only where there was an earlier backup can one be left as it was.
+        context.messages.ShowMessage(replacesEarlier ? msg::BackupNotWritten : msg::FirstBackupNotWritten,
+            BackupFileName);
         return BackupOutcome::NotWritten;
     }
     context.messages.ShowMessage(msg::BackupWritten, BackupFileName);

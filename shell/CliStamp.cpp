@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "CommandHelp.h"
 #include "ConsoleMessageBoxes.h"
 #include "ConsoleWindow.h"
 #include "ListOptions.h"
@@ -21,21 +22,6 @@
 namespace zarvo {
 
 namespace {
-
-    const char* const StampUsage = "zarvo stamp [--dir DIR] [--types LIST] [--all] [--settings FILE] "
-                                   "[--date M-D-YYYY --time H:M:S [--am|--pm] | --now] MASK...";
-
-    CommandSyntax StampSyntax()
-    {
-        CommandSyntax syntax;
-        syntax.name = "stamp";
-        syntax.usage = StampUsage;
-        syntax.flags = { "--am", "--pm", "--now" };
-        syntax.valueOptions = { "--settings", "--date", "--time" };
-        syntax.directoryOption = "--dir";
-        syntax.takesOperands = true;
-        return syntax;
-    }
 
     // The six edit fields and the two radio buttons, as the options and a settings file fill them.
     class ConsoleStampControls final : public StampControls {
@@ -100,8 +86,6 @@ namespace {
         request.now = parsed.flags.contains("--now");
         bool am = parsed.flags.contains("--am");
         bool pm = parsed.flags.contains("--pm");
-        if (parsed.list.sort)
-            return "unknown option --sort";
         if (am && pm)
             return "--am and --pm exclude each other";
         if (am || pm)
@@ -218,18 +202,38 @@ namespace {
 
 }
 
+CommandSyntax StampSyntax()
+{
+    CommandSyntax syntax;
+    syntax.name = "stamp";
+    syntax.summary = "Sets the last-written date and time of the files that the masks select.";
+    syntax.usage = { "zarvo stamp [--dir DIR] [--types LIST] [--all] [--settings FILE]",
+        "            [--date M-D-YYYY --time H:M:S [--am|--pm] | --now] MASK..." };
+    syntax.shared = { SharedOption::Types, SharedOption::All };
+    syntax.options = {
+        { "--dir", "DIR", "the directory of the files (default: the working directory)" },
+        { "--settings", "FILE", "take the time, types, order and view from a settings file; options after it win" },
+        { "--date", "M-D-YYYY", "the date to stamp, 1980 to 2099" },
+        { "--time", "H:M:S", "the time to stamp: 24-hour (0-23), or 12-hour (1-12) with --am or --pm" },
+        { "--am", "", "the --time is before noon" },
+        { "--pm", "", "the --time is after noon" },
+        { "--now", "", "stamp with the date and time of the clock" },
+    };
+    syntax.directoryOption = "--dir";
+    syntax.takesOperands = true;
+    syntax.operands = { { "MASK...", "", "the files to stamp in DIR: names, or masks with * and ?" } };
+    return syntax;
+}
+
 int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
     const CommandSyntax syntax = StampSyntax();
     const auto parsed = ParseCommand(args, syntax);
+    if (auto exit = ExitWithoutRunning(parsed, syntax))
+        return *exit;
     StampRequest request;
-    std::string fault = parsed.ok() ? ReadRequest(parsed, request) : parsed.error;
-    if (!fault.empty()) {
-        if (parsed.ok())
-            fault = "zarvo stamp: " + fault + " (usage: " + StampUsage + ")";
-        std::fprintf(stderr, "%s\n", fault.c_str());
-        return 2;
-    }
+    if (std::string fault = ReadRequest(parsed, request); !fault.empty())
+        return ReportUsageFault(UsageFault(syntax, fault));
     // The settings file is named as given, before the listed directory becomes current.
     std::optional<std::string> settingsPath;
     if (request.settingsFile) {

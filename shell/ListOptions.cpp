@@ -8,9 +8,12 @@ namespace zarvo {
 
 namespace {
 
-    bool Contains(const std::vector<std::string>& names, const std::string& name)
+    const OptionHelp* FindOwnOption(const CommandSyntax& syntax, const std::string& name)
     {
-        return std::find(names.begin(), names.end(), name) != names.end();
+        for (const auto& option : syntax.options)
+            if (option.name == name)
+                return &option;
+        return nullptr;
     }
 
     bool SetSortFlag(SortMode& mode, std::string_view key)
@@ -39,7 +42,7 @@ namespace {
         ParsedCommand Run()
         {
             bool optionsEnded = false;
-            while (m_result.ok() && m_next < m_args.size()) {
+            while (m_result.ok() && !m_result.helpAsked && m_next < m_args.size()) {
                 const std::string& arg = m_args[m_next++];
                 if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-')
                     TakeOperand(arg);
@@ -55,7 +58,7 @@ namespace {
         void Fail(const std::string& fault)
         {
             if (m_result.ok())
-                m_result.error = "zarvo " + m_syntax.name + ": " + fault + " (usage: " + m_syntax.usage + ")";
+                m_result.error = UsageFault(m_syntax, fault);
         }
 
         const std::string* Value(const std::string& option)
@@ -69,20 +72,22 @@ namespace {
 
         void TakeOption(const std::string& option)
         {
-            if (option == "--all") {
+            if (option == "--help" || option == "-h") {
+                m_result.helpAsked = true;
+            } else if (option == "--all" && m_syntax.Takes(SharedOption::All)) {
                 m_result.list.viewAllFiles = true;
-            } else if (option == "--types") {
+            } else if (option == "--types" && m_syntax.Takes(SharedOption::Types)) {
                 if (auto value = Value(option))
                     m_result.list.patternList = *value;
-            } else if (option == "--sort") {
+            } else if (option == "--sort" && m_syntax.Takes(SharedOption::Sort)) {
                 TakeSort(option);
             } else if (!m_syntax.directoryOption.empty() && option == m_syntax.directoryOption) {
                 if (auto value = Value(option))
                     m_result.list.directory = *value;
-            } else if (Contains(m_syntax.flags, option)) {
-                m_result.flags.insert(option);
-            } else if (Contains(m_syntax.valueOptions, option)) {
-                if (auto value = Value(option))
+            } else if (const OptionHelp* own = FindOwnOption(m_syntax, option)) {
+                if (own->value.empty())
+                    m_result.flags.insert(option);
+                else if (auto value = Value(option))
                     m_result.values[option] = *value;
             } else {
                 Fail("unknown option " + option);
@@ -119,6 +124,16 @@ namespace {
         ParsedCommand m_result;
     };
 
+}
+
+bool CommandSyntax::Takes(SharedOption option) const
+{
+    return std::find(shared.begin(), shared.end(), option) != shared.end();
+}
+
+std::string UsageFault(const CommandSyntax& syntax, std::string_view fault)
+{
+    return "zarvo " + syntax.name + ": " + std::string(fault) + " (try zarvo " + syntax.name + " --help)";
 }
 
 void ListOptions::ApplyTo(Catalogue& catalogue) const

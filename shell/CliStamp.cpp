@@ -15,6 +15,8 @@
 #include "settings/SettingsFormat.h"
 #include "stamping/StampFields.h"
 #include "stamping/StampRun.h"
+#include "stamping/TwelveHour.h"
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -75,6 +77,16 @@ namespace {
         return parts;
     }
 
+    // An hour of a 24-hour time: digits only, 0 to 23.
+    std::optional<int> Hour24Text(const std::string& text)
+    {
+        int hour = -1;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hour);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size() || hour < 0 || hour > 23)
+            return std::nullopt;
+        return hour;
+    }
+
     // One line naming the fault, or empty when the options make one stamp.
     std::string ReadRequest(const ParsedCommand& parsed, StampRequest& request)
     {
@@ -99,6 +111,16 @@ namespace {
             request.time = SplitThree(*time, ':');
             if (!request.time)
                 return "--time takes H:M:S, not '" + *time + "'";
+            // Without --am or --pm the time is a 24-hour one; the fields hold it as 12 hours and a flag.
+            if (!am && !pm) {
+                std::string& hourText = (*request.time)[0];
+                auto hour = Hour24Text(hourText);
+                if (!hour)
+                    return "--time: the hour " + hourText + " is not 0-23";
+                const TwelveHour twelve = Hour12(*hour);
+                hourText = std::to_string(twelve.hour);
+                request.pm = twelve.half == HalfDay::Pm ? 1 : 0;
+            }
         }
         bool typed = request.date || request.time || request.pm;
         if (request.now && typed)
@@ -156,7 +178,8 @@ namespace {
             if (request.time)
                 controls.SetFieldText(timeFields[i], (*request.time)[static_cast<size_t>(i)]);
         }
-        // A typed time is AM unless --pm; with only a date typed, the settings file's flag stays.
+        // A typed time is AM unless --pm or a 24-hour time after noon; with only a date typed, the
+        // settings file's flag stays.
         if (request.time)
             stamp.StampPM = request.pm.value_or(0);
         else if (request.pm)

@@ -1,13 +1,8 @@
 #!/usr/bin/env bash
-# Builds if needed, then runs zarvo with the arguments given. The build speaks only when it fails.
+# Builds the program if needed (only the program: ./test.sh builds the rest), then runs zarvo
+# with the arguments given. Installing and building report their progress on standard error, so
+# standard output holds only what zarvo prints.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-if ! "$top/tools/build.sh" >"$log" 2>&1; then
-  cat "$log" >&2
-  exit 1
-fi
-rm -f "$log"
-trap - EXIT
+"$top/tools/build.sh" zarvo
 exec "${ZARVO_BUILD_DIR:-$top/build}/shell/zarvo" "$@"

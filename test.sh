@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds, then runs every test.
+# Builds everything (the program, the tests and the benchmarks), then runs every test.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 "$top/tools/build.sh"

@@ -7,6 +7,7 @@
 #include "FaultSeam.h"
 #include "HostErrors.h"
 #include "HostPaths.h"
+#include "HostProcess.h"
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -298,20 +299,18 @@ DosStatus ChangeDirectoryToHost(std::string_view hostPath)
         return fault;
     if (hostPath.empty())
         return DosError::PathNotFound;
-    std::string path = hostPath[0] == '/' ? std::string(hostPath) : JoinHostPath(CurrentHostDirectory(), hostPath);
-    path = NormaliseHostPath(path);
+    // The kernel's meaning, not the text's: "hop/.." is the parent of hop's target. Drive roots
+    // are resolved too, so the drive is found on the resolved path.
+    auto resolved = RealHostPath(hostPath[0] == '/' ? std::string(hostPath) : JoinHostPath(CurrentHostDirectory(), hostPath));
+    if (!resolved.ok())
+        return resolved.error() == DosError::FileNotFound ? DosError::PathNotFound : resolved.error();
+    const std::string& path = resolved.value();
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0) {
-        DosError error = LastHostError();
-        return error == DosError::FileNotFound ? DosError::PathNotFound : error;
-    }
+    if (stat(path.c_str(), &st) != 0)
+        return LastHostError();
     if (!S_ISDIR(st.st_mode))
         return DosError::PathNotFound;
     Drive* drive = DriveHolding(path);
-    if (!drive) {
-        path = CanonicalPath(path);
-        drive = path.empty() ? nullptr : DriveHolding(path);
-    }
     if (!drive)
         return DosError::InvalidDrive;
     return EnterDirectory(*drive, path);

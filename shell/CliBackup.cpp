@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "CommandHelp.h"
 #include "ConsoleMessageBoxes.h"
 #include "ConsoleWindow.h"
 #include "ListOptions.h"
@@ -11,42 +12,6 @@
 namespace zarvo {
 
 namespace {
-
-    CommandSyntax BackupSyntax()
-    {
-        CommandSyntax syntax;
-        syntax.name = "backup";
-        syntax.usage = "zarvo backup [--types LIST] [--all] [--yes] [DIR]";
-        syntax.flags = { "--yes" };
-        return syntax;
-    }
-
-    CommandSyntax RestoreSyntax()
-    {
-        CommandSyntax syntax;
-        syntax.name = "restore";
-        syntax.usage = "zarvo restore [DIR]";
-        return syntax;
-    }
-
-    enum class Listing { Scanned, NotNeeded };
-
-    // The shared parser knows every listing option; a command refuses those its usage does not name.
-    ParsedCommand Parse(const std::vector<std::string>& args, const CommandSyntax& syntax, Listing listing)
-    {
-        const bool listsFiles = listing == Listing::Scanned;
-        ParsedCommand parsed = ParseCommand(args, syntax);
-        const char* refused = nullptr;
-        if (parsed.list.sort)
-            refused = "--sort";
-        else if (!listsFiles && parsed.list.patternList)
-            refused = "--types";
-        else if (!listsFiles && parsed.list.viewAllFiles)
-            refused = "--all";
-        if (parsed.ok() && refused)
-            parsed.error = "zarvo " + syntax.name + ": unknown option " + refused + " (usage: " + syntax.usage + ")";
-        return parsed;
-    }
 
     // Enters the directory and reads CurDir as the window would; false after saying why not.
     bool EnterDirectory(const ParsedCommand& parsed, const CommandSyntax& syntax, std::string& curDir)
@@ -64,16 +29,13 @@ namespace {
     }
 
     // Parses the arguments, enters the directory and reads CurDir, then runs `command` there.
-    // Bad usage gives 2, a directory that cannot be entered 1.
+    // Help gives 0, bad usage 2, a directory that cannot be entered 1.
     template<typename Command>
-    int RunInDirectory(const std::vector<std::string>& args, const CommandSyntax& syntax, Listing listing,
-        Command command)
+    int RunInDirectory(const std::vector<std::string>& args, const CommandSyntax& syntax, Command command)
     {
-        const ParsedCommand parsed = Parse(args, syntax, listing);
-        if (!parsed.ok()) {
-            std::fprintf(stderr, "%s\n", parsed.error.c_str());
-            return 2;
-        }
+        const ParsedCommand parsed = ParseCommand(args, syntax);
+        if (auto exit = ExitWithoutRunning(parsed, syntax))
+            return *exit;
         std::string curDir;
         if (!EnterDirectory(parsed, syntax, curDir))
             return 1;
@@ -82,9 +44,31 @@ namespace {
 
 }
 
+CommandSyntax BackupSyntax()
+{
+    CommandSyntax syntax;
+    syntax.name = "backup";
+    syntax.summary = "Records the date and time of each listed file in the directory's zarvo.log.";
+    syntax.usage = { "zarvo backup [--types LIST] [--all] [--yes] [DIR]" };
+    syntax.shared = { SharedOption::Types, SharedOption::All };
+    syntax.options = { { "--yes", "", "replace an earlier zarvo.log without asking" } };
+    syntax.operands = { { "DIR", "", "the directory to back up (default: the working directory)" } };
+    return syntax;
+}
+
+CommandSyntax RestoreSyntax()
+{
+    CommandSyntax syntax;
+    syntax.name = "restore";
+    syntax.summary = "Sets each file that the directory's zarvo.log records back to its recorded date and time.";
+    syntax.usage = { "zarvo restore [DIR]" };
+    syntax.operands = { { "DIR", "", "the directory to restore (default: the working directory)" } };
+    return syntax;
+}
+
 int RunBackupCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
-    return RunInDirectory(args, BackupSyntax(), Listing::Scanned, [&](const ParsedCommand& parsed, const std::string& curDir) {
+    return RunInDirectory(args, BackupSyntax(), [&](const ParsedCommand& parsed, const std::string& curDir) {
         ConsoleWindow window;
         ConsoleMessageBoxes boxes(parsed.flags.contains("--yes") ? QuestionPolicy::AnswerYes : QuestionPolicy::DeclineQuestions);
         Messages messages(module, boxes);
@@ -98,7 +82,7 @@ int RunBackupCommand(const std::vector<std::string>& args, const ResourceModule&
 
 int RunRestoreCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
-    return RunInDirectory(args, RestoreSyntax(), Listing::NotNeeded, [&](const ParsedCommand&, const std::string& curDir) {
+    return RunInDirectory(args, RestoreSyntax(), [&](const ParsedCommand&, const std::string& curDir) {
         ConsoleWindow window;
         ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);
         Messages messages(module, boxes);

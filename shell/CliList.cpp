@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "CommandHelp.h"
 #include "ConsoleWindow.h"
 #include "ListOptions.h"
 #include "catalogue/Catalogue.h"
@@ -8,14 +9,6 @@
 namespace zarvo {
 
 namespace {
-
-    CommandSyntax ListSyntax()
-    {
-        CommandSyntax syntax;
-        syntax.name = "list";
-        syntax.usage = "zarvo list [--types LIST] [--sort name|type|size|date]... [--all] [DIR]";
-        return syntax;
-    }
 
     // The whole listing in one write; a failed write (a full disk, a closed pipe) is reported.
     bool Print(const std::string& text)
@@ -29,14 +22,23 @@ namespace {
 
 }
 
+CommandSyntax ListSyntax()
+{
+    CommandSyntax syntax;
+    syntax.name = "list";
+    syntax.summary = "Lists the files of a directory as the file list shows them, then the totals and the free space.";
+    syntax.usage = { "zarvo list [--types LIST] [--sort name|type|size|date]... [--all] [DIR]" };
+    syntax.shared = { SharedOption::Types, SharedOption::Sort, SharedOption::All };
+    syntax.operands = { { "DIR", "", "the directory to list (default: the working directory)" } };
+    return syntax;
+}
+
 int RunListCommand(const std::vector<std::string>& args, const ResourceModule&)
 {
     const CommandSyntax syntax = ListSyntax();
     const auto parsed = ParseCommand(args, syntax);
-    if (!parsed.ok()) {
-        std::fprintf(stderr, "%s\n", parsed.error.c_str());
-        return 2;
-    }
+    if (auto exit = ExitWithoutRunning(parsed, syntax))
+        return *exit;
     if (!EnterListedDirectory(parsed.list, syntax.name))
         return 1;
     ConsoleWindow window;

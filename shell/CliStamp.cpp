@@ -1,10 +1,12 @@
 #include "CommandLine.h"
+#include "CommandHelp.h"
 #include "ConsoleMessageBoxes.h"
 #include "ConsoleWindow.h"
 #include "ListOptions.h"
 #include "catalogue/Catalogue.h"
 #include "platform/DosMask.h"
 #include "platform/HostPaths.h"
+#include "platform/HostProcess.h"
 #include "messages/MessageIds.h"
 #include "messages/Messages.h"
 #include "stamping/StampControls.h"
@@ -12,29 +14,15 @@
 #include "settings/SettingsState.h"
 #include "stamping/StampFields.h"
 #include "stamping/StampRun.h"
+#include "stamping/TwelveHour.h"
+#include <charconv>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <optional>
 
 namespace zarvo {
 
 namespace {
-
-    const char* const StampUsage = "zarvo stamp [--dir DIR] [--types LIST] [--all] [--settings FILE] "
-                                   "[--date M-D-YYYY --time H:M:S [--am|--pm] | --now] MASK...";
-
-    CommandSyntax StampSyntax()
-    {
-        CommandSyntax syntax;
-        syntax.name = "stamp";
-        syntax.usage = StampUsage;
-        syntax.flags = { "--am", "--pm", "--now" };
-        syntax.valueOptions = { "--settings", "--date", "--time" };
-        syntax.directoryOption = "--dir";
-        syntax.takesOperands = true;
-        return syntax;
-    }
 
     // The six edit fields and the two radio buttons, as the options and a settings file fill them.
     class ConsoleStampControls final : public StampControls {
@@ -88,6 +76,16 @@ namespace {
         return parts;
     }
 
+    // An hour of a 24-hour time: digits only, 0 to 23.
+    std::optional<int> Hour24Text(const std::string& text)
+    {
+        int hour = -1;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hour);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size() || hour < 0 || hour > 23)
+            return std::nullopt;
+        return hour;
+    }
+
     // One line naming the fault, or empty when the options make one stamp.
     std::string ReadRequest(const ParsedCommand& parsed, StampRequest& request)
     {
@@ -99,8 +97,6 @@ namespace {
         request.now = parsed.flags.contains("--now");
         bool am = parsed.flags.contains("--am");
         bool pm = parsed.flags.contains("--pm");
-        if (parsed.list.sort)
-            return "unknown option --sort";
         if (am && pm)
             return "--am and --pm exclude each other";
         if (am || pm)
@@ -114,6 +110,16 @@ namespace {
             request.time = SplitThree(*time, ':');
             if (!request.time)
                 return "--time takes H:M:S, not '" + *time + "'";
+            // Without --am or --pm the time is a 24-hour one; the fields hold it as 12 hours and a flag.
+            if (!am && !pm) {
+                std::string& hourText = (*request.time)[0];
+                auto hour = Hour24Text(hourText);
+                if (!hour)
+                    return "--time: the hour " + hourText + " is not 0-23";
+                const TwelveHour twelve = Hour12(*hour);
+                hourText = std::to_string(twelve.hour);
+                request.pm = twelve.half == HalfDay::Pm ? 1 : 0;
+            }
         }
         bool typed = request.date || request.time || request.pm;
         if (request.now && typed)
@@ -167,7 +173,8 @@ namespace {
             if (request.time)
                 controls.SetFieldText(timeFields[i], (*request.time)[static_cast<size_t>(i)]);
         }
-        // A typed time is AM unless --pm; with only a date typed, the settings file's flag stays.
+        // A typed time is AM unless --pm or a 24-hour time after noon; with only a date typed, the
+        // settings file's flag stays.
         if (request.time)
             stamp.StampPM = request.pm.value_or(0);
         else if (request.pm)
@@ -213,25 +220,43 @@ namespace {
 
 }
 
+CommandSyntax StampSyntax()
+{
+    CommandSyntax syntax;
+    syntax.name = "stamp";
+    syntax.summary = "Sets the last-written date and time of the files that the masks select.";
+    syntax.usage = { "zarvo stamp [--dir DIR] [--types LIST] [--all] [--settings FILE]",
+        "            [--date M-D-YYYY --time H:M:S [--am|--pm] | --now] MASK..." };
+    syntax.shared = { SharedOption::Types, SharedOption::All };
+    syntax.options = {
+        { "--dir", "DIR", "the directory of the files (default: the working directory)" },
+        { "--settings", "FILE", "take the time, types, order and view from a settings file; options after it win" },
+        { "--date", "M-D-YYYY", "the date to stamp, 1980 to 2099" },
+        { "--time", "H:M:S", "the time to stamp: 24-hour (0-23), or 12-hour (1-12) with --am or --pm" },
+        { "--am", "", "the --time is before noon" },
+        { "--pm", "", "the --time is after noon" },
+        { "--now", "", "stamp with the date and time of the clock" },
+    };
+    syntax.directoryOption = "--dir";
+    syntax.takesOperands = true;
+    syntax.operands = { { "MASK...", "", "the files to stamp in DIR: names, or masks with * and ?" } };
+    return syntax;
+}
+
 int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
     const CommandSyntax syntax = StampSyntax();
     const auto parsed = ParseCommand(args, syntax);
+    if (auto exit = ExitWithoutRunning(parsed, syntax))
+        return *exit;
     StampRequest request;
-    std::string fault = parsed.ok() ? ReadRequest(parsed, request) : parsed.error;
-    if (!fault.empty()) {
-        if (parsed.ok())
-            fault = "zarvo stamp: " + fault + " (usage: " + StampUsage + ")";
-        std::fprintf(stderr, "%s\n", fault.c_str());
-        return 2;
-    }
+    if (std::string fault = ReadRequest(parsed, request); !fault.empty())
+        return ReportUsageFault(UsageFault(syntax, fault));
     // The settings file is named as given, before the listed directory becomes current.
     std::optional<std::string> settingsPath;
     if (request.settingsFile) {
-        std::error_code failure;
-        settingsPath = std::filesystem::absolute(*request.settingsFile, failure).string();
-        if (failure)
-            settingsPath = *request.settingsFile;
+        auto absolute = AbsoluteHostPath(*request.settingsFile);
+        settingsPath = absolute.ok() ? absolute.value() : *request.settingsFile;
     }
     if (!EnterListedDirectory(parsed.list, syntax.name))
         return 1;

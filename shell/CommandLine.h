@@ -1,6 +1,7 @@
 #pragma once
 // The command-line front ends: the same logic as the window, with the window's texts printed.
-#include "ResourceModule.h"
+#include "ListOptions.h"
+#include "resources/ResourceModule.h"
 #include <string>
 #include <vector>
 
@@ -11,5 +12,11 @@ int RunListCommand(const std::vector<std::string>& args, const ResourceModule& m
 int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& module);
 int RunBackupCommand(const std::vector<std::string>& args, const ResourceModule& module);
 int RunRestoreCommand(const std::vector<std::string>& args, const ResourceModule& module);
+
+// What each command takes, for its parser and its --help.
+CommandSyntax ListSyntax();
+CommandSyntax StampSyntax();
+CommandSyntax BackupSyntax();
+CommandSyntax RestoreSyntax();
 
 }

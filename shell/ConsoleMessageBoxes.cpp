@@ -34,11 +34,7 @@ MessageAnswer ConsoleMessageBoxes::Show(std::string_view text, MessageStyle styl
 {
     std::fprintf(m_stream, "zarvo: %s\n", OneLine(text).c_str());
     std::fflush(m_stream);
-    const MessageAnswer answer = Answer(style.buttons);
-    const bool warning = style.buttons == MessageButtons::Ok && style.icon == MessageIcon::Exclamation;
-    if (warning || answer == MessageAnswer::No || answer == MessageAnswer::Cancel)
-        m_sawFailure = true;
-    return answer;
+    return Answer(style.buttons);
 }
 
 MessageAnswer ConsoleMessageBoxes::Answer(MessageButtons buttons) const

@@ -18,17 +18,11 @@ public:
     // Retry is never answered: with nobody to change anything in between, it would fail again.
     MessageAnswer Show(std::string_view text, MessageStyle style) override;
 
-    // A warning (an exclamation box with OK alone) was shown, or a question was answered No or
-    // Cancel: the command should exit 1. A question answered Yes or OK is no failure; failures
-    // told in information boxes are the command's own to count.
-    bool SawFailure() const { return m_sawFailure; }
-
 private:
     MessageAnswer Answer(MessageButtons buttons) const;
 
     QuestionPolicy m_policy;
     std::FILE* m_stream;
-    bool m_sawFailure { false };
 };
 
 }

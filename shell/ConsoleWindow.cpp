@@ -45,13 +45,6 @@ void ConsoleWindow::SetFieldText(StatusField field, std::string_view text)
     m_fields[field] = std::string(text);
 }
 
-bool ConsoleWindow::TakeRefreshRequest()
-{
-    bool pending = m_refreshPending;
-    m_refreshPending = false;
-    return pending;
-}
-
 void ConsoleWindow::SetSelection(std::vector<int> positions)
 {
     std::erase_if(positions, [this](int p) { return p < 0 || p >= LineCount(); });

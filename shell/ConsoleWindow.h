@@ -25,10 +25,8 @@ public:
     void ShowWaitCursor() override { }
     void ShowArrowCursor() override { }
 
-    // Recorded only: the command decides when to rescan.
-    void RequestRefresh() override { m_refreshPending = true; }
-    // True once after each request.
-    bool TakeRefreshRequest();
+    // A command ends after its one job: there is no list left to redraw.
+    void RequestRefresh() override { }
 
     const std::vector<std::string>& Lines() const { return m_lines; }
     // Positions outside the list are dropped; kept ascending without repeats.
@@ -40,7 +38,6 @@ private:
     std::vector<int> m_selected;
     int m_caret { 0 };
     std::map<StatusField, std::string> m_fields;
-    bool m_refreshPending { false };
 };
 
 }

@@ -1,16 +1,19 @@
 #include "ListOptions.h"
 #include "platform/DosDrives.h"
+#include "platform/HostProcess.h"
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 namespace zarvo {
 
 namespace {
 
-    bool Contains(const std::vector<std::string>& names, const std::string& name)
+    const OptionHelp* FindOwnOption(const CommandSyntax& syntax, const std::string& name)
     {
-        return std::find(names.begin(), names.end(), name) != names.end();
+        for (const auto& option : syntax.options)
+            if (option.name == name)
+                return &option;
+        return nullptr;
     }
 
     bool SetSortFlag(SortMode& mode, std::string_view key)
@@ -39,7 +42,7 @@ namespace {
         ParsedCommand Run()
         {
             bool optionsEnded = false;
-            while (m_result.ok() && m_next < m_args.size()) {
+            while (m_result.ok() && !m_result.helpAsked && m_next < m_args.size()) {
                 const std::string& arg = m_args[m_next++];
                 if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-')
                     TakeOperand(arg);
@@ -55,7 +58,7 @@ namespace {
         void Fail(const std::string& fault)
         {
             if (m_result.ok())
-                m_result.error = "zarvo " + m_syntax.name + ": " + fault + " (usage: " + m_syntax.usage + ")";
+                m_result.error = UsageFault(m_syntax, fault);
         }
 
         const std::string* Value(const std::string& option)
@@ -69,20 +72,22 @@ namespace {
 
         void TakeOption(const std::string& option)
         {
-            if (option == "--all") {
+            if (option == "--help" || option == "-h") {
+                m_result.helpAsked = true;
+            } else if (option == "--all" && m_syntax.Takes(SharedOption::All)) {
                 m_result.list.viewAllFiles = true;
-            } else if (option == "--types") {
+            } else if (option == "--types" && m_syntax.Takes(SharedOption::Types)) {
                 if (auto value = Value(option))
                     m_result.list.patternList = *value;
-            } else if (option == "--sort") {
+            } else if (option == "--sort" && m_syntax.Takes(SharedOption::Sort)) {
                 TakeSort(option);
             } else if (!m_syntax.directoryOption.empty() && option == m_syntax.directoryOption) {
                 if (auto value = Value(option))
                     m_result.list.directory = *value;
-            } else if (Contains(m_syntax.flags, option)) {
-                m_result.flags.insert(option);
-            } else if (Contains(m_syntax.valueOptions, option)) {
-                if (auto value = Value(option))
+            } else if (const OptionHelp* own = FindOwnOption(m_syntax, option)) {
+                if (own->value.empty())
+                    m_result.flags.insert(option);
+                else if (auto value = Value(option))
                     m_result.values[option] = *value;
             } else {
                 Fail("unknown option " + option);
@@ -121,6 +126,16 @@ namespace {
 
 }
 
+bool CommandSyntax::Takes(SharedOption option) const
+{
+    return std::find(shared.begin(), shared.end(), option) != shared.end();
+}
+
+std::string UsageFault(const CommandSyntax& syntax, std::string_view fault)
+{
+    return "zarvo " + syntax.name + ": " + std::string(fault) + " (try zarvo " + syntax.name + " --help)";
+}
+
 void ListOptions::ApplyTo(Catalogue& catalogue) const
 {
     if (patternList)
@@ -138,21 +153,21 @@ ParsedCommand ParseCommand(const std::vector<std::string>& args, const CommandSy
 
 bool EnterListedDirectory(const ListOptions& options, std::string_view commandName)
 {
-    std::error_code failure;
     const std::string given = options.directory.value_or(".");
-    std::string hostPath = std::filesystem::absolute(given, failure).lexically_normal().string();
-    if (hostPath.size() > 1 && hostPath.back() == '/')
-        hostPath.pop_back();
     auto report = [&](DosError error) {
+        if (error == DosError::FileNotFound)
+            error = DosError::PathNotFound;
         std::fprintf(stderr, "zarvo %.*s: cannot make '%s' the current directory: %s\n",
             static_cast<int>(commandName.size()), commandName.data(), given.c_str(), DosErrorText(error));
         return false;
     };
-    if (failure)
-        return report(DosError::PathNotFound);
+    // Resolved before the drives are read: starting on no drive moves the working directory.
+    auto hostPath = RealHostPath(given);
+    if (!hostPath.ok())
+        return report(hostPath.error());
     if (auto drives = InitialiseDrives(); !drives.ok())
         return report(drives.error());
-    if (auto entered = ChangeDirectoryToHost(hostPath); !entered.ok())
+    if (auto entered = ChangeDirectoryToHost(hostPath.value()); !entered.ok())
         return report(entered.error());
     return true;
 }

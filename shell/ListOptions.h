@@ -21,14 +21,27 @@ struct ListOptions {
     void ApplyTo(Catalogue& catalogue) const;
 };
 
-// What a command accepts besides the shared options.
+enum class SharedOption { Types, Sort, All };
+
+// One of a command's own options, or an operand, as --help describes it.
+struct OptionHelp {
+    std::string name;  // "--date", "MASK..."
+    std::string value; // what the option takes ("M-D-YYYY"); empty for a flag or an operand
+    std::string text;  // one short line
+};
+
+// What a command accepts: which shared options, its own, and its operands.
 struct CommandSyntax {
-    std::string name;                      // "list", for messages
-    std::string usage;                     // "zarvo list [--types LIST] ..."
-    std::vector<std::string> flags;        // own options without a value ("--yes")
-    std::vector<std::string> valueOptions; // own options with a value ("--date")
-    std::string directoryOption;           // "--dir"; empty: the directory is the one operand
-    bool takesOperands { false };          // further arguments (stamp's masks)
+    std::string name;                 // "list", for messages
+    std::string summary;              // what the command does, for --help
+    std::vector<std::string> usage;   // "zarvo list [--types LIST] ...", one or more lines
+    std::vector<SharedOption> shared; // the shared options it takes; any other is unknown to it
+    std::vector<OptionHelp> options;  // own options: with a value when `value` is set
+    std::string directoryOption;      // "--dir"; empty: the directory is the one operand
+    bool takesOperands { false };     // further arguments (stamp's masks)
+    std::vector<OptionHelp> operands; // the operands and the directory, for --help
+
+    bool Takes(SharedOption option) const;
 };
 
 struct ParsedCommand {
@@ -36,9 +49,13 @@ struct ParsedCommand {
     std::set<std::string> flags;
     std::map<std::string, std::string> values; // the last value of each own option given
     std::vector<std::string> operands;
-    std::string error; // one line naming the fault and the usage; empty when well formed
+    bool helpAsked { false };                  // --help or -h: nothing else counts
+    std::string error; // one line naming the fault and where help is; empty when well formed
     bool ok() const { return error.empty(); }
 };
+
+// The line for bad usage of a command: "zarvo list: FAULT (try zarvo list --help)".
+std::string UsageFault(const CommandSyntax& syntax, std::string_view fault);
 
 ParsedCommand ParseCommand(const std::vector<std::string>& args, const CommandSyntax& syntax);
 

@@ -1,19 +1,63 @@
+#include "CommandHelp.h"
 #include "CommandLine.h"
-#include "ResourceModule.h"
+#include "messages/ProgramVersion.h"
+#include "resources/ResourceModule.h"
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* const Usage = "usage: zarvo list|stamp|backup|restore [OPTIONS...] (see README.md)\n";
+using namespace zarvo;
+
+struct Command {
+    CommandSyntax syntax;
+    int (*run)(const std::vector<std::string>&, const ResourceModule&);
+};
+
+const std::vector<Command>& Commands()
+{
+    static const std::vector<Command> commands {
+        { ListSyntax(), RunListCommand },
+        { StampSyntax(), RunStampCommand },
+        { BackupSyntax(), RunBackupCommand },
+        { RestoreSyntax(), RunRestoreCommand },
+    };
+    return commands;
+}
+
+const Command* FindCommand(const std::string& name)
+{
+    for (const auto& command : Commands())
+        if (command.syntax.name == name)
+            return &command;
+    return nullptr;
+}
+
+int ProgramFault(const std::string& fault)
+{
+    return ReportUsageFault("zarvo: " + fault + " (try zarvo --help)");
+}
+
+// "zarvo help" and "zarvo help COMMAND".
+int Help(const std::vector<std::string>& args)
+{
+    if (args.size() == 1) {
+        std::vector<CommandSyntax> syntaxes;
+        for (const auto& command : Commands())
+            syntaxes.push_back(command.syntax);
+        return PrintHelp(ProgramHelp(syntaxes));
+    }
+    const Command* command = args.size() == 2 ? FindCommand(args[1]) : nullptr;
+    if (!command)
+        return ProgramFault(args.size() == 2 ? "unknown command '" + args[1] + "'" : "help takes one COMMAND");
+    return PrintHelp(CommandHelp(command->syntax));
+}
 
 }
 
 int main(int argc, char** argv)
 {
-    using namespace zarvo;
     // Nothing happens before the module is loaded: every text the program shows lives there.
     auto module = ResourceModule::Load(argv[0]);
     if (!module.ok()) {
@@ -21,18 +65,15 @@ int main(int argc, char** argv)
         return 1;
     }
     std::vector<std::string> args(argv + 1, argv + argc);
-    using Command = int (*)(const std::vector<std::string>&, const ResourceModule&);
-    static const std::map<std::string, Command> commands {
-        { "list", RunListCommand },
-        { "stamp", RunStampCommand },
-        { "backup", RunBackupCommand },
-        { "restore", RunRestoreCommand },
-    };
-    if (args.empty() || !commands.contains(args[0])) {
-        std::fputs(Usage, stderr);
-        return 2;
-    }
-    auto command = commands.at(args[0]);
+    if (args.empty())
+        return ProgramFault("no command given");
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help")
+        return Help(args);
+    if (args[0] == "--version")
+        return PrintHelp("zarvo " + std::string(ZarvoVersion) + "\n");
+    const Command* command = FindCommand(args[0]);
+    if (!command)
+        return ProgramFault((args[0].starts_with("-") ? "unknown option '" : "unknown command '") + args[0] + "'");
     args.erase(args.begin());
-    return command(args, module.value());
+    return command->run(args, module.value());
 }

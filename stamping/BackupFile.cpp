@@ -82,7 +82,8 @@ RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curD
 
 BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
 {
-    if (FileExists(BackupFileName)) {
+    const bool replacesEarlier = FileExists(BackupFileName);
+    if (replacesEarlier) {
         MessageStyle style { MessageButtons::YesNo, MessageIcon::Exclamation, DefaultButton::Second };
         if (context.messages.AskMessage(msg::AskFirst, msg::ReplaceBackupTail, style, BackupFileName) != 1)
             return BackupOutcome::Declined;
@@ -92,8 +93,11 @@ BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
     DosStatus written = WriteBackup(FormatBackupFile(curDir, context.table, count));
     context.refresh.RequestRefresh();
     if (!written.ok()) {
-        // A link, a device or a read-only file in its place is left as it is, and said so.
-        MessageId message = written.error() == DosError::NotPlainFile ? msg::NotPlainFile : msg::BackupNotWritten;
+        // A link, a device or a read-only file in its place is left as it is, and said so; only
+        // where there was an earlier backup can one be left as it was.
+        MessageId message = written.error() == DosError::NotPlainFile ? msg::NotPlainFile
+            : replacesEarlier                                       ? msg::BackupNotWritten
+                                                                    : msg::FirstBackupNotWritten;
         context.messages.ShowMessage(message, BackupFileName);
         return BackupOutcome::NotWritten;
     }

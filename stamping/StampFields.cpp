@@ -1,4 +1,5 @@
 #include "StampFields.h"
+#include "TwelveHour.h"
 #include <cstdio>
 #include <array>
 #include <cctype>
@@ -46,16 +47,26 @@ void ReadStampFields(StampTime& stamp, const StampControls& controls)
         stamp.*member = UnsignedFieldValue(controls.FieldText(field));
 }
 
+std::string RefusedValueText(const StampControls& controls, StampField field, int16_t value)
+{
+    const std::string text = controls.FieldText(field);
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos || UnsignedFieldValue(text) != value)
+        return std::to_string(value);
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 void TakeSystemTime(StampTime& stamp, const SystemClock& clock)
 {
     SystemDateTime now = clock.Now(); // the hundredths are not used
     stamp.StampMonth = static_cast<int16_t>(now.month);
     stamp.StampDay = static_cast<int16_t>(now.day);
     stamp.StampYear = static_cast<int16_t>(now.year);
-    stamp.StampHour = static_cast<int16_t>(now.hour == 0 ? 12 : now.hour > 12 ? now.hour - 12 : now.hour);
+    const TwelveHour hour = Hour12(now.hour);
+    stamp.StampHour = static_cast<int16_t>(hour.hour);
     stamp.StampMinute = static_cast<int16_t>(now.minute);
     stamp.StampSecond = static_cast<int16_t>(now.second);
-    stamp.StampPM = now.hour >= 12 ? 1 : 0;
+    stamp.StampPM = hour.half == HalfDay::Pm ? 1 : 0;
     stamp.UseSettings = 0;
     stamp.UseSystemTime = 1;
 }

@@ -104,7 +104,7 @@ StampOutcome StampCommand(StampTime& stamp, StampControls& controls, const Syste
 StampCheck ValidateAndPack(StampTime& stamp, StampControls& controls, Messages& messages)
 {
     if (auto failure = FirstFailure(stamp)) {
-        messages.ShowMessage(failure->message, std::to_string(failure->value));
+        messages.ShowMessage(failure->message, RefusedValueText(controls, failure->field, failure->value));
         RevertField(controls, failure->field);
         return StampCheck::Refused;
     }

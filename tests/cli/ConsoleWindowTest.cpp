@@ -19,15 +19,5 @@ namespace {
         EXPECT_TRUE(window.SelectedPositions().empty());
     }
 
-    TEST(ConsoleWindow, RefreshRequestIsTakenOnce)
-    {
-        ConsoleWindow window;
-        EXPECT_FALSE(window.TakeRefreshRequest());
-        window.RequestRefresh();
-        window.RequestRefresh();
-        EXPECT_TRUE(window.TakeRefreshRequest());
-        EXPECT_FALSE(window.TakeRefreshRequest());
-    }
-
 }
 }

@@ -11,7 +11,7 @@ namespace {
     {
         CommandSyntax syntax;
         syntax.name = "list";
-        syntax.usage = "zarvo list [OPTIONS] [DIR]";
+        syntax.shared = { SharedOption::Types, SharedOption::Sort, SharedOption::All };
         return syntax;
     }
 
@@ -19,9 +19,8 @@ namespace {
     {
         CommandSyntax syntax;
         syntax.name = "stamp";
-        syntax.usage = "zarvo stamp [OPTIONS] MASK...";
-        syntax.flags = { "--now", "--pm" };
-        syntax.valueOptions = { "--date" };
+        syntax.shared = { SharedOption::Sort };
+        syntax.options = { { "--now", "", "" }, { "--pm", "", "" }, { "--date", "M-D-YYYY", "" } };
         syntax.directoryOption = "--dir";
         syntax.takesOperands = true;
         return syntax;
@@ -86,7 +85,7 @@ namespace {
             ASSERT_FALSE(parsed.ok());
             EXPECT_NE(parsed.error.find(c.fault), std::string::npos) << parsed.error;
             EXPECT_EQ(parsed.error.rfind("zarvo list: ", 0), 0u) << parsed.error;
-            EXPECT_NE(parsed.error.find("zarvo list [OPTIONS] [DIR]"), std::string::npos);
+            EXPECT_NE(parsed.error.find(" (try zarvo list --help)"), std::string::npos) << parsed.error;
             EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
         }
     }
@@ -105,6 +104,33 @@ namespace {
 
         auto missing = ParseCommand({ "*.txt", "--dir" }, StampLike());
         EXPECT_NE(missing.error.find("zarvo stamp: --dir needs a value"), std::string::npos) << missing.error;
+    }
+
+    // A shared option that a command does not take is unknown to it, refused by the parser itself.
+    TEST(ParseCommand, RefusesTheSharedOptionsACommandDoesNotTake)
+    {
+        CommandSyntax restoreLike;
+        restoreLike.name = "restore";
+        for (const Args& args : { Args { "--sort", "name" }, Args { "--types", "*.c" }, Args { "--all" } }) {
+            SCOPED_TRACE(args[0]);
+            auto parsed = ParseCommand(args, restoreLike);
+            EXPECT_EQ(parsed.error, "zarvo restore: unknown option " + args[0] + " (try zarvo restore --help)");
+        }
+        EXPECT_EQ(ParseCommand({ "--all", "--types", "*.c" }, StampLike()).error,
+            "zarvo stamp: unknown option --all (try zarvo stamp --help)");
+    }
+
+    TEST(ParseCommand, HelpStopsTheParsing)
+    {
+        for (const Args& args : { Args { "--help" }, Args { "-h", "--bogus" }, Args { "dir", "--help", "two" } }) {
+            SCOPED_TRACE(args[0]);
+            auto parsed = ParseCommand(args, ListLike());
+            EXPECT_TRUE(parsed.ok()) << parsed.error;
+            EXPECT_TRUE(parsed.helpAsked);
+        }
+        auto afterDashes = ParseCommand({ "--", "--help" }, ListLike());
+        EXPECT_FALSE(afterDashes.helpAsked);
+        EXPECT_EQ(afterDashes.list.directory, "--help");
     }
 
     TEST(ListOptions, ApplyToSetsOnlyWhatWasGiven)

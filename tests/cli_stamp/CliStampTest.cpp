@@ -69,7 +69,7 @@ TEST_F(CliStampTest, WorkingDirectoryByDefaultAndAmWithoutFlag)
 {
     MakeFiles({ "a.txt", "b.txt" });
 
-    Outcome run = Zarvo({ "stamp", "--date", "3-15-1996", "--time", "12:05:59", "b.txt" }, files);
+    Outcome run = Zarvo({ "stamp", "--date", "3-15-1996", "--time", "0:05:59", "b.txt" }, files);
 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(WordsOf("a.txt"), Old);
@@ -127,9 +127,9 @@ TEST_F(CliStampTest, RefusedFieldIsReportedWithItsValue)
         { "2-31-1996", "1:00:00", "31" },
         { "2-29-1997", "1:00:00", "29" },
         { "1-1-2100", "1:00:00", "2100" },
-        { "1-1-1996", "0:00:00", "0" },
+        { "1-1-1996", "1:00:60", "60" },
         { "1-1-1996", "1:60:00", "60" },
-        { "x-1-1996", "1:00:00", "0" },
+        { "x-1-1996", "1:00:00", "The month x " },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.date + std::string(" ") + c.time);

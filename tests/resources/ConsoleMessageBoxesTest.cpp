@@ -39,21 +39,11 @@ TEST(ConsoleMessageBoxesTest, PrintsEachTextAsOneLine)
         "zarvo: Replace: c:\\a.txt 12 Bytes With: c:\\b.txt\n");
 }
 
-TEST(ConsoleMessageBoxesTest, AFailureStaysRecorded)
-{
-    PrintedStream printed;
-    ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions, printed.get());
-    boxes.Show("zarvo.log already exists. Replace it?", { MessageButtons::YesNo, MessageIcon::Exclamation });
-    boxes.Show("Saved.", {});
-    EXPECT_TRUE(boxes.SawFailure());
-}
-
 struct PolicyCase {
     const char* name;
     QuestionPolicy policy;
     MessageStyle style;
     MessageAnswer answer;
-    bool failure;
 };
 
 void PrintTo(const PolicyCase& value, std::ostream* os)
@@ -63,12 +53,11 @@ void PrintTo(const PolicyCase& value, std::ostream* os)
 
 class ConsoleAnswerTest : public testing::TestWithParam<PolicyCase> {};
 
-TEST_P(ConsoleAnswerTest, AnswersByPolicyAndRecordsFailures)
+TEST_P(ConsoleAnswerTest, AnswersByPolicy)
 {
     PrintedStream printed;
     ConsoleMessageBoxes boxes(GetParam().policy, printed.get());
     EXPECT_EQ(boxes.Show("text", GetParam().style), GetParam().answer);
-    EXPECT_EQ(boxes.SawFailure(), GetParam().failure);
 }
 
 constexpr auto Yes = QuestionPolicy::AnswerYes;
@@ -82,16 +71,16 @@ constexpr MessageStyle NoSpace { MessageButtons::RetryCancel, MessageIcon::Infor
 
 INSTANTIATE_TEST_SUITE_P(Policies, ConsoleAnswerTest,
     testing::Values(
-        PolicyCase { "InformationIsNoFailure", Decline, Information, MessageAnswer::Ok, false },
-        PolicyCase { "ExclamationIsAFailure", Yes, Warning, MessageAnswer::Ok, true },
-        PolicyCase { "YesReplacesTheBackup", Yes, ReplaceBackup, MessageAnswer::Yes, false },
-        PolicyCase { "DeclineKeepsTheBackup", Decline, ReplaceBackup, MessageAnswer::No, true },
-        PolicyCase { "YesToAQuestion", Yes, SaveChanges, MessageAnswer::Yes, false },
-        PolicyCase { "DeclineCancelsAQuestion", Decline, SaveChanges, MessageAnswer::Cancel, true },
-        PolicyCase { "YesGoesOnWithOk", Yes, ReadError, MessageAnswer::Ok, false },
-        PolicyCase { "DeclineCancelsOkCancel", Decline, ReadError, MessageAnswer::Cancel, true },
-        PolicyCase { "RetryIsNeverAnswered", Yes, NoSpace, MessageAnswer::Cancel, true },
-        PolicyCase { "DeclineCancelsRetry", Decline, NoSpace, MessageAnswer::Cancel, true }),
+        PolicyCase { "InformationIsAcknowledged", Decline, Information, MessageAnswer::Ok },
+        PolicyCase { "WarningIsAcknowledged", Yes, Warning, MessageAnswer::Ok },
+        PolicyCase { "YesReplacesTheBackup", Yes, ReplaceBackup, MessageAnswer::Yes },
+        PolicyCase { "DeclineKeepsTheBackup", Decline, ReplaceBackup, MessageAnswer::No },
+        PolicyCase { "YesToAQuestion", Yes, SaveChanges, MessageAnswer::Yes },
+        PolicyCase { "DeclineCancelsAQuestion", Decline, SaveChanges, MessageAnswer::Cancel },
+        PolicyCase { "YesGoesOnWithOk", Yes, ReadError, MessageAnswer::Ok },
+        PolicyCase { "DeclineCancelsOkCancel", Decline, ReadError, MessageAnswer::Cancel },
+        PolicyCase { "RetryIsNeverAnswered", Yes, NoSpace, MessageAnswer::Cancel },
+        PolicyCase { "DeclineCancelsRetry", Decline, NoSpace, MessageAnswer::Cancel }),
     [](const testing::TestParamInfo<PolicyCase>& info) { return info.param.name; });
 
 }

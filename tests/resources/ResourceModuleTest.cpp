@@ -1,7 +1,9 @@
-#include "shell/ResourceModule.h"
+#include "resources/ResourceModule.h"
 #include "messages/MessageIds.h"
 #include "resources/Bmp.h"
 #include "resources/MessageRules.h"
+#include "resources/ModulePictures.h"
+#include "resources/PictureNames.h"
 #include "resources/ModuleSeal.h"
 #include "resources/PictureRules.h"
 #include "resources/RccReader.h"
@@ -92,7 +94,10 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
-    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    // An empty vector's data() may be null, and fwrite must not be given a null buffer.
+    if (!bytes.empty()) {
+        EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    }
     std::fclose(file);
 }
 
@@ -172,10 +177,56 @@ INSTANTIATE_TEST_SUITE_P(Modules, BadModuleTest,
         BadModule { "Compressed",
             [] { return resources::SealModule(HostBytes(ZARVO_RCC_DIR "/zlib.rcc")); },
             "its entry \"strings.txt\" is compressed with zlib" },
-        BadModule { "PictureNotABmp",
+        BadModule { "PictureMissing",
+            [] { return resources::SealModule(HostBytes(ZARVO_RCC_DIR "/nostamp.rcc")); },
+            "it has no entry \"pictures/Stamp.bmp\"" }),
+    [](const testing::TestParamInfo<BadModule>& info) { return info.param.name; });
+
+TEST(ModulePicturesTest, TheBuiltPicturesKeepTheirRules)
+{
+    EXPECT_EQ(resources::CheckModulePictures(BuiltModule()), "");
+}
+
+// The loader keeps the pictures by these names, the check takes them by their rules.
+TEST(ModulePicturesTest, EveryPictureTheLoaderKeepsHasARule)
+{
+    std::vector<std::string> ruled;
+    for (const auto& rule : resources::PictureRules())
+        ruled.push_back(rule.name);
+    EXPECT_EQ(ruled, (std::vector<std::string> { "GMTime", "CommDlg", "Page", "Stamp" }));
+    EXPECT_EQ(std::vector<std::string>(resources::PictureNames.begin(), resources::PictureNames.end()), ruled);
+}
+
+struct BadPicture {
+    const char* name;
+    std::function<std::vector<uint8_t>()> bytes;
+    const char* problem;
+};
+
+void PrintTo(const BadPicture& value, std::ostream* os)
+{
+    *os << value.name;
+}
+
+class BadPictureTest : public testing::TestWithParam<BadPicture> {};
+
+// The module loads (the command line draws nothing), and the check for whatever draws refuses it.
+TEST_P(BadPictureTest, LoadsButFailsThePictureCheck)
+{
+    test::TempDirectory temp;
+    const std::string path = temp.HostPath("zarvo1.rcc");
+    WriteFile(path, GetParam().bytes());
+    const auto loaded = ResourceModule::LoadFile(path);
+    ASSERT_TRUE(loaded.ok()) << loaded.failure();
+    EXPECT_EQ(resources::CheckModulePictures(loaded.value()), GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, BadPictureTest,
+    testing::Values(
+        BadPicture { "NotABmp",
             [] { return WithPicture("GMTime", [](std::span<uint8_t> bmp) { bmp[0] = 'X'; }); },
             "its picture \"GMTime\" is not an 8-bit BMP with a colour table (not a BMP file)" },
-        BadModule { "PictureLosesItsBackgroundKey",
+        BadPicture { "LosesItsBackgroundKey",
             [] {
                 return WithPicture("Page", [](std::span<uint8_t> bmp) {
                     const size_t bits = bmp[10] | size_t { bmp[11] } << 8; // the lower-left pixel
@@ -183,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Modules, BadModuleTest,
                 });
             },
             "its picture \"Page\" breaks its rule (Page cell \"file not selected\": corner (0, 0) is not the background entry 13)" }),
-    [](const testing::TestParamInfo<BadModule>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BadPicture>& info) { return info.param.name; });
 
 TEST(BadModuleTest, AnUnreadableModuleIsRefused)
 {

@@ -4,23 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 namespace zarvo {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Contents(const std::string& path)
-{
-    return test::ReadHostFile(path);
-}
 
 // A copy of zarvo alone in a directory of its own, with or without a module beside it.
 class StartupTest : public testing::Test {
@@ -34,17 +22,14 @@ protected:
     std::string Program() const { return m_dir + "/zarvo"; }
     std::string Module() const { return m_dir + "/zarvo1.rcc"; }
 
-    Outcome Start(const std::string& arguments) const
+    test::ProgramRun Start(const std::vector<std::string>& args) const
     {
-        const std::string out = m_temp.Path() + "/out.txt";
-        const std::string err = m_temp.Path() + "/err.txt";
-        const int status = std::system(("'" + Program() + "' " + arguments + " >'" + out + "' 2>'" + err + "'").c_str());
-        return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(out), Contents(err) };
+        return test::RunProgram(Program(), args, m_temp.Path(), m_temp.Path());
     }
 
     void ExpectRefused(const std::string& reason) const
     {
-        const Outcome run = Start("list");
+        const test::ProgramRun run = Start({ "list" });
         EXPECT_NE(run.status, 0);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind("zarvo: cannot load the resource module " + Module() + ": ", 0), 0u) << run.err;
@@ -76,13 +61,23 @@ TEST_F(StartupTest, WithACutModuleZarvoStops)
     ExpectRefused("no Zarvo seal");
 }
 
-// The module is found beside the executable, wherever that is: zarvo gets as far as its usage.
+// The module is found beside the executable, wherever that is: zarvo gets as far as its version.
 TEST_F(StartupTest, WithTheModuleBesideItZarvoStarts)
 {
     fs::copy_file(ZARVO_MODULE_FILE, Module());
-    const Outcome run = Start("");
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err.rfind("usage: zarvo", 0), 0u) << run.err;
+    const test::ProgramRun run = Start({ "--version" });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "zarvo 2.02\n");
+    EXPECT_EQ(run.err, "");
+}
+
+// The command line draws nothing: it carries no picture decoder and loads no toolkit.
+TEST(CommandLineBinaryTest, HoldsNeitherThePictureDecoderNorQt)
+{
+    const std::string binary = test::ReadHostFile(ZARVO_EXECUTABLE);
+    ASSERT_NE(binary.find("RunListCommand"), std::string::npos) << "no symbols to look in";
+    EXPECT_EQ(binary.find("DecodeBmp"), std::string::npos);
+    EXPECT_EQ(binary.find("libQt6"), std::string::npos);
 }
 
 }

@@ -23,9 +23,9 @@ public:
     static LoadResult LoadFile(const std::string& path);
 
     std::string LoadString(MessageId id) const override;
-    // The BMP file of "GMTime", "CommDlg", "Page" or "Stamp" as the module holds it: 8 bits with a
-    // colour table, rows bottom-up, its size and cells as its rule gives them (checked at load).
-    // Empty for any other name.
+    // The BMP file of "GMTime", "CommDlg", "Page" or "Stamp" as the module holds it; empty for any
+    // other name. Loading only makes sure that all four are there: whatever draws them checks
+    // them first with CheckModulePictures.
     const std::vector<uint8_t>& PictureBytes(std::string_view name) const;
 
 private:

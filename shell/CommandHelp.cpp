@@ -1,0 +1,90 @@
+#include "CommandHelp.h"
+#include "messages/ProgramVersion.h"
+#include <cstdio>
+
+namespace zarvo {
+
+namespace {
+
+constexpr size_t NameColumn = 22;
+
+OptionHelp SharedHelp(SharedOption option)
+{
+    switch (option) {
+    case SharedOption::Types:
+        return { "--types", "LIST", "the file types to list, masks joined by ';' (*.txt;*.doc)" };
+    case SharedOption::Sort:
+        return { "--sort", "KEY", "order by name, type, size or date; each --sort adds its key" };
+    case SharedOption::All:
+        return { "--all", "", "list hidden and system files too" };
+    }
+    return {};
+}
+
+void AppendRow(std::string& text, const OptionHelp& row)
+{
+    std::string left = "  " + row.name + (row.value.empty() ? "" : " " + row.value);
+    left.append(left.size() < NameColumn ? NameColumn - left.size() : 1, ' ');
+    text.append(left).append(row.text).append("\n");
+}
+
+void AppendUsage(std::string& text, const std::vector<std::string>& usage)
+{
+    for (size_t i = 0; i < usage.size(); ++i)
+        text.append(i == 0 ? "usage: " : "       ").append(usage[i]).append("\n");
+}
+
+}
+
+std::string CommandHelp(const CommandSyntax& syntax)
+{
+    std::string text;
+    AppendUsage(text, syntax.usage);
+    text.append("\n").append(syntax.summary).append("\n\n");
+    for (const auto& operand : syntax.operands)
+        AppendRow(text, operand);
+    for (SharedOption option : syntax.shared)
+        AppendRow(text, SharedHelp(option));
+    for (const auto& option : syntax.options)
+        AppendRow(text, option);
+    AppendRow(text, { "-h, --help", "", "show this help" });
+    return text;
+}
+
+std::string ProgramHelp(const std::vector<CommandSyntax>& commands)
+{
+    std::string text;
+    AppendUsage(text, { "zarvo COMMAND [OPTIONS...]", "zarvo --help | --version" });
+    text.append("\nZarvo ").append(ZarvoVersion).append(" stamps files with a chosen last-written date and time.\n\nCommands:\n");
+    for (const auto& command : commands)
+        AppendRow(text, { command.name, "", command.summary });
+    text.append("\nRun \"zarvo COMMAND --help\" for a command's options.\n"
+                "Exit status: 0 all went well, 1 a file or a check failed, 2 bad usage.\n");
+    return text;
+}
+
+int PrintHelp(const std::string& text)
+{
+    bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    written = std::fflush(stdout) == 0 && written;
+    if (!written)
+        std::fputs("zarvo: cannot write the help to standard output\n", stderr);
+    return written ? 0 : 1;
+}
+
+int ReportUsageFault(const std::string& line)
+{
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return 2;
+}
+
+std::optional<int> ExitWithoutRunning(const ParsedCommand& parsed, const CommandSyntax& syntax)
+{
+    if (!parsed.ok())
+        return ReportUsageFault(parsed.error);
+    if (parsed.helpAsked)
+        return PrintHelp(CommandHelp(syntax));
+    return std::nullopt;
+}
+
+}

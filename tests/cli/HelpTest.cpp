@@ -1,0 +1,120 @@
+// Help and version on standard output with exit 0; bad usage one line on standard error, exit 2.
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempDirectory.h"
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace zarvo {
+namespace {
+
+    class HelpTest : public testing::Test {
+    protected:
+        test::TempDirectory dir;
+
+        test::ProgramRun Zarvo(const std::vector<std::string>& args) const
+        {
+            return test::RunProgram(ZARVO_BINARY, args, dir.Path(), dir.Path() + "/..");
+        }
+    };
+
+    TEST_F(HelpTest, ListHelpIsItsUsageAndEveryOption)
+    {
+        const auto run = Zarvo({ "list", "--help" });
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out,
+            "usage: zarvo list [--types LIST] [--sort name|type|size|date]... [--all] [DIR]\n"
+            "\n"
+            "Lists the files of a directory as the file list shows them, then the totals and the free space.\n"
+            "\n"
+            "  DIR                 the directory to list (default: the working directory)\n"
+            "  --types LIST        the file types to list, masks joined by ';' (*.txt;*.doc)\n"
+            "  --sort KEY          order by name, type, size or date; each --sort adds its key\n"
+            "  --all               list hidden and system files too\n"
+            "  -h, --help          show this help\n");
+    }
+
+    TEST_F(HelpTest, EachCommandDescribesTheOptionsItTakes)
+    {
+        struct Case {
+            std::vector<std::string> args;
+            std::vector<std::string> rows; // the start of a line each
+        };
+        const Case cases[] = {
+            { { "stamp", "-h" },
+                { "usage: zarvo stamp [--dir DIR]", "  MASK... ", "  --types LIST ", "  --all ", "  --dir DIR ",
+                    "  --settings FILE ", "  --date M-D-YYYY ", "  --time H:M:S ", "  --am ", "  --pm ", "  --now ",
+                    "  -h, --help " } },
+            { { "backup", "--help" }, { "usage: zarvo backup ", "  DIR ", "  --types LIST ", "  --all ", "  --yes " } },
+            { { "restore", "--help" }, { "usage: zarvo restore [DIR]", "  DIR ", "  -h, --help " } },
+            { { "help", "restore" }, { "usage: zarvo restore [DIR]", "  DIR ", "  -h, --help " } },
+            // Help wins over whatever else the line holds.
+            { { "stamp", "*.txt", "--help" }, { "usage: zarvo stamp ", "  --now " } },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+            const auto run = Zarvo(c.args);
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.err, "");
+            const auto lines = test::SplitLines(run.out);
+            for (const auto& row : c.rows) {
+                const bool shown = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(row); });
+                EXPECT_TRUE(shown) << "no line '" << row << "' in\n" << run.out;
+            }
+        }
+        // Restore lists nothing, so it describes no listing option.
+        EXPECT_EQ(Zarvo({ "restore", "--help" }).out.find("--types"), std::string::npos);
+    }
+
+    TEST_F(HelpTest, ProgramHelpNamesEveryCommand)
+    {
+        for (const char* asked : { "--help", "-h", "help" }) {
+            SCOPED_TRACE(asked);
+            const auto run = Zarvo({ asked });
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.err, "");
+            EXPECT_EQ(run.out.rfind("usage: zarvo COMMAND [OPTIONS...]\n       zarvo --help | --version\n", 0), 0u) << run.out;
+            for (const char* command : { "\n  list ", "\n  stamp ", "\n  backup ", "\n  restore " })
+                EXPECT_NE(run.out.find(command), std::string::npos) << command;
+            EXPECT_NE(run.out.find("Run \"zarvo COMMAND --help\" for a command's options.\n"), std::string::npos);
+            EXPECT_EQ(run.out.find("README"), std::string::npos);
+        }
+    }
+
+    TEST_F(HelpTest, VersionIsTheProgramsVersion)
+    {
+        const auto run = Zarvo({ "--version" });
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, "zarvo 2.02\n");
+        EXPECT_EQ(run.err, "");
+    }
+
+    TEST_F(HelpTest, BadUsageIsOneLineThatSaysWhereHelpIs)
+    {
+        struct Case {
+            std::vector<std::string> args;
+            const char* line;
+        };
+        const Case cases[] = {
+            { {}, "zarvo: no command given (try zarvo --help)" },
+            { { "bogus" }, "zarvo: unknown command 'bogus' (try zarvo --help)" },
+            { { "--verbose" }, "zarvo: unknown option '--verbose' (try zarvo --help)" },
+            { { "help", "bogus" }, "zarvo: unknown command 'bogus' (try zarvo --help)" },
+            { { "list", "--verbose" }, "zarvo list: unknown option --verbose (try zarvo list --help)" },
+            { { "restore", "--sort", "name" }, "zarvo restore: unknown option --sort (try zarvo restore --help)" },
+            { { "backup", "--sort", "name" }, "zarvo backup: unknown option --sort (try zarvo backup --help)" },
+            { { "stamp", "--sort", "name", "--now", "*" }, "zarvo stamp: unknown option --sort (try zarvo stamp --help)" },
+            { { "stamp", "--date", "x", "--time", "1:00:00", "*" },
+                "zarvo stamp: --date takes M-D-YYYY, not 'x' (try zarvo stamp --help)" },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.line);
+            const auto run = Zarvo(c.args);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, std::string(c.line) + "\n");
+        }
+    }
+
+}
+}

@@ -1,0 +1,125 @@
+// The time and date as typed on the command line: a 24-hour time unless --am or --pm says it is a
+// 12-hour one, and a refused field named as it was typed.
+#include "platform/DosDateTime.h"
+#include "platform/DosHandles.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempDirectory.h"
+#include <gtest/gtest.h>
+
+namespace zarvo::test {
+namespace {
+
+DosDateTime Words(int year, int month, int day, int hour, int minute, int second)
+{
+    return { PackDosTime(hour, minute, second), PackDosDate(year, month, day) };
+}
+
+const DosDateTime Old = Words(1990, 1, 2, 3, 4, 6);
+
+class TypedTimeTest : public ::testing::Test {
+protected:
+    TempDirectory dir;
+
+    void SetUp() override { dir.MakeFile("a.txt", 10, Old); }
+
+    ProgramRun Stamp(const std::string& date, const std::vector<std::string>& time) const
+    {
+        std::vector<std::string> args { "stamp", "--date", date, "--time" };
+        args.insert(args.end(), time.begin(), time.end());
+        args.push_back("a.txt");
+        return RunProgram(ZARVO_BINARY, args, dir.Path(), dir.HostPath(".."));
+    }
+
+    DosDateTime Stamped() const
+    {
+        auto handle = OpenFile("a.txt", OpenAccess::Read);
+        EXPECT_TRUE(handle.ok());
+        if (!handle.ok())
+            return {};
+        auto words = GetFileDateTime(handle.value());
+        EXPECT_TRUE(CloseFile(handle.value()).ok());
+        return words.ok() ? words.value() : DosDateTime {};
+    }
+};
+
+struct Stamped {
+    const char* name;
+    std::vector<std::string> time; // --time's value and --am or --pm
+    DosDateTime words;
+};
+
+void PrintTo(const Stamped& value, std::ostream* os)
+{
+    *os << value.name;
+}
+
+class TimeStampedTest : public TypedTimeTest, public testing::WithParamInterface<Stamped> {};
+
+TEST_P(TimeStampedTest, GivesTheTimeOfDayMeant)
+{
+    ProgramRun run = Stamp("3-15-1996", GetParam().time);
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Stamped(), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, TimeStampedTest,
+    testing::Values(Stamped { "LateEvening", { "23:45:30" }, Words(1996, 3, 15, 23, 45, 30) },
+        Stamped { "Midnight", { "0:00:00" }, Words(1996, 3, 15, 0, 0, 0) },
+        Stamped { "Noon", { "12:00:00" }, Words(1996, 3, 15, 12, 0, 0) },
+        Stamped { "OneAfterNoon", { "13:05:02" }, Words(1996, 3, 15, 13, 5, 2) },
+        Stamped { "LeadingZero", { "07:10:00" }, Words(1996, 3, 15, 7, 10, 0) },
+        Stamped { "TwelveHourPm", { "11:59:58", "--pm" }, Words(1996, 3, 15, 23, 59, 58) },
+        Stamped { "TwelveAm", { "12:00:00", "--am" }, Words(1996, 3, 15, 0, 0, 0) },
+        Stamped { "TwelvePm", { "12:30:00", "--pm" }, Words(1996, 3, 15, 12, 30, 0) }),
+    [](const testing::TestParamInfo<Stamped>& info) { return info.param.name; });
+
+struct Refused {
+    const char* name;
+    std::string date;
+    std::vector<std::string> time;
+    int status;
+    const char* line; // the one line on standard error
+};
+
+void PrintTo(const Refused& value, std::ostream* os)
+{
+    *os << value.name;
+}
+
+class TimeRefusedTest : public TypedTimeTest, public testing::WithParamInterface<Refused> {};
+
+TEST_P(TimeRefusedTest, NamesWhatWasTypedAndStampsNothing)
+{
+    ProgramRun run = Stamp(GetParam().date, GetParam().time);
+
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_EQ(run.err, std::string(GetParam().line) + "\n");
+    EXPECT_EQ(Stamped(), Old);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, TimeRefusedTest,
+    testing::Values(
+        Refused { "HourAbove23", "3-15-1996", { "24:00:00" }, 2,
+            "zarvo stamp: --time: the hour 24 is not 0-23 (try zarvo stamp --help)" },
+        Refused { "HourTooLongFor24Hours", "3-15-1996", { "99999999999:00:00" }, 2,
+            "zarvo stamp: --time: the hour 99999999999 is not 0-23 (try zarvo stamp --help)" },
+        Refused { "HourNoNumber", "3-15-1996", { "x:00:00" }, 2,
+            "zarvo stamp: --time: the hour x is not 0-23 (try zarvo stamp --help)" },
+        Refused { "TwelveHourAbove12", "3-15-1996", { "13:00:00", "--pm" }, 1,
+            "zarvo: The hour 13 is not valid: enter an hour from 1 to 12, then AM or PM." },
+        Refused { "TwelveHourZero", "3-15-1996", { "0:00:00", "--am" }, 1,
+            "zarvo: The hour 0 is not valid: enter an hour from 1 to 12, then AM or PM." },
+        Refused { "YearTooLongForTheField", "1-1-99999999999", { "1:00:00" }, 1,
+            "zarvo: The year 99999999999 is not valid: enter a year from 1980 to 2099." },
+        Refused { "YearJustTooLong", "1-1-32768", { "1:00:00" }, 1,
+            "zarvo: The year 32768 is not valid: enter a year from 1980 to 2099." },
+        Refused { "MonthTooLong", "99999-1-1996", { "1:00:00" }, 1,
+            "zarvo: The month 99999 is not valid: enter a month from 1 to 12." },
+        Refused { "YearThatFitsButIsOutOfRange", "1-1-3000", { "1:00:00" }, 1,
+            "zarvo: The year 3000 is not valid: enter a year from 1980 to 2099." }),
+    [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
+
+}
+}

@@ -1,8 +1,8 @@
 #include "SettingsFormat.h"
+#include "messages/ProgramVersion.h"
 #include "platform/TextReader.h"
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace zarvo {
 
@@ -12,16 +12,8 @@ namespace {
     constexpr size_t TagWidth = 20;
     constexpr size_t MaxTagRead = 30;
     constexpr size_t MaxPatternList = 79;
-    constexpr double ProgramVersion = 2.02;
     constexpr std::string_view LineEnd = "\r\n";
     constexpr char Nul = '\0';
-
-    std::string VersionText()
-    {
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", ProgramVersion);
-        return text;
-    }
 
     std::string HeaderLine()
     {
@@ -29,7 +21,7 @@ namespace {
         line.resize(TagWidth, Nul);
         line += "Zarvo";
         line += Nul;
-        line += VersionText();
+        line += std::string(ZarvoVersion);
         return line;
     }
 

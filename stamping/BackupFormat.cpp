@@ -1,4 +1,5 @@
 #include "BackupFormat.h"
+#include "messages/ProgramVersion.h"
 #include "platform/TextReader.h"
 #include <cstring>
 #include <limits>
@@ -10,7 +11,6 @@ namespace {
 
 constexpr std::string_view HeaderTag = "Zarvo Log File";
 constexpr size_t HeaderWidth = 20;
-constexpr std::string_view ProgramVersion = "2.02";
 constexpr std::string_view CrLf = "\r\n";
 constexpr size_t WholeLine = std::numeric_limits<size_t>::max();
 
@@ -80,7 +80,7 @@ std::string FormatBackupFile(std::string_view curDir, const EntryTable& table, i
     text += HeaderTag;
     text.append(HeaderWidth - HeaderTag.size(), '\0');
     text += '\0';
-    text += ProgramVersion;
+    text += ZarvoVersion;
     text += CrLf;
     text += curDir;
     text += CrLf;

@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "messages/ProgramVersion.h"
 #include "resources/PictureRules.h"
 #include "Pictures.h"
 #include <algorithm>
@@ -148,7 +149,7 @@ void DrawImprint(Canvas& canvas)
     canvas.FillRect(2, 63, 68, 11, Paper);
     canvas.RectOutline(2, 63, 68, 11, PaperShadow);
     canvas.RectOutline(15, 64, 43, 9, Ink);
-    const char* word = "ZARVO 2.02";
+    const std::string word = "ZARVO " + std::string(ZarvoVersion);
     canvas.Text(CentreX - Canvas::TextWidth(word) / 2, 66, word, Ink);
 }
 

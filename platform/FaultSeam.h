@@ -8,6 +8,7 @@ enum class DosCall {
     FindFirst, FindNext, Open, Create, Read, Write, GetDateTime, SetDateTime, Close,
     Exists, Delete, Rename, GetAttributes, SetAttributes, DiskSpace,
     SetDrive, CurrentDirectory, ChangeDirectory, ReadWholeFile, ReplaceFile,
+    EntryStatus, // the status of one entry as a directory is read
 };
 
 // The call fails with `error` after `skip` further successful calls of its kind; `times`

@@ -1,6 +1,5 @@
 #include "HostFiles.h"
 #include "ConfigDirectory.h"
-#include "DirectoryCache.h"
 #include "FaultSeam.h"
 #include "HostErrors.h"
 #include "HostPaths.h"
@@ -125,7 +124,6 @@ DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view by
 {
     if (DosError fault = TakeFault(DosCall::ReplaceFile); fault != DosError::None)
         return fault;
-    DirectoryChange change;
     std::string target = ReplacedPath(hostPath);
     std::string temporary = TemporaryNameFor(HostBaseName(target));
     if (target.find('/') != std::string::npos)
@@ -157,7 +155,6 @@ DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view by
 DosResult<std::string> WindowsDirectory()
 {
     std::string directory = ZarvoConfigDirectory();
-    DirectoryChange change;
     if (DosStatus made = MakeDirectories(directory); !made.ok())
         return made.error();
     return directory;

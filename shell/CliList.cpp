@@ -1,8 +1,11 @@
 #include "CommandLine.h"
+#include "ConsoleMessageBoxes.h"
 #include "ConsoleWindow.h"
 #include "ListOptions.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/FreeSpaceText.h"
+#include "messages/MessageIds.h"
+#include "messages/Messages.h"
 #include <cstdio>
 
 namespace zarvo {
@@ -29,7 +32,7 @@ namespace {
 
 }
 
-int RunListCommand(const std::vector<std::string>& args, const ResourceModule&)
+int RunListCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
     const CommandSyntax syntax = ListSyntax();
     const auto parsed = ParseCommand(args, syntax);
@@ -42,7 +45,11 @@ int RunListCommand(const std::vector<std::string>& args, const ResourceModule&)
     ConsoleWindow window;
     Catalogue catalogue(window, window, window);
     parsed.list.ApplyTo(catalogue);
-    catalogue.ScanDirectory();
+    if (!catalogue.ScanDirectory().ok()) {
+        ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);
+        Messages(module, boxes).ShowMessage(msg::DirectoryUnreadable, catalogue.LastScan.directory);
+        return 1;
+    }
     ShowFreeSpace(window);
 
     std::string text;

@@ -44,8 +44,10 @@ protected:
     {
         Catalogue catalogue(window.list, window.status, window.cursor);
         catalogue.PatternList = patterns;
-        catalogue.ScanDirectory();
+        ASSERT_TRUE(catalogue.ScanDirectory().ok());
         window.table = catalogue.Table;
+        window.snapshot = std::move(catalogue.Snapshot);
+        window.scan = catalogue.LastScan;
     }
 
     std::string BackupBytes() const
@@ -62,6 +64,9 @@ protected:
     {
         StampingWindow stamper;
         stamper.table = window.table;
+        auto read = DirectorySnapshot::Read(".");
+        ASSERT_TRUE(read.ok());
+        stamper.snapshot = std::move(read.value());
         for (int i = 0; i < window.list.LineCount(); ++i)
             stamper.list.selected.push_back(i);
         stamper.list.lines = window.list.lines;

@@ -1,6 +1,7 @@
 #include "catalogue/Catalogue.h"
 #include "platform/DosAttributes.h"
 #include "platform/DosDateTime.h"
+#include "platform/FaultSeam.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/TempDirectory.h"
 #include <algorithm>
@@ -159,11 +160,52 @@ namespace {
         EXPECT_EQ(list.lines.front().substr(0, 9), "f0000.dat");
         EXPECT_EQ(list.lines.back().substr(0, 9), "f1023.dat");
         EXPECT_EQ(Totals(), "Total 1024 of 1025 Files ( 1.02 MB )");
+        EXPECT_EQ(catalogue.LastScan.leftOut, std::vector<std::string> { "F1024.DAT" });
 
         catalogue.PatternList = "F1*.DAT";
         EXPECT_TRUE(catalogue.ScanDirectory().ok());
         EXPECT_EQ(Totals(), "Total 25 Files ( 25.0 KB )");
+        EXPECT_TRUE(catalogue.LastScan.leftOut.empty());
     }
+
+    struct ScanFault {
+        const char* label;
+        DosCall call;
+        int skip; // successful calls before the failing one
+    };
+
+    class FailedScan : public ScanTest, public testing::WithParamInterface<ScanFault> {};
+
+    // A directory read in part lists nothing and says so, so that no command acts on a part
+    // that passes for the whole.
+    TEST_P(FailedScan, ListsNothingAndSaysWhy)
+    {
+        for (const char* name : { "a.txt", "b.txt", "c.txt" })
+            dir.MakeFile(name, 1);
+        ASSERT_TRUE(catalogue.ScanDirectory().ok());
+        ASSERT_EQ(list.LineCount(), 3);
+        InjectFault(GetParam().call, DosError::GeneralFailure, GetParam().skip);
+
+        DosStatus scanned = catalogue.ScanDirectory();
+        ClearFaults();
+
+        EXPECT_EQ(scanned.error(), DosError::GeneralFailure);
+        EXPECT_EQ(catalogue.LastScan.state, ScanState::Failed);
+        EXPECT_EQ(catalogue.LastScan.error, DosError::GeneralFailure);
+        EXPECT_EQ(catalogue.LastScan.directory.substr(1, 2), ":\\");
+        EXPECT_EQ(list.LineCount(), 0);
+        EXPECT_EQ(catalogue.Snapshot.Entries().size(), 0u);
+
+        EXPECT_TRUE(catalogue.ScanDirectory().ok());
+        EXPECT_EQ(catalogue.LastScan.state, ScanState::Complete);
+        EXPECT_EQ(list.LineCount(), 3);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Table, FailedScan,
+        testing::Values(ScanFault { "FindFirst", DosCall::FindFirst, 0 },
+            ScanFault { "FindNextPartWay", DosCall::FindNext, 1 },
+            ScanFault { "OneEntrysStatus", DosCall::EntryStatus, 2 }),
+        [](const auto& info) { return std::string(info.param.label); });
 
 }
 }

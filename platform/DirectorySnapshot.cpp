@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace zarvo {
@@ -31,8 +33,6 @@ enum class Status { Read, Vanished };
 // The entry's own status, links followed; `reached` says whether a link was in the way.
 DosResult<Status> ReadStatus(int fd, const HostEntry& host, struct stat& st, Reached& reached)
 {
-    if (DosError fault = TakeFault(DosCall::EntryStatus); fault != DosError::None)
-        return fault;
     const char* name = host.hostName.data();
     bool knownLink = host.directoryType == DT_LNK;
     int result = fstatat(fd, name, &st, knownLink ? 0 : AT_SYMLINK_NOFOLLOW);
@@ -49,6 +49,47 @@ DosResult<Status> ReadStatus(int fd, const HostEntry& host, struct stat& st, Rea
     return LastHostError();
 }
 
+// Runs work(i) for every i below count, on a few threads when there are enough items to pay for
+// them: the host calls for an entry mostly wait on the file system, and entries do not share any.
+template<typename Work>
+void ForEachEntry(size_t count, const Work& work)
+{
+    constexpr size_t EntriesPerThread = 128;
+    constexpr size_t MostThreads = 8;
+    size_t threads = std::min({ MostThreads, static_cast<size_t>(std::max(1u, std::thread::hardware_concurrency())),
+        count / EntriesPerThread });
+    if (threads <= 1) {
+        for (size_t i = 0; i < count; ++i)
+            work(i);
+        return;
+    }
+    auto stride = [&](size_t first) {
+        for (size_t i = first; i < count; i += threads)
+            work(i);
+    };
+    std::vector<std::thread> helpers;
+    size_t started = 1;
+    try {
+        for (; started < threads; ++started)
+            helpers.emplace_back(stride, started);
+    } catch (const std::system_error&) {
+        // No thread to be had: this one takes the strides nobody took.
+    }
+    for (size_t first = started; first < threads; ++first)
+        stride(first);
+    stride(0);
+    for (auto& helper : helpers)
+        helper.join();
+}
+
+// What one entry's status came to: read on any thread, taken in order afterwards.
+struct EntryStatus {
+    DosResult<Status> status { Status::Vanished };
+    struct stat st {};
+    Reached reached { Reached::Directly };
+    uint8_t attributes { 0 };
+};
+
 }
 
 DosResult<DirectorySnapshot> DirectorySnapshot::Read(const std::string& hostDirectory)
@@ -63,26 +104,47 @@ DosResult<DirectorySnapshot> DirectorySnapshot::Read(const std::string& hostDire
         return listing.error();
     snapshot.m_listing = listing.value();
     const auto& hostEntries = snapshot.m_listing->Entries();
-    snapshot.m_entries.reserve(hostEntries.size());
+    // Faults are drawn here, in entry order, so that a test names the entry that fails.
+    std::vector<EntryStatus> statuses(hostEntries.size());
+    for (EntryStatus& status : statuses)
+        if (DosError fault = TakeFault(DosCall::EntryStatus); fault != DosError::None)
+            status.status = fault;
     // The stored attributes are read by path: the bare name when the directory is the working one.
-    std::string path = hostDirectory == "." ? std::string() : JoinHostPath(hostDirectory, "");
-    const size_t base = path.size();
-    for (const HostEntry& host : hostEntries) {
-        struct stat st {};
-        Reached reached {};
-        auto status = ReadStatus(snapshot.m_fd, host, st, reached);
-        if (!status.ok())
-            return status.error();
-        if (status.value() == Status::Vanished || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+    const std::string prefix = hostDirectory == "." ? std::string() : JoinHostPath(hostDirectory, "");
+    const int directoryFd = snapshot.m_fd;
+    ForEachEntry(hostEntries.size(), [&](size_t i) {
+        EntryStatus& status = statuses[i];
+        if (!status.status.ok())
+            return;
+        const HostEntry& host = hostEntries[i];
+        status.status = ReadStatus(directoryFd, host, status.st, status.reached);
+        if (!status.status.ok() || status.status.value() == Status::Vanished)
+            return;
+        if (!(S_ISREG(status.st.st_mode) || S_ISDIR(status.st.st_mode)))
+            return;
+        const char* path = host.hostName.data();
+        std::string joined;
+        if (!prefix.empty()) {
+            joined = prefix + std::string(host.hostName);
+            path = joined.c_str();
+        }
+        status.attributes = DosAttributesOf(path, host.hostName, status.st);
+    });
+    snapshot.m_entries.reserve(hostEntries.size());
+    for (size_t i = 0; i < hostEntries.size(); ++i) {
+        const EntryStatus& status = statuses[i];
+        if (!status.status.ok())
+            return status.status.error();
+        const struct stat& st = status.st;
+        if (status.status.value() == Status::Vanished || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
             continue;
-        path.resize(base);
-        path.append(host.hostName);
+        const HostEntry& host = hostEntries[i];
         SnapshotEntry entry;
         entry.hostName = host.hostName;
         entry.shown = host.shown;
         entry.kind = S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::File;
-        entry.reached = reached;
-        entry.attributes = DosAttributesOf(path.c_str(), host.hostName, st);
+        entry.reached = status.reached;
+        entry.attributes = status.attributes;
         entry.size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
         entry.modified = st.st_mtime;
         snapshot.m_entries.push_back(entry);
@@ -150,17 +212,17 @@ const SnapshotEntry* DirectorySnapshot::ResolveTypedName(std::string_view typed)
     return folded != m_entries.end() ? &*folded : nullptr;
 }
 
-DosStatus DirectorySnapshot::SetLastWritten(const SnapshotEntry& entry, DosDateTime words)
+bool DirectorySnapshot::Holds(const SnapshotEntry* entry) const
 {
-    if (DosError fault = TakeFault(DosCall::SetDateTime); fault != DosError::None)
-        return fault;
-    if (&entry < m_entries.data() || &entry >= m_entries.data() + m_entries.size())
+    return entry >= m_entries.data() && entry < m_entries.data() + m_entries.size();
+}
+
+DosStatus DirectorySnapshot::SetOne(const SnapshotEntry& entry, time_t moment) const
+{
+    if (!Holds(&entry))
         return DosError::InvalidParameter; // not an entry of this snapshot
     if (entry.kind != EntryKind::File)
         return DosError::AccessDenied;
-    auto moment = HostTimeFromDosDateTime(words);
-    if (!moment.ok())
-        return moment.error();
     const char* name = entry.hostName.data();
     // A regular file is set where it is, never through a link put in its place since the read.
     int flags = AT_SYMLINK_NOFOLLOW;
@@ -173,11 +235,41 @@ DosStatus DirectorySnapshot::SetLastWritten(const SnapshotEntry& entry, DosDateT
         flags = 0;
     }
     // The last-written time only; the access time is left as it is.
-    const timespec times[2] = { { 0, UTIME_OMIT }, { moment.value(), 0 } };
+    const timespec times[2] = { { 0, UTIME_OMIT }, { moment, 0 } };
     if (utimensat(m_fd, name, times, flags) != 0)
         return LastHostError();
-    m_entries[static_cast<size_t>(&entry - m_entries.data())].modified = moment.value();
     return {};
+}
+
+DosStatus DirectorySnapshot::SetLastWritten(const SnapshotEntry& entry, DosDateTime words)
+{
+    const SnapshotEntry* one[] = { &entry };
+    return SetLastWritten(one, words).front();
+}
+
+std::vector<DosStatus> DirectorySnapshot::SetLastWritten(std::span<const SnapshotEntry* const> entries,
+    DosDateTime words)
+{
+    std::vector<DosStatus> statuses(entries.size());
+    for (DosStatus& status : statuses)
+        if (DosError fault = TakeFault(DosCall::SetDateTime); fault != DosError::None)
+            status = fault;
+    auto moment = HostTimeFromDosDateTime(words);
+    ForEachEntry(entries.size(), [&](size_t i) {
+        if (!statuses[i].ok())
+            return;
+        if (!moment.ok())
+            statuses[i] = moment.error();
+        else if (!entries[i])
+            statuses[i] = DosError::FileNotFound;
+        else
+            statuses[i] = SetOne(*entries[i], moment.value());
+    });
+    // Each entry reads what it now has; an entry given twice is set twice alike.
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (statuses[i].ok())
+            m_entries[static_cast<size_t>(entries[i] - m_entries.data())].modified = moment.value();
+    return statuses;
 }
 
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +59,13 @@ public:
     // it needs. Only a regular file is set; a link is followed after checking that it still
     // leads to one. The entry reads the new time afterwards.
     DosStatus SetLastWritten(const SnapshotEntry& entry, DosDateTime words);
+    // The same for several entries (nullptr: FileNotFound), the status of each in their order.
+    std::vector<DosStatus> SetLastWritten(std::span<const SnapshotEntry* const> entries, DosDateTime words);
 
 private:
+    bool Holds(const SnapshotEntry* entry) const;
+    DosStatus SetOne(const SnapshotEntry& entry, time_t moment) const;
+
     int m_fd { -1 };
     std::shared_ptr<const HostListing> m_listing; // holds the host names
     std::vector<SnapshotEntry> m_entries;

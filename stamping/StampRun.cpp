@@ -145,15 +145,21 @@ StampOutcome StampSelected(const StampTime& stamp, StampingContext& context)
     context.cursor.ShowWaitCursor();
     context.status.SetFieldText(StatusField::Totals, "Stamping...");
     int caret = context.list.CaretIndex();
-    StampOutcome outcome = StampOutcome::Stamped;
+    // Each file as the list shows it: by its shown name in the directory it was listed from.
+    std::vector<std::string> names;
+    std::vector<const SnapshotEntry*> files;
     for (int position : positions) {
         if (position < 0 || position >= MaxEntries)
             continue;
         const FileEntry& entry = context.table[static_cast<size_t>(position)];
-        std::string name(entry.Name, strnlen(entry.Name, sizeof entry.Name));
-        const SnapshotEntry* file = context.snapshot.FindShownName(name);
-        if (!file || !context.snapshot.SetLastWritten(*file, stamp.StampDateTime).ok()) {
-            context.messages.ShowMessage(msg::CannotStamp, name);
+        names.emplace_back(entry.Name, strnlen(entry.Name, sizeof entry.Name));
+        files.push_back(context.snapshot.FindShownName(names.back()));
+    }
+    std::vector<DosStatus> stamped = context.snapshot.SetLastWritten(files, stamp.StampDateTime);
+    StampOutcome outcome = StampOutcome::Stamped;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!stamped[i].ok()) {
+            context.messages.ShowMessage(msg::CannotStamp, names[i]);
             outcome = StampOutcome::FilesFailed;
         }
     }

@@ -174,6 +174,11 @@ namespace {
         int skip; // successful calls before the failing one
     };
 
+    void PrintTo(const ScanFault& c, std::ostream* out)
+    {
+        *out << c.label;
+    }
+
     class FailedScan : public ScanTest, public testing::WithParamInterface<ScanFault> {};
 
     // A directory read in part lists nothing and says so, so that no command acts on a part

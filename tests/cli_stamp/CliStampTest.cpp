@@ -264,6 +264,11 @@ struct NamedFile {
     std::vector<std::string> stamped; // every other file keeps its date
 };
 
+void PrintTo(const NamedFile& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class CliNamedFileTest : public CliStampTest, public testing::WithParamInterface<NamedFile> {};
 
 // A name without wildcards names one file, by its host name or its shown name: never an 8.3 cut

@@ -251,19 +251,62 @@ TEST(Snapshot, RefusesDirectoriesAndVanishedFiles)
     EXPECT_EQ(snapshot.SetLastWritten(*gone, New).error(), DosError::FileNotFound);
 }
 
-// A directory read in part must not pass for a smaller one.
+// A directory read in part must not pass for a smaller one, however many entries it holds (a
+// large one is read on several threads).
 TEST(Snapshot, FailsWhenAnEntrysStatusCannotBeRead)
 {
+    for (int count : { 3, 700 }) {
+        SCOPED_TRACE(count);
+        TempDirectory dir;
+        for (int n = 0; n < count; ++n)
+            test::WriteText(dir.HostPath("f" + std::to_string(n) + ".txt"), "");
+        InjectFault(DosCall::EntryStatus, DosError::AccessDenied, count - 2);
+
+        auto read = DirectorySnapshot::Read(".");
+
+        EXPECT_EQ(read.error(), DosError::AccessDenied);
+        ClearFaults();
+        auto again = DirectorySnapshot::Read(".");
+        ASSERT_TRUE(again.ok());
+        EXPECT_EQ(again.value().Entries().size(), static_cast<size_t>(count));
+    }
+}
+
+// Many entries set at once each read their new time, and each failure stays with its own entry.
+TEST(Snapshot, SetsManyEntriesAtOnceEachWithItsOwnOutcome)
+{
     TempDirectory dir;
-    for (const char* name : { "a.txt", "b.txt", "c.txt" })
-        dir.MakeFile(name, 1);
-    InjectFault(DosCall::EntryStatus, DosError::AccessDenied, 1);
+    constexpr size_t count = 700;
+    auto old = HostTimeFromDosDateTime(Old);
+    ASSERT_TRUE(old.ok());
+    const timespec times[2] = { { 0, UTIME_OMIT }, { old.value(), 0 } };
+    for (size_t n = 0; n < count; ++n) {
+        std::string name = "f" + std::to_string(n) + ".txt";
+        test::WriteText(dir.HostPath(name), "");
+        ASSERT_EQ(utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
+    }
+    DirectorySnapshot snapshot = ReadWorkingDirectory();
+    std::vector<const SnapshotEntry*> entries;
+    for (const auto& entry : snapshot.Entries())
+        entries.push_back(&entry);
+    ASSERT_EQ(entries.size(), count);
+    entries[10] = nullptr;
+    ASSERT_EQ(unlink(std::string(entries[500]->hostName).c_str()), 0);
+    InjectFault(DosCall::SetDateTime, DosError::WriteProtected, 600);
 
-    auto read = DirectorySnapshot::Read(".");
+    auto statuses = snapshot.SetLastWritten(entries, New);
 
-    EXPECT_EQ(read.error(), DosError::AccessDenied);
-    ClearFaults();
-    ASSERT_TRUE(DirectorySnapshot::Read(".").ok());
+    ASSERT_EQ(statuses.size(), count);
+    for (size_t i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        DosError expected = i == 10 || i == 500 ? DosError::FileNotFound
+            : i == 600                          ? DosError::WriteProtected
+                                                : DosError::None;
+        EXPECT_EQ(statuses[i].error(), expected);
+        EXPECT_EQ(snapshot.Entries()[i].Words(), expected == DosError::None ? New : Old);
+    }
+    EXPECT_EQ(DosDateTimeFromHostTime(dir.ModifiedSeconds("f1.txt")), New);
+    EXPECT_EQ(DosDateTimeFromHostTime(dir.ModifiedSeconds(std::string(snapshot.Entries()[600].hostName))), Old);
 }
 
 TEST(Snapshot, OfADirectoryThatIsMissing)

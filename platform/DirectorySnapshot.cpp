@@ -56,8 +56,12 @@ void ForEachEntry(size_t count, const Work& work)
 {
     constexpr size_t EntriesPerThread = 128;
     constexpr size_t MostThreads = 8;
-    size_t threads = std::min({ MostThreads, static_cast<size_t>(std::max(1u, std::thread::hardware_concurrency())),
-        count / EntriesPerThread });
+    size_t threads = std::min(MostThreads, count / EntriesPerThread);
+    if (threads > 1) {
+        // Asking costs a read of a system file, so it is asked once.
+        static const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        threads = std::min(threads, cores);
+    }
     if (threads <= 1) {
         for (size_t i = 0; i < count; ++i)
             work(i);

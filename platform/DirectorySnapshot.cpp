@@ -2,31 +2,21 @@
 #include "FaultSeam.h"
 #include "HostAttributes.h"
 #include "HostErrors.h"
+#include "DosNames.h"
 #include "HostPaths.h"
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace zarvo {
 
 namespace {
-
-unsigned char Folded(char c)
-{
-    return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-}
-
-bool EqualFolded(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return Folded(x) == Folded(y);
-    });
-}
 
 enum class Status { Read, Vanished };
 
@@ -94,6 +84,51 @@ struct EntryStatus {
     uint8_t attributes { 0 };
 };
 
+// Every entry's status and stored attributes, in entry order.
+std::vector<EntryStatus> ReadStatuses(int directoryFd, const std::string& hostDirectory,
+    const std::vector<HostEntry>& hostEntries)
+{
+    // Faults are drawn here, in entry order, so that a test names the entry that fails.
+    std::vector<EntryStatus> statuses(hostEntries.size());
+    for (EntryStatus& status : statuses)
+        if (DosError fault = TakeFault(DosCall::EntryStatus); fault != DosError::None)
+            status.status = fault;
+    // The stored attributes are read by path: the bare name when the directory is the working one.
+    const std::string prefix = hostDirectory == "." ? std::string() : JoinHostPath(hostDirectory, "");
+    ForEachEntry(hostEntries.size(), [&](size_t i) {
+        EntryStatus& status = statuses[i];
+        if (!status.status.ok())
+            return;
+        const HostEntry& host = hostEntries[i];
+        status.status = ReadStatus(directoryFd, host, status.st, status.reached);
+        if (!status.status.ok() || status.status.value() == Status::Vanished)
+            return;
+        if (!(S_ISREG(status.st.st_mode) || S_ISDIR(status.st.st_mode)))
+            return;
+        std::string joined = prefix.empty() ? std::string() : prefix + std::string(host.hostName);
+        const char* path = prefix.empty() ? host.hostName.data() : joined.c_str();
+        status.attributes = DosAttributesOf(path, host.hostName, status.st);
+    });
+    return statuses;
+}
+
+// The entry as the snapshot holds it; nullopt for one that is gone or no file or directory now.
+std::optional<SnapshotEntry> EntryOf(const HostEntry& host, const EntryStatus& status)
+{
+    const struct stat& st = status.st;
+    if (status.status.value() == Status::Vanished || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+        return std::nullopt;
+    SnapshotEntry entry;
+    entry.hostName = host.hostName;
+    entry.shown = host.shown;
+    entry.kind = S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::File;
+    entry.reached = status.reached;
+    entry.attributes = status.attributes;
+    entry.size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
+    entry.modified = st.st_mtime;
+    return entry;
+}
+
 }
 
 DosResult<DirectorySnapshot> DirectorySnapshot::Read(const std::string& hostDirectory)
@@ -108,58 +143,25 @@ DosResult<DirectorySnapshot> DirectorySnapshot::Read(const std::string& hostDire
         return listing.error();
     snapshot.m_listing = listing.value();
     const auto& hostEntries = snapshot.m_listing->Entries();
-    // Faults are drawn here, in entry order, so that a test names the entry that fails.
-    std::vector<EntryStatus> statuses(hostEntries.size());
-    for (EntryStatus& status : statuses)
-        if (DosError fault = TakeFault(DosCall::EntryStatus); fault != DosError::None)
-            status.status = fault;
-    // The stored attributes are read by path: the bare name when the directory is the working one.
-    const std::string prefix = hostDirectory == "." ? std::string() : JoinHostPath(hostDirectory, "");
-    const int directoryFd = snapshot.m_fd;
-    ForEachEntry(hostEntries.size(), [&](size_t i) {
-        EntryStatus& status = statuses[i];
-        if (!status.status.ok())
-            return;
-        const HostEntry& host = hostEntries[i];
-        status.status = ReadStatus(directoryFd, host, status.st, status.reached);
-        if (!status.status.ok() || status.status.value() == Status::Vanished)
-            return;
-        if (!(S_ISREG(status.st.st_mode) || S_ISDIR(status.st.st_mode)))
-            return;
-        const char* path = host.hostName.data();
-        std::string joined;
-        if (!prefix.empty()) {
-            joined = prefix + std::string(host.hostName);
-            path = joined.c_str();
-        }
-        status.attributes = DosAttributesOf(path, host.hostName, status.st);
-    });
+    std::vector<EntryStatus> statuses = ReadStatuses(snapshot.m_fd, hostDirectory, hostEntries);
     snapshot.m_entries.reserve(hostEntries.size());
     for (size_t i = 0; i < hostEntries.size(); ++i) {
-        const EntryStatus& status = statuses[i];
-        if (!status.status.ok())
-            return status.status.error();
-        const struct stat& st = status.st;
-        if (status.status.value() == Status::Vanished || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
-            continue;
-        const HostEntry& host = hostEntries[i];
-        SnapshotEntry entry;
-        entry.hostName = host.hostName;
-        entry.shown = host.shown;
-        entry.kind = S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::File;
-        entry.reached = status.reached;
-        entry.attributes = status.attributes;
-        entry.size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
-        entry.modified = st.st_mtime;
-        snapshot.m_entries.push_back(entry);
+        if (!statuses[i].status.ok())
+            return statuses[i].status.error();
+        if (auto entry = EntryOf(hostEntries[i], statuses[i]))
+            snapshot.m_entries.push_back(*entry);
     }
-    snapshot.m_byShown.resize(snapshot.m_entries.size());
-    for (uint32_t i = 0; i < snapshot.m_byShown.size(); ++i)
-        snapshot.m_byShown[i] = i;
-    const auto& entries = snapshot.m_entries;
-    std::stable_sort(snapshot.m_byShown.begin(), snapshot.m_byShown.end(),
-        [&](uint32_t a, uint32_t b) { return entries[a].ShownName() < entries[b].ShownName(); });
+    snapshot.IndexShownNames();
     return snapshot;
+}
+
+void DirectorySnapshot::IndexShownNames()
+{
+    m_byShown.resize(m_entries.size());
+    for (uint32_t i = 0; i < m_byShown.size(); ++i)
+        m_byShown[i] = i;
+    std::stable_sort(m_byShown.begin(), m_byShown.end(),
+        [&](uint32_t a, uint32_t b) { return m_entries[a].ShownName() < m_entries[b].ShownName(); });
 }
 
 DirectorySnapshot::~DirectorySnapshot()
@@ -212,7 +214,7 @@ const SnapshotEntry* DirectorySnapshot::ResolveTypedName(std::string_view typed)
     if (exact != m_entries.end() && exact->hostName == typed)
         return &*exact;
     auto folded = std::find_if(m_entries.begin(), m_entries.end(),
-        [&](const SnapshotEntry& entry) { return EqualFolded(entry.hostName, typed); });
+        [&](const SnapshotEntry& entry) { return EqualsIgnoringAsciiCase(entry.hostName, typed); });
     return folded != m_entries.end() ? &*folded : nullptr;
 }
 

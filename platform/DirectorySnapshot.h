@@ -63,6 +63,7 @@ public:
     std::vector<DosStatus> SetLastWritten(std::span<const SnapshotEntry* const> entries, DosDateTime words);
 
 private:
+    void IndexShownNames();
     bool Holds(const SnapshotEntry* entry) const;
     DosStatus SetOne(const SnapshotEntry& entry, time_t moment) const;
 

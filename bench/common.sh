@@ -11,6 +11,15 @@ export XDG_CONFIG_HOME="$root/config"
 dir="$root/files"
 mkdir -p "$XDG_CONFIG_HOME" "$dir"
 
+pair_timer="${ZARVO_BUILD_DIR:-$top/build}/bench/pair_timer"
+[ -x "$pair_timer" ] || { echo "$bench_name: no pair_timer at $pair_timer (run bench/run.sh)" >&2; exit 1; }
+
+# Median seconds of each of two commands, timed in interleaved pairs: "A B".
+# Usage: medians_of_pairs COMMAND_A... -- COMMAND_B...
+medians_of_pairs() {
+  "$pair_timer" 41 -- "$@"
+}
+
 if ! command -v hyperfine >/dev/null && [ "$(id -u)" -eq 0 ]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq hyperfine >/dev/null 2>&1 || true
 fi

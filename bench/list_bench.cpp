@@ -80,7 +80,10 @@ void BM_FullRefresh(benchmark::State& state)
     Catalogue catalogue(list, status, cursor);
     catalogue.Sort = ModeFor(state.range(0));
     for (auto _ : state) {
-        catalogue.ScanDirectory();
+        if (!catalogue.ScanDirectory().ok()) {
+            state.SkipWithError("the scan failed");
+            return;
+        }
         benchmark::DoNotOptimize(list.lines.data());
     }
     if (list.LineCount() != MaxEntries)
@@ -98,7 +101,10 @@ void BM_Reorder(benchmark::State& state)
     test::FakeStatusLine status;
     test::FakeCursor cursor;
     Catalogue catalogue(list, status, cursor);
-    catalogue.ScanDirectory();
+    if (!catalogue.ScanDirectory().ok()) {
+        state.SkipWithError("the scan failed");
+        return;
+    }
     const EntryTable scanned = catalogue.Table;
     catalogue.Sort = ModeFor(state.range(0));
     for (auto _ : state) {

@@ -9,6 +9,7 @@ export ZARVO_BUILD_DIR="${ZARVO_BUILD_DIR:-$top/build}"
 export ZARVO="$ZARVO_BUILD_DIR/shell/zarvo"
 
 status=0
+ratios=()
 for source in "$here"/*_bench.cpp; do
   [ -e "$source" ] || continue
   name=$(basename "$source" .cpp)
@@ -18,6 +19,10 @@ done
 for script in "$here"/*_vs_*.sh; do
   [ -e "$script" ] || continue
   echo "== $(basename "$script")"
-  bash "$script" || status=1
+  output=$(bash "$script") || status=1
+  echo "$output"
+  while IFS= read -r line; do ratios+=("$line"); done < <(grep '^ratio ' <<<"$output" || true)
 done
+echo "== ratios"
+printf '%s\n' "${ratios[@]}"
 exit $status

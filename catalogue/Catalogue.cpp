@@ -4,6 +4,7 @@
 #include "PatternSplitter.h"
 #include "platform/DirectorySearch.h"
 #include "platform/DosAttributes.h"
+#include "platform/DosDrives.h"
 #include <algorithm>
 #include <cstring>
 #include <span>
@@ -51,26 +52,50 @@ Catalogue::Catalogue(FileListView& list, StatusLine& status, WaitCursor& cursor)
 {
 }
 
-void Catalogue::ScanDirectory()
+DosStatus Catalogue::ScanDirectory()
 {
+    LastScan = ScanSummary {};
+    auto read = DirectorySnapshot::Read(".");
+    if (!read.ok())
+        return FailScan(read.error());
+    Snapshot = std::move(read.value());
     int count = 0;
     int64_t found = 0;
     int64_t total = 0;
     const uint8_t mask = ViewAllFiles ? (AttrHidden | AttrSystem) : 0;
     for (const auto& pattern : SplitPatternList(PatternList)) {
-        DirectorySearch search;
+        DirectorySearch search(Snapshot);
         FindData match;
-        for (auto status = search.FindFirst(pattern, mask, match); status.ok(); status = search.FindNext(match)) {
+        DosStatus status = search.FindFirst(pattern, mask, match);
+        for (; status.ok(); status = search.FindNext(match)) {
             ++found;
-            if (count == MaxEntries)
+            if (count == MaxEntries) {
+                LastScan.leftOut.emplace_back(match.name);
                 continue;
+            }
             FillEntry(Table[static_cast<size_t>(count)], match);
             ++count;
             total += match.size;
         }
+        if (!EndsSearch(status.error()))
+            return FailScan(status.error());
     }
     OrderCatalogue(count);
     m_status.SetFieldText(StatusField::Totals, TotalsText(count, found, total));
+    return {};
+}
+
+DosStatus Catalogue::FailScan(DosError error)
+{
+    LastScan.state = ScanState::Failed;
+    LastScan.error = error;
+    LastScan.leftOut.clear();
+    auto shown = CurrentDirectory();
+    LastScan.directory = shown.ok() ? shown.value() : std::string(".");
+    Snapshot = DirectorySnapshot {};
+    OrderCatalogue(0);
+    m_status.SetFieldText(StatusField::Totals, "");
+    return error;
 }
 
 void Catalogue::OrderCatalogue(int count)

@@ -2,11 +2,13 @@
 // The catalogue: the entries of the current directory that match the pattern list, the order
 // they are listed in, and the texts the file list and the status line show of them.
 #include "FileEntry.h"
+#include "ScanSummary.h"
 #include "SortMode.h"
 #include "catalogue/FileListView.h"
 #include "catalogue/RefreshRequest.h"
 #include "catalogue/StatusLine.h"
 #include "catalogue/WaitCursor.h"
+#include "platform/DirectorySnapshot.h"
 #include <string>
 
 namespace zarvo {
@@ -21,9 +23,14 @@ public:
     SortMode Sort;
     std::string SelectedBytesText;
     EntryTable Table {};
+    // The directory the table was listed from; the commands reach the listed files through it.
+    DirectorySnapshot Snapshot;
+    ScanSummary LastScan;
 
-    // Rebuilds the table from the current directory, orders it, fills the list and field 150.
-    void ScanDirectory();
+    // Reads the current directory once, rebuilds the table from it, orders it, fills the list
+    // and field 150. A directory that cannot be read whole lists nothing and fails (LastScan
+    // says so too), so a part never passes for the whole.
+    DosStatus ScanDirectory();
     void OrderCatalogue(int count);
     void BuildListLine(int index);
     void ShowSelectionStatus();
@@ -36,6 +43,8 @@ public:
     FileListView& List() { return m_list; }
 
 private:
+    DosStatus FailScan(DosError error);
+
     FileListView& m_list;
     StatusLine& m_status;
     WaitCursor& m_cursor;

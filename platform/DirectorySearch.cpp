@@ -1,13 +1,8 @@
 #include "DirectorySearch.h"
-#include "DirectoryCache.h"
 #include "DosAttributes.h"
-#include "DosDateTime.h"
 #include "DosMask.h"
 #include "FaultSeam.h"
-#include "HostAttributes.h"
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace zarvo {
 
@@ -28,6 +23,28 @@ DosStatus TakeNext(const std::vector<FindData>& matches, size_t& next, FindData&
     return {};
 }
 
+FindData FoundOf(const SnapshotEntry& entry)
+{
+    FindData found;
+    found.attrib = entry.attributes;
+    DosDateTime when = entry.Words();
+    found.time = when.time;
+    found.date = when.date;
+    found.size = entry.size;
+    std::memcpy(found.name, entry.shown.text, entry.shown.length);
+    return found;
+}
+
+}
+
+bool EndsSearch(DosError error)
+{
+    return error == DosError::NoMoreFiles || error == DosError::FileNotFound;
+}
+
+DirectorySearch::DirectorySearch(const DirectorySnapshot& snapshot)
+    : m_snapshot(&snapshot)
+{
 }
 
 DosStatus DirectorySearch::FindFirst(std::string_view mask, uint8_t attributeMask, FindData& match)
@@ -39,30 +56,21 @@ DosStatus DirectorySearch::FindFirst(std::string_view mask, uint8_t attributeMas
     auto parsed = DosMask::Parse(mask);
     if (!parsed)
         return DosError::NoMoreFiles;
-    auto listing = ListHostDirectory(".");
-    if (!listing.ok())
-        return listing.error();
-    const auto& entries = listing.value()->Entries();
+    if (!m_snapshot) {
+        auto read = DirectorySnapshot::Read(".");
+        if (!read.ok())
+            return read.error();
+        m_own = std::move(read.value());
+        m_snapshot = &*m_own;
+    }
+    const auto& entries = m_snapshot->Entries();
     m_matches.reserve(entries.size());
     for (const auto& entry : entries) {
         if (entry.kind == EntryKind::Directory && !(attributeMask & AttrDirectory))
             continue;
-        if (!parsed->Matches(entry.ShownName()))
+        if (!AdmittedBy(attributeMask, entry.attributes) || !parsed->Matches(entry.ShownName()))
             continue;
-        const char* name = entry.hostName.data();
-        struct stat st {};
-        if (fstatat(AT_FDCWD, name, &st, 0) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
-            continue; // gone since the directory was read
-        FindData found;
-        found.attrib = DosAttributesOf(name, entry.hostName, st);
-        if (!AdmittedBy(attributeMask, found.attrib))
-            continue;
-        DosDateTime when = DosDateTimeFromHostTime(st.st_mtime);
-        found.time = when.time;
-        found.date = when.date;
-        found.size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
-        std::memcpy(found.name, entry.shown.text, entry.shown.length);
-        m_matches.push_back(found);
+        m_matches.push_back(FoundOf(entry));
     }
     return TakeNext(m_matches, m_next, match);
 }

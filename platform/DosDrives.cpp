@@ -1,6 +1,7 @@
 #include "DosDrives.h"
 #include "ConfigDirectory.h"
-#include "DirectoryCache.h"
+#include "HostDirectory.h"
+#include "SettledTimes.h"
 #include "DosNames.h"
 #include "DosPathResolution.h"
 #include "DriveTable.h"

@@ -1,5 +1,4 @@
 #include "DosFileOps.h"
-#include "DirectoryCache.h"
 #include "DosAttributes.h"
 #include "DosDrives.h"
 #include "DosPathResolution.h"
@@ -75,7 +74,6 @@ DosStatus DeleteFile(std::string_view name)
 {
     if (DosError fault = TakeFault(DosCall::Delete); fault != DosError::None)
         return fault;
-    DirectoryChange change;
     auto resolved = ResolveExisting(name, Accepts::Files);
     if (!resolved.ok())
         return resolved.error();
@@ -94,7 +92,6 @@ DosStatus RenameFile(std::string_view from, std::string_view to)
 {
     if (DosError fault = TakeFault(DosCall::Rename); fault != DosError::None)
         return fault;
-    DirectoryChange change;
     auto source = ResolveExisting(from, Accepts::FilesAndDirectories);
     if (!source.ok())
         return source.error();
@@ -135,7 +132,6 @@ DosStatus SetFileAttributes(std::string_view name, uint8_t attributes)
 {
     if (DosError fault = TakeFault(DosCall::SetAttributes); fault != DosError::None)
         return fault;
-    DirectoryChange change;
     auto resolved = ResolveExisting(name, Accepts::FilesAndDirectories);
     if (!resolved.ok())
         return resolved.error();

@@ -1,5 +1,4 @@
 #include "DosHandles.h"
-#include "DirectoryCache.h"
 #include "DosAttributes.h"
 #include "DosPathResolution.h"
 #include "FaultSeam.h"
@@ -184,7 +183,6 @@ DosResult<DosHandle> CreateFile(std::string_view name, uint8_t attributes)
         return fault;
     if (attributes & (AttrVolumeLabel | AttrDirectory))
         return DosError::InvalidParameter;
-    DirectoryChange change;
     auto resolved = ResolveDosPath(name);
     if (!resolved.ok())
         return resolved.error();

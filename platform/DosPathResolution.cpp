@@ -1,5 +1,4 @@
 #include "DosPathResolution.h"
-#include "DirectoryCache.h"
 #include "DriveTable.h"
 #include "HostPaths.h"
 #include <cctype>
@@ -42,12 +41,10 @@ std::optional<FoundEntry> EntryByHostName(const std::string& directory, std::str
     return FoundEntry { std::string(name), S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::File };
 }
 
-// The entry a typed name stands for in a host directory; `seen`, when given, is the
-// directory's stat just taken.
-DosResult<std::optional<FoundEntry>> FindEntry(const std::string& directory, std::string_view typed,
-    const std::optional<struct stat>& seen)
+// The entry a typed name stands for in a host directory, read afresh.
+DosResult<std::optional<FoundEntry>> FindEntry(const std::string& directory, std::string_view typed)
 {
-    auto listing = seen ? ListHostDirectory(directory, *seen) : ListHostDirectory(directory);
+    auto listing = ListHostDirectory(directory);
     if (!listing.ok()) {
         // A directory that may be passed but not read: only the exact host name can be found.
         if (listing.error() != DosError::AccessDenied)
@@ -100,7 +97,7 @@ DosResult<ResolvedDosPath> ResolveDosPath(std::string_view dosPath)
             continue;
         }
         bool inWorkingDirectory = seen.has_value();
-        auto found = FindEntry(inWorkingDirectory ? std::string(".") : path, component, seen);
+        auto found = FindEntry(inWorkingDirectory ? std::string(".") : path, component);
         seen.reset();
         if (!found.ok())
             return found.error();

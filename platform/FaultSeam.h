@@ -10,6 +10,7 @@ enum class DosCall {
     SetDrive, CurrentDirectory, ChangeDirectory, ReadWholeFile, ReplaceFile,
     // The steps of a replacement once its temporary exists.
     ReplaceFileWrite, ReplaceFileSync, ReplaceFileRename,
+    EntryStatus, // the status of one entry as a directory is read
 };
 
 // The call fails with `error` after `skip` further successful calls of its kind; `times`

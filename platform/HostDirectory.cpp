@@ -1,12 +1,13 @@
 #include "HostDirectory.h"
 #include "HostErrors.h"
-#include "HostPaths.h"
+#include "HostFiles.h"
 #include "ShownNames.h"
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zarvo {
 
@@ -16,6 +17,17 @@ struct ReadName {
     uint32_t offset;
     uint32_t length;
     std::optional<EntryKind> kind;
+    unsigned char directoryType;
+};
+
+uint64_t& ReadCount()
+{
+    static uint64_t reads = 0;
+    return reads;
+}
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
 };
 
 // What a name stands for, following links; nullopt for what DOS never lists.
@@ -94,21 +106,19 @@ DosResult<std::shared_ptr<const HostListing>> HostListing::Read(DIR* directory)
     auto listing = std::make_shared<HostListing>();
     std::vector<char>& names = listing->m_names;
     std::vector<ReadName> listed;
-    std::vector<ReadName> links;
     int fd = dirfd(directory);
+    ++ReadCount();
     errno = 0;
     while (const dirent* entry = readdir(directory)) {
         std::string_view name = entry->d_name;
-        if (name == "." || name == "..")
+        if (name == "." || name == ".." || IsTemporaryName(name)) {
+            errno = 0;
             continue;
-        auto kind = KindOf(fd, *entry);
-        if (kind || NeedsLook(entry->d_type)) {
-            ReadName read { static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size()), kind };
+        }
+        if (auto kind = KindOf(fd, *entry)) {
+            listed.push_back(ReadName { static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size()),
+                kind, entry->d_type });
             names.insert(names.end(), name.data(), name.data() + name.size() + 1);
-            if (kind)
-                listed.push_back(read);
-            if (NeedsLook(entry->d_type))
-                links.push_back(read);
         }
         errno = 0;
     }
@@ -120,24 +130,9 @@ DosResult<std::shared_ptr<const HostListing>> HostListing::Read(DIR* directory)
         [&](const ReadName& a, const ReadName& b) { return nameOf(a) < nameOf(b); });
     listing->m_entries.reserve(listed.size());
     for (const ReadName& read : listed)
-        listing->m_entries.push_back(HostEntry { nameOf(read), {}, *read.kind });
-    for (const ReadName& read : links)
-        listing->m_links.push_back(Link { nameOf(read), read.kind });
+        listing->m_entries.push_back(HostEntry { nameOf(read), {}, *read.kind, read.directoryType });
     listing->GiveShownNames();
     return std::shared_ptr<const HostListing>(std::move(listing));
-}
-
-bool HostListing::LinksAsRead(const std::string& directory) const
-{
-    if (m_links.empty())
-        return true;
-    std::string path = JoinHostPath(directory, "");
-    size_t base = path.size();
-    return std::all_of(m_links.begin(), m_links.end(), [&](const Link& link) {
-        path.resize(base);
-        path.append(link.name);
-        return KindAt(AT_FDCWD, path.c_str()) == link.kind;
-    });
 }
 
 void HostListing::GiveShownNames()
@@ -172,6 +167,46 @@ const HostEntry* HostListing::FindHostName(std::string_view hostName) const
     auto found = std::lower_bound(m_entries.begin(), m_entries.end(), hostName,
         [](const HostEntry& entry, std::string_view name) { return entry.hostName < name; });
     return found != m_entries.end() && found->hostName == hostName ? &*found : nullptr;
+}
+
+DosResult<int> OpenHostDirectory(const std::string& hostDirectory)
+{
+    int fd = open(hostDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        DosError error = LastHostError();
+        return error == DosError::FileNotFound ? DosError::PathNotFound : error;
+    }
+    return fd;
+}
+
+DosResult<std::shared_ptr<const HostListing>> ListOpenDirectory(int directoryFd)
+{
+    // The stream closes the descriptor it reads, so it gets a copy of the caller's.
+    int copy = fcntl(directoryFd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        return LastHostError();
+    std::unique_ptr<DIR, DirCloser> dir(fdopendir(copy));
+    if (!dir) {
+        DosError error = LastHostError();
+        close(copy);
+        return error;
+    }
+    return HostListing::Read(dir.get());
+}
+
+DosResult<std::shared_ptr<const HostListing>> ListHostDirectory(const std::string& hostDirectory)
+{
+    auto fd = OpenHostDirectory(hostDirectory);
+    if (!fd.ok())
+        return fd.error();
+    auto listing = ListOpenDirectory(fd.value());
+    close(fd.value());
+    return listing;
+}
+
+uint64_t HostDirectoryReads()
+{
+    return ReadCount();
 }
 
 }

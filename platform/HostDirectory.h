@@ -19,21 +19,19 @@ struct HostEntry {
     std::string_view hostName; // held by the listing, NUL-terminated
     ShortName shown;
     EntryKind kind { EntryKind::File };
+    unsigned char directoryType { DT_UNKNOWN }; // what the directory itself said (d_type)
 
     std::string_view ShownName() const { return shown.View(); }
 };
 
 class HostListing {
 public:
-    // Regular files and directories, links to them included; '.', '..', sockets, pipes, devices
-    // and dangling links are left out. Each entry shows a name no other entry shows.
+    // Regular files and directories, links to them included; '.', '..', sockets, pipes, devices,
+    // dangling links and the program's own temporaries are left out. Each entry shows a name no
+    // other entry shows.
     static DosResult<std::shared_ptr<const HostListing>> Read(DIR* directory);
 
     const std::vector<HostEntry>& Entries() const { return m_entries; }
-    // What a link points at may change while the directory itself does not: true when every
-    // link (and every entry of a type the directory did not say) still gives the kind it gave,
-    // or is still left out. `directory`: where the listing was read from.
-    bool LinksAsRead(const std::string& directory) const;
 
     // The entry a typed DOS name stands for: its shown name (legal name or alias) without
     // regard to case, else the host name exactly, else the host name without regard to case;
@@ -50,15 +48,20 @@ private:
 
     std::vector<char> m_names;
     std::vector<HostEntry> m_entries;
-    struct Link {
-        std::string_view name;
-        std::optional<EntryKind> kind; // nullopt: left out
-    };
-    std::vector<Link> m_links;
     // Entry positions ordered by shown name and by host name without regard to case, each made
     // when a resolution first needs it (a search never does).
     mutable std::vector<uint32_t> m_byShown;
     mutable std::vector<uint32_t> m_byFoldedHost;
 };
+
+// Reads the directory at a host path afresh. A directory that does not exist is PathNotFound.
+DosResult<std::shared_ptr<const HostListing>> ListHostDirectory(const std::string& hostDirectory);
+// The same for a directory already open; the descriptor stays open and the caller's.
+DosResult<std::shared_ptr<const HostListing>> ListOpenDirectory(int directoryFd);
+// Opens a directory for reading its entries (and for calls relative to it).
+DosResult<int> OpenHostDirectory(const std::string& hostDirectory);
+
+// Directories read from the host since the start.
+uint64_t HostDirectoryReads();
 
 }

@@ -1,6 +1,5 @@
 #include "HostFiles.h"
 #include "ConfigDirectory.h"
-#include "DirectoryCache.h"
 #include "FaultSeam.h"
 #include "HostAttributes.h"
 #include "HostErrors.h"
@@ -229,7 +228,6 @@ DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view by
 {
     if (DosError fault = TakeFault(DosCall::ReplaceFile); fault != DosError::None)
         return fault;
-    DirectoryChange change;
     Target target = SplitTarget(hostPath);
     OwnedFd directory(open(target.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() < 0)
@@ -259,7 +257,6 @@ DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view by
 DosResult<std::string> WindowsDirectory()
 {
     std::string directory = ZarvoConfigDirectory();
-    DirectoryChange change;
     if (DosStatus made = MakeDirectories(directory); !made.ok())
         return made.error();
     return directory;

@@ -74,8 +74,10 @@ int RunBackupCommand(const std::vector<std::string>& args, const ResourceModule&
         Messages messages(module, boxes);
         Catalogue catalogue(window, window, window);
         parsed.list.ApplyTo(catalogue);
-        catalogue.ScanDirectory();
-        StampingContext context { catalogue.Table, window, window, window, window, messages };
+        // A failed scan is reported by the backup, which then writes nothing.
+        (void)catalogue.ScanDirectory();
+        StampingContext context { catalogue.Table, catalogue.Snapshot, catalogue.LastScan, window, window, window,
+            window, messages };
         return BackUpEntries(curDir, context) == BackupOutcome::Written ? 0 : 1;
     });
 }
@@ -88,7 +90,9 @@ int RunRestoreCommand(const std::vector<std::string>& args, const ResourceModule
         Messages messages(module, boxes);
         // The restore reads names from the backup file, not from the list.
         EntryTable table {};
-        StampingContext context { table, window, window, window, window, messages };
+        DirectorySnapshot snapshot;
+        ScanSummary scan;
+        StampingContext context { table, snapshot, scan, window, window, window, window, messages };
         return RestoreEntries(curDir, context) == RestoreOutcome::Restored ? 0 : 1;
     });
 }

@@ -1,9 +1,12 @@
 #include "CommandLine.h"
 #include "CommandHelp.h"
+#include "ConsoleMessageBoxes.h"
 #include "ConsoleWindow.h"
 #include "ListOptions.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/FreeSpaceText.h"
+#include "messages/MessageIds.h"
+#include "messages/Messages.h"
 #include <cstdio>
 
 namespace zarvo {
@@ -33,7 +36,7 @@ CommandSyntax ListSyntax()
     return syntax;
 }
 
-int RunListCommand(const std::vector<std::string>& args, const ResourceModule&)
+int RunListCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
     const CommandSyntax syntax = ListSyntax();
     const auto parsed = ParseCommand(args, syntax);
@@ -44,7 +47,11 @@ int RunListCommand(const std::vector<std::string>& args, const ResourceModule&)
     ConsoleWindow window;
     Catalogue catalogue(window, window, window);
     parsed.list.ApplyTo(catalogue);
-    catalogue.ScanDirectory();
+    if (!catalogue.ScanDirectory().ok()) {
+        ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);
+        Messages(module, boxes).ShowMessage(msg::DirectoryUnreadable, catalogue.LastScan.directory);
+        return 1;
+    }
     ShowFreeSpace(window);
 
     std::string text;

@@ -4,7 +4,9 @@
 #include "ConsoleWindow.h"
 #include "ListOptions.h"
 #include "catalogue/Catalogue.h"
+#include "platform/DosAttributes.h"
 #include "platform/DosMask.h"
+#include "platform/DosNames.h"
 #include "platform/HostPaths.h"
 #include "platform/HostProcess.h"
 #include "messages/MessageIds.h"
@@ -15,6 +17,7 @@
 #include "stamping/StampFields.h"
 #include "stamping/StampRun.h"
 #include "stamping/TwelveHour.h"
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -58,8 +61,8 @@ namespace {
         std::optional<std::vector<std::string>> time; // hour, minute, second as typed
         std::optional<int16_t> pm;
         bool now { false };
-        std::vector<DosMask> masks;
-        std::vector<std::string> namedFiles; // masks without wildcards: a name the user means
+        std::vector<DosMask> masks;          // masks with wildcards
+        std::vector<std::string> namedFiles; // masks without wildcards: each names one file
     };
 
     std::optional<std::vector<std::string>> SplitThree(const std::string& text, char separator)
@@ -136,11 +139,12 @@ namespace {
         for (const auto& mask : parsed.operands) {
             if (mask.find_first_of(":\\/") != std::string::npos)
                 return "a MASK names files in DIR, not a path: '" + mask + "'";
-            // A mask the search would refuse (empty, a second dot) matches nothing, as in the window.
-            if (auto parsedMask = DosMask::Parse(mask))
-                request.masks.push_back(*parsedMask);
+            // A name is resolved as a name, never cut to 8.3 and matched. A mask the search
+            // would refuse (empty, a second dot) matches nothing, as in the window.
             if (mask.find_first_of("*?") == std::string::npos)
                 request.namedFiles.push_back(mask);
+            else if (auto parsedMask = DosMask::Parse(mask))
+                request.masks.push_back(*parsedMask);
         }
         return {};
     }
@@ -189,33 +193,61 @@ namespace {
         }
     }
 
-    std::vector<int> SelectMatches(const Catalogue& catalogue, const std::vector<DosMask>& masks)
+    bool MatchesAny(std::string_view shownName, const std::vector<DosMask>& masks)
     {
-        std::vector<int> positions;
-        for (int i = 0; i < catalogue.Count(); ++i) {
-            const FileEntry& entry = catalogue.Table[static_cast<size_t>(i)];
-            for (const auto& mask : masks) {
-                if (mask.Matches(entry.Name)) {
-                    positions.push_back(i);
-                    break;
-                }
-            }
-        }
-        return positions;
+        return std::any_of(masks.begin(), masks.end(), [&](const DosMask& mask) { return mask.Matches(shownName); });
     }
 
-    // A name typed without wildcards that no listed entry answers would otherwise pass in silence.
-    int ReportUnlisted(const Catalogue& catalogue, const StampRequest& request, Messages& messages)
+    // The list position showing this entry; -1 when it is not listed.
+    int ListedPosition(const Catalogue& catalogue, const SnapshotEntry& entry)
     {
-        int unlisted = 0;
+        for (int i = 0; i < catalogue.Count(); ++i)
+            if (EqualsIgnoringAsciiCase(catalogue.Table[static_cast<size_t>(i)].Name, entry.ShownName()))
+                return i;
+        return -1;
+    }
+
+    // The listed entries that the masks and names reach, each once and in list order, and what
+    // the user must hear about the rest.
+    struct Selection {
+        std::vector<int> positions;
+        int64_t leftOut { 0 }; // matches the list could not hold
+        // Names that reach no listed file: each one's message and the name as typed.
+        std::vector<std::pair<MessageId, std::string>> unlisted;
+    };
+
+    Selection SelectEntries(const Catalogue& catalogue, const StampRequest& request)
+    {
+        Selection selection;
+        std::vector<bool> chosen(static_cast<size_t>(catalogue.Count()), false);
+        for (int i = 0; i < catalogue.Count(); ++i)
+            if (MatchesAny(catalogue.Table[static_cast<size_t>(i)].Name, request.masks))
+                chosen[static_cast<size_t>(i)] = true;
+        for (const auto& name : catalogue.LastScan.leftOut)
+            if (MatchesAny(name, request.masks))
+                ++selection.leftOut;
+        const auto& leftOut = catalogue.LastScan.leftOut;
         for (const auto& name : request.namedFiles) {
-            auto mask = DosMask::Parse(name);
-            if (!mask || SelectMatches(catalogue, { *mask }).empty()) {
-                messages.ShowMessage(msg::CannotStamp, name);
-                ++unlisted;
+            const SnapshotEntry* entry = catalogue.Snapshot.ResolveTypedName(name);
+            int position = entry ? ListedPosition(catalogue, *entry) : -1;
+            if (position >= 0) {
+                chosen[static_cast<size_t>(position)] = true;
+                continue;
             }
+            bool cut = entry && std::any_of(leftOut.begin(), leftOut.end(),
+                [&](const std::string& shown) { return shown == entry->ShownName(); });
+            if (cut) {
+                ++selection.leftOut;
+                continue;
+            }
+            bool hidden = entry && entry->kind == EntryKind::File && !catalogue.ViewAllFiles
+                && (entry->attributes & (AttrHidden | AttrSystem));
+            selection.unlisted.emplace_back(hidden ? msg::NotListed : msg::CannotStamp, name);
         }
-        return unlisted;
+        for (int i = 0; i < catalogue.Count(); ++i)
+            if (chosen[static_cast<size_t>(i)])
+                selection.positions.push_back(i);
+        return selection;
     }
 
 }
@@ -272,16 +304,28 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
         return 1;
     ApplyTypedTime(request, stamp, controls);
     parsed.list.ApplyTo(catalogue);
-    catalogue.ScanDirectory();
+    // A failed scan is reported by the stamp, which then stamps nothing.
+    (void)catalogue.ScanDirectory();
 
-    window.SetSelection(SelectMatches(catalogue, request.masks));
     HostClock clock;
-    StampingContext context { catalogue.Table, window, window, window, window, messages };
-    StampOutcome outcome = StampCommand(stamp, controls, clock, context);
-    if (outcome == StampOutcome::FieldRefused)
+    StampingContext context { catalogue.Table, catalogue.Snapshot, catalogue.LastScan, window, window, window,
+        window, messages };
+    if (catalogue.LastScan.state == ScanState::Failed) {
+        (void)StampCommand(stamp, controls, clock, context);
         return 1;
-    int unlisted = ReportUnlisted(catalogue, request, messages);
-    return outcome == StampOutcome::Stamped && unlisted == 0 ? 0 : 1;
+    }
+    // Names are checked against the listing the stamp acts on; their reports follow the stamp's.
+    Selection selection = SelectEntries(catalogue, request);
+    window.SetSelection(selection.positions);
+    StampOutcome outcome = StampCommand(stamp, controls, clock, context);
+    if (outcome != StampOutcome::Stamped && outcome != StampOutcome::FilesFailed)
+        return 1; // refused before any file was touched, and said why
+    for (const auto& [message, name] : selection.unlisted)
+        messages.ShowMessage(message, name);
+    if (selection.leftOut > 0)
+        messages.ShowMessage(msg::FilesLeftOut, std::to_string(selection.leftOut));
+    bool whole = outcome == StampOutcome::Stamped && selection.unlisted.empty() && selection.leftOut == 0;
+    return whole ? 0 : 1;
 }
 
 }

@@ -2,7 +2,7 @@
 #include "BackupFormat.h"
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
-#include "platform/DosHandles.h"
+#include "platform/DirectorySnapshot.h"
 #include "platform/HostFiles.h"
 #include "messages/MessageIds.h"
 #include <string>
@@ -38,20 +38,17 @@ bool IsBareName(std::string_view name)
 
 enum class FileRestore { Done, Failed };
 
-FileRestore RestoreOneFile(const BackupEntry& entry)
+FileRestore RestoreOneFile(const BackupEntry& entry, DirectorySnapshot& snapshot)
 {
     if (!IsBareName(entry.name))
         return FileRestore::Failed;
-    auto handle = OpenFile(entry.name, OpenAccess::Read);
-    if (!handle.ok())
+    const SnapshotEntry* file = snapshot.ResolveTypedName(entry.name);
+    if (!file || file->kind != EntryKind::File)
         return FileRestore::Failed;
     // A file that still reads as its recorded words keeps its exact time, sub-seconds and all.
-    auto current = GetFileDateTime(handle.value());
-    DosStatus set;
-    if (!current.ok() || current.value() != entry.words)
-        set = SetFileDateTime(handle.value(), entry.words);
-    DosStatus closed = CloseFile(handle.value());
-    return set.ok() && closed.ok() ? FileRestore::Done : FileRestore::Failed;
+    if (file->Words() == entry.words)
+        return FileRestore::Done;
+    return snapshot.SetLastWritten(*file, entry.words).ok() ? FileRestore::Done : FileRestore::Failed;
 }
 
 RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curDir, Messages& messages)
@@ -64,9 +61,14 @@ RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curD
         messages.ShowMessage(msg::BackupOtherDirectory, BackupFileName);
         return RestoreOutcome::OtherDirectory;
     }
+    auto snapshot = DirectorySnapshot::Read(".");
+    if (!snapshot.ok()) {
+        messages.ShowMessage(msg::DirectoryUnreadable, std::string(curDir));
+        return RestoreOutcome::FilesFailed;
+    }
     RestoreOutcome outcome = RestoreOutcome::Restored;
     for (const BackupEntry& entry : contents.entries) {
-        if (RestoreOneFile(entry) == FileRestore::Failed) {
+        if (RestoreOneFile(entry, snapshot.value()) == FileRestore::Failed) {
             messages.ShowMessage(msg::CannotRestore, entry.name);
             outcome = RestoreOutcome::FilesFailed;
         }
@@ -82,6 +84,11 @@ RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curD
 
 BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
 {
+    // A backup of part of the directory must never replace one of the whole.
+    if (context.scan.state == ScanState::Failed) {
+        context.messages.ShowMessage(msg::DirectoryUnreadable, context.scan.directory);
+        return BackupOutcome::ScanFailed;
+    }
     const bool replacesEarlier = FileExists(BackupFileName);
     if (replacesEarlier) {
         MessageStyle style { MessageButtons::YesNo, MessageIcon::Exclamation, DefaultButton::Second };
@@ -102,6 +109,10 @@ BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
         return BackupOutcome::NotWritten;
     }
     context.messages.ShowMessage(msg::BackupWritten, BackupFileName);
+    if (!context.scan.leftOut.empty()) {
+        context.messages.ShowMessage(msg::FilesLeftOut, std::to_string(context.scan.leftOut.size()));
+        return BackupOutcome::WrittenInPart;
+    }
     return BackupOutcome::Written;
 }
 

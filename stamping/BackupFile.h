@@ -10,6 +10,8 @@ enum class BackupOutcome {
     Written,
     Declined,   // a backup exists and the user did not answer Yes: nothing written
     NotWritten, // message 52; an earlier backup is as it was
+    ScanFailed, // message 26: the list is not the whole directory; nothing written
+    WrittenInPart, // written, and message 27 says how many matches the list could not hold
 };
 
 enum class RestoreOutcome {
@@ -20,7 +22,8 @@ enum class RestoreOutcome {
     Damaged,        // message 53 after the entries read before the damage were applied
 };
 
-// `curDir` is CurDir: the backup records it and a restore applies only where it was made.
+// `curDir` is CurDir: the backup records it and a restore applies only where it was made. The
+// backup records the listed entries (context.table) of a scan that read the directory whole.
 BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context);
 RestoreOutcome RestoreEntries(std::string_view curDir, StampingContext& context);
 

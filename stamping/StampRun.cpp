@@ -1,8 +1,9 @@
 #include "StampRun.h"
 #include "StampFields.h"
-#include "platform/DosHandles.h"
+#include "platform/DosDateTime.h"
 #include "messages/MessageIds.h"
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -70,17 +71,23 @@ int Hour24(const StampTime& stamp)
     return pm ? hour + 12 : hour;
 }
 
-enum class FileStamp { Done, Failed };
-
-FileStamp StampOneFile(const std::string& name, DosDateTime words)
+// The date and time as the fields give them: "3-29-2026 2:30:00 AM".
+std::string EnteredDateTime(const StampTime& stamp)
 {
-    // Read access is enough: setting the time needs ownership, not write permission.
-    auto handle = OpenFile(name, OpenAccess::Read);
-    if (!handle.ok())
-        return FileStamp::Failed;
-    DosStatus set = SetFileDateTime(handle.value(), words);
-    DosStatus closed = CloseFile(handle.value());
-    return set.ok() && closed.ok() ? FileStamp::Done : FileStamp::Failed;
+    char text[64];
+    std::snprintf(text, sizeof text, "%d-%d-%d %d:%02d:%02d %s", stamp.StampMonth, stamp.StampDay, stamp.StampYear,
+        stamp.StampHour, stamp.StampMinute, stamp.StampSecond, stamp.StampPM ? "PM" : "AM");
+    return text;
+}
+
+// Words valid in every field may still name a local time that the clocks skip: refused once,
+// before any file is touched.
+StampCheck CheckTimeExists(const StampTime& stamp, Messages& messages)
+{
+    if (HostTimeFromDosDateTime(stamp.StampDateTime).ok())
+        return StampCheck::Valid;
+    messages.ShowMessage(msg::SkippedLocalTime, EnteredDateTime(stamp));
+    return StampCheck::Refused;
 }
 
 }
@@ -94,9 +101,10 @@ StampOutcome StampCommand(StampTime& stamp, StampControls& controls, const Syste
         ReadStampFields(stamp, controls);
     else
         TakeSystemTime(stamp, clock);
-    StampOutcome outcome = ValidateAndPack(stamp, controls, context.messages) == StampCheck::Valid
-        ? StampSelected(stamp, context)
-        : StampOutcome::FieldRefused;
+    StampOutcome outcome = StampOutcome::FieldRefused;
+    if (ValidateAndPack(stamp, controls, context.messages) == StampCheck::Valid)
+        outcome = CheckTimeExists(stamp, context.messages) == StampCheck::Valid ? StampSelected(stamp, context)
+                                                                                : StampOutcome::TimeRefused;
     stamp.StampPM = rememberedPM;
     return outcome;
 }
@@ -120,20 +128,31 @@ void RevertField(StampControls& controls, StampField field)
 
 StampOutcome StampSelected(const StampTime& stamp, StampingContext& context)
 {
+    if (context.scan.state == ScanState::Failed) {
+        context.messages.ShowMessage(msg::DirectoryUnreadable, context.scan.directory);
+        return StampOutcome::ScanFailed;
+    }
     std::vector<int> positions = context.list.SelectedPositions();
     if (positions.empty())
         return StampOutcome::Stamped;
     context.cursor.ShowWaitCursor();
     context.status.SetFieldText(StatusField::Totals, "Stamping...");
     int caret = context.list.CaretIndex();
-    StampOutcome outcome = StampOutcome::Stamped;
+    // Each file as the list shows it: by its shown name in the directory it was listed from.
+    std::vector<std::string> names;
+    std::vector<const SnapshotEntry*> files;
     for (int position : positions) {
         if (position < 0 || position >= MaxEntries)
             continue;
         const FileEntry& entry = context.table[static_cast<size_t>(position)];
-        std::string name(entry.Name, strnlen(entry.Name, sizeof entry.Name));
-        if (StampOneFile(name, stamp.StampDateTime) == FileStamp::Failed) {
-            context.messages.ShowMessage(msg::CannotStamp, name);
+        names.emplace_back(entry.Name, strnlen(entry.Name, sizeof entry.Name));
+        files.push_back(context.snapshot.FindShownName(names.back()));
+    }
+    std::vector<DosStatus> stamped = context.snapshot.SetLastWritten(files, stamp.StampDateTime);
+    StampOutcome outcome = StampOutcome::Stamped;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!stamped[i].ok()) {
+            context.messages.ShowMessage(msg::CannotStamp, names[i]);
             outcome = StampOutcome::FilesFailed;
         }
     }

@@ -11,6 +11,8 @@ enum class StampOutcome {
     Stamped,      // every selected entry stamped (none selected included)
     FieldRefused, // a field failed its check: its message shown, nothing stamped
     FilesFailed,  // some entries could not be stamped: each reported with message 22
+    TimeRefused,  // the time does not exist here (message 25): nothing stamped
+    ScanFailed,   // the list is not the whole directory (message 26): nothing stamped
 };
 
 enum class StampCheck { Valid, Refused };
@@ -26,7 +28,8 @@ StampCheck ValidateAndPack(StampTime& stamp, StampControls& controls, Messages& 
 
 void RevertField(StampControls& controls, StampField field);
 
-// Sets StampDateTime on the file of every selected entry, in list order.
+// Sets StampDateTime on the file of every selected entry, in list order, each reached through
+// the snapshot by its shown name.
 StampOutcome StampSelected(const StampTime& stamp, StampingContext& context);
 
 }

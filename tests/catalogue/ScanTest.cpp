@@ -1,6 +1,7 @@
 #include "catalogue/Catalogue.h"
 #include "platform/DosAttributes.h"
 #include "platform/DosDateTime.h"
+#include "platform/FaultSeam.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/TempDirectory.h"
 #include <algorithm>
@@ -60,7 +61,7 @@ namespace {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.patterns);
             catalogue.PatternList = c.patterns;
-            catalogue.ScanDirectory();
+            EXPECT_TRUE(catalogue.ScanDirectory().ok());
             EXPECT_EQ(ListedNames(), c.names);
             EXPECT_EQ(Totals(), c.totals);
         }
@@ -71,7 +72,7 @@ namespace {
         dir.MakeFile("readme", 1);
         dir.MakeFile("a.b", 1);
         dir.MakeFile("Long File Name.html", 1);
-        catalogue.ScanDirectory();
+        EXPECT_TRUE(catalogue.ScanDirectory().ok());
         ASSERT_EQ(list.LineCount(), 3);
         std::map<std::string, std::string> extOf;
         for (int i = 0; i < 3; ++i)
@@ -105,12 +106,12 @@ namespace {
         dir.MakeDirectory("subdir");
         dir.MakeDirectory("sub.txt");
         const std::vector<std::string> normal { "locked.txt", "plain.txt" };
-        catalogue.ScanDirectory();
+        EXPECT_TRUE(catalogue.ScanDirectory().ok());
         EXPECT_EQ(ListedNames(), normal);
 
         test::FakeRefresh refresh;
         catalogue.ToggleViewAll(refresh);
-        catalogue.ScanDirectory();
+        EXPECT_TRUE(catalogue.ScanDirectory().ok());
         auto all = ListedNames();
         EXPECT_EQ(all.size(), 5u);
         for (const char* name : { "hidden.txt", "system.sys", "locked.txt", "plain.txt" })
@@ -118,7 +119,7 @@ namespace {
         EXPECT_EQ(std::find(all.begin(), all.end(), "subdir"), all.end());
 
         catalogue.ToggleViewAll(refresh);
-        catalogue.ScanDirectory();
+        EXPECT_TRUE(catalogue.ScanDirectory().ok());
         EXPECT_EQ(ListedNames(), normal);
     }
 
@@ -126,7 +127,7 @@ namespace {
     {
         dir.MakeFile("README.TXT", 1234, { PackDosTime(23, 45, 30), PackDosDate(1996, 7, 4) },
             AttrReadOnly | AttrArchive);
-        catalogue.ScanDirectory();
+        EXPECT_TRUE(catalogue.ScanDirectory().ok());
         ASSERT_EQ(list.LineCount(), 1);
         EXPECT_EQ(list.lines[0], "readme.txt 1,234 07/04/96    11:45:30 pm    ra");
     }
@@ -137,12 +138,12 @@ namespace {
         dir.MakeFile("a_b.txt", 1);
         const std::vector<std::string> afterScan { "ab.txt", "a_b.txt" };
         const std::vector<std::string> afterReorder { "a_b.txt", "ab.txt" };
-        catalogue.ScanDirectory();
+        EXPECT_TRUE(catalogue.ScanDirectory().ok());
         EXPECT_EQ(ListedNames(), afterScan);
         catalogue.SortCommand(SortKey::Type);
         catalogue.SortCommand(SortKey::Name);
         EXPECT_EQ(ListedNames(), afterReorder);
-        catalogue.ScanDirectory();
+        EXPECT_TRUE(catalogue.ScanDirectory().ok());
         EXPECT_EQ(ListedNames(), afterScan);
     }
 
@@ -154,16 +155,62 @@ namespace {
             dir.MakeFile(name, 1000);
         }
         catalogue.Sort = { 0, 0, 0, 0 }; // search order: the host names in byte order
-        catalogue.ScanDirectory();
+        EXPECT_TRUE(catalogue.ScanDirectory().ok());
         ASSERT_EQ(list.LineCount(), MaxEntries);
         EXPECT_EQ(list.lines.front().substr(0, 9), "f0000.dat");
         EXPECT_EQ(list.lines.back().substr(0, 9), "f1023.dat");
         EXPECT_EQ(Totals(), "Total 1024 of 1025 Files ( 1.02 MB )");
+        EXPECT_EQ(catalogue.LastScan.leftOut, std::vector<std::string> { "F1024.DAT" });
 
         catalogue.PatternList = "F1*.DAT";
-        catalogue.ScanDirectory();
+        EXPECT_TRUE(catalogue.ScanDirectory().ok());
         EXPECT_EQ(Totals(), "Total 25 Files ( 25.0 KB )");
+        EXPECT_TRUE(catalogue.LastScan.leftOut.empty());
     }
+
+    struct ScanFault {
+        const char* label;
+        DosCall call;
+        int skip; // successful calls before the failing one
+    };
+
+    void PrintTo(const ScanFault& c, std::ostream* out)
+    {
+        *out << c.label;
+    }
+
+    class FailedScan : public ScanTest, public testing::WithParamInterface<ScanFault> {};
+
+    // A directory read in part lists nothing and says so, so that no command acts on a part
+    // that passes for the whole.
+    TEST_P(FailedScan, ListsNothingAndSaysWhy)
+    {
+        for (const char* name : { "a.txt", "b.txt", "c.txt" })
+            dir.MakeFile(name, 1);
+        ASSERT_TRUE(catalogue.ScanDirectory().ok());
+        ASSERT_EQ(list.LineCount(), 3);
+        InjectFault(GetParam().call, DosError::GeneralFailure, GetParam().skip);
+
+        DosStatus scanned = catalogue.ScanDirectory();
+        ClearFaults();
+
+        EXPECT_EQ(scanned.error(), DosError::GeneralFailure);
+        EXPECT_EQ(catalogue.LastScan.state, ScanState::Failed);
+        EXPECT_EQ(catalogue.LastScan.error, DosError::GeneralFailure);
+        EXPECT_EQ(catalogue.LastScan.directory.substr(1, 2), ":\\");
+        EXPECT_EQ(list.LineCount(), 0);
+        EXPECT_EQ(catalogue.Snapshot.Entries().size(), 0u);
+
+        EXPECT_TRUE(catalogue.ScanDirectory().ok());
+        EXPECT_EQ(catalogue.LastScan.state, ScanState::Complete);
+        EXPECT_EQ(list.LineCount(), 3);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Table, FailedScan,
+        testing::Values(ScanFault { "FindFirst", DosCall::FindFirst, 0 },
+            ScanFault { "FindNextPartWay", DosCall::FindNext, 1 },
+            ScanFault { "OneEntrysStatus", DosCall::EntryStatus, 2 }),
+        [](const auto& info) { return std::string(info.param.label); });
 
 }
 }

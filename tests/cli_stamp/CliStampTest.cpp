@@ -1,13 +1,20 @@
 #include "platform/DosDateTime.h"
+#include "catalogue/FileEntry.h"
 #include "platform/DosHandles.h"
 #include "settings/SettingsFormat.h"
 #include "tests/support/DosWords.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
+#include <optional>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zarvo::test {
 namespace {
@@ -50,6 +57,69 @@ protected:
         return RunProgram(ZARVO_BINARY, args, workingDirectory.empty() ? dir.Path() : workingDirectory,
             dir.HostPath(".."));
     }
+
+    // The program run as the unprivileged user 65534, for whom the directories above `files` are
+    // opened up; `files` is as the test left it.
+    Outcome ZarvoAsNobody(const std::vector<std::string>& args) const
+    {
+        for (const std::string& path : { dir.HostPath(".."), dir.Path() })
+            EXPECT_EQ(chmod(path.c_str(), 0777), 0) << path;
+        std::vector<std::string> command { "--reuid=65534", "--regid=65534", "--clear-groups", ZARVO_BINARY };
+        command.insert(command.end(), args.begin(), args.end());
+        return RunProgram("/usr/bin/setpriv", command, dir.Path(), dir.HostPath(".."));
+    }
+
+    std::vector<std::string> MakeManyFiles(int count)
+    {
+        std::vector<std::string> names;
+        for (int n = 0; n < count; ++n) {
+            char name[16];
+            std::snprintf(name, sizeof name, "f%04d.dat", n);
+            names.push_back(name);
+            MakeHostFile(name);
+        }
+        return names;
+    }
+
+    // A file made and dated on the host alone, for names the DOS services would not reach.
+    void MakeHostFile(const std::string& name) const
+    {
+        std::ofstream(files + "/" + name).flush();
+        auto moment = HostTimeFromDosDateTime(Old);
+        ASSERT_TRUE(moment.ok());
+        const timespec times[2] = { { 0, UTIME_OMIT }, { moment.value(), 0 } };
+        ASSERT_EQ(utimensat(AT_FDCWD, (files + "/" + name).c_str(), times, 0), 0);
+    }
+};
+
+// Unprivileged runs need root to hand the files over first.
+#define REQUIRE_ROOT()                                                                                  \
+    if (geteuid() != 0)                                                                                 \
+    GTEST_SKIP() << "needs root to run the program as another user"
+
+// Sets one environment variable for the programs a test starts, and puts it back afterwards.
+class EnvironmentGuard {
+public:
+    EnvironmentGuard(const char* name, const char* value)
+        : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        setenv(name, value, 1);
+    }
+    ~EnvironmentGuard()
+    {
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+    EnvironmentGuard(const EnvironmentGuard&) = delete;
+    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
 };
 
 TEST_F(CliStampTest, StampsTheEntriesAMaskSelects)
@@ -182,6 +252,180 @@ TEST_F(CliStampTest, NowTakesTheSystemTime)
     ASSERT_TRUE(stamped.ok());
     EXPECT_GE(stamped.value(), before - 2); // two-second units
     EXPECT_LE(stamped.value(), after);
+}
+
+struct NamedFile {
+    const char* label;
+    const char* typed;
+    std::vector<std::string> stamped; // every other file keeps its date
+};
+
+void PrintTo(const NamedFile& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class CliNamedFileTest : public CliStampTest, public testing::WithParamInterface<NamedFile> {};
+
+// A name without wildcards names one file, by its host name or its shown name: never an 8.3 cut
+// of it matched as a mask.
+TEST_P(CliNamedFileTest, StampsTheOneFileItNames)
+{
+    const std::vector<std::string> all { "longfilename.txt", "LONGFILE.TXT", "Holiday Photo 2024.jpg", "a.txt" };
+    MakeFiles(all);
+
+    Outcome run = Zarvo({ "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "--pm",
+        GetParam().typed });
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    for (const auto& name : all) {
+        bool stamped = std::find(GetParam().stamped.begin(), GetParam().stamped.end(), name) != GetParam().stamped.end();
+        EXPECT_EQ(WordsOf(name), stamped ? Target : Old) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CliNamedFileTest,
+    testing::Values(NamedFile { "LongHostName", "longfilename.txt", { "longfilename.txt" } },
+        NamedFile { "LegalNameBesideIt", "LONGFILE.TXT", { "LONGFILE.TXT" } },
+        NamedFile { "ShownNameOfTheLongOne", "lnhqx6~c.txt", { "longfilename.txt" } },
+        NamedFile { "LongNameWithBlanks", "Holiday Photo 2024.jpg", { "Holiday Photo 2024.jpg" } },
+        NamedFile { "LegalNameInOtherCase", "A.TXT", { "a.txt" } }),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(CliStampTest, HiddenFileNamedWithoutAllIsSaidNotToBeListed)
+{
+    MakeFiles({ ".hidden.txt", "a.txt" });
+
+    Outcome run = Zarvo({ "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "--pm",
+        ".hidden.txt", "a.txt" });
+
+    EXPECT_EQ(run.status, 1);
+    auto lines = SplitLines(run.err);
+    ASSERT_EQ(lines.size(), 1u) << run.err;
+    EXPECT_NE(lines[0].find(".hidden.txt is hidden or a system file and is not listed"), std::string::npos)
+        << lines[0];
+    EXPECT_EQ(WordsOf(".hidden.txt"), Old);
+    EXPECT_EQ(WordsOf("a.txt"), Target);
+
+    Outcome all = Zarvo({ "stamp", "--dir", files, "--all", "--date", "3-15-1996", "--time", "2:30:00", "--pm",
+        ".hidden.txt" });
+    EXPECT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(WordsOf(".hidden.txt"), Target);
+}
+
+// The list holds 1024 entries: the job is done for those and the rest are counted, never dropped
+// in silence.
+TEST_F(CliStampTest, MatchesTheListCannotHoldAreCountedAndFail)
+{
+    auto names = MakeManyFiles(MaxEntries + 6);
+
+    Outcome stamp = Zarvo({ "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "--pm", "*.*" });
+    EXPECT_EQ(stamp.status, 1);
+    EXPECT_EQ(SplitLines(stamp.err),
+        std::vector<std::string> { "zarvo: 6 matching files were left out: the list holds at most 1024." });
+    EXPECT_EQ(WordsOf(names[0]), Target);
+    EXPECT_EQ(WordsOf(names[MaxEntries - 1]), Target);
+    EXPECT_EQ(WordsOf(names[MaxEntries]), Old);
+
+    Outcome named = Zarvo({ "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "f1029.dat" });
+    EXPECT_EQ(named.status, 1);
+    EXPECT_EQ(SplitLines(named.err),
+        std::vector<std::string> { "zarvo: 1 matching files were left out: the list holds at most 1024." });
+
+    Outcome backup = Zarvo({ "backup", files });
+    EXPECT_EQ(backup.status, 1);
+    auto lines = SplitLines(backup.err);
+    ASSERT_EQ(lines.size(), 2u) << backup.err;
+    EXPECT_EQ(lines[1], "zarvo: 6 matching files were left out: the list holds at most 1024.");
+
+    Outcome list = Zarvo({ "list", files });
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_NE(list.out.find("Total 1024 of 1031 Files"), std::string::npos); // zarvo.log too now
+}
+
+// Berlin put its clocks from 02:00 to 03:00 on 29 March 2026: the time is refused once, as typed.
+TEST_F(CliStampTest, SkippedLocalTimeIsRefusedOnceAndNothingStamped)
+{
+    MakeFiles({ "a.txt", "b.txt", "c.txt" });
+    EnvironmentGuard berlin("TZ", "Europe/Berlin");
+
+    Outcome run = Zarvo({ "stamp", "--dir", files, "--date", "3-29-2026", "--time", "2:30:00", "--am", "*.*" });
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(SplitLines(run.err), std::vector<std::string> { "zarvo: The time 3-29-2026 2:30:00 AM does not exist "
+                                                               "here (the clocks skip it); nothing was stamped." });
+    for (const char* name : { "a.txt", "b.txt", "c.txt" })
+        EXPECT_EQ(WordsOf(name), Old) << name;
+}
+
+// A directory its user may pass through but not read (mode 711) is no empty directory.
+TEST_F(CliStampTest, DirectoryThatCannotBeReadIsAnErrorForListAndStamp)
+{
+    REQUIRE_ROOT();
+    MakeFiles({ "a.txt" });
+    ASSERT_EQ(chown((files + "/a.txt").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(files.c_str(), 0777), 0);
+    Outcome readable = ZarvoAsNobody({ "list", files });
+    ASSERT_EQ(readable.status, 0) << readable.err;
+    ASSERT_EQ(chmod(files.c_str(), 0711), 0);
+
+    Outcome list = ZarvoAsNobody({ "list", files });
+    EXPECT_EQ(list.status, 1);
+    EXPECT_EQ(list.out, "");
+    auto listLines = SplitLines(list.err);
+    ASSERT_EQ(listLines.size(), 1u) << list.err;
+    EXPECT_NE(listLines[0].find("Cannot read the directory"), std::string::npos) << listLines[0];
+
+    Outcome stamp = ZarvoAsNobody({ "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "*.*" });
+    EXPECT_EQ(stamp.status, 1);
+    auto stampLines = SplitLines(stamp.err);
+    ASSERT_EQ(stampLines.size(), 1u) << stamp.err;
+    EXPECT_NE(stampLines[0].find("Cannot read the directory"), std::string::npos) << stampLines[0];
+    ASSERT_EQ(chmod(files.c_str(), 0777), 0);
+    EXPECT_EQ(WordsOf("a.txt"), Old);
+}
+
+// Setting a time needs ownership only, as with touch: its owner stamps a file it cannot read or write.
+TEST_F(CliStampTest, OwnerStampsAFileItCannotReadOrWrite)
+{
+    REQUIRE_ROOT();
+    MakeFiles({ "none.txt", "writeonly.txt", "others.txt" });
+    for (const char* name : { "none.txt", "writeonly.txt" })
+        ASSERT_EQ(chown((files + "/" + name).c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod((files + "/none.txt").c_str(), 0), 0);
+    ASSERT_EQ(chmod((files + "/writeonly.txt").c_str(), 0200), 0);
+    ASSERT_EQ(chmod((files + "/others.txt").c_str(), 0666), 0); // root's: writable, yet not its to stamp
+    ASSERT_EQ(chmod(files.c_str(), 0777), 0);
+
+    Outcome run = ZarvoAsNobody({ "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "--pm", "*.*" });
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(SplitLines(run.err), std::vector<std::string> { "zarvo: Cannot stamp others.txt: the file cannot be "
+                                                               "opened or its date cannot be set." });
+    EXPECT_EQ(WordsOf("none.txt"), Target);
+    EXPECT_EQ(WordsOf("writeonly.txt"), Target);
+    EXPECT_EQ(WordsOf("others.txt"), Old);
+}
+
+// A replacement's temporary beside its target is never listed, and no stamp reaches it.
+TEST_F(CliStampTest, TemporariesAreNeverListedOrStamped)
+{
+    MakeFiles({ "a.txt" });
+    MakeHostFile(".zarvo.log.zarvo~Ab12Cd");
+
+    Outcome list = Zarvo({ "list", "--all", files });
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_NE(list.out.find("Total 1 File "), std::string::npos) << list.out;
+
+    Outcome stamp = Zarvo({ "stamp", "--dir", files, "--all", "--date", "3-15-1996", "--time", "2:30:00", "--pm",
+        "*.*", ".zarvo.log.zarvo~Ab12Cd" });
+    EXPECT_EQ(stamp.status, 1);
+    EXPECT_EQ(SplitLines(stamp.err).size(), 1u) << stamp.err;
+    EXPECT_EQ(WordsOf("a.txt"), Target);
+    struct stat st {};
+    ASSERT_EQ(stat((files + "/.zarvo.log.zarvo~Ab12Cd").c_str(), &st), 0);
+    EXPECT_EQ(DosDateTimeFromHostTime(st.st_mtime), Old);
 }
 
 class CliSettingsTest : public CliStampTest {

@@ -12,7 +12,7 @@
 namespace zarvo {
 namespace {
 
-using test::ListingIsKept;
+using test::WorkingDirectorySettles;
 using test::TempDirectory;
 using test::WriteHostFile;
 
@@ -191,7 +191,7 @@ protected:
         WriteHostFile(dir.HostPath("inner/a.txt"), "inner");
         WriteHostFile(dir.HostPath("inner/deeper/a.txt"), "deeper");
         ASSERT_TRUE(ChangeDirectory("INNER").ok());
-        if (!ListingIsKept("a.txt"))
+        if (!WorkingDirectorySettles("a.txt"))
             GTEST_SKIP() << "this file system's directories are read at every use";
         ASSERT_TRUE(HostPathOf("A.TXT").ok());
     }

@@ -87,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(EveryCall, FaultSeam,
                 (void)CloseFile(handle.value()); // the refused close left it open
             return error;
         } },
+        SeamCase { "EntryStatus", DosCall::EntryStatus, [](const TempDirectory&) {
+            return DirectorySnapshot::Read(".").error();
+        } },
         SeamCase { "Delete", DosCall::Delete, [](const TempDirectory& dir) {
             dir.MakeFile("gone.txt", 1);
             return DeleteFile("gone.txt").error();

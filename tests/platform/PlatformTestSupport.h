@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers shared by the platform tests.
-#include "platform/DirectoryCache.h"
+#include "platform/SettledTimes.h"
 #include "platform/DirectorySearch.h"
 #include "platform/DosFileOps.h"
 #include "tests/support/HostFileText.h"
@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -59,16 +60,18 @@ inline std::vector<std::string> SearchNames(std::string_view mask, uint8_t attri
     return names;
 }
 
-// A listing is kept only once the directory's last change lies further back than the grain of
-// its times; until then every use reads it again. So are the working directory's checks.
-inline bool ListingIsKept(const std::string& anyName)
+// The working directory's checks rest on its times only once they lie further back than their
+// grain: waits until they do (a few milliseconds at most, as a rule), then lets one check see it.
+inline bool WorkingDirectorySettles(const std::string& anyName)
 {
     for (int attempt = 0; attempt < 1500; ++attempt) {
-        (void)FileExists(anyName);
-        uint64_t reads = HostDirectoryReads();
-        (void)FileExists(anyName);
-        if (HostDirectoryReads() == reads)
+        timespec now {};
+        clock_gettime(CLOCK_REALTIME, &now);
+        struct stat here {};
+        if (stat(".", &here) == 0 && TimesSettledBefore(here, now)) {
+            (void)FileExists(anyName);
             return true;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;

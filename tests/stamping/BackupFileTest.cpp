@@ -2,6 +2,7 @@
 #include "catalogue/Catalogue.h"
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
+#include "platform/DosNames.h"
 #include "platform/FaultSeam.h"
 #include "platform/HostFiles.h"
 #include "stamping/BackupFile.h"
@@ -9,6 +10,7 @@
 #include "stamping/StampRun.h"
 #include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -43,8 +45,10 @@ protected:
     {
         Catalogue catalogue(window.list, window.status, window.cursor);
         catalogue.PatternList = patterns;
-        catalogue.ScanDirectory();
+        ASSERT_TRUE(catalogue.ScanDirectory().ok());
         window.table = catalogue.Table;
+        window.snapshot = std::move(catalogue.Snapshot);
+        window.scan = catalogue.LastScan;
     }
 
     std::string BackupBytes() const
@@ -61,6 +65,9 @@ protected:
     {
         StampingWindow stamper;
         stamper.table = window.table;
+        auto read = DirectorySnapshot::Read(".");
+        ASSERT_TRUE(read.ok());
+        stamper.snapshot = std::move(read.value());
         for (int i = 0; i < window.list.LineCount(); ++i)
             stamper.list.selected.push_back(i);
         stamper.list.lines = window.list.lines;
@@ -187,6 +194,66 @@ TEST_F(BackupFileTest, BackupFarLargerThanAnyIsRefusedAsDamagedUnread)
 
     EXPECT_EQ(window.Shown(), std::vector<std::string> { "53:zarvo.log" });
     EXPECT_EQ(WordsOf("a.txt"), Stamped);
+}
+
+// A scan that read the directory in part lists a part: a backup of it would replace the record
+// of the whole with a shorter one.
+TEST_F(BackupFileTest, FailedScanNeverReplacesAnEarlierBackup)
+{
+    for (const char* name : { "a.txt", "b.txt", "c.txt" })
+        dir.MakeFile(name, 5, Readme);
+    Scan();
+    ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
+    const std::string first = BackupBytes();
+    for (DosCall call : { DosCall::FindNext, DosCall::EntryStatus }) {
+        SCOPED_TRACE(static_cast<int>(call));
+        window.boxes.shown.clear();
+        window.boxes.answers = { MessageAnswer::Yes };
+        Catalogue catalogue(window.list, window.status, window.cursor);
+        InjectFault(call, DosError::GeneralFailure, 1);
+        EXPECT_FALSE(catalogue.ScanDirectory().ok());
+        ClearFaults();
+        window.table = catalogue.Table;
+        window.snapshot = std::move(catalogue.Snapshot);
+        window.scan = catalogue.LastScan;
+
+        EXPECT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::ScanFailed);
+
+        // The directory as the window shows it: CurDir in upper case.
+        EXPECT_EQ(window.Shown(), std::vector<std::string> { "26:" + UpperAscii(curDir) });
+        EXPECT_EQ(BackupBytes(), first);
+    }
+}
+
+TEST_F(BackupFileTest, MatchesLeftOutOfTheListAreCountedAndTheBackupIsPartial)
+{
+    for (int n = 0; n < MaxEntries + 3; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "f%04d.dat", n);
+        dir.MakeFile(name, 1, Readme);
+    }
+    Scan();
+
+    EXPECT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::WrittenInPart);
+
+    EXPECT_EQ(window.Shown(), (std::vector<std::string> { "49:zarvo.log", "27:3" }));
+    EXPECT_NE(BackupBytes().find("\r\n1024\r\n"), std::string::npos);
+}
+
+// Each recorded entry is checked against what the file has by then, its own earlier writes included.
+TEST_F(BackupFileTest, RestoreSeesItsOwnEarlierWrites)
+{
+    const DosDateTime old = Words(1990, 1, 2, 3, 4, 6);
+    dir.MakeFile("a.txt", 5, old);
+    const std::string entry = "a.txt\0"s;
+    auto line = [&](DosDateTime words) {
+        return entry + std::to_string(words.date) + "\0"s + std::to_string(words.time) + "\r\n";
+    };
+    WriteBackupBytes(Header + curDir + "\r\n2\r\n" + line(Readme) + line(old));
+
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Restored);
+
+    EXPECT_EQ(WordsOf("a.txt"), old);
 }
 
 TEST_F(BackupFileTest, RestorePutsBackEveryRecordedTimeBitForBit)

@@ -149,6 +149,39 @@ TEST_F(StampRunTest, LocalTimeThatNeverHappenedIsReported)
     EXPECT_EQ(WordsOf("a.txt"), Old);
 }
 
+// Berlin put its clocks from 02:00 to 03:00 on 29 March 2026: the stamp is refused once, in the
+// words the fields hold, before any file is touched.
+TEST_F(StampRunTest, SkippedLocalTimeIsRefusedOnceAndStampsNothing)
+{
+    ZoneGuard berlin("Europe/Berlin");
+    MakeFiles({ "a.txt", "b.txt" });
+    window.list.selected = { 0, 1 };
+    window.controls.text = { { StampField::Month, "3" }, { StampField::Day, "29" }, { StampField::Year, "2026" },
+        { StampField::Hour, "2" }, { StampField::Minute, "30" }, { StampField::Second, "00" } };
+    stamp.StampPM = 0;
+
+    EXPECT_EQ(StampCommand(stamp, window.controls, window.clock, window.context), StampOutcome::TimeRefused);
+
+    EXPECT_EQ(window.Shown(), std::vector<std::string> { "25:3-29-2026 2:30:00 AM" });
+    EXPECT_EQ(WordsOf("a.txt"), Old);
+    EXPECT_EQ(WordsOf("b.txt"), Old);
+    EXPECT_EQ(window.refresh.requests, 0);
+}
+
+// The list of a scan that failed is not the directory: nothing in it is stamped.
+TEST_F(StampRunTest, ListOfAFailedScanIsNotStamped)
+{
+    MakeFiles({ "a.txt" });
+    window.list.selected = { 0 };
+    window.scan.state = ScanState::Failed;
+    window.scan.directory = "C:\\WORK";
+
+    EXPECT_EQ(StampSelected(stamp, window.context), StampOutcome::ScanFailed);
+
+    EXPECT_EQ(window.Shown(), std::vector<std::string> { "26:C:\\WORK" });
+    EXPECT_EQ(WordsOf("a.txt"), Old);
+}
+
 TEST_F(StampRunTest, SystemTimeIsStampedAndTheAmPmChoiceKept)
 {
     MakeFiles({ "a.txt" });

@@ -25,11 +25,17 @@ struct StampingWindow {
     FakeStampControls controls;
     FakeClock clock;
     EntryTable table {};
-    StampingContext context { table, list, status, cursor, refresh, messages };
+    DirectorySnapshot snapshot;
+    ScanSummary scan;
+    StampingContext context { table, snapshot, scan, list, status, cursor, refresh, messages };
 
-    // Entry i named names[i] (lower case, as the table holds it once listed), line i shown.
+    // Entry i named names[i] (lower case, as the table holds it once listed), line i shown; the
+    // working directory read as a scan reads it.
     void List(const std::vector<std::string>& names)
     {
+        auto read = DirectorySnapshot::Read(".");
+        ASSERT_TRUE(read.ok());
+        snapshot = std::move(read.value());
         list.ClearList();
         for (size_t i = 0; i < names.size(); ++i) {
             FileEntry entry;

@@ -1,0 +1,19 @@
+#pragma once
+// What the last scan of the current directory came to, for the commands that act on its list.
+#include "platform/DosResult.h"
+#include <string>
+#include <vector>
+
+namespace zarvo {
+
+enum class ScanState { Complete, Failed };
+
+struct ScanSummary {
+    ScanState state { ScanState::Complete };
+    DosError error { DosError::None };
+    std::string directory; // the directory as shown, for the message of a failed scan
+    // Shown names of the matches the table could not hold, in the order they were found.
+    std::vector<std::string> leftOut;
+};
+
+}

@@ -1,0 +1,281 @@
+#include "DirectorySnapshot.h"
+#include "FaultSeam.h"
+#include "HostAttributes.h"
+#include "HostErrors.h"
+#include "DosNames.h"
+#include "HostPaths.h"
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+
+namespace zarvo {
+
+namespace {
+
+enum class Status { Read, Vanished };
+
+// The entry's own status, links followed; `reached` says whether a link was in the way.
+DosResult<Status> ReadStatus(int fd, const HostEntry& host, struct stat& st, Reached& reached)
+{
+    const char* name = host.hostName.data();
+    bool knownLink = host.directoryType == DT_LNK;
+    int result = fstatat(fd, name, &st, knownLink ? 0 : AT_SYMLINK_NOFOLLOW);
+    reached = knownLink ? Reached::ThroughLink : Reached::Directly;
+    if (result == 0 && S_ISLNK(st.st_mode)) {
+        reached = Reached::ThroughLink;
+        result = fstatat(fd, name, &st, 0);
+    }
+    if (result == 0)
+        return Status::Read;
+    // Gone since the directory was read, or a link that leads nowhere now: not an entry any more.
+    if (errno == ENOENT || (reached == Reached::ThroughLink && errno == ELOOP))
+        return Status::Vanished;
+    return LastHostError();
+}
+
+// Runs work(i) for every i below count, on a few threads when there are enough items to pay for
+// them: the host calls for an entry mostly wait on the file system, and entries do not share any.
+template<typename Work>
+void ForEachEntry(size_t count, const Work& work)
+{
+    constexpr size_t EntriesPerThread = 128;
+    constexpr size_t MostThreads = 8;
+    size_t threads = std::min(MostThreads, count / EntriesPerThread);
+    if (threads > 1) {
+        // Asking costs a read of a system file, so it is asked once.
+        static const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        threads = std::min(threads, cores);
+    }
+    if (threads <= 1) {
+        for (size_t i = 0; i < count; ++i)
+            work(i);
+        return;
+    }
+    auto stride = [&](size_t first) {
+        for (size_t i = first; i < count; i += threads)
+            work(i);
+    };
+    std::vector<std::thread> helpers;
+    size_t started = 1;
+    try {
+        for (; started < threads; ++started)
+            helpers.emplace_back(stride, started);
+    } catch (const std::system_error&) {
+        // No thread to be had: this one takes the strides nobody took.
+    }
+    for (size_t first = started; first < threads; ++first)
+        stride(first);
+    stride(0);
+    for (auto& helper : helpers)
+        helper.join();
+}
+
+// What one entry's status came to: read on any thread, taken in order afterwards.
+struct EntryStatus {
+    DosResult<Status> status { Status::Vanished };
+    struct stat st {};
+    Reached reached { Reached::Directly };
+    uint8_t attributes { 0 };
+};
+
+// Every entry's status and stored attributes, in entry order.
+std::vector<EntryStatus> ReadStatuses(int directoryFd, const std::string& hostDirectory,
+    const std::vector<HostEntry>& hostEntries)
+{
+    // Faults are drawn here, in entry order, so that a test names the entry that fails.
+    std::vector<EntryStatus> statuses(hostEntries.size());
+    for (EntryStatus& status : statuses)
+        if (DosError fault = TakeFault(DosCall::EntryStatus); fault != DosError::None)
+            status.status = fault;
+    // The stored attributes are read by path: the bare name when the directory is the working one.
+    const std::string prefix = hostDirectory == "." ? std::string() : JoinHostPath(hostDirectory, "");
+    ForEachEntry(hostEntries.size(), [&](size_t i) {
+        EntryStatus& status = statuses[i];
+        if (!status.status.ok())
+            return;
+        const HostEntry& host = hostEntries[i];
+        status.status = ReadStatus(directoryFd, host, status.st, status.reached);
+        if (!status.status.ok() || status.status.value() == Status::Vanished)
+            return;
+        if (!(S_ISREG(status.st.st_mode) || S_ISDIR(status.st.st_mode)))
+            return;
+        std::string joined = prefix.empty() ? std::string() : prefix + std::string(host.hostName);
+        const char* path = prefix.empty() ? host.hostName.data() : joined.c_str();
+        status.attributes = DosAttributesOf(path, host.hostName, status.st);
+    });
+    return statuses;
+}
+
+// The entry as the snapshot holds it; nullopt for one that is gone or no file or directory now.
+std::optional<SnapshotEntry> EntryOf(const HostEntry& host, const EntryStatus& status)
+{
+    const struct stat& st = status.st;
+    if (status.status.value() == Status::Vanished || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+        return std::nullopt;
+    SnapshotEntry entry;
+    entry.hostName = host.hostName;
+    entry.shown = host.shown;
+    entry.kind = S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::File;
+    entry.reached = status.reached;
+    entry.attributes = status.attributes;
+    entry.size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
+    entry.modified = st.st_mtime;
+    return entry;
+}
+
+}
+
+DosResult<DirectorySnapshot> DirectorySnapshot::Read(const std::string& hostDirectory)
+{
+    auto fd = OpenHostDirectory(hostDirectory);
+    if (!fd.ok())
+        return fd.error();
+    DirectorySnapshot snapshot;
+    snapshot.m_fd = fd.value();
+    auto listing = ListOpenDirectory(snapshot.m_fd);
+    if (!listing.ok())
+        return listing.error();
+    snapshot.m_listing = listing.value();
+    const auto& hostEntries = snapshot.m_listing->Entries();
+    std::vector<EntryStatus> statuses = ReadStatuses(snapshot.m_fd, hostDirectory, hostEntries);
+    snapshot.m_entries.reserve(hostEntries.size());
+    for (size_t i = 0; i < hostEntries.size(); ++i) {
+        if (!statuses[i].status.ok())
+            return statuses[i].status.error();
+        if (auto entry = EntryOf(hostEntries[i], statuses[i]))
+            snapshot.m_entries.push_back(*entry);
+    }
+    snapshot.IndexShownNames();
+    return snapshot;
+}
+
+void DirectorySnapshot::IndexShownNames()
+{
+    m_byShown.resize(m_entries.size());
+    for (uint32_t i = 0; i < m_byShown.size(); ++i)
+        m_byShown[i] = i;
+    std::stable_sort(m_byShown.begin(), m_byShown.end(),
+        [&](uint32_t a, uint32_t b) { return m_entries[a].ShownName() < m_entries[b].ShownName(); });
+}
+
+DirectorySnapshot::~DirectorySnapshot()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+DirectorySnapshot::DirectorySnapshot(DirectorySnapshot&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1))
+    , m_listing(std::move(other.m_listing))
+    , m_entries(std::move(other.m_entries))
+    , m_byShown(std::move(other.m_byShown))
+{
+}
+
+DirectorySnapshot& DirectorySnapshot::operator=(DirectorySnapshot&& other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
+        m_listing = std::move(other.m_listing);
+        m_entries = std::move(other.m_entries);
+        m_byShown = std::move(other.m_byShown);
+    }
+    return *this;
+}
+
+// Shown names are upper case already (legal names upper-cased, aliases made so).
+const SnapshotEntry* DirectorySnapshot::FindShownName(std::string_view shown) const
+{
+    if (shown.size() >= sizeof(ShortName::text))
+        return nullptr;
+    ShortName upper = LegalDosName(shown);
+    auto shownAt = [&](uint32_t position) { return m_entries[position].ShownName(); };
+    auto first = std::lower_bound(m_byShown.begin(), m_byShown.end(), upper.View(),
+        [&](uint32_t position, std::string_view name) { return shownAt(position) < name; });
+    auto last = std::upper_bound(first, m_byShown.end(), upper.View(),
+        [&](std::string_view name, uint32_t position) { return name < shownAt(position); });
+    return last - first == 1 ? &m_entries[*first] : nullptr;
+}
+
+const SnapshotEntry* DirectorySnapshot::ResolveTypedName(std::string_view typed) const
+{
+    if (const SnapshotEntry* shown = FindShownName(typed))
+        return shown;
+    auto exact = std::lower_bound(m_entries.begin(), m_entries.end(), typed,
+        [](const SnapshotEntry& entry, std::string_view name) { return entry.hostName < name; });
+    if (exact != m_entries.end() && exact->hostName == typed)
+        return &*exact;
+    auto folded = std::find_if(m_entries.begin(), m_entries.end(),
+        [&](const SnapshotEntry& entry) { return EqualsIgnoringAsciiCase(entry.hostName, typed); });
+    return folded != m_entries.end() ? &*folded : nullptr;
+}
+
+bool DirectorySnapshot::Holds(const SnapshotEntry* entry) const
+{
+    return entry >= m_entries.data() && entry < m_entries.data() + m_entries.size();
+}
+
+DosStatus DirectorySnapshot::SetOne(const SnapshotEntry& entry, time_t moment) const
+{
+    if (!Holds(&entry))
+        return DosError::InvalidParameter; // not an entry of this snapshot
+    if (entry.kind != EntryKind::File)
+        return DosError::AccessDenied;
+    const char* name = entry.hostName.data();
+    // A regular file is set where it is, never through a link put in its place since the read.
+    int flags = AT_SYMLINK_NOFOLLOW;
+    if (entry.reached == Reached::ThroughLink) {
+        struct stat st {};
+        if (fstatat(m_fd, name, &st, 0) != 0)
+            return LastHostError();
+        if (!S_ISREG(st.st_mode))
+            return DosError::AccessDenied;
+        flags = 0;
+    }
+    // The last-written time only; the access time is left as it is.
+    const timespec times[2] = { { 0, UTIME_OMIT }, { moment, 0 } };
+    if (utimensat(m_fd, name, times, flags) != 0)
+        return LastHostError();
+    return {};
+}
+
+DosStatus DirectorySnapshot::SetLastWritten(const SnapshotEntry& entry, DosDateTime words)
+{
+    const SnapshotEntry* one[] = { &entry };
+    return SetLastWritten(one, words).front();
+}
+
+std::vector<DosStatus> DirectorySnapshot::SetLastWritten(std::span<const SnapshotEntry* const> entries,
+    DosDateTime words)
+{
+    std::vector<DosStatus> statuses(entries.size());
+    for (DosStatus& status : statuses)
+        if (DosError fault = TakeFault(DosCall::SetDateTime); fault != DosError::None)
+            status = fault;
+    auto moment = HostTimeFromDosDateTime(words);
+    ForEachEntry(entries.size(), [&](size_t i) {
+        if (!statuses[i].ok())
+            return;
+        if (!moment.ok())
+            statuses[i] = moment.error();
+        else if (!entries[i])
+            statuses[i] = DosError::FileNotFound;
+        else
+            statuses[i] = SetOne(*entries[i], moment.value());
+    });
+    // Each entry reads what it now has; an entry given twice is set twice alike.
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (statuses[i].ok())
+            m_entries[static_cast<size_t>(entries[i] - m_entries.data())].modified = moment.value();
+    return statuses;
+}
+
+}

@@ -1,0 +1,76 @@
+#pragma once
+// One directory as a command sees it: read once, every name resolved through it, and kept up to
+// date by the command's own writes, so that what is shown is what is acted on.
+#include "DosDateTime.h"
+#include "DosResult.h"
+#include "HostDirectory.h"
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarvo {
+
+// How the entry reaches what it stands for.
+enum class Reached { Directly, ThroughLink };
+
+struct SnapshotEntry {
+    std::string_view hostName; // held by the snapshot
+    ShortName shown;
+    EntryKind kind { EntryKind::File };
+    Reached reached { Reached::Directly };
+    uint8_t attributes { 0 }; // the DOS attribute byte
+    int64_t size { 0 };        // 0 for a directory
+    time_t modified { 0 };
+
+    std::string_view ShownName() const { return shown.View(); }
+    DosDateTime Words() const { return DosDateTimeFromHostTime(modified); }
+};
+
+class DirectorySnapshot {
+public:
+    // Nothing read yet: no entries.
+    DirectorySnapshot() = default;
+    // Reads the directory and the status of every entry once. A failed read, or an entry whose
+    // status cannot be read (one that vanished since the read aside), fails the whole snapshot:
+    // a directory read in part would pass for a smaller one.
+    static DosResult<DirectorySnapshot> Read(const std::string& hostDirectory);
+
+    ~DirectorySnapshot();
+    DirectorySnapshot(DirectorySnapshot&& other) noexcept;
+    DirectorySnapshot& operator=(DirectorySnapshot&& other) noexcept;
+    DirectorySnapshot(const DirectorySnapshot&) = delete;
+    DirectorySnapshot& operator=(const DirectorySnapshot&) = delete;
+
+    // In the byte order of the host names.
+    const std::vector<SnapshotEntry>& Entries() const { return m_entries; }
+
+    // The one entry shown under this name (without regard to case); nullptr when none is, or
+    // when more than one is, so that a shown name never reaches a file it does not show.
+    const SnapshotEntry* FindShownName(std::string_view shown) const;
+    // The entry a typed DOS name stands for: its shown name (as FindShownName), else the host
+    // name exactly, else the host name without regard to ASCII case (the first in byte order).
+    const SnapshotEntry* ResolveTypedName(std::string_view typed) const;
+
+    // Sets the entry's last-written time (only) by its name in the directory: ownership is all
+    // it needs. Only a regular file is set; a link is followed after checking that it still
+    // leads to one. The entry reads the new time afterwards.
+    DosStatus SetLastWritten(const SnapshotEntry& entry, DosDateTime words);
+    // The same for several entries (nullptr: FileNotFound), the status of each in their order.
+    std::vector<DosStatus> SetLastWritten(std::span<const SnapshotEntry* const> entries, DosDateTime words);
+
+private:
+    void IndexShownNames();
+    bool Holds(const SnapshotEntry* entry) const;
+    DosStatus SetOne(const SnapshotEntry& entry, time_t moment) const;
+
+    int m_fd { -1 };
+    std::shared_ptr<const HostListing> m_listing; // holds the host names
+    std::vector<SnapshotEntry> m_entries;
+    std::vector<uint32_t> m_byShown; // positions ordered by shown name
+};
+
+}

@@ -1,0 +1,337 @@
+#include "PlatformTestSupport.h"
+#include "platform/DirectorySnapshot.h"
+#include "platform/DosAttributes.h"
+#include "platform/FaultSeam.h"
+#include "platform/HostFiles.h"
+#include "tests/support/TempDirectory.h"
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zarvo {
+namespace {
+
+using test::TempDirectory;
+using Names = std::vector<std::string>;
+
+constexpr DosDateTime Words(int year, int month, int day, int hour, int minute, int second)
+{
+    return { PackDosTime(hour, minute, second), PackDosDate(year, month, day) };
+}
+
+const DosDateTime Old = Words(1990, 1, 2, 3, 4, 6);
+const DosDateTime New = Words(2003, 5, 6, 7, 8, 10);
+
+DirectorySnapshot ReadWorkingDirectory()
+{
+    auto read = DirectorySnapshot::Read(".");
+    EXPECT_TRUE(read.ok()) << DosErrorText(read.error());
+    return read.ok() ? std::move(read.value()) : DirectorySnapshot {};
+}
+
+Names HostNames(const DirectorySnapshot& snapshot)
+{
+    Names names;
+    for (const auto& entry : snapshot.Entries())
+        names.emplace_back(entry.hostName);
+    return names;
+}
+
+struct Typed {
+    const char* label;
+    const char* typed;
+    const char* host; // nullptr: reaches nothing
+};
+
+class TypedNames : public testing::TestWithParam<Typed> {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : { "longfilename.txt", "LONGFILE.TXT", "Holiday Photo 2024.jpg", "README.TXT",
+                 "readme.txt", "Notes.Md" })
+            dir.MakeFile(name, 1);
+        dir.MakeDirectory("Sub Dir");
+    }
+    TempDirectory dir;
+};
+
+// Each typed name reaches exactly the file it stands for, never one that an 8.3 cut of it matches.
+TEST_P(TypedNames, ReachTheOneFileTheyName)
+{
+    DirectorySnapshot snapshot = ReadWorkingDirectory();
+    const SnapshotEntry* entry = snapshot.ResolveTypedName(GetParam().typed);
+    if (!GetParam().host) {
+        EXPECT_EQ(entry, nullptr) << entry->hostName;
+        return;
+    }
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->hostName, GetParam().host);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TypedNames,
+    testing::Values(Typed { "LongHostName", "longfilename.txt", "longfilename.txt" },
+        Typed { "ItsAlias", "LNHQX6~C.TXT", "longfilename.txt" },
+        Typed { "ItsAliasInLowerCase", "lnhqx6~c.txt", "longfilename.txt" },
+        Typed { "LegalNameBesideTheLongOne", "LONGFILE.TXT", "LONGFILE.TXT" },
+        Typed { "LegalNameInAnyCase", "longfile.txt", "LONGFILE.TXT" },
+        Typed { "LongNameWithBlanks", "Holiday Photo 2024.jpg", "Holiday Photo 2024.jpg" },
+        Typed { "LongNameWithBlanksInOtherCase", "holiday photo 2024.JPG", "Holiday Photo 2024.jpg" },
+        Typed { "AliasOfTheLongNameWithBlanks", "HCRV1I~L.JPG", "Holiday Photo 2024.jpg" },
+        // Of two case twins the first in byte order keeps the legal name; the other is its alias.
+        Typed { "CaseTwinThatKeepsTheName", "README.TXT", "README.TXT" },
+        Typed { "CaseTwinByItsAlias", "RGHOGC~F.TXT", "readme.txt" },
+        Typed { "MixedCaseLegalName", "NOTES.MD", "Notes.Md" },
+        Typed { "DirectoryByItsHostName", "Sub Dir", "Sub Dir" },
+        Typed { "EightThreeCutOfALongName", "LONGFILEN.TXT", nullptr },
+        Typed { "Missing", "gone.txt", nullptr }),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A shown name that two entries show (possible until every entry gets a name of its own) reaches
+// neither; otherwise each reaches its own entry.
+TEST(ShownNames, ReachOneEntryOrNone)
+{
+    TempDirectory dir;
+    dir.MakeFile("ChangeLog", 1);
+    dir.MakeFile("changelog", 1);
+    DirectorySnapshot snapshot = ReadWorkingDirectory();
+    ASSERT_EQ(snapshot.Entries().size(), 2u);
+    const SnapshotEntry& first = snapshot.Entries()[0];
+    const SnapshotEntry& second = snapshot.Entries()[1];
+    if (first.ShownName() == second.ShownName()) {
+        EXPECT_EQ(snapshot.FindShownName(first.ShownName()), nullptr);
+    } else {
+        EXPECT_EQ(snapshot.FindShownName(first.ShownName()), &first);
+        EXPECT_EQ(snapshot.FindShownName(second.ShownName()), &second);
+    }
+}
+
+TEST(Snapshot, HoldsWhatTheScanNeedsOfEachEntry)
+{
+    TempDirectory dir;
+    dir.MakeFile("a.txt", 1234, Old, AttrReadOnly | AttrArchive);
+    dir.MakeFile(".profile", 7, New);
+    dir.MakeDirectory("sub");
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    ASSERT_EQ(symlink("a.txt", "link.txt"), 0);
+    ASSERT_EQ(symlink("nowhere", "dangling"), 0);
+
+    DirectorySnapshot snapshot = ReadWorkingDirectory();
+
+    EXPECT_EQ(HostNames(snapshot), (Names { ".profile", "a.txt", "link.txt", "sub" }));
+    const SnapshotEntry* file = snapshot.ResolveTypedName("a.txt");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->ShownName(), "A.TXT");
+    EXPECT_EQ(file->kind, EntryKind::File);
+    EXPECT_EQ(file->reached, Reached::Directly);
+    EXPECT_EQ(file->attributes, AttrReadOnly | AttrArchive);
+    EXPECT_EQ(file->size, 1234);
+    EXPECT_EQ(file->Words(), Old);
+    const SnapshotEntry* hidden = snapshot.ResolveTypedName(".profile");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(hidden->attributes, AttrHidden);
+    const SnapshotEntry* link = snapshot.ResolveTypedName("link.txt");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->reached, Reached::ThroughLink);
+    EXPECT_EQ(link->size, 1234);
+    const SnapshotEntry* sub = snapshot.ResolveTypedName("SUB");
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->kind, EntryKind::Directory);
+    EXPECT_EQ(sub->attributes, AttrDirectory);
+}
+
+TEST(Snapshot, ReadsTheDirectoryOnceAndEachEntrysStatusOnce)
+{
+    TempDirectory dir;
+    for (const char* name : { "a.txt", "b.txt", "c.txt" })
+        dir.MakeFile(name, 1, Old);
+    uint64_t reads = HostDirectoryReads();
+    DirectorySnapshot snapshot = ReadWorkingDirectory();
+    for (const char* name : { "a.txt", "B.TXT", "c.TXT" }) {
+        const SnapshotEntry* entry = snapshot.ResolveTypedName(name);
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_TRUE(snapshot.SetLastWritten(*entry, New).ok()) << name;
+    }
+    EXPECT_EQ(HostDirectoryReads(), reads + 1);
+}
+
+// The snapshot shows its own writes: what is listed after a stamp is what the file now has.
+TEST(Snapshot, ShowsTheTimeItSet)
+{
+    TempDirectory dir;
+    dir.MakeFile("a.txt", 1, Old);
+    dir.MakeFile("b.txt", 1, Old);
+    DirectorySnapshot snapshot = ReadWorkingDirectory();
+    const SnapshotEntry* entry = snapshot.ResolveTypedName("a.txt");
+    ASSERT_NE(entry, nullptr);
+
+    ASSERT_TRUE(snapshot.SetLastWritten(*entry, New).ok());
+
+    EXPECT_EQ(entry->Words(), New);
+    EXPECT_EQ(DosDateTimeFromHostTime(dir.ModifiedSeconds("a.txt")), New);
+    DirectorySearch search(snapshot);
+    FindData match;
+    ASSERT_TRUE(search.FindFirst("*.*", 0, match).ok());
+    EXPECT_STREQ(match.name, "A.TXT");
+    EXPECT_EQ((DosDateTime { match.time, match.date }), New);
+    ASSERT_TRUE(search.FindNext(match).ok());
+    EXPECT_EQ((DosDateTime { match.time, match.date }), Old);
+}
+
+TEST(Snapshot, SetsTheModifiedTimeOnlyAndNeedsNoPermission)
+{
+    TempDirectory dir;
+    dir.MakeFile("locked.txt", 1, Old);
+    ASSERT_EQ(chmod("locked.txt", 0), 0);
+    struct stat before {};
+    ASSERT_EQ(stat("locked.txt", &before), 0);
+    DirectorySnapshot snapshot = ReadWorkingDirectory();
+    const SnapshotEntry* entry = snapshot.ResolveTypedName("LOCKED.TXT");
+    ASSERT_NE(entry, nullptr);
+
+    ASSERT_TRUE(snapshot.SetLastWritten(*entry, New).ok());
+
+    struct stat after {};
+    ASSERT_EQ(stat("locked.txt", &after), 0);
+    EXPECT_EQ(DosDateTimeFromHostTime(after.st_mtime), New);
+    EXPECT_EQ(after.st_atim.tv_sec, before.st_atim.tv_sec);
+    EXPECT_EQ(after.st_atim.tv_nsec, before.st_atim.tv_nsec);
+}
+
+// A file read as a regular file and swapped for a link since is not set through the link.
+TEST(Snapshot, NeverFollowsALinkPutInAFilesPlace)
+{
+    TempDirectory dir;
+    dir.MakeFile("a.txt", 1, Old);
+    dir.MakeFile("elsewhere.txt", 1, Old);
+    DirectorySnapshot snapshot = ReadWorkingDirectory();
+    const SnapshotEntry* entry = snapshot.ResolveTypedName("a.txt");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(unlink("a.txt"), 0);
+    ASSERT_EQ(symlink("elsewhere.txt", "a.txt"), 0);
+
+    (void)snapshot.SetLastWritten(*entry, New);
+
+    EXPECT_EQ(DosDateTimeFromHostTime(dir.ModifiedSeconds("elsewhere.txt")), Old);
+}
+
+TEST(Snapshot, FollowsALinkThatStillLeadsToAFile)
+{
+    TempDirectory dir;
+    dir.MakeFile("target.txt", 1, Old);
+    ASSERT_EQ(symlink("target.txt", "link.txt"), 0);
+    dir.MakeDirectory("sub");
+    DirectorySnapshot snapshot = ReadWorkingDirectory();
+    const SnapshotEntry* link = snapshot.ResolveTypedName("link.txt");
+    ASSERT_NE(link, nullptr);
+
+    ASSERT_TRUE(snapshot.SetLastWritten(*link, New).ok());
+    EXPECT_EQ(DosDateTimeFromHostTime(dir.ModifiedSeconds("target.txt")), New);
+
+    // Pointed at a directory since the read: refused, the directory untouched.
+    ASSERT_EQ(unlink("link.txt"), 0);
+    ASSERT_EQ(symlink("sub", "link.txt"), 0);
+    EXPECT_EQ(snapshot.SetLastWritten(*link, Old).error(), DosError::AccessDenied);
+    EXPECT_NE(DosDateTimeFromHostTime(dir.ModifiedSeconds("sub")), Old);
+}
+
+TEST(Snapshot, RefusesDirectoriesAndVanishedFiles)
+{
+    TempDirectory dir;
+    dir.MakeDirectory("sub");
+    dir.MakeFile("gone.txt", 1, Old);
+    DirectorySnapshot snapshot = ReadWorkingDirectory();
+    const SnapshotEntry* sub = snapshot.ResolveTypedName("SUB");
+    const SnapshotEntry* gone = snapshot.ResolveTypedName("GONE.TXT");
+    ASSERT_NE(sub, nullptr);
+    ASSERT_NE(gone, nullptr);
+    ASSERT_EQ(unlink("gone.txt"), 0);
+
+    EXPECT_EQ(snapshot.SetLastWritten(*sub, New).error(), DosError::AccessDenied);
+    EXPECT_EQ(snapshot.SetLastWritten(*gone, New).error(), DosError::FileNotFound);
+}
+
+// A directory read in part must not pass for a smaller one, however many entries it holds (a
+// large one is read on several threads).
+TEST(Snapshot, FailsWhenAnEntrysStatusCannotBeRead)
+{
+    for (int count : { 3, 700 }) {
+        SCOPED_TRACE(count);
+        TempDirectory dir;
+        for (int n = 0; n < count; ++n)
+            test::WriteHostFile(dir.HostPath("f" + std::to_string(n) + ".txt"), "");
+        InjectFault(DosCall::EntryStatus, DosError::AccessDenied, count - 2);
+
+        auto read = DirectorySnapshot::Read(".");
+
+        EXPECT_EQ(read.error(), DosError::AccessDenied);
+        ClearFaults();
+        auto again = DirectorySnapshot::Read(".");
+        ASSERT_TRUE(again.ok());
+        EXPECT_EQ(again.value().Entries().size(), static_cast<size_t>(count));
+    }
+}
+
+// Many entries set at once each read their new time, and each failure stays with its own entry.
+TEST(Snapshot, SetsManyEntriesAtOnceEachWithItsOwnOutcome)
+{
+    TempDirectory dir;
+    constexpr size_t count = 700;
+    auto old = HostTimeFromDosDateTime(Old);
+    ASSERT_TRUE(old.ok());
+    const timespec times[2] = { { 0, UTIME_OMIT }, { old.value(), 0 } };
+    for (size_t n = 0; n < count; ++n) {
+        std::string name = "f" + std::to_string(n) + ".txt";
+        test::WriteHostFile(dir.HostPath(name), "");
+        ASSERT_EQ(utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
+    }
+    DirectorySnapshot snapshot = ReadWorkingDirectory();
+    std::vector<const SnapshotEntry*> entries;
+    for (const auto& entry : snapshot.Entries())
+        entries.push_back(&entry);
+    ASSERT_EQ(entries.size(), count);
+    entries[10] = nullptr;
+    ASSERT_EQ(unlink(std::string(entries[500]->hostName).c_str()), 0);
+    InjectFault(DosCall::SetDateTime, DosError::WriteProtected, 600);
+
+    auto statuses = snapshot.SetLastWritten(entries, New);
+
+    ASSERT_EQ(statuses.size(), count);
+    for (size_t i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        DosError expected = i == 10 || i == 500 ? DosError::FileNotFound
+            : i == 600                          ? DosError::WriteProtected
+                                                : DosError::None;
+        EXPECT_EQ(statuses[i].error(), expected);
+        EXPECT_EQ(snapshot.Entries()[i].Words(), expected == DosError::None ? New : Old);
+    }
+    EXPECT_EQ(DosDateTimeFromHostTime(dir.ModifiedSeconds("f1.txt")), New);
+    EXPECT_EQ(DosDateTimeFromHostTime(dir.ModifiedSeconds(std::string(snapshot.Entries()[600].hostName))), Old);
+}
+
+TEST(Snapshot, OfADirectoryThatIsMissing)
+{
+    TempDirectory dir;
+    EXPECT_EQ(DirectorySnapshot::Read("missing").error(), DosError::PathNotFound);
+}
+
+// The program's own temporaries are never listed, resolved or stamped.
+TEST(Snapshot, NeverHoldsTheProgramsTemporaries)
+{
+    TempDirectory dir;
+    dir.MakeFile("zarvo.log", 1);
+    std::string temporary = TemporaryNameFor("zarvo.log");
+    temporary.replace(temporary.size() - 6, 6, "a1B2c3");
+    ASSERT_TRUE(IsTemporaryName(temporary));
+    test::WriteHostFile(dir.HostPath(temporary), "partial");
+
+    DirectorySnapshot snapshot = ReadWorkingDirectory();
+
+    EXPECT_EQ(HostNames(snapshot), Names { "zarvo.log" });
+    EXPECT_EQ(snapshot.ResolveTypedName(temporary), nullptr);
+    EXPECT_EQ(test::SearchNames("*.*", AttrHidden | AttrSystem | AttrDirectory), Names { "ZARVO.LOG" });
+    EXPECT_FALSE(FileExists(temporary));
+}
+
+}
+}

@@ -205,14 +205,17 @@ const SnapshotEntry* DirectorySnapshot::FindShownName(std::string_view shown) co
     return last - first == 1 ? &m_entries[*first] : nullptr;
 }
 
-const SnapshotEntry* DirectorySnapshot::ResolveTypedName(std::string_view typed) const
+const SnapshotEntry* DirectorySnapshot::ResolveTypedName(std::string_view typed, NameFirst first) const
 {
-    if (const SnapshotEntry* shown = FindShownName(typed))
-        return shown;
     auto exact = std::lower_bound(m_entries.begin(), m_entries.end(), typed,
         [](const SnapshotEntry& entry, std::string_view name) { return entry.hostName < name; });
-    if (exact != m_entries.end() && exact->hostName == typed)
-        return &*exact;
+    const SnapshotEntry* host = exact != m_entries.end() && exact->hostName == typed ? &*exact : nullptr;
+    if (host && first == NameFirst::Host)
+        return host;
+    if (const SnapshotEntry* shown = FindShownName(typed))
+        return shown;
+    if (host)
+        return host;
     auto folded = std::find_if(m_entries.begin(), m_entries.end(),
         [&](const SnapshotEntry& entry) { return EqualsIgnoringAsciiCase(entry.hostName, typed); });
     return folded != m_entries.end() ? &*folded : nullptr;

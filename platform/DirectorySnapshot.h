@@ -14,6 +14,11 @@
 
 namespace zarvo {
 
+// Which reading of a typed name wins where a shown name and another entry's host name agree
+// (README.TXT shown for README.TXT, beside a file named readme.txt): a name the list showed
+// means the shown one; a name typed on the host means the host's file.
+enum class NameFirst { Shown, Host };
+
 // How the entry reaches what it stands for.
 enum class Reached { Directly, ThroughLink };
 
@@ -51,9 +56,10 @@ public:
     // The one entry shown under this name (without regard to case); nullptr when none is, or
     // when more than one is, so that a shown name never reaches a file it does not show.
     const SnapshotEntry* FindShownName(std::string_view shown) const;
-    // The entry a typed DOS name stands for: its shown name (as FindShownName), else the host
-    // name exactly, else the host name without regard to ASCII case (the first in byte order).
-    const SnapshotEntry* ResolveTypedName(std::string_view typed) const;
+    // The entry a typed name stands for: its shown name (as FindShownName) and the host name
+    // exactly, in the order `first` gives, else the host name without regard to ASCII case (the
+    // first in byte order).
+    const SnapshotEntry* ResolveTypedName(std::string_view typed, NameFirst first) const;
 
     // Sets the entry's last-written time (only) by its name in the directory: ownership is all
     // it needs. Only a regular file is set; a link is followed after checking that it still

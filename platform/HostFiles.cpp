@@ -224,6 +224,18 @@ DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxByte
     return DosError::InvalidData;
 }
 
+DosStatus CheckReplaceable(const std::string& hostPath)
+{
+    Target target = SplitTarget(hostPath);
+    OwnedFd directory(open(target.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() < 0)
+        return PathError();
+    auto existing = ExistingTarget(directory.get(), target.name, hostPath);
+    if (!existing.ok())
+        return existing.error();
+    return {};
+}
+
 DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view bytes)
 {
     if (DosError fault = TakeFault(DosCall::ReplaceFile); fault != DosError::None)

@@ -18,6 +18,9 @@ DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxByte
 // Writes a temporary file beside the target and renames it over the target only when every byte
 // was written; on failure the old file is as it was and no temporary is left. A target that is a
 // link, not a regular file, or read-only is never written: NotPlainFile.
+// What ReplaceFileAtomically would refuse before writing anything: NotPlainFile for a link, a
+// non-regular or a read-only file in the target's place; ok for a file it may replace or none.
+DosStatus CheckReplaceable(const std::string& hostPath);
 DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view bytes);
 // $XDG_CONFIG_HOME/zarvo (default ~/.config/zarvo), created when missing: the Windows directory.
 DosResult<std::string> WindowsDirectory();

@@ -228,7 +228,7 @@ namespace {
                 ++selection.leftOut;
         const auto& leftOut = catalogue.LastScan.leftOut;
         for (const auto& name : request.namedFiles) {
-            const SnapshotEntry* entry = catalogue.Snapshot.ResolveTypedName(name);
+            const SnapshotEntry* entry = catalogue.Snapshot.ResolveTypedName(name, NameFirst::Host);
             int position = entry ? ListedPosition(catalogue, *entry) : -1;
             if (position >= 0) {
                 chosen[static_cast<size_t>(position)] = true;

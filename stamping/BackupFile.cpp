@@ -42,7 +42,7 @@ FileRestore RestoreOneFile(const BackupEntry& entry, DirectorySnapshot& snapshot
 {
     if (!IsBareName(entry.name))
         return FileRestore::Failed;
-    const SnapshotEntry* file = snapshot.ResolveTypedName(entry.name);
+    const SnapshotEntry* file = snapshot.ResolveTypedName(entry.name, NameFirst::Shown);
     if (!file || file->kind != EntryKind::File)
         return FileRestore::Failed;
     // A file that still reads as its recorded words keeps its exact time, sub-seconds and all.
@@ -88,6 +88,11 @@ BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
     if (context.scan.state == ScanState::Failed) {
         context.messages.ShowMessage(msg::DirectoryUnreadable, context.scan.directory);
         return BackupOutcome::ScanFailed;
+    }
+    // A link or a read-only zarvo.log is refused before anyone is asked to replace it.
+    if (auto host = HostPathOf(BackupFileName); host.ok() && CheckReplaceable(host.value()).error() == DosError::NotPlainFile) {
+        context.messages.ShowMessage(msg::NotPlainFile, BackupFileName);
+        return BackupOutcome::NotWritten;
     }
     const bool replacesEarlier = FileExists(BackupFileName);
     if (replacesEarlier) {

@@ -112,15 +112,15 @@ TEST_F(CliTextFiles, SettingsFromADevicePipeOrHugeFileAreRefused)
 
 TEST_F(CliTextFiles, BackupOverALinkIsRefusedAndTheLinkAndItsTargetStay)
 {
-    const std::string elsewhere = dir.HostPath("../elsewhere.txt");
+    std::filesystem::create_directory(dir.HostPath("other"));
+    const std::string elsewhere = dir.HostPath("other/elsewhere.txt");
     Put(elsewhere, "not a backup");
     std::filesystem::create_symlink(elsewhere, dir.HostPath("zarvo.log"));
 
     ProgramRun run = Zarvo({ "backup", "--yes" });
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "zarvo: \"zarvo.log\" already exists. Replace it?\n"
-                       "zarvo: zarvo.log is a link, a device or read-only; it was left as it is.\n");
+    EXPECT_EQ(run.err, "zarvo: zarvo.log is a link, a device or read-only; it was left as it is.\n");
     EXPECT_TRUE(std::filesystem::is_symlink(dir.HostPath("zarvo.log")));
     EXPECT_EQ(ReadHostFile(elsewhere), "not a backup");
     std::filesystem::remove(elsewhere);
@@ -148,8 +148,7 @@ TEST_F(CliTextFiles, BackupOverAReadOnlyBackupIsRefused)
     ProgramRun run = Zarvo({ "backup", "--yes" });
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "zarvo: \"zarvo.log\" already exists. Replace it?\n"
-                       "zarvo: zarvo.log is a link, a device or read-only; it was left as it is.\n");
+    EXPECT_EQ(run.err, "zarvo: zarvo.log is a link, a device or read-only; it was left as it is.\n");
     EXPECT_EQ(ReadHostFile(dir.HostPath("zarvo.log")), "an earlier backup");
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))

@@ -1,6 +1,7 @@
 // A directory named through a symbolic link means what the kernel means by it.
 #include "platform/DosDateTime.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/DosWords.h"
 #include "tests/support/TempDirectory.h"
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -8,11 +9,6 @@
 
 namespace zarvo::test {
 namespace {
-
-DosDateTime Words(int year, int month, int day, int hour, int minute, int second)
-{
-    return { PackDosTime(hour, minute, second), PackDosDate(year, month, day) };
-}
 
 const DosDateTime Old = Words(1990, 1, 2, 3, 4, 6);
 

@@ -3,16 +3,12 @@
 #include "platform/DosDateTime.h"
 #include "platform/DosHandles.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/DosWords.h"
 #include "tests/support/TempDirectory.h"
 #include <gtest/gtest.h>
 
 namespace zarvo::test {
 namespace {
-
-DosDateTime Words(int year, int month, int day, int hour, int minute, int second)
-{
-    return { PackDosTime(hour, minute, second), PackDosDate(year, month, day) };
-}
 
 const DosDateTime Old = Words(1990, 1, 2, 3, 4, 6);
 

@@ -3,6 +3,7 @@
 #include "platform/DosAttributes.h"
 #include "platform/FaultSeam.h"
 #include "platform/HostFiles.h"
+#include "tests/support/DosWords.h"
 #include "tests/support/TempDirectory.h"
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,13 +13,10 @@
 namespace zarvo {
 namespace {
 
+using test::Words;
+
 using test::TempDirectory;
 using Names = std::vector<std::string>;
-
-constexpr DosDateTime Words(int year, int month, int day, int hour, int minute, int second)
-{
-    return { PackDosTime(hour, minute, second), PackDosDate(year, month, day) };
-}
 
 const DosDateTime Old = Words(1990, 1, 2, 3, 4, 6);
 const DosDateTime New = Words(2003, 5, 6, 7, 8, 10);
@@ -60,7 +58,7 @@ protected:
 TEST_P(TypedNames, ReachTheOneFileTheyName)
 {
     DirectorySnapshot snapshot = ReadWorkingDirectory();
-    const SnapshotEntry* entry = snapshot.ResolveTypedName(GetParam().typed);
+    const SnapshotEntry* entry = snapshot.ResolveTypedName(GetParam().typed, NameFirst::Host);
     if (!GetParam().host) {
         EXPECT_EQ(entry, nullptr) << entry->hostName;
         return;
@@ -81,11 +79,28 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedNames,
         // Of two case twins the first in byte order keeps the legal name; the other is its alias.
         Typed { "CaseTwinThatKeepsTheName", "README.TXT", "README.TXT" },
         Typed { "CaseTwinByItsAlias", "RGHOGC~F.TXT", "readme.txt" },
+        Typed { "CaseTwinByItsHostName", "readme.txt", "readme.txt" },
         Typed { "MixedCaseLegalName", "NOTES.MD", "Notes.Md" },
         Typed { "DirectoryByItsHostName", "Sub Dir", "Sub Dir" },
         Typed { "EightThreeCutOfALongName", "LONGFILEN.TXT", nullptr },
         Typed { "Missing", "gone.txt", nullptr }),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A name the list showed (lower-cased, as in a backup) means the entry shown under it, even where
+// another file bears it as its host name.
+TEST(TypedNamesShownFirst, ReachTheEntryTheListShowedUnderThem)
+{
+    TempDirectory dir;
+    dir.MakeFile("README.TXT", 1);
+    dir.MakeFile("readme.txt", 2);
+    DirectorySnapshot snapshot = ReadWorkingDirectory();
+    const SnapshotEntry* shown = snapshot.ResolveTypedName("readme.txt", NameFirst::Shown);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->hostName, "README.TXT");
+    const SnapshotEntry* twin = snapshot.ResolveTypedName("rghogc~f.txt", NameFirst::Shown);
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->hostName, "readme.txt");
+}
 
 // A shown name that two entries show (possible until every entry gets a name of its own) reaches
 // neither; otherwise each reaches its own entry.
@@ -119,7 +134,7 @@ TEST(Snapshot, HoldsWhatTheScanNeedsOfEachEntry)
     DirectorySnapshot snapshot = ReadWorkingDirectory();
 
     EXPECT_EQ(HostNames(snapshot), (Names { ".profile", "a.txt", "link.txt", "sub" }));
-    const SnapshotEntry* file = snapshot.ResolveTypedName("a.txt");
+    const SnapshotEntry* file = snapshot.ResolveTypedName("a.txt", NameFirst::Host);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->ShownName(), "A.TXT");
     EXPECT_EQ(file->kind, EntryKind::File);
@@ -127,14 +142,14 @@ TEST(Snapshot, HoldsWhatTheScanNeedsOfEachEntry)
     EXPECT_EQ(file->attributes, AttrReadOnly | AttrArchive);
     EXPECT_EQ(file->size, 1234);
     EXPECT_EQ(file->Words(), Old);
-    const SnapshotEntry* hidden = snapshot.ResolveTypedName(".profile");
+    const SnapshotEntry* hidden = snapshot.ResolveTypedName(".profile", NameFirst::Host);
     ASSERT_NE(hidden, nullptr);
     EXPECT_EQ(hidden->attributes, AttrHidden);
-    const SnapshotEntry* link = snapshot.ResolveTypedName("link.txt");
+    const SnapshotEntry* link = snapshot.ResolveTypedName("link.txt", NameFirst::Host);
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->reached, Reached::ThroughLink);
     EXPECT_EQ(link->size, 1234);
-    const SnapshotEntry* sub = snapshot.ResolveTypedName("SUB");
+    const SnapshotEntry* sub = snapshot.ResolveTypedName("SUB", NameFirst::Host);
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->kind, EntryKind::Directory);
     EXPECT_EQ(sub->attributes, AttrDirectory);
@@ -148,7 +163,7 @@ TEST(Snapshot, ReadsTheDirectoryOnceAndEachEntrysStatusOnce)
     uint64_t reads = HostDirectoryReads();
     DirectorySnapshot snapshot = ReadWorkingDirectory();
     for (const char* name : { "a.txt", "B.TXT", "c.TXT" }) {
-        const SnapshotEntry* entry = snapshot.ResolveTypedName(name);
+        const SnapshotEntry* entry = snapshot.ResolveTypedName(name, NameFirst::Host);
         ASSERT_NE(entry, nullptr) << name;
         EXPECT_TRUE(snapshot.SetLastWritten(*entry, New).ok()) << name;
     }
@@ -162,7 +177,7 @@ TEST(Snapshot, ShowsTheTimeItSet)
     dir.MakeFile("a.txt", 1, Old);
     dir.MakeFile("b.txt", 1, Old);
     DirectorySnapshot snapshot = ReadWorkingDirectory();
-    const SnapshotEntry* entry = snapshot.ResolveTypedName("a.txt");
+    const SnapshotEntry* entry = snapshot.ResolveTypedName("a.txt", NameFirst::Host);
     ASSERT_NE(entry, nullptr);
 
     ASSERT_TRUE(snapshot.SetLastWritten(*entry, New).ok());
@@ -186,7 +201,7 @@ TEST(Snapshot, SetsTheModifiedTimeOnlyAndNeedsNoPermission)
     struct stat before {};
     ASSERT_EQ(stat("locked.txt", &before), 0);
     DirectorySnapshot snapshot = ReadWorkingDirectory();
-    const SnapshotEntry* entry = snapshot.ResolveTypedName("LOCKED.TXT");
+    const SnapshotEntry* entry = snapshot.ResolveTypedName("LOCKED.TXT", NameFirst::Host);
     ASSERT_NE(entry, nullptr);
 
     ASSERT_TRUE(snapshot.SetLastWritten(*entry, New).ok());
@@ -205,7 +220,7 @@ TEST(Snapshot, NeverFollowsALinkPutInAFilesPlace)
     dir.MakeFile("a.txt", 1, Old);
     dir.MakeFile("elsewhere.txt", 1, Old);
     DirectorySnapshot snapshot = ReadWorkingDirectory();
-    const SnapshotEntry* entry = snapshot.ResolveTypedName("a.txt");
+    const SnapshotEntry* entry = snapshot.ResolveTypedName("a.txt", NameFirst::Host);
     ASSERT_NE(entry, nullptr);
     ASSERT_EQ(unlink("a.txt"), 0);
     ASSERT_EQ(symlink("elsewhere.txt", "a.txt"), 0);
@@ -222,7 +237,7 @@ TEST(Snapshot, FollowsALinkThatStillLeadsToAFile)
     ASSERT_EQ(symlink("target.txt", "link.txt"), 0);
     dir.MakeDirectory("sub");
     DirectorySnapshot snapshot = ReadWorkingDirectory();
-    const SnapshotEntry* link = snapshot.ResolveTypedName("link.txt");
+    const SnapshotEntry* link = snapshot.ResolveTypedName("link.txt", NameFirst::Host);
     ASSERT_NE(link, nullptr);
 
     ASSERT_TRUE(snapshot.SetLastWritten(*link, New).ok());
@@ -241,8 +256,8 @@ TEST(Snapshot, RefusesDirectoriesAndVanishedFiles)
     dir.MakeDirectory("sub");
     dir.MakeFile("gone.txt", 1, Old);
     DirectorySnapshot snapshot = ReadWorkingDirectory();
-    const SnapshotEntry* sub = snapshot.ResolveTypedName("SUB");
-    const SnapshotEntry* gone = snapshot.ResolveTypedName("GONE.TXT");
+    const SnapshotEntry* sub = snapshot.ResolveTypedName("SUB", NameFirst::Host);
+    const SnapshotEntry* gone = snapshot.ResolveTypedName("GONE.TXT", NameFirst::Host);
     ASSERT_NE(sub, nullptr);
     ASSERT_NE(gone, nullptr);
     ASSERT_EQ(unlink("gone.txt"), 0);
@@ -328,7 +343,7 @@ TEST(Snapshot, NeverHoldsTheProgramsTemporaries)
     DirectorySnapshot snapshot = ReadWorkingDirectory();
 
     EXPECT_EQ(HostNames(snapshot), Names { "zarvo.log" });
-    EXPECT_EQ(snapshot.ResolveTypedName(temporary), nullptr);
+    EXPECT_EQ(snapshot.ResolveTypedName(temporary, NameFirst::Host), nullptr);
     EXPECT_EQ(test::SearchNames("*.*", AttrHidden | AttrSystem | AttrDirectory), Names { "ZARVO.LOG" });
     EXPECT_FALSE(FileExists(temporary));
 }

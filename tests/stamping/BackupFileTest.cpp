@@ -166,7 +166,7 @@ TEST_F(BackupFileTest, LinkOrReadOnlyBackupIsRefusedAndLeftAsItIs)
 
     EXPECT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::NotWritten);
 
-    EXPECT_EQ(window.Shown(), (std::vector<std::string> { "65:zarvo.log:71:%s", "36:zarvo.log" }));
+    EXPECT_EQ(window.Shown(), (std::vector<std::string> { "36:zarvo.log" }));
     EXPECT_TRUE(std::filesystem::is_symlink(dir.HostPath("zarvo.log")));
     EXPECT_EQ(test::ReadHostFile(elsewhere), "someone else's file");
     std::filesystem::remove(elsewhere);
@@ -180,7 +180,7 @@ TEST_F(BackupFileTest, LinkOrReadOnlyBackupIsRefusedAndLeftAsItIs)
 
     EXPECT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::NotWritten);
 
-    EXPECT_EQ(window.Shown(), (std::vector<std::string> { "65:zarvo.log:71:%s", "36:zarvo.log" }));
+    EXPECT_EQ(window.Shown(), (std::vector<std::string> { "36:zarvo.log" }));
     EXPECT_EQ(BackupBytes(), "an earlier backup");
 }
 

@@ -11,6 +11,7 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zarvo {
 
@@ -23,12 +24,20 @@ constexpr int TemporaryAttempts = 100;
 // A descriptor closed when it goes.
 class OwnedFd {
 public:
+    OwnedFd() = default;
     explicit OwnedFd(int fd)
         : m_fd(fd)
     {
     }
-    OwnedFd(const OwnedFd&) = delete;
-    OwnedFd& operator=(const OwnedFd&) = delete;
+    OwnedFd(OwnedFd&& other) noexcept
+        : m_fd(std::exchange(other.m_fd, -1))
+    {
+    }
+    OwnedFd& operator=(OwnedFd&& other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
     ~OwnedFd()
     {
         if (m_fd >= 0)
@@ -37,7 +46,7 @@ public:
     int get() const { return m_fd; }
 
 private:
-    int m_fd;
+    int m_fd { -1 };
 };
 
 // A directory that is missing, or a component that is not one, is a path not found.
@@ -224,15 +233,30 @@ DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxByte
     return DosError::InvalidData;
 }
 
-DosStatus CheckReplaceable(const std::string& hostPath)
+namespace {
+
+// The directory a replacement happens in, held open, and what stands under the name now.
+struct ReplaceTarget {
+    OwnedFd directory;
+    std::string name;
+    std::optional<struct stat> existing;
+};
+
+DosResult<ReplaceTarget> OpenReplaceTarget(const std::string& hostPath)
 {
     Target target = SplitTarget(hostPath);
     OwnedFd directory(open(target.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() < 0)
         return PathError();
-    auto existing = ExistingTarget(directory.get(), target.name, hostPath);
-    if (!existing.ok())
-        return existing.error();
+    auto existing = TRY(ExistingTarget(directory.get(), target.name, hostPath));
+    return ReplaceTarget { std::move(directory), std::move(target.name), existing };
+}
+
+}
+
+DosStatus CheckReplaceable(const std::string& hostPath)
+{
+    TRY(OpenReplaceTarget(hostPath));
     return {};
 }
 
@@ -240,23 +264,22 @@ DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view by
 {
     if (DosError fault = TakeFault(DosCall::ReplaceFile); fault != DosError::None)
         return fault;
-    Target target = SplitTarget(hostPath);
-    OwnedFd directory(open(target.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.get() < 0)
-        return PathError();
-    auto existing = ExistingTarget(directory.get(), target.name, hostPath);
-    if (!existing.ok())
-        return existing.error();
-    mode_t mode = existing.value() ? existing.value()->st_mode & 07777 : NewFileMode();
-    auto temporary = CreateTemporary(directory.get(), target.name);
+    auto opened = OpenReplaceTarget(hostPath);
+    if (!opened.ok())
+        return opened.error();
+    const OwnedFd& directory = opened.value().directory;
+    const std::string& name = opened.value().name;
+    const std::optional<struct stat>& existing = opened.value().existing;
+    mode_t mode = existing ? existing->st_mode & 07777 : NewFileMode();
+    auto temporary = CreateTemporary(directory.get(), name);
     if (!temporary.ok())
         return temporary.error();
-    KeepOwner(temporary.value().fd, existing.value());
+    KeepOwner(temporary.value().fd, existing);
     DosStatus status = FillTemporary(temporary.value().fd, bytes, mode);
     if (close(temporary.value().fd) != 0 && status.ok())
         status = LastHostError();
     if (status.ok())
-        status = RenameOver(directory.get(), temporary.value().name, target.name);
+        status = RenameOver(directory.get(), temporary.value().name, name);
     if (!status.ok()) {
         unlinkat(directory.get(), temporary.value().name.c_str(), 0);
         return status;

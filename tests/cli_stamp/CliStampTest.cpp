@@ -41,16 +41,7 @@ protected:
             dir.MakeFile("files/" + name, 10, when);
     }
 
-    DosDateTime WordsOf(const std::string& name) const
-    {
-        auto handle = OpenFile("files\\" + name, OpenAccess::Read);
-        EXPECT_TRUE(handle.ok()) << name;
-        if (!handle.ok())
-            return {};
-        auto words = GetFileDateTime(handle.value());
-        EXPECT_TRUE(CloseFile(handle.value()).ok());
-        return words.ok() ? words.value() : DosDateTime {};
-    }
+    DosDateTime WordsOf(const std::string& name) const { return test::WordsOf("files\\" + name); }
 
     Outcome Zarvo(const std::vector<std::string>& args, const std::string& workingDirectory = "") const
     {

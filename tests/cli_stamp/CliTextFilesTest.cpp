@@ -3,6 +3,7 @@
 #include "platform/DosDateTime.h"
 #include "platform/DosHandles.h"
 #include "settings/SettingsFormat.h"
+#include "tests/support/DosWords.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
 #include <algorithm>
@@ -27,16 +28,7 @@ protected:
 
     void SetUp() override { dir.MakeFile("a.txt", 10, Old); }
 
-    DosDateTime WordsOfA() const
-    {
-        auto handle = OpenFile("a.txt", OpenAccess::Read);
-        EXPECT_TRUE(handle.ok());
-        if (!handle.ok())
-            return {};
-        auto words = GetFileDateTime(handle.value());
-        EXPECT_TRUE(CloseFile(handle.value()).ok());
-        return words.ok() ? words.value() : DosDateTime {};
-    }
+    DosDateTime WordsOfA() const { return WordsOf("a.txt"); }
 
     ProgramRun Zarvo(const std::vector<std::string>& args) const
     {

@@ -26,16 +26,7 @@ protected:
         return RunProgram(ZARVO_BINARY, args, dir.Path(), dir.HostPath(".."));
     }
 
-    DosDateTime Stamped() const
-    {
-        auto handle = OpenFile("a.txt", OpenAccess::Read);
-        EXPECT_TRUE(handle.ok());
-        if (!handle.ok())
-            return {};
-        auto words = GetFileDateTime(handle.value());
-        EXPECT_TRUE(CloseFile(handle.value()).ok());
-        return words.ok() ? words.value() : DosDateTime {};
-    }
+    DosDateTime Stamped() const { return WordsOf("a.txt"); }
 };
 
 struct Stamped {

@@ -16,22 +16,13 @@ namespace {
 using test::SearchAll;
 using test::TempDirectory;
 using test::Words;
+using test::WordsOf;
 using test::ZoneGuard;
 
 void SetHostTime(const std::string& path, time_t moment)
 {
     const timespec times[2] = { { 0, UTIME_OMIT }, { moment, 0 } };
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-}
-
-DosDateTime ReadThroughHandle(const std::string& name)
-{
-    auto handle = OpenFile(name, OpenAccess::Read);
-    EXPECT_TRUE(handle.ok());
-    auto words = GetFileDateTime(handle.value());
-    EXPECT_TRUE(words.ok());
-    EXPECT_TRUE(CloseFile(handle.value()).ok());
-    return words.value();
 }
 
 TEST(DosDateTimeReading, TimesOutsideTheRangeReadClamped)
@@ -46,8 +37,8 @@ TEST(DosDateTimeReading, TimesOutsideTheRangeReadClamped)
     EXPECT_STREQ(found[0].name, "FUTURE.TXT");
     EXPECT_EQ((DosDateTime { found[0].time, found[0].date }), Words(2107, 12, 31, 23, 59, 58));
     EXPECT_EQ((DosDateTime { found[1].time, found[1].date }), Words(1980, 1, 1, 0, 0, 0));
-    EXPECT_EQ(ReadThroughHandle("old.txt"), Words(1980, 1, 1, 0, 0, 0));
-    EXPECT_EQ(ReadThroughHandle("future.txt"), Words(2107, 12, 31, 23, 59, 58));
+    EXPECT_EQ(WordsOf("old.txt"), Words(1980, 1, 1, 0, 0, 0));
+    EXPECT_EQ(WordsOf("future.txt"), Words(2107, 12, 31, 23, 59, 58));
 }
 
 TEST(DosDateTimeReading, EdgesOfTheRangeAndHalvedSeconds)
@@ -118,7 +109,7 @@ TEST(DosDateTimeWriting, SetsTheLastWrittenTimeExactly)
     EXPECT_EQ(dir.ModifiedSeconds("berlin.txt"), 836474400);
     EXPECT_EQ(dir.ModifiedNanoseconds("berlin.txt"), 0);
     dir.MakeFile("leap.txt", 1, Words(2000, 2, 29, 23, 59, 58));
-    EXPECT_EQ(ReadThroughHandle("leap.txt"), Words(2000, 2, 29, 23, 59, 58));
+    EXPECT_EQ(WordsOf("leap.txt"), Words(2000, 2, 29, 23, 59, 58));
 }
 
 TEST(DosDateTimeWriting, TakesTheZoneTZNamesNowAndReadingAgrees)

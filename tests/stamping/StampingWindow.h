@@ -55,17 +55,4 @@ struct StampingWindow {
     }
 };
 
-// The words a file reads as now, through the DOS services.
-inline DosDateTime WordsOf(const std::string& name)
-{
-    auto handle = OpenFile(name, OpenAccess::Read);
-    EXPECT_TRUE(handle.ok()) << name;
-    if (!handle.ok())
-        return {};
-    auto words = GetFileDateTime(handle.value());
-    EXPECT_TRUE(words.ok()) << name;
-    EXPECT_TRUE(CloseFile(handle.value()).ok());
-    return words.ok() ? words.value() : DosDateTime {};
-}
-
 }

@@ -14,7 +14,6 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
-#include <dirent.h>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -23,10 +22,6 @@
 namespace zarvo {
 
 namespace {
-
-struct DirCloser {
-    void operator()(DIR* dir) const { closedir(dir); }
-};
 
 // The working directory as the last check of the current drive's directory by its path found it:
 // that path, and the directory's identity and times.
@@ -56,16 +51,17 @@ bool IsAccessibleDirectory(const std::string& path)
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(path.c_str(), R_OK | X_OK) == 0;
 }
 
+// "" where the kernel cannot resolve it.
 std::string CanonicalPath(const std::string& path)
 {
-    std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
-    return real ? std::string(real.get()) : std::string();
+    auto real = RealHostPath(path);
+    return real.ok() ? real.value() : std::string();
 }
 
 std::string WorkingDirectory()
 {
-    std::unique_ptr<char, decltype(&std::free)> cwd(getcwd(nullptr, 0), &std::free);
-    return cwd ? std::string(cwd.get()) : std::string();
+    auto cwd = WorkingHostDirectory();
+    return cwd.ok() ? cwd.value() : std::string();
 }
 
 bool SameTime(const timespec& a, const timespec& b)
@@ -126,14 +122,14 @@ std::vector<Drive> ReadDriveMap()
 {
     std::vector<Drive> drives;
     std::string map = ZarvoConfigDirectory() + "/dosdevices";
-    std::unique_ptr<DIR, DirCloser> dir(opendir(map.c_str()));
-    if (!dir) {
+    auto listing = ListHostDirectory(map);
+    if (!listing.ok()) {
         drives.push_back(Drive { 'C', "/", "/" });
         return drives;
     }
-    while (const dirent* entry = readdir(dir.get())) {
-        std::string_view name = entry->d_name;
-        if (name.size() != 2 || name[1] != ':' || !std::isalpha(static_cast<unsigned char>(name[0])))
+    for (const HostEntry& entry : listing.value()->Entries()) {
+        std::string_view name = entry.hostName;
+        if (entry.kind != EntryKind::Directory || name.size() != 2 || name[1] != ':' || !std::isalpha(static_cast<unsigned char>(name[0])))
             continue;
         std::string root = CanonicalPath(map + "/" + std::string(name));
         if (root.empty() || !IsAccessibleDirectory(root))

@@ -1,5 +1,6 @@
 #include "StampRun.h"
 #include "StampFields.h"
+#include "TwelveHour.h"
 #include "platform/DosDateTime.h"
 #include "messages/MessageIds.h"
 #include <array>
@@ -64,11 +65,8 @@ std::optional<FieldFailure> FirstFailure(const StampTime& stamp)
 
 int Hour24(const StampTime& stamp)
 {
-    bool pm = stamp.StampPM != 0; // anything but 0 counts as PM
-    int hour = stamp.StampHour;
-    if (hour == 12)
-        return pm ? 12 : 0;
-    return pm ? hour + 12 : hour;
+    // Anything but 0 counts as PM.
+    return zarvo::Hour24(stamp.StampHour, stamp.StampPM != 0 ? HalfDay::Pm : HalfDay::Am);
 }
 
 // The date and time as the fields give them: "3-29-2026 2:30:00 AM".

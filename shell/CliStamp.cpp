@@ -86,9 +86,10 @@ namespace {
         return hour;
     }
 
-    // One line naming the fault, or empty when the options make one stamp.
-    std::string ReadRequest(const ParsedCommand& parsed, StampRequest& request)
+    // What the options ask for when they make one stamp; else the fault, in one line.
+    Result<StampRequest, std::string> ReadRequest(const ParsedCommand& parsed)
     {
+        StampRequest request;
         auto value = [&](const char* option) -> std::optional<std::string> {
             auto found = parsed.values.find(option);
             return found == parsed.values.end() ? std::nullopt : std::optional(found->second);
@@ -98,7 +99,7 @@ namespace {
         bool am = parsed.flags.contains("--am");
         bool pm = parsed.flags.contains("--pm");
         if (am && pm)
-            return "--am and --pm exclude each other";
+            return std::string("--am and --pm exclude each other");
         if (am || pm)
             request.pm = pm ? 1 : 0;
         if (auto date = value("--date")) {
@@ -123,16 +124,16 @@ namespace {
         }
         bool typed = request.date || request.time || request.pm;
         if (request.now && typed)
-            return "--now excludes --date, --time, --am and --pm";
+            return std::string("--now excludes --date, --time, --am and --pm");
         // Without a settings file the typed time must be whole.
         if (!request.settingsFile && !request.now) {
             if (!request.date && !request.time)
-                return "no stamp time: give --date and --time, --now or --settings";
+                return std::string("no stamp time: give --date and --time, --now or --settings");
             if (!request.date || !request.time)
-                return "--date and --time go together";
+                return std::string("--date and --time go together");
         }
         if (parsed.operands.empty())
-            return "no MASK given";
+            return std::string("no MASK given");
         for (const auto& mask : parsed.operands) {
             if (mask.find_first_of(":\\/") != std::string::npos)
                 return "a MASK names files in DIR, not a path: '" + mask + "'";
@@ -142,7 +143,7 @@ namespace {
             if (mask.find_first_of("*?") == std::string::npos)
                 request.namedFiles.push_back(mask);
         }
-        return {};
+        return request;
     }
 
     enum class SettingsApplied { Applied, Rejected };
@@ -246,20 +247,22 @@ CommandSyntax StampSyntax()
 int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
     const CommandSyntax syntax = StampSyntax();
-    const auto parsed = ParseCommand(args, syntax);
-    if (auto exit = ExitWithoutRunning(parsed, syntax))
+    const auto read = ParseCommand(args, syntax);
+    if (auto exit = ExitWithoutRunning(read, syntax))
         return *exit;
-    StampRequest request;
-    if (std::string fault = ReadRequest(parsed, request); !fault.empty())
-        return ReportUsageFault(UsageFault(syntax, fault));
+    const ParsedCommand& parsed = read.value();
+    const auto asked = ReadRequest(parsed);
+    if (!asked.ok())
+        return ReportUsageFault(UsageFault(syntax, asked.error()));
+    const StampRequest& request = asked.value();
     // The settings file is named as given, before the listed directory becomes current.
     std::optional<std::string> settingsPath;
     if (request.settingsFile) {
         auto absolute = AbsoluteHostPath(*request.settingsFile);
         settingsPath = absolute.ok() ? absolute.value() : *request.settingsFile;
     }
-    if (!EnterListedDirectory(parsed.list, syntax.name))
-        return 1;
+    if (auto entered = EnterListedDirectory(parsed.list); !entered.ok())
+        return ReportFailure(syntax, entered.error());
 
     ConsoleWindow window;
     ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);

@@ -132,8 +132,8 @@ namespace {
             auto run = RunZarvo({ "list", target }, dir.Path(), scratch);
             EXPECT_EQ(run.status, 1);
             EXPECT_TRUE(run.out.empty());
-            ASSERT_EQ(run.err.size(), 1u);
-            EXPECT_NE(run.err[0].find(target), std::string::npos) << run.err[0];
+            EXPECT_EQ(run.err, std::vector<std::string> { "zarvo list: cannot make '" + target
+                                   + "' the current directory: path not found" });
         }
     }
 

@@ -62,7 +62,9 @@ namespace {
         std::vector<std::string> namedFiles; // masks without wildcards: a name the user means
     };
 
-    std::optional<std::vector<std::string>> SplitThree(const std::string& text, char separator)
+    // The three parts of an option's value ("--date", "M-D-YYYY"), as typed.
+    Result<std::vector<std::string>, std::string> SplitThree(
+        const char* option, const char* form, const std::string& text, char separator)
     {
         std::vector<std::string> parts;
         size_t from = 0;
@@ -72,17 +74,17 @@ namespace {
         }
         parts.push_back(text.substr(from));
         if (parts.size() != 3)
-            return std::nullopt;
+            return std::string(option) + " takes " + form + ", not '" + text + "'";
         return parts;
     }
 
     // An hour of a 24-hour time: digits only, 0 to 23.
-    std::optional<int> Hour24Text(const std::string& text)
+    Result<int, std::string> Hour24Text(const std::string& text)
     {
         int hour = -1;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hour);
         if (text.empty() || error != std::errc() || end != text.data() + text.size() || hour < 0 || hour > 23)
-            return std::nullopt;
+            return "--time: the hour " + text + " is not 0-23";
         return hour;
     }
 
@@ -102,22 +104,14 @@ namespace {
             return std::string("--am and --pm exclude each other");
         if (am || pm)
             request.pm = pm ? 1 : 0;
-        if (auto date = value("--date")) {
-            request.date = SplitThree(*date, '-');
-            if (!request.date)
-                return "--date takes M-D-YYYY, not '" + *date + "'";
-        }
+        if (auto date = value("--date"))
+            request.date = TRY(SplitThree("--date", "M-D-YYYY", *date, '-'));
         if (auto time = value("--time")) {
-            request.time = SplitThree(*time, ':');
-            if (!request.time)
-                return "--time takes H:M:S, not '" + *time + "'";
+            request.time = TRY(SplitThree("--time", "H:M:S", *time, ':'));
             // Without --am or --pm the time is a 24-hour one; the fields hold it as 12 hours and a flag.
             if (!am && !pm) {
                 std::string& hourText = (*request.time)[0];
-                auto hour = Hour24Text(hourText);
-                if (!hour)
-                    return "--time: the hour " + hourText + " is not 0-23";
-                const TwelveHour twelve = Hour12(*hour);
+                const TwelveHour twelve = Hour12(TRY(Hour24Text(hourText)));
                 hourText = std::to_string(twelve.hour);
                 request.pm = twelve.half == HalfDay::Pm ? 1 : 0;
             }

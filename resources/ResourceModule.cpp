@@ -38,12 +38,15 @@ ResourceModule::LoadResult ResourceModule::Load(const char* argv0)
 
 ResourceModule::LoadResult ResourceModule::LoadFile(const std::string& path)
 {
+    auto fail = [&path](const std::string& reason) {
+        return LoadResult("cannot load the resource module " + path + ": " + reason);
+    };
     const auto file = ReadWholeFile(path, resources::MaxModuleBytes);
-    auto module = file.ok()
-        ? FromBytes({ reinterpret_cast<const uint8_t*>(file.value().data()), file.value().size() })
-        : LoadResult(std::string(DosErrorText(file.error())));
+    if (!file.ok())
+        return fail(DosErrorText(file.error()));
+    auto module = FromBytes({ reinterpret_cast<const uint8_t*>(file.value().data()), file.value().size() });
     if (!module.ok())
-        return "cannot load the resource module " + path + ": " + module.error();
+        return fail(module.error());
     return module;
 }
 

@@ -91,13 +91,16 @@ std::string FormatDosAttrib(uint8_t attributes)
     return text;
 }
 
-std::optional<uint8_t> ReadStoredAttributes(const char* hostPath)
+DosResult<std::optional<uint8_t>> ReadStoredAttributes(const char* hostPath)
 {
     char buffer[256];
     ssize_t length = getxattr(hostPath, AttributeName, buffer, sizeof buffer);
-    if (length < 0)
-        return std::nullopt; // nothing stored, no store on this file system, or too large to be ours
-    return ParseDosAttrib(std::string_view(buffer, static_cast<size_t>(length)));
+    if (length >= 0)
+        return ParseDosAttrib(std::string_view(buffer, static_cast<size_t>(length)));
+    // Nothing stored, no store on this file system, or too large to be Samba's.
+    if (errno == ENODATA || errno == ENOTSUP || errno == ERANGE)
+        return std::optional<uint8_t>();
+    return LastHostError();
 }
 
 DosStatus WriteStoredAttributes(int fd, uint8_t attributes)

@@ -18,8 +18,10 @@ std::optional<uint8_t> ParseDosAttrib(std::string_view stored);
 // The plain text form that every Samba release reads: "0x" and lower-case hex, no NUL.
 std::string FormatDosAttrib(uint8_t attributes);
 
-// What is stored for a host path (links followed); nullopt when nothing (readable) is stored.
-std::optional<uint8_t> ReadStoredAttributes(const char* hostPath);
+// What is stored for a host path (links followed): nullopt when nothing is stored, the file
+// system keeps no store, or what is stored is not Samba's. Fails when the store cannot be read
+// (the file cannot be reached, or, for a user other than root, cannot be read).
+DosResult<std::optional<uint8_t>> ReadStoredAttributes(const char* hostPath);
 // Stores the attributes through an open descriptor. NotSupported where the file system keeps no
 // extended attributes.
 DosStatus WriteStoredAttributes(int fd, uint8_t attributes);

@@ -14,7 +14,10 @@ constexpr mode_t WriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
 uint8_t DosAttributesOf(const char* hostPath, std::string_view hostName, const struct stat& st)
 {
-    uint8_t attributes = ReadStoredAttributes(hostPath).value_or(0);
+    // A store that cannot be read (a file its user may not read) adds nothing: the listing shows
+    // what the mode bits and the name say.
+    const auto stored = ReadStoredAttributes(hostPath);
+    uint8_t attributes = stored.ok() ? stored.value().value_or(0) : 0;
     if (!(st.st_mode & S_IWUSR))
         attributes |= AttrReadOnly;
     if (!hostName.empty() && hostName[0] == '.')

@@ -30,7 +30,7 @@ bool TextReader::SkipChar()
     return true;
 }
 
-std::optional<long> TextReader::ReadDecimal(bool allowSign, long min, long max)
+Result<long, NumberFault> TextReader::ReadDecimal(bool allowSign, long min, long max)
 {
     while (m_position < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[m_position])))
         ++m_position;
@@ -51,28 +51,22 @@ std::optional<long> TextReader::ReadDecimal(bool allowSign, long min, long max)
     }
     if (m_position == digits) {
         m_position = start;
-        return std::nullopt;
+        return NumberFault::NoDigit;
     }
     long value = negative ? -magnitude : magnitude;
     if (value < min || value > max)
-        return std::nullopt;
+        return NumberFault::OutOfRange;
     return value;
 }
 
-std::optional<int16_t> TextReader::ReadInt16()
+Result<int16_t, NumberFault> TextReader::ReadInt16()
 {
-    auto value = ReadDecimal(true, INT16_MIN, INT16_MAX);
-    if (!value)
-        return std::nullopt;
-    return static_cast<int16_t>(*value);
+    return static_cast<int16_t>(TRY(ReadDecimal(true, INT16_MIN, INT16_MAX)));
 }
 
-std::optional<uint16_t> TextReader::ReadUInt16()
+Result<uint16_t, NumberFault> TextReader::ReadUInt16()
 {
-    auto value = ReadDecimal(false, 0, UINT16_MAX);
-    if (!value)
-        return std::nullopt;
-    return static_cast<uint16_t>(*value);
+    return static_cast<uint16_t>(TRY(ReadDecimal(false, 0, UINT16_MAX)));
 }
 
 }

@@ -1,11 +1,17 @@
 #pragma once
 // Reads a text file the way the old text streams did: CR LF and LF both end a line.
+#include "Result.h"
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zarvo {
+
+// Why no number could be read.
+enum class NumberFault {
+    NoDigit,    // no digit stands there: the text is left as it was
+    OutOfRange, // the digits are taken, but their value does not fit
+};
 
 class TextReader {
 public:
@@ -16,13 +22,12 @@ public:
     std::string ReadUntil(char delimiter, size_t maxChars);
     // Steps over one character; false at the end.
     bool SkipChar();
-    // Leading white space skipped, then an optional sign and decimal digits; nullopt when no
-    // digit stands there or the value does not fit.
-    std::optional<int16_t> ReadInt16();
-    std::optional<uint16_t> ReadUInt16();
+    // Leading white space skipped, then an optional sign and decimal digits.
+    Result<int16_t, NumberFault> ReadInt16();
+    Result<uint16_t, NumberFault> ReadUInt16();
 
 private:
-    std::optional<long> ReadDecimal(bool allowSign, long min, long max);
+    Result<long, NumberFault> ReadDecimal(bool allowSign, long min, long max);
     std::string m_text;
     size_t m_position { 0 };
 };

@@ -53,39 +53,34 @@ std::vector<uint8_t> EncodeBmp(const IndexedBitmap& bitmap)
     return out;
 }
 
-DecodedBmp DecodeBmp(const std::vector<uint8_t>& bytes)
+Result<IndexedBitmap, std::string> DecodeBmp(const std::vector<uint8_t>& bytes)
 {
-    DecodedBmp result;
-    auto fail = [&result](std::string problem) {
-        result.problem = std::move(problem);
-        return result;
-    };
     if (bytes.size() < FileHeaderSize + InfoHeaderSize || bytes[0] != 'B' || bytes[1] != 'M')
-        return fail("not a BMP file");
+        return std::string("not a BMP file");
     if (bytes::ReadLe32(bytes, 2) != bytes.size())
-        return fail("the file size field does not match the file");
+        return std::string("the file size field does not match the file");
     if (bytes::ReadLe32(bytes, 14) != InfoHeaderSize)
-        return fail("the header is not a BITMAPINFOHEADER");
+        return std::string("the header is not a BITMAPINFOHEADER");
     const auto width = static_cast<int32_t>(bytes::ReadLe32(bytes, 18));
     const auto height = static_cast<int32_t>(bytes::ReadLe32(bytes, 22));
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
-        return fail("the size is not that of a bottom-up bitmap");
+        return std::string("the size is not that of a bottom-up bitmap");
     if (bytes::ReadLe16(bytes, 26) != 1 || bytes::ReadLe16(bytes, 28) != 8)
-        return fail("not 8 bits per pixel in one plane");
+        return std::string("not 8 bits per pixel in one plane");
     if (bytes::ReadLe32(bytes, 30) != 0)
-        return fail("compressed (not BI_RGB)");
+        return std::string("compressed (not BI_RGB)");
     uint32_t colourCount = bytes::ReadLe32(bytes, 46);
     if (colourCount == 0)
         colourCount = 256;
     if (colourCount > 256)
-        return fail("more than 256 colours in the colour table");
+        return std::string("more than 256 colours in the colour table");
     const uint32_t bitsOffset = bytes::ReadLe32(bytes, 10);
     const size_t tableEnd = FileHeaderSize + InfoHeaderSize + size_t { colourCount } * 4;
     const size_t bitsSize = size_t { RowStride(width) } * static_cast<size_t>(height);
     if (bitsOffset < tableEnd || bitsOffset + bitsSize > bytes.size())
-        return fail("the colour table or the bits lie outside the file");
+        return std::string("the colour table or the bits lie outside the file");
 
-    IndexedBitmap& bitmap = result.bitmap;
+    IndexedBitmap bitmap;
     bitmap.width = width;
     bitmap.height = height;
     for (uint32_t i = 0; i < colourCount; ++i) {
@@ -98,7 +93,7 @@ DecodedBmp DecodeBmp(const std::vector<uint8_t>& bytes)
         bitmap.pixels.insert(bitmap.pixels.end(), bytes.begin() + static_cast<long>(row),
             bytes.begin() + static_cast<long>(row) + width);
     }
-    return result;
+    return bitmap;
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 // 8-bit device-independent bitmaps as the module stores them: BITMAPINFOHEADER, a colour table,
 // rows bottom-up, so that a source origin measured from the lower-left corner is a plain row index.
+#include "platform/Result.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,12 +26,7 @@ struct IndexedBitmap {
 
 std::vector<uint8_t> EncodeBmp(const IndexedBitmap& bitmap);
 
-struct DecodedBmp {
-    IndexedBitmap bitmap;
-    std::string problem; // empty when the bytes are an 8-bit bottom-up BMP with a colour table
-    bool ok() const { return problem.empty(); }
-};
-
-DecodedBmp DecodeBmp(const std::vector<uint8_t>& bytes);
+// The bitmap when the bytes are an 8-bit bottom-up BMP with a colour table; else what is wrong.
+Result<IndexedBitmap, std::string> DecodeBmp(const std::vector<uint8_t>& bytes);
 
 }

@@ -6,8 +6,8 @@
 
 namespace zarvo::resources {
 
-// Empty when every picture is an 8-bit BMP with a colour table that keeps its rule; else the first
-// problem, naming the picture.
-std::string CheckModulePictures(const ResourceModule& module);
+// Fails, with the first problem naming the picture, unless every picture is an 8-bit BMP with a
+// colour table that keeps its rule.
+Result<void, std::string> CheckModulePictures(const ResourceModule& module);
 
 }

@@ -42,25 +42,17 @@ std::vector<uint8_t> SealModule(std::span<const uint8_t> data)
     return out;
 }
 
-SealCheck CheckSeal(std::span<const uint8_t> module)
+Result<size_t, std::string> CheckSeal(std::span<const uint8_t> module)
 {
-    SealCheck check;
-    if (module.size() < SealSize || !std::equal(Magic.begin(), Magic.end(), module.end() - SealSize)) {
-        check.problem = "it has no Zarvo seal at its end (cut short, or not a Zarvo resource module)";
-        return check;
-    }
+    if (module.size() < SealSize || !std::equal(Magic.begin(), Magic.end(), module.end() - SealSize))
+        return std::string("it has no Zarvo seal at its end (cut short, or not a Zarvo resource module)");
     const auto seal = module.last(SealSize);
     const size_t length = bytes::ReadLe32(seal, 8);
-    if (length != module.size() - SealSize) {
-        check.problem = "its length does not match its seal (cut short or extended)";
-        return check;
-    }
-    if (Crc32(module.first(length)) != bytes::ReadLe32(seal, 12)) {
-        check.problem = "its checksum does not match its seal (damaged)";
-        return check;
-    }
-    check.dataSize = length;
-    return check;
+    if (length != module.size() - SealSize)
+        return std::string("its length does not match its seal (cut short or extended)");
+    if (Crc32(module.first(length)) != bytes::ReadLe32(seal, 12))
+        return std::string("its checksum does not match its seal (damaged)");
+    return length;
 }
 
 }

@@ -2,6 +2,7 @@
 // The seal after the resource data of zarvo1.rcc: a magic, the length of the data before it and
 // its CRC-32. A cut, extended or damaged module is refused before a byte of it is parsed: the
 // reader catches offsets that leave the file, the seal also a changed text or pixel.
+#include "platform/Result.h"
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -20,12 +21,7 @@ uint32_t Crc32(std::span<const uint8_t> bytes);
 // The data with its seal appended.
 std::vector<uint8_t> SealModule(std::span<const uint8_t> data);
 
-struct SealCheck {
-    size_t dataSize { 0 }; // the resource data: the first dataSize bytes
-    std::string problem;   // empty when the seal holds
-    bool ok() const { return problem.empty(); }
-};
-
-SealCheck CheckSeal(std::span<const uint8_t> module);
+// The size of the resource data, the first bytes of the module, when the seal holds; else why not.
+Result<size_t, std::string> CheckSeal(std::span<const uint8_t> module);
 
 }

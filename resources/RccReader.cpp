@@ -67,51 +67,32 @@ constexpr std::string_view NoEntry = "no such entry";
 
 }
 
-struct RccReader::NodeRead {
-    Node node;
-    std::string problem;
-    bool ok() const { return problem.empty(); }
-};
-
-struct RccReader::NameRead {
-    std::string name;
-    std::string problem;
-    bool ok() const { return problem.empty(); }
-};
-
-RccReader::Opening RccReader::Open(std::span<const uint8_t> file)
+Result<RccReader, std::string> RccReader::Open(std::span<const uint8_t> file)
 {
-    Opening opening;
-    auto fail = [&opening](std::string problem) {
-        opening.problem = std::move(problem);
-        return opening;
-    };
     if (file.size() < HeaderSize)
-        return fail(NotResourceFile + " (too short for its header)");
+        return NotResourceFile + " (too short for its header)";
     if (file[0] != 'q' || file[1] != 'r' || file[2] != 'e' || file[3] != 's')
-        return fail(NotResourceFile + " (it does not start with \"qres\")");
-    RccReader& reader = opening.reader;
+        return NotResourceFile + " (it does not start with \"qres\")";
+    RccReader reader;
     reader.m_file = file;
     reader.m_version = bytes::ReadBe32(file, 4);
     if (reader.m_version < 1 || reader.m_version > 3)
-        return fail("its Qt resource format version " + std::to_string(reader.m_version) + " is not 1, 2 or 3");
+        return "its Qt resource format version " + std::to_string(reader.m_version) + " is not 1, 2 or 3";
     if (reader.m_version >= 3 && file.size() < HeaderSizeV3)
-        return fail(NotResourceFile + " (too short for its header)");
+        return NotResourceFile + " (too short for its header)";
     reader.m_treeOffset = bytes::ReadBe32(file, 8);
     reader.m_dataOffset = bytes::ReadBe32(file, 12);
     reader.m_namesOffset = bytes::ReadBe32(file, 16);
     if (!Inside(reader.m_treeOffset, reader.NodeSize(), file.size()))
-        return fail("its resource tree lies past the end of the file");
+        return std::string("its resource tree lies past the end of the file");
     if (!Inside(reader.m_dataOffset, 0, file.size()))
-        return fail("its resource data lies past the end of the file");
+        return std::string("its resource data lies past the end of the file");
     if (!Inside(reader.m_namesOffset, 0, file.size()))
-        return fail("its resource names lie past the end of the file");
-    const NodeRead root = reader.ReadNode(0);
-    if (!root.ok())
-        return fail(root.problem);
-    if (!(root.node.flags & RccDirectory))
-        return fail("its resource tree has no root directory");
-    return opening;
+        return std::string("its resource names lie past the end of the file");
+    const Node root = TRY(reader.ReadNode(0));
+    if (!(root.flags & RccDirectory))
+        return std::string("its resource tree has no root directory");
+    return reader;
 }
 
 size_t RccReader::NodeSize() const
@@ -119,87 +100,70 @@ size_t RccReader::NodeSize() const
     return m_version >= 2 ? NodeSizeV2 : NodeSizeV1;
 }
 
-RccReader::NodeRead RccReader::ReadNode(uint64_t index) const
+Result<RccReader::Node, std::string> RccReader::ReadNode(uint64_t index) const
 {
-    NodeRead read;
     const uint64_t at = m_treeOffset + index * NodeSize();
-    if (!Inside(at, NodeSize(), m_file.size())) {
-        read.problem = "its resource tree reaches past the end of the file";
-        return read;
-    }
-    read.node.nameOffset = bytes::ReadBe32(m_file, at);
-    read.node.flags = static_cast<uint16_t>(bytes::ReadBe16(m_file, at + 4));
-    if (read.node.flags & RccDirectory) {
-        read.node.childCount = bytes::ReadBe32(m_file, at + 6);
-        read.node.firstChild = bytes::ReadBe32(m_file, at + 10);
+    if (!Inside(at, NodeSize(), m_file.size()))
+        return std::string("its resource tree reaches past the end of the file");
+    Node node;
+    node.nameOffset = bytes::ReadBe32(m_file, at);
+    node.flags = static_cast<uint16_t>(bytes::ReadBe16(m_file, at + 4));
+    if (node.flags & RccDirectory) {
+        node.childCount = bytes::ReadBe32(m_file, at + 6);
+        node.firstChild = bytes::ReadBe32(m_file, at + 10);
     } else {
-        read.node.dataOffset = bytes::ReadBe32(m_file, at + 10); // after territory and language
+        node.dataOffset = bytes::ReadBe32(m_file, at + 10); // after territory and language
     }
-    return read;
+    return node;
 }
 
-RccReader::NameRead RccReader::ReadName(const Node& node) const
+Result<std::string, std::string> RccReader::ReadName(const Node& node) const
 {
-    NameRead read;
     const uint64_t at = uint64_t { m_namesOffset } + node.nameOffset;
     if (!Inside(at, NameHeaderSize, m_file.size())
-        || !Inside(at + NameHeaderSize, 2 * uint64_t { bytes::ReadBe16(m_file, at) }, m_file.size())) {
-        read.problem = "its resource names reach past the end of the file";
-        return read;
-    }
-    read.name = Utf16ToUtf8(m_file.subspan(at + NameHeaderSize, 2 * size_t { bytes::ReadBe16(m_file, at) }));
-    return read;
+        || !Inside(at + NameHeaderSize, 2 * uint64_t { bytes::ReadBe16(m_file, at) }, m_file.size()))
+        return Failure { std::string("its resource names reach past the end of the file") };
+    return Utf16ToUtf8(m_file.subspan(at + NameHeaderSize, 2 * size_t { bytes::ReadBe16(m_file, at) }));
 }
 
-RccReader::NodeRead RccReader::FindChild(const Node& directory, std::string_view name) const
+Result<RccReader::Node, std::string> RccReader::FindChild(const Node& directory, std::string_view name) const
 {
     // A child count past the end of the tree stops at the first node outside the file.
     for (uint64_t i = 0; i < directory.childCount; ++i) {
-        const NodeRead child = ReadNode(uint64_t { directory.firstChild } + i);
-        if (!child.ok())
-            return child;
-        const NameRead childName = ReadName(child.node);
-        if (!childName.ok())
-            return { {}, childName.problem };
-        if (childName.name == name)
+        const Node child = TRY(ReadNode(uint64_t { directory.firstChild } + i));
+        if (TRY(ReadName(child)) == name)
             return child;
     }
-    return { {}, std::string(NoEntry) };
+    return std::string(NoEntry);
 }
 
-RccEntry RccReader::Find(std::string_view path) const
+Result<std::span<const uint8_t>, std::string> RccReader::Find(std::string_view path) const
 {
-    RccEntry entry;
     const std::string quoted = "\"" + std::string(path) + "\"";
-    auto fail = [&entry](std::string problem) {
-        entry.problem = std::move(problem);
-        return entry;
-    };
     auto failLooking = [&](const std::string& problem) {
-        return fail(problem == NoEntry ? "it has no entry " + quoted : problem + " (looking for " + quoted + ")");
+        return problem == NoEntry ? "it has no entry " + quoted : problem + " (looking for " + quoted + ")";
     };
-    NodeRead current = ReadNode(0);
+    Result<Node, std::string> current = ReadNode(0);
     for (const std::string_view component : Components(path)) {
         if (!current.ok())
             break;
-        if (!(current.node.flags & RccDirectory))
+        if (!(current.value().flags & RccDirectory))
             return failLooking(std::string(NoEntry));
-        current = FindChild(current.node, component);
+        current = FindChild(current.value(), component);
     }
     if (!current.ok())
-        return failLooking(current.problem);
-    const Node& node = current.node;
+        return failLooking(current.error());
+    const Node& node = current.value();
     if (node.flags & RccDirectory)
-        return fail("its entry " + quoted + " is a directory");
+        return "its entry " + quoted + " is a directory";
     if (node.flags & (RccZlib | RccZstd))
-        return fail("its entry " + quoted + " is compressed with " + (node.flags & RccZlib ? "zlib" : "zstd")
-            + "; only entries stored raw are read (rcc --no-compress)");
+        return "its entry " + quoted + " is compressed with " + (node.flags & RccZlib ? "zlib" : "zstd")
+            + "; only entries stored raw are read (rcc --no-compress)";
     const uint64_t at = uint64_t { m_dataOffset } + node.dataOffset;
     if (!Inside(at, DataHeaderSize, m_file.size())
         || !Inside(at + DataHeaderSize, bytes::ReadBe32(m_file, at), m_file.size()))
-        return fail("its entry " + quoted + " has data past the end of the file");
-    entry.bytes = m_file.subspan(at + DataHeaderSize, bytes::ReadBe32(m_file, at));
-    return entry;
+        return "its entry " + quoted + " has data past the end of the file";
+    return m_file.subspan(at + DataHeaderSize, bytes::ReadBe32(m_file, at));
 }
 
 }

@@ -11,6 +11,7 @@
 //   data    u32 length, the bytes.
 // Only raw entries are read: a compressed one is refused, never handed out as it stands.
 // Every offset and length is checked against the size of the file before a byte is read.
+#include "platform/Result.h"
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -24,23 +25,17 @@ constexpr uint16_t RccZlib = 0x01;
 constexpr uint16_t RccDirectory = 0x02;
 constexpr uint16_t RccZstd = 0x04;
 
-struct RccEntry {
-    std::span<const uint8_t> bytes; // inside the file's bytes
-    std::string problem;            // empty when the entry was found and is stored raw
-    bool ok() const { return problem.empty(); }
-};
-
 class RccReader {
 public:
-    struct Opening;
-
-    // `file` stays the caller's and must outlive the reader.
-    static Opening Open(std::span<const uint8_t> file);
+    // `file` stays the caller's and must outlive the reader. Fails, saying why, when the header
+    // does not hold.
+    static Result<RccReader, std::string> Open(std::span<const uint8_t> file);
 
     uint32_t version() const { return m_version; }
 
-    // A file by its path below the root, components separated by '/': "pictures/Page.bmp".
-    RccEntry Find(std::string_view path) const;
+    // The bytes of a file (inside the file's bytes) by its path below the root, components
+    // separated by '/': "pictures/Page.bmp". Fails unless it is there and stored raw.
+    Result<std::span<const uint8_t>, std::string> Find(std::string_view path) const;
 
 private:
     struct Node {
@@ -50,26 +45,19 @@ private:
         uint32_t firstChild { 0 }; // directory
         uint32_t dataOffset { 0 }; // file
     };
-    struct NodeRead;
+    friend class Result<RccReader, std::string>;
 
     RccReader() = default;
     size_t NodeSize() const;
-    NodeRead ReadNode(uint64_t index) const;
-    NodeRead FindChild(const Node& directory, std::string_view name) const;
-    struct NameRead;
-    NameRead ReadName(const Node& node) const;
+    Result<Node, std::string> ReadNode(uint64_t index) const;
+    Result<Node, std::string> FindChild(const Node& directory, std::string_view name) const;
+    Result<std::string, std::string> ReadName(const Node& node) const;
 
     std::span<const uint8_t> m_file;
     uint32_t m_version { 0 };
     uint32_t m_treeOffset { 0 };
     uint32_t m_dataOffset { 0 };
     uint32_t m_namesOffset { 0 };
-};
-
-struct RccReader::Opening {
-    RccReader reader;
-    std::string problem; // empty when the header holds
-    bool ok() const { return problem.empty(); }
 };
 
 }

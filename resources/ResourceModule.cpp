@@ -16,21 +16,17 @@ namespace {
 const char* const ModuleName = "zarvo1.rcc";
 
 // The string table, with every text that the program shows.
-std::string ReadTexts(const resources::RccReader& reader, std::map<MessageId, std::string>& texts)
+Result<std::map<MessageId, std::string>, std::string> ReadTexts(const resources::RccReader& reader)
 {
-    const resources::RccEntry entry = reader.Find("strings.txt");
-    if (!entry.ok())
-        return entry.problem;
-    auto table = resources::ParseStringTable(
-        std::string_view(reinterpret_cast<const char*>(entry.bytes.data()), entry.bytes.size()));
-    if (!table.ok())
-        return "its string table is malformed (" + table.problems.front() + ")";
+    const auto entry = TRY(reader.Find("strings.txt"));
+    auto texts = resources::ReadStringTexts(std::string_view(reinterpret_cast<const char*>(entry.data()), entry.size()));
+    if (!texts.ok())
+        return Failure { "its string table is malformed (" + texts.error() + ")" };
     for (const auto& rule : resources::TextRules()) {
-        if (!table.texts.contains(rule.id))
-            return "it has no text " + std::to_string(rule.id);
+        if (!texts.value().contains(rule.id))
+            return Failure { "it has no text " + std::to_string(rule.id) };
     }
-    texts = std::move(table.texts);
-    return {};
+    return texts;
 }
 
 }
@@ -48,27 +44,25 @@ ResourceModule::LoadResult ResourceModule::LoadFile(const std::string& path)
     const auto file = ReadWholeFile(path, resources::MaxModuleBytes);
     if (!file.ok())
         return fail(DosErrorText(file.error()));
-    const std::span bytes(reinterpret_cast<const uint8_t*>(file.value().data()), file.value().size());
-    const auto seal = resources::CheckSeal(bytes);
-    if (!seal.ok())
-        return fail(seal.problem);
-    const auto opening = resources::RccReader::Open(bytes.first(seal.dataSize));
-    if (!opening.ok())
-        return fail(opening.problem);
-
-    ResourceModule module;
-    if (std::string problem = ReadTexts(opening.reader, module.m_texts); !problem.empty())
-        return fail(problem);
-    // The pictures are kept as stored: only what draws them decodes them (CheckModulePictures).
-    for (std::string_view name : resources::PictureNames) {
-        const resources::RccEntry entry = opening.reader.Find("pictures/" + std::string(name) + ".bmp");
-        if (!entry.ok())
-            return fail(entry.problem);
-        module.m_pictures.emplace(std::string(name), std::vector<uint8_t>(entry.bytes.begin(), entry.bytes.end()));
-    }
-    return LoadResult(std::move(module));
+    auto module = FromBytes({ reinterpret_cast<const uint8_t*>(file.value().data()), file.value().size() });
+    if (!module.ok())
+        return fail(module.error());
+    return module;
 }
 
+ResourceModule::LoadResult ResourceModule::FromBytes(std::span<const uint8_t> file)
+{
+    const size_t dataSize = TRY(resources::CheckSeal(file));
+    const auto reader = TRY(resources::RccReader::Open(file.first(dataSize)));
+    ResourceModule module;
+    module.m_texts = TRY(ReadTexts(reader));
+    // The pictures are kept as stored: only what draws them decodes them (CheckModulePictures).
+    for (std::string_view name : resources::PictureNames) {
+        const auto bytes = TRY(reader.Find("pictures/" + std::string(name) + ".bmp"));
+        module.m_pictures.emplace(std::string(name), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    }
+    return module;
+}
 std::string ResourceModule::LoadString(MessageId id) const
 {
     auto found = m_texts.find(id);

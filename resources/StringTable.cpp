@@ -50,4 +50,12 @@ StringTable ParseStringTable(std::string_view source)
     return table;
 }
 
+Result<std::map<int, std::string>, std::string> ReadStringTexts(std::string_view source)
+{
+    StringTable table = ParseStringTable(source);
+    if (!table.problems.empty())
+        return Failure { table.problems.front() };
+    return std::move(table.texts);
+}
+
 }

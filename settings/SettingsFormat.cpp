@@ -77,20 +77,20 @@ SettingsParse ParseSettingsFile(std::string_view bytes, StoredSettings& settings
 
     // Each value stands after one separator (line end, NUL, '-' or ':'). The first that cannot be
     // read stops the reading, as a failed stream read did: it and the later values stay.
-    for (int16_t* value : Numbers(settings)) {
-        std::optional<int16_t> read;
-        if (reader.SkipChar())
-            read = reader.ReadInt16();
-        if (!read) {
-            settings.PatternList.clear();
-            return SettingsParse::EndedEarly;
-        }
-        *value = *read;
-    }
-    if (!reader.SkipChar()) {
+    auto endedEarly = [&settings] {
         settings.PatternList.clear();
         return SettingsParse::EndedEarly;
+    };
+    for (int16_t* value : Numbers(settings)) {
+        if (!reader.SkipChar())
+            return endedEarly();
+        const auto read = reader.ReadInt16();
+        if (!read.ok())
+            return endedEarly();
+        *value = read.value();
     }
+    if (!reader.SkipChar())
+        return endedEarly();
     settings.PatternList = reader.ReadUntil('\n', MaxPatternList);
     return SettingsParse::Complete;
 }

@@ -7,25 +7,19 @@
 #include "messages/Messages.h"
 #include "stamping/BackupFile.h"
 #include "stamping/CurDir.h"
-#include <cstdio>
 
 namespace zarvo {
 
 namespace {
 
-    // Enters the directory and reads CurDir as the window would; false after saying why not.
-    bool EnterDirectory(const ParsedCommand& parsed, const CommandSyntax& syntax, std::string& curDir)
+    // Enters the directory and reads CurDir as the window would.
+    Result<std::string, std::string> EnterDirectory(const ListOptions& options)
     {
-        if (!EnterListedDirectory(parsed.list, syntax.name))
-            return false;
-        auto read = ReadCurDir();
-        if (!read.ok()) {
-            std::fprintf(stderr, "zarvo %s: cannot read the current directory: %s\n", syntax.name.c_str(),
-                DosErrorText(read.error()));
-            return false;
-        }
-        curDir = read.value();
-        return true;
+        TRY(EnterListedDirectory(options));
+        auto curDir = ReadCurDir();
+        if (!curDir.ok())
+            return Failure { std::string("cannot read the current directory: ") + DosErrorText(curDir.error()) };
+        return curDir.release_value();
     }
 
     // Parses the arguments, enters the directory and reads CurDir, then runs `command` there.
@@ -33,13 +27,13 @@ namespace {
     template<typename Command>
     int RunInDirectory(const std::vector<std::string>& args, const CommandSyntax& syntax, Command command)
     {
-        const ParsedCommand parsed = ParseCommand(args, syntax);
+        const auto parsed = ParseCommand(args, syntax);
         if (auto exit = ExitWithoutRunning(parsed, syntax))
             return *exit;
-        std::string curDir;
-        if (!EnterDirectory(parsed, syntax, curDir))
-            return 1;
-        return command(parsed, curDir);
+        const auto curDir = EnterDirectory(parsed.value().list);
+        if (!curDir.ok())
+            return ReportFailure(syntax, curDir.error());
+        return command(parsed.value(), curDir.value());
     }
 
 }

@@ -7,23 +7,8 @@
 #include "catalogue/FreeSpaceText.h"
 #include "messages/MessageIds.h"
 #include "messages/Messages.h"
-#include <cstdio>
 
 namespace zarvo {
-
-namespace {
-
-    // The whole listing in one write; a failed write (a full disk, a closed pipe) is reported.
-    bool Print(const std::string& text)
-    {
-        bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-        written = std::fflush(stdout) == 0 && written;
-        if (!written)
-            std::fputs("zarvo list: cannot write the listing to standard output\n", stderr);
-        return written;
-    }
-
-}
 
 CommandSyntax ListSyntax()
 {
@@ -39,11 +24,12 @@ CommandSyntax ListSyntax()
 int RunListCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
     const CommandSyntax syntax = ListSyntax();
-    const auto parsed = ParseCommand(args, syntax);
-    if (auto exit = ExitWithoutRunning(parsed, syntax))
+    const auto read = ParseCommand(args, syntax);
+    if (auto exit = ExitWithoutRunning(read, syntax))
         return *exit;
-    if (!EnterListedDirectory(parsed.list, syntax.name))
-        return 1;
+    const ParsedCommand& parsed = read.value();
+    if (auto entered = EnterListedDirectory(parsed.list); !entered.ok())
+        return ReportFailure(syntax, entered.error());
     ConsoleWindow window;
     Catalogue catalogue(window, window, window);
     parsed.list.ApplyTo(catalogue);
@@ -60,7 +46,10 @@ int RunListCommand(const std::vector<std::string>& args, const ResourceModule& m
         text.append(line).append("\n");
     text.append(window.FieldText(StatusField::Totals)).append("\n");
     text.append(window.FieldText(StatusField::FreeSpace)).append("\n");
-    return Print(text) ? 0 : 1;
+    // The whole listing in one write; a failed write (a full disk, a closed pipe) is reported.
+    if (auto written = WriteStandardOutput(text, "the listing"); !written.ok())
+        return ReportFailure(syntax, written.error());
+    return 0;
 }
 
 }

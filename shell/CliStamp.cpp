@@ -65,7 +65,9 @@ namespace {
         std::vector<std::string> namedFiles; // masks without wildcards: each names one file
     };
 
-    std::optional<std::vector<std::string>> SplitThree(const std::string& text, char separator)
+    // The three parts of an option's value ("--date", "M-D-YYYY"), as typed.
+    Result<std::vector<std::string>, std::string> SplitThree(
+        const char* option, const char* form, const std::string& text, char separator)
     {
         std::vector<std::string> parts;
         size_t from = 0;
@@ -75,23 +77,24 @@ namespace {
         }
         parts.push_back(text.substr(from));
         if (parts.size() != 3)
-            return std::nullopt;
+            return std::string(option) + " takes " + form + ", not '" + text + "'";
         return parts;
     }
 
     // An hour of a 24-hour time: digits only, 0 to 23.
-    std::optional<int> Hour24Text(const std::string& text)
+    Result<int, std::string> Hour24Text(const std::string& text)
     {
         int hour = -1;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hour);
         if (text.empty() || error != std::errc() || end != text.data() + text.size() || hour < 0 || hour > 23)
-            return std::nullopt;
+            return "--time: the hour " + text + " is not 0-23";
         return hour;
     }
 
-    // One line naming the fault, or empty when the options make one stamp.
-    std::string ReadRequest(const ParsedCommand& parsed, StampRequest& request)
+    // What the options ask for when they make one stamp; else the fault, in one line.
+    Result<StampRequest, std::string> ReadRequest(const ParsedCommand& parsed)
     {
+        StampRequest request;
         auto value = [&](const char* option) -> std::optional<std::string> {
             auto found = parsed.values.find(option);
             return found == parsed.values.end() ? std::nullopt : std::optional(found->second);
@@ -101,41 +104,33 @@ namespace {
         bool am = parsed.flags.contains("--am");
         bool pm = parsed.flags.contains("--pm");
         if (am && pm)
-            return "--am and --pm exclude each other";
+            return std::string("--am and --pm exclude each other");
         if (am || pm)
             request.pm = pm ? 1 : 0;
-        if (auto date = value("--date")) {
-            request.date = SplitThree(*date, '-');
-            if (!request.date)
-                return "--date takes M-D-YYYY, not '" + *date + "'";
-        }
+        if (auto date = value("--date"))
+            request.date = TRY(SplitThree("--date", "M-D-YYYY", *date, '-'));
         if (auto time = value("--time")) {
-            request.time = SplitThree(*time, ':');
-            if (!request.time)
-                return "--time takes H:M:S, not '" + *time + "'";
+            request.time = TRY(SplitThree("--time", "H:M:S", *time, ':'));
             // Without --am or --pm the time is a 24-hour one; the fields hold it as 12 hours and a flag.
             if (!am && !pm) {
                 std::string& hourText = (*request.time)[0];
-                auto hour = Hour24Text(hourText);
-                if (!hour)
-                    return "--time: the hour " + hourText + " is not 0-23";
-                const TwelveHour twelve = Hour12(*hour);
+                const TwelveHour twelve = Hour12(TRY(Hour24Text(hourText)));
                 hourText = std::to_string(twelve.hour);
                 request.pm = twelve.half == HalfDay::Pm ? 1 : 0;
             }
         }
         bool typed = request.date || request.time || request.pm;
         if (request.now && typed)
-            return "--now excludes --date, --time, --am and --pm";
+            return std::string("--now excludes --date, --time, --am and --pm");
         // Without a settings file the typed time must be whole.
         if (!request.settingsFile && !request.now) {
             if (!request.date && !request.time)
-                return "no stamp time: give --date and --time, --now or --settings";
+                return std::string("no stamp time: give --date and --time, --now or --settings");
             if (!request.date || !request.time)
-                return "--date and --time go together";
+                return std::string("--date and --time go together");
         }
         if (parsed.operands.empty())
-            return "no MASK given";
+            return std::string("no MASK given");
         for (const auto& mask : parsed.operands) {
             if (mask.find_first_of(":\\/") != std::string::npos)
                 return "a MASK names files in DIR, not a path: '" + mask + "'";
@@ -146,7 +141,7 @@ namespace {
             else if (auto parsedMask = DosMask::Parse(mask))
                 request.masks.push_back(*parsedMask);
         }
-        return {};
+        return request;
     }
 
     enum class SettingsApplied { Applied, Rejected };
@@ -278,20 +273,22 @@ CommandSyntax StampSyntax()
 int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
     const CommandSyntax syntax = StampSyntax();
-    const auto parsed = ParseCommand(args, syntax);
-    if (auto exit = ExitWithoutRunning(parsed, syntax))
+    const auto read = ParseCommand(args, syntax);
+    if (auto exit = ExitWithoutRunning(read, syntax))
         return *exit;
-    StampRequest request;
-    if (std::string fault = ReadRequest(parsed, request); !fault.empty())
-        return ReportUsageFault(UsageFault(syntax, fault));
+    const ParsedCommand& parsed = read.value();
+    const auto asked = ReadRequest(parsed);
+    if (!asked.ok())
+        return ReportUsageFault(UsageFault(syntax, asked.error()));
+    const StampRequest& request = asked.value();
     // The settings file is named as given, before the listed directory becomes current.
     std::optional<std::string> settingsPath;
     if (request.settingsFile) {
         auto absolute = AbsoluteHostPath(*request.settingsFile);
         settingsPath = absolute.ok() ? absolute.value() : *request.settingsFile;
     }
-    if (!EnterListedDirectory(parsed.list, syntax.name))
-        return 1;
+    if (auto entered = EnterListedDirectory(parsed.list); !entered.ok())
+        return ReportFailure(syntax, entered.error());
 
     ConsoleWindow window;
     ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);

@@ -63,13 +63,23 @@ std::string ProgramHelp(const std::vector<CommandSyntax>& commands)
     return text;
 }
 
-int PrintHelp(const std::string& text)
+Result<void, std::string> WriteStandardOutput(const std::string& text, std::string_view what)
 {
     bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     written = std::fflush(stdout) == 0 && written;
     if (!written)
-        std::fputs("zarvo: cannot write the help to standard output\n", stderr);
-    return written ? 0 : 1;
+        return "cannot write " + std::string(what) + " to standard output";
+    return {};
+}
+
+int PrintHelp(const std::string& text)
+{
+    const auto written = WriteStandardOutput(text, "the help");
+    if (!written.ok()) {
+        std::fprintf(stderr, "zarvo: %s\n", written.error().c_str());
+        return 1;
+    }
+    return 0;
 }
 
 int ReportUsageFault(const std::string& line)
@@ -78,11 +88,17 @@ int ReportUsageFault(const std::string& line)
     return 2;
 }
 
-std::optional<int> ExitWithoutRunning(const ParsedCommand& parsed, const CommandSyntax& syntax)
+int ReportFailure(const CommandSyntax& syntax, const std::string& fault)
+{
+    std::fprintf(stderr, "zarvo %s: %s\n", syntax.name.c_str(), fault.c_str());
+    return 1;
+}
+
+std::optional<int> ExitWithoutRunning(const Result<ParsedCommand, std::string>& parsed, const CommandSyntax& syntax)
 {
     if (!parsed.ok())
-        return ReportUsageFault(parsed.error);
-    if (parsed.helpAsked)
+        return ReportUsageFault(parsed.error());
+    if (parsed.value().helpAsked)
         return PrintHelp(CommandHelp(syntax));
     return std::nullopt;
 }

@@ -2,7 +2,7 @@
 #include "platform/DosDrives.h"
 #include "platform/HostProcess.h"
 #include <algorithm>
-#include <cstdio>
+#include <optional>
 
 namespace zarvo {
 
@@ -39,10 +39,10 @@ namespace {
         {
         }
 
-        ParsedCommand Run()
+        Result<ParsedCommand, std::string> Run()
         {
             bool optionsEnded = false;
-            while (m_result.ok() && !m_result.helpAsked && m_next < m_args.size()) {
+            while (!m_fault && !m_result.helpAsked && m_next < m_args.size()) {
                 const std::string& arg = m_args[m_next++];
                 if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-')
                     TakeOperand(arg);
@@ -51,14 +51,17 @@ namespace {
                 else
                     TakeOption(arg);
             }
+            if (m_fault)
+                return *m_fault;
             return std::move(m_result);
         }
 
     private:
+        // The first fault stops the parsing; it is the one reported.
         void Fail(const std::string& fault)
         {
-            if (m_result.ok())
-                m_result.error = UsageFault(m_syntax, fault);
+            if (!m_fault)
+                m_fault = UsageFault(m_syntax, fault);
         }
 
         const std::string* Value(const std::string& option)
@@ -122,6 +125,7 @@ namespace {
         const CommandSyntax& m_syntax;
         size_t m_next { 0 };
         ParsedCommand m_result;
+        std::optional<std::string> m_fault;
     };
 
 }
@@ -146,30 +150,28 @@ void ListOptions::ApplyTo(Catalogue& catalogue) const
         catalogue.ViewAllFiles = 1;
 }
 
-ParsedCommand ParseCommand(const std::vector<std::string>& args, const CommandSyntax& syntax)
+Result<ParsedCommand, std::string> ParseCommand(const std::vector<std::string>& args, const CommandSyntax& syntax)
 {
     return Parser(args, syntax).Run();
 }
 
-bool EnterListedDirectory(const ListOptions& options, std::string_view commandName)
+Result<void, std::string> EnterListedDirectory(const ListOptions& options)
 {
     const std::string given = options.directory.value_or(".");
-    auto report = [&](DosError error) {
+    auto fault = [&](DosError error) {
         if (error == DosError::FileNotFound)
             error = DosError::PathNotFound;
-        std::fprintf(stderr, "zarvo %.*s: cannot make '%s' the current directory: %s\n",
-            static_cast<int>(commandName.size()), commandName.data(), given.c_str(), DosErrorText(error));
-        return false;
+        return "cannot make '" + given + "' the current directory: " + DosErrorText(error);
     };
     // Resolved before the drives are read: starting on no drive moves the working directory.
     auto hostPath = RealHostPath(given);
     if (!hostPath.ok())
-        return report(hostPath.error());
+        return fault(hostPath.error());
     if (auto drives = InitialiseDrives(); !drives.ok())
-        return report(drives.error());
+        return fault(drives.error());
     if (auto entered = ChangeDirectoryToHost(hostPath.value()); !entered.ok())
-        return report(entered.error());
-    return true;
+        return fault(entered.error());
+    return {};
 }
 
 }

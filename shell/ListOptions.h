@@ -2,6 +2,7 @@
 // The command-line options that list, stamp and backup share (--types, --sort, --all and the
 // directory), read together with each command's own options.
 #include "catalogue/Catalogue.h"
+#include "platform/Result.h"
 #include <map>
 #include <optional>
 #include <set>
@@ -50,17 +51,16 @@ struct ParsedCommand {
     std::map<std::string, std::string> values; // the last value of each own option given
     std::vector<std::string> operands;
     bool helpAsked { false };                  // --help or -h: nothing else counts
-    std::string error; // one line naming the fault and where help is; empty when well formed
-    bool ok() const { return error.empty(); }
 };
 
 // The line for bad usage of a command: "zarvo list: FAULT (try zarvo list --help)".
 std::string UsageFault(const CommandSyntax& syntax, std::string_view fault);
 
-ParsedCommand ParseCommand(const std::vector<std::string>& args, const CommandSyntax& syntax);
+// The command as given, or the line for its first bad usage (UsageFault).
+Result<ParsedCommand, std::string> ParseCommand(const std::vector<std::string>& args, const CommandSyntax& syntax);
 
 // Makes the options' directory (or the working directory) current, drive and all, as picking it
-// in the window would. On failure prints one line naming the directory and the reason.
-bool EnterListedDirectory(const ListOptions& options, std::string_view commandName);
+// in the window would. Fails with a text naming the directory and the reason.
+Result<void, std::string> EnterListedDirectory(const ListOptions& options);
 
 }

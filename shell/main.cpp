@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     // Nothing happens before the module is loaded: every text the program shows lives there.
     auto module = ResourceModule::Load(argv[0]);
     if (!module.ok()) {
-        std::fprintf(stderr, "zarvo: %s\n", module.failure().c_str());
+        std::fprintf(stderr, "zarvo: %s\n", module.error().c_str());
         return 1;
     }
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -40,19 +40,20 @@ bool RestIsBlank(TextReader& reader)
     return reader.AtEnd() && rest.find_first_not_of(" \t") == std::string::npos;
 }
 
-// A whole field holding one decimal number (blanks around it allowed, as a formatted read takes).
+// A whole field holding one decimal number (blanks around it allowed, as a formatted read takes);
+// nothing when it holds anything else, which makes its line damaged.
 std::optional<uint16_t> WholeUInt16(std::string_view field)
 {
     TextReader reader(field);
     auto value = reader.ReadUInt16();
-    return value && RestIsBlank(reader) ? value : std::nullopt;
+    return value.ok() && RestIsBlank(reader) ? std::optional(value.value()) : std::nullopt;
 }
 
 std::optional<int16_t> WholeInt16(std::string_view field)
 {
     TextReader reader(field);
     auto value = reader.ReadInt16();
-    return value && RestIsBlank(reader) ? value : std::nullopt;
+    return value.ok() && RestIsBlank(reader) ? std::optional(value.value()) : std::nullopt;
 }
 
 std::optional<BackupEntry> ParseEntryLine(std::string_view line)

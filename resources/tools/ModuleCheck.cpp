@@ -35,12 +35,12 @@ std::vector<std::string> CheckPictures(const std::string& dir)
             problems.push_back(path + ": cannot be read (" + zarvo::DosErrorText(bytes.error()) + ")");
             continue;
         }
-        const DecodedBmp decoded = DecodeBmp({ bytes.value().begin(), bytes.value().end() });
+        const auto decoded = DecodeBmp({ bytes.value().begin(), bytes.value().end() });
         if (!decoded.ok()) {
-            problems.push_back(path + ": " + decoded.problem);
+            problems.push_back(path + ": " + decoded.error());
             continue;
         }
-        for (const std::string& problem : CheckPicture(rule, decoded.bitmap))
+        for (const std::string& problem : CheckPicture(rule, decoded.value()))
             problems.push_back(path + ": " + problem);
     }
     return problems;

@@ -106,6 +106,10 @@ namespace {
             { { "stamp", "--sort", "name", "--now", "*" }, "zarvo stamp: unknown option --sort (try zarvo stamp --help)" },
             { { "stamp", "--date", "x", "--time", "1:00:00", "*" },
                 "zarvo stamp: --date takes M-D-YYYY, not 'x' (try zarvo stamp --help)" },
+            { { "stamp", "--date", "1-2-2000", "--time", "1:00", "*" },
+                "zarvo stamp: --time takes H:M:S, not '1:00' (try zarvo stamp --help)" },
+            { { "stamp", "--now", "--am", "--pm", "*" }, "zarvo stamp: --am and --pm exclude each other (try zarvo stamp --help)" },
+            { { "stamp", "--now" }, "zarvo stamp: no MASK given (try zarvo stamp --help)" },
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.line);

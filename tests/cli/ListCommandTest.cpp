@@ -132,8 +132,25 @@ namespace {
             auto run = RunZarvo({ "list", target }, dir.Path(), scratch);
             EXPECT_EQ(run.status, 1);
             EXPECT_TRUE(run.out.empty());
-            ASSERT_EQ(run.err.size(), 1u);
-            EXPECT_NE(run.err[0].find(target), std::string::npos) << run.err[0];
+            EXPECT_EQ(run.err, std::vector<std::string> { "zarvo list: cannot make '" + target
+                                   + "' the current directory: path not found" });
+        }
+    }
+
+    // Each command prints the one line itself, under its own name, and touches nothing.
+    TEST_F(ListCommand, EveryCommandNamesItselfWhenItsDirectoryCannotBeEntered)
+    {
+        const std::string missing = dir.HostPath("missing");
+        const std::string reason = "cannot make '" + missing + "' the current directory: path not found";
+        for (const auto& [args, line] : std::vector<std::pair<std::vector<std::string>, std::string>> {
+                 { { "backup", "--yes", missing }, "zarvo backup: " + reason },
+                 { { "restore", missing }, "zarvo restore: " + reason },
+                 { { "stamp", "--dir", missing, "--now", "*.*" }, "zarvo stamp: " + reason } }) {
+            SCOPED_TRACE(args[0]);
+            auto run = RunZarvo(args, dir.Path(), scratch);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_TRUE(run.out.empty());
+            EXPECT_EQ(run.err, std::vector<std::string> { line });
         }
     }
 

@@ -53,8 +53,9 @@ namespace {
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
-            auto parsed = ParseCommand(c.args, ListLike());
-            ASSERT_TRUE(parsed.ok()) << parsed.error;
+            const auto read = ParseCommand(c.args, ListLike());
+            ASSERT_TRUE(read.ok()) << read.error();
+            const ParsedCommand& parsed = read.value();
             EXPECT_EQ(parsed.list.patternList, c.patterns);
             ASSERT_EQ(parsed.list.sort.has_value(), c.sort.has_value());
             if (c.sort) {
@@ -83,19 +84,20 @@ namespace {
             SCOPED_TRACE(c.fault);
             auto parsed = ParseCommand(c.args, ListLike());
             ASSERT_FALSE(parsed.ok());
-            EXPECT_NE(parsed.error.find(c.fault), std::string::npos) << parsed.error;
-            EXPECT_EQ(parsed.error.rfind("zarvo list: ", 0), 0u) << parsed.error;
-            EXPECT_NE(parsed.error.find(" (try zarvo list --help)"), std::string::npos) << parsed.error;
-            EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
+            EXPECT_NE(parsed.error().find(c.fault), std::string::npos) << parsed.error();
+            EXPECT_EQ(parsed.error().rfind("zarvo list: ", 0), 0u) << parsed.error();
+            EXPECT_NE(parsed.error().find(" (try zarvo list --help)"), std::string::npos) << parsed.error();
+            EXPECT_EQ(parsed.error().find('\n'), std::string::npos);
         }
     }
 
     TEST(ParseCommand, KeepsACommandsOwnOptionsAndOperands)
     {
-        auto parsed = ParseCommand(
+        const auto read = ParseCommand(
             { "--dir", "/data", "--now", "--date", "1-2-1996", "*.txt", "--sort", "type", "--date", "7-4-1996", "a?.doc" },
             StampLike());
-        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        ASSERT_TRUE(read.ok()) << read.error();
+        const ParsedCommand& parsed = read.value();
         EXPECT_EQ(parsed.list.directory, "/data");
         EXPECT_EQ(parsed.flags, std::set<std::string> { "--now" });
         EXPECT_EQ(parsed.values.at("--date"), "7-4-1996");
@@ -103,7 +105,7 @@ namespace {
         EXPECT_TRUE(SameMode(*parsed.list.sort, SortMode { 0, 1, 0, 0 }));
 
         auto missing = ParseCommand({ "*.txt", "--dir" }, StampLike());
-        EXPECT_NE(missing.error.find("zarvo stamp: --dir needs a value"), std::string::npos) << missing.error;
+        EXPECT_NE(missing.error().find("zarvo stamp: --dir needs a value"), std::string::npos) << missing.error();
     }
 
     // A shared option that a command does not take is unknown to it, refused by the parser itself.
@@ -114,9 +116,9 @@ namespace {
         for (const Args& args : { Args { "--sort", "name" }, Args { "--types", "*.c" }, Args { "--all" } }) {
             SCOPED_TRACE(args[0]);
             auto parsed = ParseCommand(args, restoreLike);
-            EXPECT_EQ(parsed.error, "zarvo restore: unknown option " + args[0] + " (try zarvo restore --help)");
+            EXPECT_EQ(parsed.error(), "zarvo restore: unknown option " + args[0] + " (try zarvo restore --help)");
         }
-        EXPECT_EQ(ParseCommand({ "--all", "--types", "*.c" }, StampLike()).error,
+        EXPECT_EQ(ParseCommand({ "--all", "--types", "*.c" }, StampLike()).error(),
             "zarvo stamp: unknown option --all (try zarvo stamp --help)");
     }
 
@@ -124,13 +126,24 @@ namespace {
     {
         for (const Args& args : { Args { "--help" }, Args { "-h", "--bogus" }, Args { "dir", "--help", "two" } }) {
             SCOPED_TRACE(args[0]);
-            auto parsed = ParseCommand(args, ListLike());
-            EXPECT_TRUE(parsed.ok()) << parsed.error;
-            EXPECT_TRUE(parsed.helpAsked);
+            const auto parsed = ParseCommand(args, ListLike());
+            ASSERT_TRUE(parsed.ok()) << parsed.error();
+            EXPECT_TRUE(parsed.value().helpAsked);
         }
-        auto afterDashes = ParseCommand({ "--", "--help" }, ListLike());
-        EXPECT_FALSE(afterDashes.helpAsked);
-        EXPECT_EQ(afterDashes.list.directory, "--help");
+        const auto afterDashes = ParseCommand({ "--", "--help" }, ListLike());
+        ASSERT_TRUE(afterDashes.ok()) << afterDashes.error();
+        EXPECT_FALSE(afterDashes.value().helpAsked);
+        EXPECT_EQ(afterDashes.value().list.directory, "--help");
+    }
+
+    // The command prints the text once, after its name; nothing is printed here.
+    TEST(EnterListedDirectory, FailsWithATextNamingTheDirectoryAndTheReason)
+    {
+        ListOptions options;
+        options.directory = "/nonexistent-zarvo-dir/sub";
+        const auto entered = EnterListedDirectory(options);
+        ASSERT_FALSE(entered.ok());
+        EXPECT_EQ(entered.error(), "cannot make '/nonexistent-zarvo-dir/sub' the current directory: path not found");
     }
 
     TEST(ListOptions, ApplyToSetsOnlyWhatWasGiven)
@@ -143,13 +156,13 @@ namespace {
         catalogue.PatternList = "*.doc";
         catalogue.Sort = { 0, 0, 0, 1 };
         catalogue.ViewAllFiles = 1;
-        ParseCommand({}, ListLike()).list.ApplyTo(catalogue);
+        ParseCommand({}, ListLike()).value().list.ApplyTo(catalogue);
         EXPECT_EQ(catalogue.PatternList, "*.doc");
         EXPECT_TRUE(SameMode(catalogue.Sort, SortMode { 0, 0, 0, 1 }));
         EXPECT_EQ(catalogue.ViewAllFiles, 1);
 
         Catalogue fresh(list, status, cursor);
-        ParseCommand({ "--types", "*.c", "--sort", "size", "--all" }, ListLike()).list.ApplyTo(fresh);
+        ParseCommand({ "--types", "*.c", "--sort", "size", "--all" }, ListLike()).value().list.ApplyTo(fresh);
         EXPECT_EQ(fresh.PatternList, "*.c");
         EXPECT_TRUE(SameMode(fresh.Sort, SortMode { 0, 0, 1, 0 }));
         EXPECT_EQ(fresh.ViewAllFiles, 1);

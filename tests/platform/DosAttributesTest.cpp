@@ -7,6 +7,8 @@
 #include "tests/support/TempDirectory.h"
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <optional>
+#include <unistd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -75,6 +77,45 @@ INSTANTIATE_TEST_SUITE_P(Table, StoredForms,
         StoredCase { "Garbage", "hello", std::nullopt },
         StoredCase { "Empty", "", std::nullopt }),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Nothing stored, or bytes that are not Samba's, is an answer; a store that cannot be read is a
+// failure its caller sees, never "nothing stored".
+TEST(DosAttributes, ReadingTheStoreTellsNothingStoredFromAFailure)
+{
+    TempDirectory dir;
+    WriteHostFile(dir.HostPath("plain.txt"), "x");
+    WriteHostFile(dir.HostPath("stored.txt"), "x");
+    Store(dir.HostPath("stored.txt"), "0x21");
+    WriteHostFile(dir.HostPath("foreign.txt"), "x");
+    Store(dir.HostPath("foreign.txt"), "hello");
+    for (const auto& [name, expected] : std::vector<std::pair<std::string, std::optional<uint8_t>>> {
+             { "plain.txt", std::nullopt }, { "stored.txt", 0x21 }, { "foreign.txt", std::nullopt } }) {
+        SCOPED_TRACE(name);
+        const auto read = ReadStoredAttributes(dir.HostPath(name).c_str());
+        ASSERT_TRUE(read.ok()) << DosErrorText(read.error());
+        EXPECT_EQ(read.value(), expected);
+    }
+    EXPECT_EQ(ReadStoredAttributes(dir.HostPath("missing.txt").c_str()).error(), DosError::FileNotFound);
+    EXPECT_EQ(ReadStoredAttributes(dir.HostPath("plain.txt/x").c_str()).error(), DosError::PathNotFound);
+}
+
+// Only its reader may read a file's store: for anyone else it fails, and the listing still shows
+// the file with what its mode says.
+TEST(DosAttributes, AStoreTheUserMayNotReadFailsButTheFileIsStillListed)
+{
+    TempDirectory dir;
+    WriteHostFile(dir.HostPath("locked.txt"), "x");
+    Store(dir.HostPath("locked.txt"), "0x22");
+    ASSERT_EQ(chmod(dir.HostPath("locked.txt").c_str(), 0), 0);
+    if (geteuid() == 0) {
+        EXPECT_EQ(ReadStoredAttributes(dir.HostPath("locked.txt").c_str()).value(), 0x22); // root reads any
+        EXPECT_EQ(GetFileAttributes("locked.txt").value(), AttrReadOnly | AttrHidden | AttrArchive);
+        return;
+    }
+    EXPECT_EQ(ReadStoredAttributes(dir.HostPath("locked.txt").c_str()).error(), DosError::AccessDenied);
+    EXPECT_EQ(GetFileAttributes("locked.txt").value(), AttrReadOnly);
+    EXPECT_EQ(SearchNames("*.*", 0), std::vector<std::string> { "LOCKED.TXT" });
+}
 
 TEST(DosAttributes, SambaBinaryRecordReadsAsReadOnlyAndHidden)
 {

@@ -1,45 +1,56 @@
 #include "platform/TextReader.h"
 #include "PlatformTestSupport.h"
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
+#include <variant>
 
 namespace zarvo {
 namespace {
 
+// A number read, or why none was.
+using NumberOrFault = std::variant<long, NumberFault>;
+
 struct NumberCase {
     const char* label;
     std::string text;
-    std::optional<long> value;
+    NumberOrFault read;
     std::string rest; // what ReadUntil('\n') gives afterwards
 };
+
+template<typename T>
+NumberOrFault Seen(const Result<T, NumberFault>& read)
+{
+    return read.ok() ? NumberOrFault(long { read.value() }) : NumberOrFault(read.error());
+}
+
+constexpr NumberFault NoDigit = NumberFault::NoDigit;
+constexpr NumberFault OutOfRange = NumberFault::OutOfRange;
 
 class ReadInt16Cases : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(ReadInt16Cases, ReadsASignedDecimal)
 {
     TextReader reader(GetParam().text);
-    auto value = reader.ReadInt16();
-    EXPECT_EQ(value ? std::optional<long>(*value) : std::nullopt, GetParam().value);
+    EXPECT_EQ(Seen(reader.ReadInt16()), GetParam().read);
     EXPECT_EQ(reader.ReadUntil('\n', 80), GetParam().rest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadInt16Cases,
     testing::Values(
-        NumberCase { "Plain", "12", 12, "" },
-        NumberCase { "LeadingBlanksAndTabs", " \t 12 x", 12, " x" },
-        NumberCase { "Negative", "-32768", -32768, "" },
-        NumberCase { "PlusSign", "+5;", 5, ";" },
-        NumberCase { "TooLarge", "32768", std::nullopt, "" },
-        NumberCase { "TooSmall", "-32769", std::nullopt, "" },
-        NumberCase { "TenTimesTheSmallest", "-327680", std::nullopt, "" },
-        NumberCase { "TenTimesTheLargest", "327670", std::nullopt, "" },
-        NumberCase { "FarTooSmall", "-99999999999999999999", std::nullopt, "" },
-        NumberCase { "FarTooLarge", "99999999999999999999", std::nullopt, "" },
-        NumberCase { "NoDigitKeepsTheText", "abc", std::nullopt, "abc" },
-        NumberCase { "LoneSignKeepsTheSign", "-x", std::nullopt, "-x" },
-        NumberCase { "Empty", "", std::nullopt, "" },
-        NumberCase { "StopsAtTheLineEnd", "7\r\n8", 7, "" }),
+        NumberCase { "Plain", "12", 12L, "" },
+        NumberCase { "LeadingBlanksAndTabs", " \t 12 x", 12L, " x" },
+        NumberCase { "Negative", "-32768", -32768L, "" },
+        NumberCase { "PlusSign", "+5;", 5L, ";" },
+        NumberCase { "TooLarge", "32768", OutOfRange, "" },
+        NumberCase { "TooSmall", "-32769", OutOfRange, "" },
+        NumberCase { "TenTimesTheSmallest", "-327680", OutOfRange, "" },
+        NumberCase { "TenTimesTheLargest", "327670", OutOfRange, "" },
+        NumberCase { "FarTooSmall", "-99999999999999999999", OutOfRange, "" },
+        NumberCase { "FarTooLarge", "99999999999999999999", OutOfRange, "" },
+        NumberCase { "NoDigitKeepsTheText", "abc", NoDigit, "abc" },
+        NumberCase { "LoneSignKeepsTheSign", "-x", NoDigit, "-x" },
+        NumberCase { "Empty", "", NoDigit, "" },
+        NumberCase { "StopsAtTheLineEnd", "7\r\n8", 7L, "" }),
     [](const auto& info) { return std::string(info.param.label); });
 
 class ReadUInt16Cases : public testing::TestWithParam<NumberCase> {};
@@ -47,18 +58,17 @@ class ReadUInt16Cases : public testing::TestWithParam<NumberCase> {};
 TEST_P(ReadUInt16Cases, ReadsAnUnsignedDecimal)
 {
     TextReader reader(GetParam().text);
-    auto value = reader.ReadUInt16();
-    EXPECT_EQ(value ? std::optional<long>(*value) : std::nullopt, GetParam().value);
+    EXPECT_EQ(Seen(reader.ReadUInt16()), GetParam().read);
     EXPECT_EQ(reader.ReadUntil('\n', 80), GetParam().rest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadUInt16Cases,
     testing::Values(
-        NumberCase { "Largest", "65535", 65535, "" },
-        NumberCase { "TooLarge", "65536", std::nullopt, "" },
-        NumberCase { "TenTimesTheLargest", "655350", std::nullopt, "" },
-        NumberCase { "SignNotTaken", "-1", std::nullopt, "-1" },
-        NumberCase { "LeadingZeros", "007,", 7, "," }),
+        NumberCase { "Largest", "65535", 65535L, "" },
+        NumberCase { "TooLarge", "65536", OutOfRange, "" },
+        NumberCase { "TenTimesTheLargest", "655350", OutOfRange, "" },
+        NumberCase { "SignNotTaken", "-1", NoDigit, "-1" },
+        NumberCase { "LeadingZeros", "007,", 7L, "," }),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(TextReader, CrLfAndLfBothEndALineButALoneCrStays)

@@ -23,9 +23,9 @@ TEST(BmpTest, EncodesAnEightBitBottomUpBitmapThatDecodesAsItWas)
     EXPECT_EQ(bytes[46], 3);  // colours used
     EXPECT_EQ(bytes[54 + 4 + 2], 255); // entry 1 written blue, green, red
     const auto decoded = DecodeBmp(bytes);
-    ASSERT_TRUE(decoded.ok()) << decoded.problem;
-    EXPECT_EQ(decoded.bitmap.colours, SmallBitmap().colours);
-    EXPECT_EQ(decoded.bitmap.pixels, SmallBitmap().pixels);
+    ASSERT_TRUE(decoded.ok()) << decoded.error();
+    EXPECT_EQ(decoded.value().colours, SmallBitmap().colours);
+    EXPECT_EQ(decoded.value().pixels, SmallBitmap().pixels);
 }
 
 struct BadBmp {
@@ -46,7 +46,9 @@ TEST_P(BadBmpTest, IsRefused)
 {
     auto bytes = EncodeBmp(SmallBitmap());
     bytes[GetParam().offset] = GetParam().value;
-    EXPECT_EQ(DecodeBmp(bytes).problem, GetParam().problem);
+    const auto decoded = DecodeBmp(bytes);
+    ASSERT_FALSE(decoded.ok());
+    EXPECT_EQ(decoded.error(), GetParam().problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, BadBmpTest,
@@ -62,7 +64,7 @@ TEST(BmpTest, ACutFileIsRefused)
 {
     auto bytes = EncodeBmp(SmallBitmap());
     bytes.pop_back();
-    EXPECT_EQ(DecodeBmp(bytes).problem, "the file size field does not match the file");
+    EXPECT_EQ(DecodeBmp(bytes).error(), "the file size field does not match the file");
 }
 
 std::vector<uint8_t> Data()
@@ -75,8 +77,8 @@ TEST(ModuleSealTest, ASealedModuleGivesBackItsData)
     const auto sealed = SealModule(Data());
     EXPECT_EQ(sealed.size(), Data().size() + SealSize);
     const auto check = CheckSeal(sealed);
-    ASSERT_TRUE(check.ok()) << check.problem;
-    EXPECT_EQ(check.dataSize, Data().size());
+    ASSERT_TRUE(check.ok()) << check.error();
+    EXPECT_EQ(check.value(), Data().size());
     EXPECT_EQ(Crc32(std::vector<uint8_t> { '1', '2', '3', '4', '5', '6', '7', '8', '9' }), 0xcbf43926u);
 }
 
@@ -85,13 +87,13 @@ TEST(ModuleSealTest, ADamagedCutOrExtendedModuleIsRefused)
     const auto sealed = SealModule(Data());
     auto damaged = sealed;
     damaged[9] ^= 0x01;
-    EXPECT_EQ(CheckSeal(damaged).problem, "its checksum does not match its seal (damaged)");
+    EXPECT_EQ(CheckSeal(damaged).error(), "its checksum does not match its seal (damaged)");
     auto cut = sealed;
     cut.pop_back();
-    EXPECT_NE(CheckSeal(cut).problem.find("no Zarvo seal"), std::string::npos);
+    EXPECT_NE(CheckSeal(cut).error().find("no Zarvo seal"), std::string::npos);
     auto extended = sealed;
     extended.insert(extended.begin(), 0);
-    EXPECT_EQ(CheckSeal(extended).problem, "its length does not match its seal (cut short or extended)");
+    EXPECT_EQ(CheckSeal(extended).error(), "its length does not match its seal (cut short or extended)");
     EXPECT_FALSE(CheckSeal(std::vector<uint8_t>()).ok());
 }
 

@@ -12,8 +12,8 @@ IndexedBitmap BuiltPicture(const std::string& name)
     const std::string bytes = test::ReadHostFile(std::string(ZARVO_PICTURE_DIR) + "/" + name + ".bmp");
     EXPECT_FALSE(bytes.empty()) << name;
     const auto decoded = DecodeBmp(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-    EXPECT_TRUE(decoded.ok()) << decoded.problem;
-    return decoded.bitmap;
+    EXPECT_TRUE(decoded.ok()) << decoded.error();
+    return decoded.value();
 }
 
 bool Mentions(const std::vector<std::string>& problems, const std::string& part)

@@ -64,13 +64,13 @@ TEST_P(RccVersionTest, EveryFileReadsAsItWasPacked)
 {
     const auto file = GetParam().bytes();
     const auto opening = RccReader::Open(file);
-    ASSERT_TRUE(opening.ok()) << opening.problem;
-    EXPECT_EQ(opening.reader.version(), GetParam().version);
+    ASSERT_TRUE(opening.ok()) << opening.error();
+    EXPECT_EQ(opening.value().version(), GetParam().version);
     for (const Packed& packed : PackedFiles()) {
         SCOPED_TRACE(packed.entry);
-        const RccEntry entry = opening.reader.Find(packed.entry);
-        ASSERT_TRUE(entry.ok()) << entry.problem;
-        EXPECT_EQ(Copy(entry.bytes), Source(packed));
+        const auto entry = opening.value().Find(packed.entry);
+        ASSERT_TRUE(entry.ok()) << entry.error();
+        EXPECT_EQ(Copy(entry.value()), Source(packed));
     }
 }
 
@@ -84,8 +84,8 @@ TEST(RccReaderTest, OnlyAWholeFileNameIsFound)
 {
     const auto file = ModuleData();
     const auto opening = RccReader::Open(file);
-    ASSERT_TRUE(opening.ok()) << opening.problem;
-    EXPECT_TRUE(opening.reader.Find("/pictures/Page.bmp").ok());
+    ASSERT_TRUE(opening.ok()) << opening.error();
+    EXPECT_TRUE(opening.value().Find("/pictures/Page.bmp").ok());
     for (const auto& [path, problem] : std::vector<std::pair<std::string, std::string>> {
              { "pictures/page.bmp", "it has no entry \"pictures/page.bmp\"" },
              { "Page.bmp", "it has no entry \"Page.bmp\"" },
@@ -93,7 +93,7 @@ TEST(RccReaderTest, OnlyAWholeFileNameIsFound)
              { "pictures", "its entry \"pictures\" is a directory" },
              { "", "its entry \"\" is a directory" } }) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(opening.reader.Find(path).problem, problem);
+        EXPECT_EQ(opening.value().Find(path).error(), problem);
     }
 }
 
@@ -110,10 +110,10 @@ TEST(RccReaderTest, ACutFileIsRefusedAndNeverMisread)
             continue;
         bool refused = false;
         for (const Packed& packed : PackedFiles()) {
-            const RccEntry entry = opening.reader.Find(packed.entry);
+            const auto entry = opening.value().Find(packed.entry);
             refused = refused || !entry.ok();
             if (entry.ok()) {
-                ASSERT_EQ(Copy(entry.bytes), Source(packed)) << packed.entry << " cut at " << size;
+                ASSERT_EQ(Copy(entry.value()), Source(packed)) << packed.entry << " cut at " << size;
             }
         }
         ASSERT_TRUE(refused) << "cut at " << size;
@@ -149,7 +149,7 @@ TEST_P(RccDamageTest, IsRefused)
     const size_t base = bases.at(GetParam().field);
     bytes::WriteBe32(file, base + GetParam().offset, GetParam().value(file.size()));
     const auto opening = RccReader::Open(file);
-    const std::string problem = opening.ok() ? opening.reader.Find("strings.txt").problem : opening.problem;
+    const std::string problem = opening.ok() ? opening.value().Find("strings.txt").error() : opening.error();
     EXPECT_EQ(problem, GetParam().problem);
 }
 
@@ -185,8 +185,8 @@ TEST(RccReaderTest, ACompressedEntryIsRefused)
         SCOPED_TRACE(algorithm);
         const auto file = Bytes(std::string(ZARVO_RCC_DIR) + "/" + algorithm + ".rcc");
         const auto opening = RccReader::Open(file);
-        ASSERT_TRUE(opening.ok()) << opening.problem;
-        EXPECT_EQ(opening.reader.Find("strings.txt").problem,
+        ASSERT_TRUE(opening.ok()) << opening.error();
+        EXPECT_EQ(opening.value().Find("strings.txt").error(),
             std::string("its entry \"strings.txt\" is compressed with ") + algorithm
                 + "; only entries stored raw are read (rcc --no-compress)");
     }

@@ -20,7 +20,7 @@ namespace {
 const ResourceModule& BuiltModule()
 {
     static const auto loaded = ResourceModule::LoadFile(ZARVO_MODULE_FILE);
-    EXPECT_TRUE(loaded.ok()) << loaded.failure();
+    EXPECT_TRUE(loaded.ok()) << loaded.error();
     if (!loaded.ok())
         std::abort();
     return loaded.value();
@@ -63,8 +63,8 @@ TEST(ResourceModuleTest, GivesEachPictureAsTheBmpFileThatWasPackedAndNothingForA
 resources::IndexedBitmap BuiltPicture(const char* name)
 {
     const auto decoded = resources::DecodeBmp(BuiltModule().PictureBytes(name));
-    EXPECT_TRUE(decoded.ok()) << name << ": " << decoded.problem;
-    return decoded.bitmap;
+    EXPECT_TRUE(decoded.ok()) << name << ": " << decoded.error();
+    return decoded.value();
 }
 
 // Cells are given by their source origin from the lower-left corner: row 0 of the bitmap is its bottom.
@@ -118,10 +118,10 @@ std::vector<uint8_t> WithPicture(const char* name, const std::function<void(std:
     auto bytes = BuiltBytes();
     bytes.resize(bytes.size() - resources::SealSize);
     const auto opening = resources::RccReader::Open(bytes);
-    EXPECT_TRUE(opening.ok()) << opening.problem;
-    const auto entry = opening.reader.Find(std::string("pictures/") + name + ".bmp");
-    EXPECT_TRUE(entry.ok()) << entry.problem;
-    change(std::span(bytes).subspan(static_cast<size_t>(entry.bytes.data() - bytes.data()), entry.bytes.size()));
+    EXPECT_TRUE(opening.ok()) << opening.error();
+    const auto entry = opening.value().Find(std::string("pictures/") + name + ".bmp");
+    EXPECT_TRUE(entry.ok()) << entry.error();
+    change(std::span(bytes).subspan(static_cast<size_t>(entry.value().data() - bytes.data()), entry.value().size()));
     return resources::SealModule(bytes);
 }
 
@@ -146,8 +146,8 @@ TEST_P(BadModuleTest, IsRefusedNamingTheFileAndTheReason)
         WriteFile(path, GetParam().bytes());
     const auto loaded = ResourceModule::LoadFile(path);
     ASSERT_FALSE(loaded.ok());
-    EXPECT_EQ(loaded.failure().rfind("cannot load the resource module " + path + ": ", 0), 0u) << loaded.failure();
-    EXPECT_NE(loaded.failure().find(GetParam().reason), std::string::npos) << loaded.failure();
+    EXPECT_EQ(loaded.error().rfind("cannot load the resource module " + path + ": ", 0), 0u) << loaded.error();
+    EXPECT_NE(loaded.error().find(GetParam().reason), std::string::npos) << loaded.error();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, BadModuleTest,
@@ -184,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Modules, BadModuleTest,
 
 TEST(ModulePicturesTest, TheBuiltPicturesKeepTheirRules)
 {
-    EXPECT_EQ(resources::CheckModulePictures(BuiltModule()), "");
+    const auto checked = resources::CheckModulePictures(BuiltModule());
+    EXPECT_TRUE(checked.ok()) << checked.error();
 }
 
 // The loader keeps the pictures by these names, the check takes them by their rules.
@@ -217,8 +218,10 @@ TEST_P(BadPictureTest, LoadsButFailsThePictureCheck)
     const std::string path = temp.HostPath("zarvo1.rcc");
     WriteFile(path, GetParam().bytes());
     const auto loaded = ResourceModule::LoadFile(path);
-    ASSERT_TRUE(loaded.ok()) << loaded.failure();
-    EXPECT_EQ(resources::CheckModulePictures(loaded.value()), GetParam().problem);
+    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    const auto checked = resources::CheckModulePictures(loaded.value());
+    ASSERT_FALSE(checked.ok());
+    EXPECT_EQ(checked.error(), GetParam().problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, BadPictureTest,
@@ -243,7 +246,7 @@ TEST(BadModuleTest, AnUnreadableModuleIsRefused)
     temp.MakeDirectory("zarvo1.rcc");
     const auto loaded = ResourceModule::LoadFile(temp.HostPath("zarvo1.rcc"));
     ASSERT_FALSE(loaded.ok());
-    EXPECT_NE(loaded.failure().find(temp.HostPath("zarvo1.rcc")), std::string::npos) << loaded.failure();
+    EXPECT_NE(loaded.error().find(temp.HostPath("zarvo1.rcc")), std::string::npos) << loaded.error();
 }
 
 }

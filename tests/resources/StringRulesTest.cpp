@@ -23,9 +23,9 @@ bool Mentions(const std::vector<std::string>& problems, const std::string& part)
 
 TEST(StringTableTest, ReadsIdsAndTextsAndSkipsComments)
 {
-    const auto table = ParseStringTable("# comment\r\n\n16\tThe month %s.\r\n65\t\"%s\" %s\n201\tReal");
-    EXPECT_TRUE(table.ok());
-    EXPECT_EQ(table.texts, (std::map<int, std::string> { { 16, "The month %s." }, { 65, "\"%s\" %s" }, { 201, "Real" } }));
+    const auto texts = ReadStringTexts("# comment\r\n\n16\tThe month %s.\r\n65\t\"%s\" %s\n201\tReal");
+    ASSERT_TRUE(texts.ok()) << texts.error();
+    EXPECT_EQ(texts.value(), (std::map<int, std::string> { { 16, "The month %s." }, { 65, "\"%s\" %s" }, { 201, "Real" } }));
 }
 
 TEST(StringTableTest, ReportsMalformedLinesByNumber)
@@ -34,6 +34,10 @@ TEST(StringTableTest, ReportsMalformedLinesByNumber)
     EXPECT_EQ(table.problems, (std::vector<std::string> { "line 2: no tab between id and text",
                                   "line 3: the id \"x1\" is not a number", "line 4: id 16 given twice" }));
     EXPECT_EQ(table.texts.at(16), "one");
+    // What the program loads takes no table with a bad line, and names the first.
+    const auto texts = ReadStringTexts("16\tone\nno tab here\nx1\ttext\n16\tagain\n");
+    ASSERT_FALSE(texts.ok());
+    EXPECT_EQ(texts.error(), "line 2: no tab between id and text");
 }
 
 TEST(StringRulesTest, TheRepositoryTableKeepsEveryRule)

@@ -326,14 +326,17 @@ DosResult<std::string> DosPathOfHost(std::string_view hostPath)
     if (hostPath.empty())
         return DosError::PathNotFound;
     std::string path = hostPath[0] == '/' ? std::string(hostPath) : JoinHostPath(CurrentHostDirectory(), hostPath);
-    path = NormaliseHostPath(path);
-    Drive* drive = DriveHolding(path);
-    if (!drive) {
-        std::string real = CanonicalPath(path);
-        drive = real.empty() ? nullptr : DriveHolding(real);
-        if (drive)
-            path = real;
+    // The kernel's path: "link/.." is the parent of the link's target. A last component that
+    // does not exist yet is kept as given, below its resolved directory.
+    std::string real = CanonicalPath(path);
+    if (real.empty()) {
+        std::string parent = CanonicalPath(ParentHostPath(path));
+        if (parent.empty())
+            return DosError::PathNotFound;
+        real = JoinHostPath(parent, HostBaseName(path));
     }
+    path = real;
+    Drive* drive = DriveHolding(path);
     if (!drive)
         return DosError::PathNotFound;
     std::string dosPath { drive->letter, ':', '\\' };

@@ -28,31 +28,6 @@ bool IsHostPathUnder(std::string_view path, std::string_view root)
     return path.size() == root.size() || path[root.size()] == '/';
 }
 
-std::string NormaliseHostPath(std::string_view absolutePath)
-{
-    std::vector<std::string_view> parts;
-    size_t pos = 0;
-    while (pos <= absolutePath.size()) {
-        size_t slash = absolutePath.find('/', pos);
-        if (slash == std::string_view::npos)
-            slash = absolutePath.size();
-        std::string_view part = absolutePath.substr(pos, slash - pos);
-        if (part == "..") {
-            if (!parts.empty())
-                parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        pos = slash + 1;
-    }
-    std::string normal;
-    for (auto part : parts) {
-        normal.push_back('/');
-        normal.append(part);
-    }
-    return normal.empty() ? "/" : normal;
-}
-
 std::vector<std::string> ComponentsBelow(std::string_view path, std::string_view root)
 {
     std::vector<std::string> components;

@@ -11,8 +11,6 @@ std::string JoinHostPath(std::string_view directory, std::string_view name);
 std::string ParentHostPath(std::string_view path);
 // `path` is `root` or lies below it, compared by whole components.
 bool IsHostPathUnder(std::string_view path, std::string_view root);
-// Collapses repeated '/', '.' and '..' (textually, as a shell's logical path does).
-std::string NormaliseHostPath(std::string_view absolutePath);
 // The last component of a host path, whole: the file's title as messages and the caption show it.
 std::string_view HostBaseName(std::string_view hostPath);
 inline std::string GetFileTitle(std::string_view hostPath) { return std::string(HostBaseName(hostPath)); }

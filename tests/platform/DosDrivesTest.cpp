@@ -133,8 +133,11 @@ TEST_F(DriveMap, HostPathsBecomeDosPathsOfTheLongestDrive)
         std::string host;
         std::string dos;
     };
+    // The kernel's "..": the parent of the link's target, not the directory the link stands in.
+    ASSERT_EQ(symlink((driveD + "/Long Folder/sub").c_str(), (driveD + "/hop").c_str()), 0);
     for (const Case& c : {
              Case { driveD, "D:\\" },
+             Case { driveD + "/hop/..", "D:\\" + longFolder },
              Case { driveD + "/Long Folder/notes.txt", "D:\\" + longFolder + "\\NOTES.TXT" },
              Case { driveD + "/Long Folder/sub/", "D:\\" + longFolder + "\\SUB" },
              Case { driveD + "/Long Folder/new file.txt", "D:\\" + longFolder + "\\" + DosAlias("new file.txt") },

@@ -1,0 +1,89 @@
+#include "FileSelection.h"
+#include "messages/MessageIds.h"
+#include "platform/DosAttributes.h"
+#include "platform/DosNames.h"
+#include <algorithm>
+
+namespace zarvo {
+
+namespace {
+
+bool MatchesAny(std::string_view shownName, const std::vector<DosMask>& masks)
+{
+    return std::any_of(masks.begin(), masks.end(), [&](const DosMask& mask) { return mask.Matches(shownName); });
+}
+
+// The list position showing this entry; -1 when it is not listed.
+int ListedPosition(const Catalogue& catalogue, const SnapshotEntry& entry)
+{
+    for (int i = 0; i < catalogue.Count(); ++i)
+        if (EqualsIgnoringAsciiCase(catalogue.Table[static_cast<size_t>(i)].Name, entry.ShownName()))
+            return i;
+    return -1;
+}
+
+}
+
+Result<FileMasks, std::string> ReadFileMasks(const std::vector<std::string>& operands)
+{
+    if (operands.empty())
+        return Failure { std::string("no MASK given") };
+    FileMasks files;
+    for (const auto& mask : operands) {
+        if (mask.find_first_of(":\\/") != std::string::npos)
+            return Failure { "a MASK names files in DIR, not a path: '" + mask + "'" };
+        // A name is resolved as a name, never cut to 8.3 and matched. A mask the search
+        // would refuse (empty, a second dot) matches nothing, as in the window.
+        if (mask.find_first_of("*?") == std::string::npos)
+            files.names.push_back(mask);
+        else if (auto parsedMask = DosMask::Parse(mask))
+            files.masks.push_back(*parsedMask);
+    }
+    return files;
+}
+
+namespace {
+
+// A name reaches its listed entry; else the user hears why not: the list could not hold it, it
+// is hidden or a system file, or it names nothing listed.
+void SelectNamed(const Catalogue& catalogue, const std::string& name, std::vector<bool>& chosen, Selection& selection)
+{
+    const SnapshotEntry* entry = catalogue.Snapshot.ResolveTypedName(name, NameFirst::Host);
+    int position = entry ? ListedPosition(catalogue, *entry) : -1;
+    if (position >= 0) {
+        chosen[static_cast<size_t>(position)] = true;
+        return;
+    }
+    const auto& leftOut = catalogue.LastScan.leftOut;
+    bool cut = entry && std::any_of(leftOut.begin(), leftOut.end(),
+        [&](const std::string& shown) { return shown == entry->ShownName(); });
+    if (cut) {
+        ++selection.leftOut;
+        return;
+    }
+    bool hidden = entry && entry->kind == EntryKind::File && !catalogue.ViewAllFiles
+        && (entry->attributes & (AttrHidden | AttrSystem));
+    selection.unlisted.emplace_back(hidden ? msg::NotListed : msg::CannotStamp, name);
+}
+
+}
+
+Selection SelectEntries(const Catalogue& catalogue, const FileMasks& files)
+{
+    Selection selection;
+    std::vector<bool> chosen(static_cast<size_t>(catalogue.Count()), false);
+    for (int i = 0; i < catalogue.Count(); ++i)
+        if (MatchesAny(catalogue.Table[static_cast<size_t>(i)].Name, files.masks))
+            chosen[static_cast<size_t>(i)] = true;
+    for (const auto& name : catalogue.LastScan.leftOut)
+        if (MatchesAny(name, files.masks))
+            ++selection.leftOut;
+    for (const auto& name : files.names)
+        SelectNamed(catalogue, name, chosen, selection);
+    for (int i = 0; i < catalogue.Count(); ++i)
+        if (chosen[static_cast<size_t>(i)])
+            selection.positions.push_back(i);
+    return selection;
+}
+
+}

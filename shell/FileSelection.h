@@ -1,0 +1,35 @@
+#pragma once
+// The files a command-line command acts on: the listed entries that its masks and names reach,
+// as the file list would have them selected.
+#include "catalogue/Catalogue.h"
+#include "messages/ResourceStrings.h"
+#include "platform/DosMask.h"
+#include "platform/Result.h"
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zarvo {
+
+// The operands as typed: masks with wildcards, and names without, each of which names one file.
+struct FileMasks {
+    std::vector<DosMask> masks;
+    std::vector<std::string> names;
+};
+
+// The operands taken apart; a path among them, or none at all, is the fault line.
+Result<FileMasks, std::string> ReadFileMasks(const std::vector<std::string>& operands);
+
+// The listed entries that the masks and names reach, each once and in list order, and what
+// the user must hear about the rest.
+struct Selection {
+    std::vector<int> positions;
+    int64_t leftOut { 0 }; // matches the list could not hold
+    // Names that reach no listed file: each one's message and the name as typed.
+    std::vector<std::pair<MessageId, std::string>> unlisted;
+};
+
+Selection SelectEntries(const Catalogue& catalogue, const FileMasks& files);
+
+}

@@ -1,0 +1,104 @@
+#include "StampRequest.h"
+#include "stamping/TwelveHour.h"
+#include <charconv>
+
+namespace zarvo {
+
+namespace {
+
+// The three parts of an option's value ("--date", "M-D-YYYY"), as typed.
+Result<std::vector<std::string>, std::string> SplitThree(
+    const char* option, const char* form, const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, from)) {
+        parts.push_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+    parts.push_back(text.substr(from));
+    if (parts.size() != 3)
+        return std::string(option) + " takes " + form + ", not '" + text + "'";
+    return parts;
+}
+
+// An hour of a 24-hour time: digits only, 0 to 23.
+Result<int, std::string> Hour24Text(const std::string& text)
+{
+    int hour = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hour);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || hour < 0 || hour > 23)
+        return "--time: the hour " + text + " is not 0-23";
+    return hour;
+}
+
+}
+
+Result<StampRequest, std::string> ReadRequest(const ParsedCommand& parsed)
+{
+    StampRequest request;
+    auto value = [&](const char* option) -> std::optional<std::string> {
+        auto found = parsed.values.find(option);
+        return found == parsed.values.end() ? std::nullopt : std::optional(found->second);
+    };
+    request.settingsFile = value("--settings");
+    request.now = parsed.flags.contains("--now");
+    bool am = parsed.flags.contains("--am");
+    bool pm = parsed.flags.contains("--pm");
+    if (am && pm)
+        return std::string("--am and --pm exclude each other");
+    if (am || pm)
+        request.pm = pm ? 1 : 0;
+    if (auto date = value("--date"))
+        request.date = TRY(SplitThree("--date", "M-D-YYYY", *date, '-'));
+    if (auto time = value("--time")) {
+        request.time = TRY(SplitThree("--time", "H:M:S", *time, ':'));
+        // Without --am or --pm the time is a 24-hour one; the fields hold it as 12 hours and a flag.
+        if (!am && !pm) {
+            std::string& hourText = (*request.time)[0];
+            const TwelveHour twelve = Hour12(TRY(Hour24Text(hourText)));
+            hourText = std::to_string(twelve.hour);
+            request.pm = twelve.half == HalfDay::Pm ? 1 : 0;
+        }
+    }
+    bool typed = request.date || request.time || request.pm;
+    if (request.now && typed)
+        return std::string("--now excludes --date, --time, --am and --pm");
+    // Without a settings file the typed time must be whole.
+    if (!request.settingsFile && !request.now) {
+        if (!request.date && !request.time)
+            return std::string("no stamp time: give --date and --time, --now or --settings");
+        if (!request.date || !request.time)
+            return std::string("--date and --time go together");
+    }
+    request.files = TRY(ReadFileMasks(parsed.operands));
+    return request;
+}
+
+void ApplyTypedTime(const StampRequest& request, StampTime& stamp, StampControls& controls)
+{
+    const StampField dateFields[] = { StampField::Month, StampField::Day, StampField::Year };
+    const StampField timeFields[] = { StampField::Hour, StampField::Minute, StampField::Second };
+    for (int i = 0; i < 3; ++i) {
+        if (request.date)
+            controls.SetFieldText(dateFields[i], (*request.date)[static_cast<size_t>(i)]);
+        if (request.time)
+            controls.SetFieldText(timeFields[i], (*request.time)[static_cast<size_t>(i)]);
+    }
+    // A typed time is AM unless --pm or a 24-hour time after noon; with only a date typed, the
+    // settings file's flag stays.
+    if (request.time)
+        stamp.StampPM = request.pm.value_or(0);
+    else if (request.pm)
+        stamp.StampPM = *request.pm;
+    if (request.date || request.time) {
+        controls.SetChecked(StampRadio::UseSettings, true);
+        controls.SetChecked(StampRadio::UseSystemTime, false);
+    }
+    if (request.now) {
+        controls.SetChecked(StampRadio::UseSettings, false);
+        controls.SetChecked(StampRadio::UseSystemTime, true);
+    }
+}
+
+}

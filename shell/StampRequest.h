@@ -1,0 +1,32 @@
+#pragma once
+// What zarvo stamp's options ask for, worked out before anything is touched, and the stamp
+// controls set from it as the user would set them.
+#include "FileSelection.h"
+#include "ListOptions.h"
+#include "platform/Result.h"
+#include "stamping/StampControls.h"
+#include "stamping/StampTime.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zarvo {
+
+// What the options ask for, worked out before anything is touched.
+struct StampRequest {
+    std::optional<std::string> settingsFile;
+    std::optional<std::vector<std::string>> date; // month, day, year as typed
+    std::optional<std::vector<std::string>> time; // hour, minute, second as typed
+    std::optional<int16_t> pm;
+    bool now { false };
+    FileMasks files;
+};
+
+// The request when the options make one stamp; else the fault, in one line.
+Result<StampRequest, std::string> ReadRequest(const ParsedCommand& parsed);
+
+// The options typed after (or instead of) a settings file, as the user would set the controls.
+void ApplyTypedTime(const StampRequest& request, StampTime& stamp, StampControls& controls);
+
+}

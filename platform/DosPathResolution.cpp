@@ -13,17 +13,7 @@ namespace {
 // Splits a DOS path's components at '\' (and '/', which DOS accepted too), dropping empty ones.
 std::vector<std::string_view> DosComponents(std::string_view path)
 {
-    std::vector<std::string_view> components;
-    size_t pos = 0;
-    while (pos <= path.size()) {
-        size_t end = path.find_first_of("\\/", pos);
-        if (end == std::string_view::npos)
-            end = path.size();
-        if (end > pos)
-            components.push_back(path.substr(pos, end - pos));
-        pos = end + 1;
-    }
-    return components;
+    return SplitPathComponents(path, "\\/");
 }
 
 struct FoundEntry {

@@ -28,20 +28,25 @@ bool IsHostPathUnder(std::string_view path, std::string_view root)
     return path.size() == root.size() || path[root.size()] == '/';
 }
 
-std::vector<std::string> ComponentsBelow(std::string_view path, std::string_view root)
+std::vector<std::string_view> SplitPathComponents(std::string_view path, std::string_view separators)
 {
-    std::vector<std::string> components;
-    std::string_view rest = path.substr(root == "/" ? 0 : root.size());
+    std::vector<std::string_view> components;
     size_t pos = 0;
-    while (pos < rest.size()) {
-        size_t slash = rest.find('/', pos);
-        if (slash == std::string_view::npos)
-            slash = rest.size();
-        if (slash > pos)
-            components.emplace_back(rest.substr(pos, slash - pos));
-        pos = slash + 1;
+    while (pos < path.size()) {
+        size_t end = path.find_first_of(separators, pos);
+        if (end == std::string_view::npos)
+            end = path.size();
+        if (end > pos)
+            components.push_back(path.substr(pos, end - pos));
+        pos = end + 1;
     }
     return components;
+}
+
+std::vector<std::string> ComponentsBelow(std::string_view path, std::string_view root)
+{
+    auto below = SplitPathComponents(path.substr(root == "/" ? 0 : root.size()), "/");
+    return { below.begin(), below.end() };
 }
 
 std::string_view HostBaseName(std::string_view hostPath)

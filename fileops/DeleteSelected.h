@@ -1,0 +1,16 @@
+#pragma once
+// The delete pass: the files of the given entries deleted, read-only, hidden and system ones
+// included. The Delete command runs it after its question, a Move after its copies.
+#include "FileOpsContext.h"
+#include <vector>
+
+namespace zarvo {
+
+enum class DeleteOutcome {
+    Deleted,    // every file is gone
+    SomeFailed, // each file that stayed was reported, its attributes as they were
+};
+
+DeleteOutcome DeleteSelected(const std::vector<int>& positions, FileOpsContext& context);
+
+}

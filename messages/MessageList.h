@@ -35,6 +35,10 @@
     ZARVO_MESSAGE(SaveChangesTail, 34, AskSecond)              \
     ZARVO_MESSAGE(SettingsNotWritten, 35, Shown)               \
     ZARVO_MESSAGE(NotPlainFile, 36, Shown)                     \
+    ZARVO_MESSAGE(CannotDelete, 37, Shown)                     \
+    ZARVO_MESSAGE(CannotSetAttributes, 38, Shown)              \
+    ZARVO_MESSAGE(AttributeNotStorable, 39, Shown)             \
+    ZARVO_MESSAGE(NoListedFile, 40, Shown)                     \
     ZARVO_MESSAGE(NoBackup, 48, Shown)                         \
     ZARVO_MESSAGE(BackupWritten, 49, Shown)                    \
     ZARVO_MESSAGE(BackupOtherDirectory, 50, Shown)             \

@@ -1,4 +1,5 @@
 #include "DosFileOps.h"
+#include "DosAttribStore.h"
 #include "DosAttributes.h"
 #include "DosDrives.h"
 #include "DosPathResolution.h"
@@ -86,6 +87,17 @@ DosStatus DeleteFile(std::string_view name)
     if (unlink(path.c_str()) != 0)
         return LastHostError();
     return {};
+}
+
+DosStatus DeleteFileAnyAttributes(std::string_view name)
+{
+    const uint8_t old = TRY(GetFileAttributes(name)) & StoredAttributeBits;
+    if (old != 0)
+        TRY(SetFileAttributes(name, 0));
+    DosStatus deleted = DeleteFile(name);
+    if (!deleted.ok() && old != 0)
+        (void)SetFileAttributes(name, old); // the delete's failure is the one to report
+    return deleted;
 }
 
 DosStatus RenameFile(std::string_view from, std::string_view to)

@@ -1,0 +1,28 @@
+#include "PropertiesCommand.h"
+#include "FileAttributes.h"
+#include "catalogue/Formatting.h"
+
+namespace zarvo {
+
+PropertiesOutcome PropertiesCommand(FileOpsContext& context, PropertiesDialog& dialog, const std::string& selectedBytesText)
+{
+    std::vector<int> positions = context.list.SelectedPositions();
+    if (positions.empty())
+        return PropertiesOutcome::NothingSelected;
+    std::string directory = context.curDir;
+    PropertiesModel model(context.table, positions, AbbreviatePath(30, 3, directory), selectedBytesText + " Bytes");
+    model.ShowAttributes();
+    if (dialog.Run(model) == DialogEnd::Cancel)
+        return PropertiesOutcome::Cancelled;
+    const uint8_t word = model.ResultWord();
+    context.cursor.ShowWaitCursor();
+    PropertiesOutcome outcome = PropertiesOutcome::Written;
+    for (int position : positions)
+        if (WriteAttributes(context.table[static_cast<size_t>(position)].Name, word, context.messages)
+            == AttributesWritten::Failed)
+            outcome = PropertiesOutcome::SomeFailed;
+    context.refresh.RequestRefresh();
+    return outcome;
+}
+
+}

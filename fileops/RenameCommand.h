@@ -1,0 +1,16 @@
+#pragma once
+// Rename...: a new name asked for each selected entry in turn.
+#include "FileOpsContext.h"
+
+namespace zarvo {
+
+enum class RenameOutcome {
+    NothingSelected, // nothing asked, no refresh
+    Done,            // every entry was asked for and renamed, or left alone with an empty name
+    SomeKept,        // a refused name was answered No: that entry kept its name
+    Stopped,         // Cancel in the dialog or at a refusal: the entries after it were not asked for
+};
+
+RenameOutcome RenameCommand(FileOpsContext& context);
+
+}

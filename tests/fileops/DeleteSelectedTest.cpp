@@ -1,0 +1,107 @@
+#include "FileOpsWindow.h"
+#include "fileops/DeleteSelected.h"
+#include "platform/DosDrives.h"
+#include "platform/FaultSeam.h"
+#include "tests/support/TempDirectory.h"
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zarvo::test {
+namespace {
+
+class DeleteSelectedTest : public testing::Test {
+protected:
+    TempDirectory dir;
+    FileOpsWindow window;
+};
+
+TEST_F(DeleteSelectedTest, DeletesEveryFileWhateverItsAttributes)
+{
+    dir.MakeFile("a.txt", 10);
+    dir.MakeFile("b.txt", 10, { 0, PackDosDate(1996, 7, 4) }, AttrReadOnly);
+    dir.MakeFile("c.txt", 10, { 0, PackDosDate(1996, 7, 4) }, AttrReadOnly | AttrHidden | AttrSystem | AttrArchive);
+    dir.MakeFile("keep.txt", 10);
+    window.ListAndSelect({ "a.txt", "b.txt", "c.txt" });
+
+    EXPECT_EQ(DeleteSelected({ 0, 1, 2 }, window.context), DeleteOutcome::Deleted);
+
+    for (const char* name : { "a.txt", "b.txt", "c.txt" })
+        EXPECT_FALSE(std::filesystem::exists(dir.HostPath(name))) << name;
+    EXPECT_TRUE(std::filesystem::exists(dir.HostPath("keep.txt")));
+    EXPECT_TRUE(window.Shown().empty());
+    EXPECT_TRUE(window.cursor.waiting);
+}
+
+// A delete that fails after the attributes were made normal puts them back and says so; the
+// files around it are still deleted.
+TEST_F(DeleteSelectedTest, FailedDeleteRestoresAttributesAndIsReported)
+{
+    const struct {
+        const char* name;
+        uint8_t attributes;
+    } cases[] = {
+        { "read-only", AttrReadOnly },
+        { "all four", AttrReadOnly | AttrHidden | AttrSystem | AttrArchive },
+        { "hidden and archive", AttrHidden | AttrArchive },
+        { "normal", 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.MakeFile("a.txt", 1);
+        dir.MakeFile("b.txt", 5, { 0, PackDosDate(1996, 7, 4) }, c.attributes);
+        dir.MakeFile("c.txt", 1, { 0, PackDosDate(1996, 7, 4) }, AttrReadOnly);
+        FileOpsWindow window;
+        window.ListAndSelect({ "a.txt", "b.txt", "c.txt" });
+        InjectFault(DosCall::Delete, DosError::AccessDenied, 1); // the second file's delete
+
+        EXPECT_EQ(DeleteSelected({ 0, 1, 2 }, window.context), DeleteOutcome::SomeFailed);
+
+        EXPECT_TRUE(std::filesystem::exists(dir.HostPath("b.txt")));
+        EXPECT_EQ(Attributes("b.txt"), c.attributes);
+        EXPECT_FALSE(std::filesystem::exists(dir.HostPath("a.txt")));
+        EXPECT_FALSE(std::filesystem::exists(dir.HostPath("c.txt")));
+        EXPECT_EQ(window.Shown(), std::vector<std::string> { "37:b.txt" });
+        ClearFaults();
+        ASSERT_TRUE(SetFileAttributes("b.txt", 0).ok());
+        ASSERT_TRUE(DeleteFile("b.txt").ok());
+    }
+}
+
+TEST_F(DeleteSelectedTest, AttributesThatCannotBeClearedLeaveTheFileAsItWas)
+{
+    dir.MakeFile("a.txt", 1, { 0, PackDosDate(1996, 7, 4) }, AttrReadOnly | AttrHidden);
+    window.ListAndSelect({ "a.txt" });
+    InjectFault(DosCall::SetAttributes, DosError::AccessDenied);
+
+    EXPECT_EQ(DeleteSelected({ 0 }, window.context), DeleteOutcome::SomeFailed);
+
+    EXPECT_EQ(Attributes("a.txt"), AttrReadOnly | AttrHidden);
+    EXPECT_EQ(window.Shown(), std::vector<std::string> { "37:a.txt" });
+}
+
+// The host refuses the delete itself: a directory the user may not write. Root may write any,
+// so this runs only for an unprivileged user.
+TEST_F(DeleteSelectedTest, DirectoryThatRefusesTheDeleteKeepsFileAndAttributes)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root deletes in any directory";
+    dir.MakeDirectory("locked");
+    ASSERT_TRUE(ChangeDirectory("locked").ok());
+    std::ofstream(dir.HostPath("locked/a.txt")) << "x";
+    ASSERT_TRUE(SetFileAttributes("a.txt", AttrReadOnly | AttrArchive).ok());
+    window.ListAndSelect({ "a.txt" });
+    ASSERT_EQ(chmod(dir.HostPath("locked").c_str(), 0555), 0);
+
+    EXPECT_EQ(DeleteSelected({ 0 }, window.context), DeleteOutcome::SomeFailed);
+
+    EXPECT_TRUE(std::filesystem::exists(dir.HostPath("locked/a.txt")));
+    EXPECT_EQ(Attributes("a.txt"), AttrReadOnly | AttrArchive);
+    EXPECT_EQ(window.Shown(), std::vector<std::string> { "37:a.txt" });
+    ASSERT_EQ(chmod(dir.HostPath("locked").c_str(), 0755), 0);
+    ASSERT_TRUE(ChangeDirectoryToHost(dir.Path()).ok());
+}
+
+}
+}

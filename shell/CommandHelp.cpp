@@ -1,5 +1,6 @@
 #include "CommandHelp.h"
 #include "messages/ProgramVersion.h"
+#include <algorithm>
 #include <cstdio>
 
 namespace zarvo {
@@ -47,7 +48,9 @@ std::string CommandHelp(const CommandSyntax& syntax)
         AppendRow(text, SharedHelp(option));
     for (const auto& option : syntax.options)
         AppendRow(text, option);
-    AppendRow(text, { "-h, --help", "", "show this help" });
+    const auto& words = syntax.operandWords;
+    const bool hOperand = std::find(words.begin(), words.end(), "-h") != words.end(); // attrib's hidden
+    AppendRow(text, { hOperand ? "--help" : "-h, --help", "", "show this help" });
     return text;
 }
 

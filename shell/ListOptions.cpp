@@ -44,7 +44,7 @@ namespace {
             bool optionsEnded = false;
             while (!m_fault && !m_result.helpAsked && m_next < m_args.size()) {
                 const std::string& arg = m_args[m_next++];
-                if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-')
+                if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-' || IsOperandWord(arg))
                     TakeOperand(arg);
                 else if (arg == "--")
                     optionsEnded = true;
@@ -57,6 +57,12 @@ namespace {
         }
 
     private:
+        bool IsOperandWord(const std::string& arg) const
+        {
+            const auto& words = m_syntax.operandWords;
+            return std::find(words.begin(), words.end(), arg) != words.end();
+        }
+
         // The first fault stops the parsing; it is the one reported.
         void Fail(const std::string& fault)
         {

@@ -40,6 +40,7 @@ struct CommandSyntax {
     std::vector<OptionHelp> options;  // own options: with a value when `value` is set
     std::string directoryOption;      // "--dir"; empty: the directory is the one operand
     bool takesOperands { false };     // further arguments (stamp's masks)
+    std::vector<std::string> operandWords; // operands that look like options (attrib's -r, -h)
     std::vector<OptionHelp> operands; // the operands and the directory, for --help
 
     bool Takes(SharedOption option) const;

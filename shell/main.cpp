@@ -22,6 +22,9 @@ const std::vector<Command>& Commands()
         { StampSyntax(), RunStampCommand },
         { BackupSyntax(), RunBackupCommand },
         { RestoreSyntax(), RunRestoreCommand },
+        { DeleteSyntax(), RunDeleteCommand },
+        { RenameSyntax(), RunRenameCommand },
+        { AttribSyntax(), RunAttribCommand },
     };
     return commands;
 }

@@ -1,0 +1,98 @@
+#include "CommandHelp.h"
+#include "CommandLine.h"
+#include "ListedFiles.h"
+#include "fileops/FileAttributes.h"
+#include "platform/DosAttributes.h"
+#include <map>
+
+namespace zarvo {
+
+namespace {
+
+    // "+r" and the like: the attribute and whether it is set.
+    const std::map<std::string, std::pair<uint8_t, bool>>& AttributeWords()
+    {
+        static const std::map<std::string, std::pair<uint8_t, bool>> words {
+            { "+r", { AttrReadOnly, true } }, { "-r", { AttrReadOnly, false } },
+            { "+h", { AttrHidden, true } }, { "-h", { AttrHidden, false } },
+            { "+s", { AttrSystem, true } }, { "-s", { AttrSystem, false } },
+            { "+a", { AttrArchive, true } }, { "-a", { AttrArchive, false } },
+        };
+        return words;
+    }
+
+    struct AttribRequest {
+        AttributeChange change;
+        std::vector<std::string> masks;
+    };
+
+    // The attribute words taken out of the operands; the last word for an attribute wins.
+    AttribRequest ReadAttribOperands(const std::vector<std::string>& operands)
+    {
+        AttribRequest request;
+        for (const auto& operand : operands) {
+            auto word = AttributeWords().find(operand);
+            if (word == AttributeWords().end()) {
+                request.masks.push_back(operand);
+                continue;
+            }
+            auto [bit, set] = word->second;
+            request.change.set = static_cast<uint8_t>(set ? request.change.set | bit : request.change.set & ~bit);
+            request.change.clear = static_cast<uint8_t>(set ? request.change.clear & ~bit : request.change.clear | bit);
+        }
+        return request;
+    }
+
+    int PrintLines(ListedFiles& listed)
+    {
+        std::string text;
+        for (int position : listed.Positions())
+            text.append(listed.Window().Lines()[static_cast<size_t>(position)]).append("\n");
+        const auto written = WriteStandardOutput(text, "the list");
+        if (!written.ok()) {
+            std::fprintf(stderr, "zarvo attrib: %s\n", written.error().c_str());
+            return 1;
+        }
+        return 0;
+    }
+
+}
+
+CommandSyntax AttribSyntax()
+{
+    CommandSyntax syntax;
+    syntax.name = "attrib";
+    syntax.summary = "Sets or clears the attributes it names on the selected files; without one, lists them.";
+    syntax.usage = { "zarvo attrib [--dir DIR] [--types LIST] [--all] [+r|-r|+h|-h|+s|-s|+a|-a]... MASK..." };
+    syntax.shared = { SharedOption::Types, SharedOption::All };
+    syntax.options = { { "--dir", "DIR", "the directory of the files (default: the working directory)" } };
+    syntax.directoryOption = "--dir";
+    syntax.takesOperands = true;
+    for (const auto& [word, meaning] : AttributeWords())
+        syntax.operandWords.push_back(word);
+    syntax.operands = { { "+r, -r", "", "set or clear read-only; +h -h hidden, +s -s system, +a -a archive" },
+        { "MASK...", "", "the files in DIR: names, or masks with * and ?" } };
+    return syntax;
+}
+
+int RunAttribCommand(const std::vector<std::string>& args, const ResourceModule& module)
+{
+    const CommandSyntax syntax = AttribSyntax();
+    const auto parsed = ParseCommand(args, syntax);
+    if (auto exit = ExitWithoutRunning(parsed, syntax))
+        return *exit;
+    const AttribRequest request = ReadAttribOperands(parsed.value().operands);
+    const auto files = ReadFileMasks(request.masks);
+    if (!files.ok())
+        return ReportUsageFault(UsageFault(syntax, files.error()));
+    ListedFiles listed(module);
+    if (auto entered = listed.List(parsed.value().list); !entered.ok())
+        return entered.error().empty() ? 1 : ReportFailure(syntax, entered.error());
+    const bool whole = listed.Select(files.value());
+    if (request.change.Empty())
+        return PrintLines(listed) == 0 && whole ? 0 : 1;
+    const ChangeOutcome outcome = ChangeAttributes(listed.Positions(), request.change, listed.Context());
+    return whole && outcome == ChangeOutcome::Changed ? 0 : 1;
+}
+
+}

@@ -1,0 +1,40 @@
+#include "ListedFiles.h"
+#include "messages/MessageIds.h"
+#include "stamping/CurDir.h"
+
+namespace zarvo {
+
+ListedFiles::ListedFiles(const ResourceModule& module)
+    : m_messages(module, m_boxes)
+{
+}
+
+Result<void, std::string> ListedFiles::List(const ListOptions& options)
+{
+    TRY(EnterListedDirectory(options));
+    auto curDir = ReadCurDir();
+    if (!curDir.ok())
+        return Failure { std::string("cannot read the current directory: ") + DosErrorText(curDir.error()) };
+    options.ApplyTo(m_catalogue);
+    if (!m_catalogue.ScanDirectory().ok()) {
+        m_messages.ShowMessage(msg::DirectoryUnreadable, m_catalogue.LastScan.directory);
+        return Failure { std::string() };
+    }
+    m_context.emplace(m_catalogue.Table, m_catalogue.Snapshot, curDir.value(), m_window, m_window, m_window,
+        m_window, m_messages, m_input);
+    return {};
+}
+
+bool ListedFiles::Select(const FileMasks& files)
+{
+    const Selection selection = SelectEntries(m_catalogue, files);
+    m_positions = selection.positions;
+    m_window.SetSelection(m_positions);
+    for (const auto& [message, name] : selection.unlisted)
+        m_messages.ShowMessage(message == msg::CannotStamp ? msg::NoListedFile : message, name);
+    if (selection.leftOut > 0)
+        m_messages.ShowMessage(msg::FilesLeftOut, std::to_string(selection.leftOut));
+    return selection.unlisted.empty() && selection.leftOut == 0;
+}
+
+}

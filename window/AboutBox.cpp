@@ -58,7 +58,6 @@ AboutBox::AboutBox(const ResourceModule& module, std::function<std::string()> su
     black.setColor(QPalette::Window, Qt::black);
     m_rule->setPalette(black);
     m_summary = new QLabel("SysInfo", border);
-    m_summary->setAccessibleName("System summary");
     m_ok = new QPushButton("Ok", border);
     m_ok->setDefault(true);
     m_ok->setAutoDefault(true);

@@ -42,7 +42,9 @@ void ZarvoFrame::BuildMenu()
             action->setData(item.id);
             action->setProperty(CommandProperty, item.id);
             const int id = item.id;
-            connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); });
+            // Queued: a command that runs a modal box must not hold up whoever chose it (the menu,
+            // or assistive technology waiting for the answer to its press).
+            connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); }, Qt::QueuedConnection);
             m_actions[id] = action;
         }
     }

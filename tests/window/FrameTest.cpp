@@ -136,9 +136,9 @@ namespace {
     {
         frame.show();
         frame.Action(1041)->trigger();
-        ASSERT_TRUE(frame.Help().isVisible());
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return frame.Help().isVisible(); }));
         frame.Action(24310)->trigger();
-        EXPECT_FALSE(frame.isVisible());
+        EXPECT_TRUE(test::ProcessEventsUntil([&] { return !frame.isVisible(); }));
         EXPECT_FALSE(frame.Help().isVisible());
     }
 
@@ -154,12 +154,15 @@ namespace {
         frame.Action(1031)->trigger();
         frame.Action(1021)->trigger();
         frame.Dispatch(1022); // not the client's: nothing happens
+        // Commands run from the event loop, in the order chosen.
+        EXPECT_TRUE(client->received.empty());
+        EXPECT_TRUE(test::ProcessEventsUntil([&] { return client->received.size() == 2; }));
         EXPECT_EQ(client->received, (std::vector<int> { 1031, 1021 }));
 
         client->mayClose = false;
         frame.Action(1041)->trigger();
         frame.Action(24310)->trigger();
-        EXPECT_EQ(client->closeQuestions, 1);
+        EXPECT_TRUE(test::ProcessEventsUntil([&] { return client->closeQuestions == 1; }));
         EXPECT_TRUE(frame.isVisible());
         EXPECT_TRUE(frame.Help().isVisible()); // the program goes on, and so does its help
         client->mayClose = true;

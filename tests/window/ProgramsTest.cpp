@@ -99,6 +99,17 @@ namespace {
         EXPECT_NE(damaged.err, missing.err);
     }
 
+    // zarvo starts as fast as the tools beside it: the toolkit is the window's alone.
+    TEST_F(ProgramsTest, OnlyTheWindowLinksTheToolkit)
+    {
+        const test::ProgramRun zarvo = test::RunProgram("/usr/bin/ldd", { ZARVO_BINARY }, dir.Path(), scratch);
+        ASSERT_EQ(zarvo.status, 0) << zarvo.err;
+        EXPECT_EQ(zarvo.out.find("libQt"), std::string::npos) << zarvo.out;
+        const test::ProgramRun window = test::RunProgram("/usr/bin/ldd", { ZARVO_WINDOW_BINARY }, dir.Path(), scratch);
+        ASSERT_EQ(window.status, 0) << window.err;
+        EXPECT_NE(window.out.find("libQt6Widgets.so"), std::string::npos) << window.out;
+    }
+
     TEST_F(ProgramsTest, HelpNamesTheWindow)
     {
         const test::ProgramRun run = test::RunProgram(ZARVO_BINARY, { "--help" }, dir.Path(), scratch);

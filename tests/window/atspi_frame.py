@@ -129,11 +129,18 @@ def main():
         if frame is None:
             return 1
         check_menu(frame)
+        # No window manager under this Xvfb: the frame stands where the program put it.
+        extents = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        check((extents.x, extents.y, extents.width, extents.height) == (212, 174, 600, 420),
+              f"the frame stands at (212, 174), 600 x 420 on a 1024 x 768 screen: {extents}")
 
         press(item_named(frame, "About..."))
         about = wait_for(lambda: find_role(app, pyatspi.ROLE_DIALOG, "About Zarvo"))
         check(about is not None, "About... opens the About box")
         if about is not None:
+            box = about.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            check((box.x, box.y, box.width, box.height) == (372, 286, 270, 196),
+                  f"the About box stands at (372, 286), 270 x 196: {box}")
             summary = wait_for(lambda: find_role(about, pyatspi.ROLE_LABEL, None) and next(
                 (label for label in labels(about) if label.startswith("Win Version:  ")), None))
             check(summary is not None and "\nMemory:  " in summary,

@@ -9,7 +9,6 @@
 
 namespace zarvo {
 
-class ClientPlaceholder;
 class ZarvoFrame;
 
 class Zarvo final : public QApplication {

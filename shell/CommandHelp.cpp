@@ -57,11 +57,13 @@ std::string CommandHelp(const CommandSyntax& syntax)
 std::string ProgramHelp(const std::vector<CommandSyntax>& commands)
 {
     std::string text;
-    AppendUsage(text, { "zarvo COMMAND [OPTIONS...]", "zarvo --help | --version" });
+    AppendUsage(text, { "zarvo COMMAND [OPTIONS...]", "zarvo --help | --version", "zarvo" });
     text.append("\nZarvo ").append(ZarvoVersion).append(" stamps files with a chosen last-written date and time.\n\nCommands:\n");
     for (const auto& command : commands)
         AppendRow(text, { command.name, "", command.summary });
-    text.append("\nRun \"zarvo COMMAND --help\" for a command's options.\n"
+    text.append("\nWithout a command, zarvo opens its window (zarvo-window); without a display it lists the\n"
+                "working directory instead.\n"
+                "Run \"zarvo COMMAND --help\" for a command's options.\n"
                 "Exit status: 0 all went well, 1 a file or a check failed, 2 bad usage.\n");
     return text;
 }

@@ -1,6 +1,9 @@
 #include "CommandHelp.h"
 #include "CommandLine.h"
 #include "messages/ProgramVersion.h"
+#include "platform/HostProcess.h"
+#include "platform/HostSpawn.h"
+#include "platform/HostSystem.h"
 #include "resources/ResourceModule.h"
 #include <cstdio>
 #include <string>
@@ -57,6 +60,20 @@ int Help(const std::vector<std::string>& args)
     return PrintHelp(CommandHelp(command->syntax));
 }
 
+// Without a command: the window, from the directory of this program; without a display, the
+// listing of the working directory.
+int StartWindow(const char* argv0, const ResourceModule& module)
+{
+    if (!DisplayAvailable()) {
+        std::fprintf(stderr, "zarvo: no display (DISPLAY and WAYLAND_DISPLAY are unset): listing the working directory\n");
+        return RunListCommand({}, module);
+    }
+    const std::string window = ExecutableDirectory(argv0) + "/zarvo-window";
+    const auto started = ReplaceProcess(window, { window });
+    std::fprintf(stderr, "zarvo: cannot start %s: %s\n", window.c_str(), DosErrorText(started.error()));
+    return 1;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -69,7 +86,7 @@ int main(int argc, char** argv)
     }
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
-        return ProgramFault("no command given");
+        return StartWindow(argv[0], module.value());
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help")
         return Help(args);
     if (args[0] == "--version")

@@ -2,7 +2,10 @@
 # Installs the Debian packages the build and tests need, or names them and stops. The
 # installer's progress goes to standard error.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev libbenchmark-dev tzdata)
+# xvfb, dbus-daemon, at-spi2-core and python3-pyatspi: the test that reads the window through the
+# accessibility bus, as a screen reader does.
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev libbenchmark-dev tzdata
+  xvfb dbus-daemon at-spi2-core python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

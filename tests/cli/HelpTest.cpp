@@ -96,7 +96,6 @@ namespace {
             const char* line;
         };
         const Case cases[] = {
-            { {}, "zarvo: no command given (try zarvo --help)" },
             { { "bogus" }, "zarvo: unknown command 'bogus' (try zarvo --help)" },
             { { "--verbose" }, "zarvo: unknown option '--verbose' (try zarvo --help)" },
             { { "help", "bogus" }, "zarvo: unknown command 'bogus' (try zarvo --help)" },

@@ -1,4 +1,5 @@
 #include "ProgramRun.h"
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,7 +7,7 @@
 namespace zarvo::test {
 
 ProgramRun RunProgram(const std::string& binary, const std::vector<std::string>& args,
-    const std::string& workingDirectory, const std::string& scratchDirectory)
+    const std::string& workingDirectory, const std::string& scratchDirectory, const EnvironmentChange& environment)
 {
     const std::string outPath = scratchDirectory + "/stdout";
     const std::string errPath = scratchDirectory + "/stderr";
@@ -18,6 +19,10 @@ ProgramRun RunProgram(const std::string& binary, const std::vector<std::string>&
             _exit(127);
         dup2(out, 1);
         dup2(err, 2);
+        for (const auto& name : environment.unset)
+            unsetenv(name.c_str());
+        for (const auto& [name, value] : environment.set)
+            setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> argv { const_cast<char*>(binary.c_str()) };
         for (const auto& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));

@@ -1,0 +1,163 @@
+// The two programs as a user starts them: zarvo without a command, zarvo-window without its
+// module, and both installed with cmake --install.
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempDirectory.h"
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace zarvo {
+namespace {
+
+    namespace fs = std::filesystem;
+
+    const test::EnvironmentChange NoDisplay { { "DISPLAY", "WAYLAND_DISPLAY" }, {} };
+    const test::EnvironmentChange SomeDisplay { { "WAYLAND_DISPLAY" }, { { "DISPLAY", ":73" } } };
+
+    class ProgramsTest : public testing::Test {
+    protected:
+        test::TempDirectory dir;
+        const std::string scratch = dir.Path() + "/..";
+        const std::string programs = fs::path(dir.Path()).parent_path() / "programs";
+
+        void SetUp() override
+        {
+            dir.MakeFile("NOTES.TXT", 12);
+            dir.MakeFile("PLAN.DOC", 3000);
+            fs::create_directory(programs);
+        }
+        void TearDown() override { fs::remove_all(programs); }
+
+        // A copy of the built program (and of the module unless told otherwise) in `programs`.
+        std::string Placed(const char* binary, const char* name) const
+        {
+            const std::string copy = programs + "/" + name;
+            fs::copy_file(binary, copy);
+            return copy;
+        }
+    };
+
+    std::string WithoutLastLine(const std::string& text)
+    {
+        size_t end = text.size() > 1 ? text.rfind('\n', text.size() - 2) : std::string::npos;
+        return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+    }
+
+    TEST_F(ProgramsTest, WithoutADisplayZarvoSaysSoAndListsTheWorkingDirectory)
+    {
+        const test::ProgramRun list = test::RunProgram(ZARVO_BINARY, { "list" }, dir.Path(), scratch, NoDisplay);
+        ASSERT_EQ(list.status, 0) << list.err;
+        ASSERT_NE(list.out.find("notes.txt"), std::string::npos) << list.out;
+        const test::EnvironmentChange cases[] = {
+            NoDisplay,
+            { { "WAYLAND_DISPLAY" }, { { "DISPLAY", "" } } }, // set but empty: no display either
+        };
+        for (const auto& environment : cases) {
+            const test::ProgramRun run = test::RunProgram(ZARVO_BINARY, {}, dir.Path(), scratch, environment);
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.err, "zarvo: no display (DISPLAY and WAYLAND_DISPLAY are unset): listing the working directory\n");
+            // The free-space line moves with whatever else writes to the disk meanwhile.
+            EXPECT_EQ(WithoutLastLine(run.out), WithoutLastLine(list.out));
+        }
+    }
+
+    // The window program is started from zarvo's own directory with an argument vector: here a
+    // stand-in that writes down how it was started.
+    TEST_F(ProgramsTest, WithADisplayZarvoStartsTheWindowBesideItself)
+    {
+        const std::string zarvo = Placed(ZARVO_BINARY, "zarvo");
+        Placed(ZARVO_MODULE, "zarvo1.rcc");
+        const std::string window = programs + "/zarvo-window";
+        test::WriteHostFile(window, "#!/bin/sh\necho \"$0|$#|$PWD|$DISPLAY\" > started\n");
+        ASSERT_EQ(chmod(window.c_str(), 0755), 0);
+        for (const auto& display : { SomeDisplay, test::EnvironmentChange { { "DISPLAY" }, { { "WAYLAND_DISPLAY", "wayland-0" } } } }) {
+            const test::ProgramRun run = test::RunProgram(zarvo, {}, dir.Path(), scratch, display);
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out, "");
+            const std::string shownDisplay = display.set[0].first == "DISPLAY" ? ":73" : "";
+            EXPECT_EQ(test::ReadHostFile(dir.HostPath("started")), window + "|0|" + dir.Path() + "|" + shownDisplay + "\n");
+        }
+    }
+
+    TEST_F(ProgramsTest, AWindowProgramThatCannotStartIsReported)
+    {
+        const std::string zarvo = Placed(ZARVO_BINARY, "zarvo");
+        Placed(ZARVO_MODULE, "zarvo1.rcc");
+        const test::ProgramRun run = test::RunProgram(zarvo, {}, dir.Path(), scratch, SomeDisplay);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("zarvo: cannot start " + programs + "/zarvo-window: ", 0), 0u) << run.err;
+    }
+
+    TEST_F(ProgramsTest, TheWindowStopsBeforeAnyWindowWithoutASoundModule)
+    {
+        const std::string window = Placed(ZARVO_WINDOW_BINARY, "zarvo-window");
+        const test::EnvironmentChange offscreen { {}, { { "QT_QPA_PLATFORM", "offscreen" } } };
+        const test::ProgramRun missing = test::RunProgram(window, {}, dir.Path(), scratch, offscreen);
+        EXPECT_EQ(missing.status, 1);
+        EXPECT_EQ(missing.err.rfind("zarvo-window: ", 0), 0u) << missing.err;
+        EXPECT_NE(missing.err.find(programs + "/zarvo1.rcc"), std::string::npos) << missing.err;
+
+        const std::string module = test::ReadHostFile(ZARVO_MODULE);
+        test::WriteHostFile(programs + "/zarvo1.rcc", module.substr(0, module.size() - 7));
+        const test::ProgramRun damaged = test::RunProgram(window, {}, dir.Path(), scratch, offscreen);
+        EXPECT_EQ(damaged.status, 1);
+        EXPECT_EQ(damaged.err.rfind("zarvo-window: ", 0), 0u) << damaged.err;
+        EXPECT_NE(damaged.err, missing.err);
+    }
+
+    // zarvo starts as fast as the tools beside it: the toolkit is the window's alone.
+    TEST_F(ProgramsTest, OnlyTheWindowLinksTheToolkit)
+    {
+        const test::ProgramRun zarvo = test::RunProgram("/usr/bin/ldd", { ZARVO_BINARY }, dir.Path(), scratch);
+        ASSERT_EQ(zarvo.status, 0) << zarvo.err;
+        EXPECT_EQ(zarvo.out.find("libQt"), std::string::npos) << zarvo.out;
+        const test::ProgramRun window = test::RunProgram("/usr/bin/ldd", { ZARVO_WINDOW_BINARY }, dir.Path(), scratch);
+        ASSERT_EQ(window.status, 0) << window.err;
+        EXPECT_NE(window.out.find("libQt6Widgets.so"), std::string::npos) << window.out;
+    }
+
+    TEST_F(ProgramsTest, HelpNamesTheWindow)
+    {
+        const test::ProgramRun run = test::RunProgram(ZARVO_BINARY, { "--help" }, dir.Path(), scratch);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.out.find("       zarvo\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("Without a command, zarvo opens its window (zarvo-window); without a display it lists the\n"
+                               "working directory instead.\n"),
+            std::string::npos)
+            << run.out;
+    }
+
+    TEST_F(ProgramsTest, InstallPlacesBothProgramsTheirFilesAndTheDesktopEntry)
+    {
+        const std::string stage = scratch + "/stage";
+        const test::ProgramRun install = test::RunProgram(CMAKE_COMMAND, { "--install", ZARVO_BUILD_DIR, "--prefix", "/opt/zarvo" },
+            dir.Path(), scratch, { {}, { { "DESTDIR", stage } } });
+        ASSERT_EQ(install.status, 0) << install.out << install.err;
+        const std::string root = stage + "/opt/zarvo";
+        for (const char* file : { "libexec/zarvo/zarvo", "libexec/zarvo/zarvo-window", "libexec/zarvo/zarvo1.rcc",
+                 "libexec/zarvo/zarvo.html", "share/applications/zarvo.desktop", "share/icons/hicolor/64x64/apps/zarvo.png" })
+            EXPECT_TRUE(fs::is_regular_file(root + "/" + file)) << file;
+        for (const char* program : { "zarvo", "zarvo-window" }) {
+            const fs::path link = root + "/bin/" + program;
+            ASSERT_TRUE(fs::is_symlink(link)) << link;
+            EXPECT_EQ(fs::read_symlink(link), fs::path("../libexec/zarvo") / program);
+        }
+        EXPECT_EQ(test::ReadHostFile(root + "/share/icons/hicolor/64x64/apps/zarvo.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+        const std::string desktop = test::ReadHostFile(root + "/share/applications/zarvo.desktop");
+        EXPECT_NE(desktop.find("\nExec=/opt/zarvo/libexec/zarvo/zarvo-window\n"), std::string::npos) << desktop;
+        EXPECT_NE(desktop.find("\nIcon=zarvo\n"), std::string::npos) << desktop;
+        EXPECT_EQ(desktop.rfind("[Desktop Entry]\n", 0), 0u) << desktop;
+
+        // The installed program runs from its link and finds its module.
+        const test::ProgramRun version = test::RunProgram(root + "/bin/zarvo", { "--version" }, dir.Path(), scratch);
+        EXPECT_EQ(version.status, 0) << version.err;
+        EXPECT_EQ(version.out, "zarvo 2.02\n");
+        const test::ProgramRun listing = test::RunProgram(root + "/bin/zarvo", {}, dir.Path(), scratch, NoDisplay);
+        EXPECT_EQ(listing.status, 0) << listing.err;
+        EXPECT_NE(listing.out.find("plan.doc"), std::string::npos) << listing.out;
+        fs::remove_all(stage);
+    }
+
+}
+}

@@ -1,0 +1,182 @@
+#!/usr/bin/python3
+# The frame as assistive technology reads and works it over AT-SPI: the menu's items with their
+# states, "About..." opening the About box with the system summary, "Ok" closing it, and
+# "Exit" ending the program. Runs under its own Xvfb; exit 77 when the accessibility bus cannot
+# be reached.
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+try:
+    import pyatspi
+except ImportError as error:
+    print(f"skipped: pyatspi cannot be imported ({error})")
+    sys.exit(77)
+
+EXPECTED_MENU = [
+    ("File", [("Load...", False), ("Save", False), ("Save As...", False), None, ("Revert", False), None,
+              ("Exit     Alt+F4", True)]),
+    ("View", [("Sort by Name", False), ("Sort by Type", False), ("Sort by Size", False), ("Sort by Date", False), None,
+              ("View All Files", False)]),
+    ("Entries", [("BackUp Entries", False), ("Restore Entries", False), None, ("Copy...", False), ("Move...", False),
+                 ("Delete...", False), ("Rename...", False), None, ("Properties...", False)]),
+    ("Help", [("Index...", True), ("Search for Help...", True), None, ("About...", True)]),
+]
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAILED:", what)
+
+
+def wait_for(find, seconds=10):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    return None
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def find_role(node, role, name=None, depth=0):
+    if node is None or depth > 8:
+        return None
+    if node.getRole() == role and (name is None or node.name == name):
+        return node
+    for child in children(node):
+        found = find_role(child, role, name, depth + 1)
+        if found:
+            return found
+    return None
+
+
+def application():
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+    except Exception:
+        return None
+    return next((app for app in children(desktop) if app is not None and app.name == "Zarvo"), None)
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("click", "press", "Press"):
+            return action.doAction(i)
+    return action.doAction(0)
+
+
+def check_menu(frame):
+    bar = find_role(frame, pyatspi.ROLE_MENU_BAR)
+    check(bar is not None, "the frame has a menu bar")
+    if bar is None:
+        return
+    menus = children(bar)
+    check([m.name for m in menus] == [name for name, _ in EXPECTED_MENU], f"menus {[m.name for m in menus]}")
+    for menu, (name, expected) in zip(menus, EXPECTED_MENU):
+        popup = find_role(menu, pyatspi.ROLE_POPUP_MENU) or menu
+        items = [child for child in children(popup)]
+        shown = []
+        for item in items:
+            if item.getRole() == pyatspi.ROLE_SEPARATOR:
+                shown.append(None)
+            else:
+                shown.append((item.name, item.getState().contains(pyatspi.STATE_SENSITIVE)))
+        check(shown == expected, f"menu {name}: {shown}")
+
+
+def item_named(frame, name):
+    return find_role(frame, pyatspi.ROLE_MENU_ITEM, name)
+
+
+def main():
+    window_program = sys.argv[1]
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                            pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    display = os.read(read_end, 16).decode().strip()
+    if not display:
+        print("skipped: Xvfb did not start")
+        return 77
+    work = tempfile.mkdtemp(prefix="zarvo-atspi-")
+    env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               XDG_CONFIG_HOME=work)
+    env.pop("WAYLAND_DISPLAY", None)
+    window = subprocess.Popen([window_program], env=env, cwd=work)
+    try:
+        try:
+            pyatspi.Registry.getDesktop(0).childCount
+        except Exception as error:
+            print(f"skipped: the accessibility bus cannot be reached ({error})")
+            return 77
+        app = wait_for(application)
+        check(app is not None, "zarvo-window appears on the accessibility bus as Zarvo")
+        if app is None:
+            return 1
+        frame = wait_for(lambda: find_role(app, pyatspi.ROLE_FRAME, "Zarvo"))
+        check(frame is not None, "the frame is named Zarvo")
+        if frame is None:
+            return 1
+        check_menu(frame)
+        # No window manager under this Xvfb: the frame stands where the program put it.
+        extents = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        check((extents.x, extents.y, extents.width, extents.height) == (212, 174, 600, 420),
+              f"the frame stands at (212, 174), 600 x 420 on a 1024 x 768 screen: {extents}")
+
+        press(item_named(frame, "About..."))
+        about = wait_for(lambda: find_role(app, pyatspi.ROLE_DIALOG, "About Zarvo"))
+        check(about is not None, "About... opens the About box")
+        if about is not None:
+            box = about.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            check((box.x, box.y, box.width, box.height) == (372, 286, 270, 196),
+                  f"the About box stands at (372, 286), 270 x 196: {box}")
+            summary = wait_for(lambda: find_role(about, pyatspi.ROLE_LABEL, None) and next(
+                (label for label in labels(about) if label.startswith("Win Version:  ")), None))
+            check(summary is not None and "\nMemory:  " in summary,
+                  f"the About box shows the summary: {summary!r} among {labels(about)!r}")
+            ok = find_role(about, pyatspi.ROLE_PUSH_BUTTON, "Ok")
+            check(ok is not None, "the About box has its Ok button")
+            if ok is not None:
+                press(ok)
+                check(wait_for(lambda: find_role(app, pyatspi.ROLE_DIALOG, "About Zarvo") is None),
+                      "Ok closes the About box")
+
+        press(item_named(frame, "Exit     Alt+F4"))
+        try:
+            status = window.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            status = None
+        check(status == 0, f"Exit ends the program with 0 (got {status})")
+        return 1 if failures else 0
+    finally:
+        if window.poll() is None:
+            window.kill()
+            window.wait()
+        xvfb.terminate()
+        xvfb.wait()
+
+
+def labels(node, depth=0):
+    found = []
+    if depth > 8:
+        return found
+    if node.getRole() == pyatspi.ROLE_LABEL:
+        found.append(node.name)
+    for child in children(node):
+        found.extend(labels(child, depth + 1))
+    return found
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,55 @@
+#include "MenuResource.h"
+
+namespace zarvo {
+
+namespace {
+
+constexpr MenuItem FileItems[] = {
+    { cmd::Load, "&Load..." },
+    { cmd::Save, "&Save" },
+    { cmd::SaveAs, "Save &As..." },
+    { 0, {} },
+    { cmd::Revert, "&Revert" },
+    { 0, {} },
+    { cmd::Exit, "E&xit     Alt+F4" },
+};
+constexpr MenuItem ViewItems[] = {
+    { cmd::SortByName, "Sort by &Name" },
+    { cmd::SortByType, "Sort by &Type" },
+    { cmd::SortBySize, "Sort by &Size" },
+    { cmd::SortByDate, "Sort by &Date" },
+    { 0, {} },
+    { cmd::ViewAllFiles, "View All Files" },
+};
+constexpr MenuItem EntriesItems[] = {
+    { cmd::BackUpEntries, "&BackUp Entries" },
+    { cmd::RestoreEntries, "&Restore Entries" },
+    { 0, {} },
+    { cmd::Copy, "&Copy..." },
+    { cmd::Move, "&Move..." },
+    { cmd::Delete, "&Delete..." },
+    { cmd::Rename, "&Rename..." },
+    { 0, {} },
+    { cmd::Properties, "Properties..." },
+};
+constexpr MenuItem HelpItems[] = {
+    { cmd::HelpIndex, "&Index..." },
+    { cmd::HelpSearch, "&Search for Help..." },
+    { 0, {} },
+    { cmd::About, "&About..." },
+};
+constexpr MenuPopup Popups[] = {
+    { "&File", FileItems },
+    { "&View", ViewItems },
+    { "&Entries", EntriesItems },
+    { "&Help", HelpItems },
+};
+
+}
+
+std::span<const MenuPopup> FrameMenuResource()
+{
+    return Popups;
+}
+
+}

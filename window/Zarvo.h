@@ -1,0 +1,39 @@
+#pragma once
+// The application: made after the resource module is loaded, it reads the system colours from
+// its palette, then builds the frame around its client and runs until the frame closes.
+#include "SystemColours.h"
+#include "resources/ResourceModule.h"
+#include <QApplication>
+#include <memory>
+#include <string>
+
+namespace zarvo {
+
+class ZarvoFrame;
+
+class Zarvo final : public QApplication {
+    Q_OBJECT
+public:
+    // `programDirectory`: where the program's files stand (the help document among them).
+    Zarvo(int& argc, char** argv, const ResourceModule& module, std::string programDirectory);
+    ~Zarvo() override;
+
+    // Builds the frame and its client and makes the frame the main window.
+    void InitMainWindow();
+    // InitMainWindow, the frame shown, then the event loop; its result is the exit code.
+    int Run();
+
+    const SystemColours& Colours() const { return m_colours; }
+    ZarvoFrame* Frame() const { return m_frame.get(); }
+
+private:
+    const ResourceModule& m_module;
+    std::string m_programDirectory;
+    SystemColours m_colours;
+    std::unique_ptr<ZarvoFrame> m_frame;
+};
+
+// The help document beside the program.
+QString HelpDocumentPath(const std::string& programDirectory);
+
+}

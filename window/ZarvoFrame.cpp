@@ -1,0 +1,129 @@
+#include "ZarvoFrame.h"
+#include "AboutBox.h"
+#include "HelpWindow.h"
+#include "MenuResource.h"
+#include "ModuleImages.h"
+#include "Placement.h"
+#include "SystemSummary.h"
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace zarvo {
+
+ZarvoFrame::ZarvoFrame(const ResourceModule& module, const QString& helpDocument, QWidget* client, FrameClient& commands)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_module(module)
+    , m_client(commands)
+    , m_help(new HelpWindow(helpDocument, this))
+    , m_summary([&module] { return SystemSummaryText(CurrentSystemFigures(), module); })
+{
+    setWindowTitle(Title);
+    setAccessibleName(Title);
+    setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(ModulePicture(module, "Stamp"), 64))));
+    setCentralWidget(client);
+    BuildMenu();
+    UpdateCommands();
+    // The frame keeps its size whatever its client's: no sizing border.
+    setFixedSize(600, 420);
+}
+
+void ZarvoFrame::BuildMenu()
+{
+    for (const MenuPopup& popup : FrameMenuResource()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.text.data(), static_cast<int>(popup.text.size())));
+        for (const MenuItem& item : popup.items) {
+            if (item.id == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size())));
+            action->setData(item.id);
+            action->setProperty(CommandProperty, item.id);
+            const int id = item.id;
+            // Queued: a command that runs a modal box must not hold up whoever chose it (the menu,
+            // or assistive technology waiting for the answer to its press).
+            connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); }, Qt::QueuedConnection);
+            m_actions[id] = action;
+        }
+    }
+}
+
+bool ZarvoFrame::HandlesItself(int id) const
+{
+    return id == cmd::Exit || id == cmd::HelpIndex || id == cmd::HelpSearch || id == cmd::About;
+}
+
+void ZarvoFrame::UpdateCommands()
+{
+    for (const auto& [id, action] : m_actions)
+        action->setEnabled(HandlesItself(id) || m_client.HandlesCommand(id));
+}
+
+QAction* ZarvoFrame::Action(int id) const
+{
+    const auto found = m_actions.find(id);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+void ZarvoFrame::Dispatch(int id)
+{
+    switch (id) {
+    case cmd::Exit:
+        close();
+        return;
+    case cmd::HelpIndex:
+        m_help->ShowIndex();
+        return;
+    case cmd::HelpSearch:
+        m_help->ShowSearch();
+        return;
+    case cmd::About:
+        ShowAbout();
+        return;
+    default:
+        if (m_client.HandlesCommand(id))
+            m_client.Command(id);
+    }
+}
+
+void ZarvoFrame::ShowAbout()
+{
+    AboutBox about(m_module, m_summary, this);
+    about.exec();
+}
+
+// The program's title alone, or "Zarvo - WORK.ZVS" once a document is current; a positive index
+// is added after a colon.
+void ZarvoFrame::SetDocTitle(std::string_view docTitle, int index)
+{
+    if (index < 0)
+        return;
+    QString caption = Title;
+    if (!docTitle.empty())
+        caption += " - " + QString::fromUtf8(docTitle.data(), static_cast<int>(docTitle.size()));
+    if (index > 0)
+        caption += ":" + QString::number(index);
+    setWindowTitle(caption);
+}
+
+void ZarvoFrame::PlaceOn(const QScreen& screen)
+{
+    const QRect area = screen.geometry();
+    const Placement place = FramePlacement(area.width(), area.height());
+    move(area.x() + place.x, area.y() + place.y);
+}
+
+// The client decides whether the program may close; closing ends the help window too.
+void ZarvoFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_client.CanClose()) {
+        event->ignore();
+        return;
+    }
+    m_help->Quit();
+    event->accept();
+}
+
+}

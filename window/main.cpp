@@ -1,0 +1,23 @@
+// zarvo-window: the window of Zarvo. Nothing is shown unless the resource module is sound.
+#include "Zarvo.h"
+#include "platform/HostProcess.h"
+#include "resources/ModulePictures.h"
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    using namespace zarvo;
+    auto module = ResourceModule::Load(argv[0]);
+    if (!module.ok()) {
+        std::fprintf(stderr, "zarvo-window: %s\n", module.error().c_str());
+        return 1;
+    }
+    // The window draws the pictures: a picture it could misread stops it here.
+    const auto pictures = resources::CheckModulePictures(module.value());
+    if (!pictures.ok()) {
+        std::fprintf(stderr, "zarvo-window: %s\n", pictures.error().c_str());
+        return 1;
+    }
+    Zarvo application(argc, argv, module.value(), ExecutableDirectory(argv[0]));
+    return application.Run();
+}

@@ -1,4 +1,5 @@
 #include "resources/ResourceModule.h"
+#include "tests/support/BuiltModule.h"
 #include "messages/MessageIds.h"
 #include "resources/Bmp.h"
 #include "resources/MessageRules.h"
@@ -17,14 +18,7 @@
 namespace zarvo {
 namespace {
 
-const ResourceModule& BuiltModule()
-{
-    static const auto loaded = ResourceModule::LoadFile(ZARVO_MODULE_FILE);
-    EXPECT_TRUE(loaded.ok()) << loaded.error();
-    if (!loaded.ok())
-        std::abort();
-    return loaded.value();
-}
+using test::BuiltModule;
 
 TEST(ResourceModuleTest, EveryTextHasTheArgumentsItsUseNeeds)
 {

@@ -1,6 +1,6 @@
 // The About box's summary: the old system's flags and figures from this host's, and their text.
 #include "messages/MessageIds.h"
-#include "resources/ResourceModule.h"
+#include "tests/support/BuiltModule.h"
 #include "window/SystemSummary.h"
 #include <fstream>
 #include <gtest/gtest.h>
@@ -9,17 +9,6 @@
 
 namespace zarvo {
 namespace {
-
-    const ResourceModule& Module()
-    {
-        static const ResourceModule module = [] {
-            auto loaded = ResourceModule::LoadFile(ZARVO_MODULE);
-            if (!loaded.ok())
-                throw std::runtime_error(loaded.error());
-            return loaded.release_value();
-        }();
-        return module;
-    }
 
     class NamedStrings final : public ResourceStrings {
     public:
@@ -36,7 +25,7 @@ namespace {
     TEST(SystemSummaryTest, TheTextHasTheSixLinesInTheirFormat)
     {
         const SystemFigures figures { 3, 10, Linux486, 63, 7, 2290 };
-        EXPECT_EQ(SystemSummaryText(figures, Module()),
+        EXPECT_EQ(SystemSummaryText(figures, test::BuiltModule()),
             "Win Version:  3.10\n"
             "Win Mode:  Enhanced\n"
             "CPU Type:  80486\n"
@@ -48,7 +37,7 @@ namespace {
     TEST(SystemSummaryTest, LargeMemoryFiguresArePrintedWhole)
     {
         const SystemFigures figures { 6, 12, winflags::ProtectedMode | winflags::Enhanced, 100, 0, 137438953472ull };
-        EXPECT_EQ(SystemSummaryText(figures, Module()),
+        EXPECT_EQ(SystemSummaryText(figures, test::BuiltModule()),
             "Win Version:  6.12\nWin Mode:  Enhanced\nCPU Type:  Other\nUSER Heap:  100% Free\n"
             "GDI Heap:  0% Free\nMemory:  137438953472 KB Free");
     }
@@ -143,7 +132,7 @@ namespace {
         }
         ASSERT_GT(meminfo["MemTotal:"], 0);
 
-        const std::string text = SystemSummaryText(CurrentSystemFigures(), Module());
+        const std::string text = SystemSummaryText(CurrentSystemFigures(), test::BuiltModule());
         int shownMajor = -1, shownMinor = -1, user = -1, gdi = -1;
         char mode[16] = {}, cpu[16] = {};
         long long freeKb = -1;

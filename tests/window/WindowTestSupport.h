@@ -1,23 +1,12 @@
 #pragma once
 // The module the build made, and waiting for the event loop in the window's tests.
-#include "resources/ResourceModule.h"
+#include "tests/support/BuiltModule.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <functional>
 #include <stdexcept>
 
 namespace zarvo::test {
-
-inline const ResourceModule& BuiltModule()
-{
-    static const ResourceModule module = [] {
-        auto loaded = ResourceModule::LoadFile(ZARVO_MODULE);
-        if (!loaded.ok())
-            throw std::runtime_error(loaded.error());
-        return loaded.release_value();
-    }();
-    return module;
-}
 
 // Runs the event loop until `done` holds or `limitMs` have passed; whether it held.
 inline bool ProcessEventsUntil(const std::function<bool()>& done, int limitMs = 5000)

@@ -12,11 +12,15 @@ int RunListCommand(const std::vector<std::string>& args, const ResourceModule& m
 int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& module);
 int RunBackupCommand(const std::vector<std::string>& args, const ResourceModule& module);
 int RunRestoreCommand(const std::vector<std::string>& args, const ResourceModule& module);
+int RunCopyCommand(const std::vector<std::string>& args, const ResourceModule& module);
+int RunMoveCommand(const std::vector<std::string>& args, const ResourceModule& module);
 
 // What each command takes, for its parser and its --help.
 CommandSyntax ListSyntax();
 CommandSyntax StampSyntax();
 CommandSyntax BackupSyntax();
 CommandSyntax RestoreSyntax();
+CommandSyntax CopySyntax();
+CommandSyntax MoveSyntax();
 
 }

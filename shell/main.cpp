@@ -22,6 +22,8 @@ const std::vector<Command>& Commands()
         { StampSyntax(), RunStampCommand },
         { BackupSyntax(), RunBackupCommand },
         { RestoreSyntax(), RunRestoreCommand },
+        { CopySyntax(), RunCopyCommand },
+        { MoveSyntax(), RunMoveCommand },
     };
     return commands;
 }

@@ -2,8 +2,6 @@
 #include "catalogue/Formatting.h"
 #include "platform/DosAttributes.h"
 #include "platform/DosDrives.h"
-#include "platform/DosFileOps.h"
-#include "platform/HostFileInfo.h"
 #include "platform/HostPaths.h"
 #include <cctype>
 
@@ -39,7 +37,9 @@ CopyEngine::CopyEngine(CopyRunSetup setup, CopyQuestions& questions, CopyProgres
     m_destShown = toFile ? AbbreviatePath(30, 3, destination) : AbbreviatePath(21, 2, destination);
     // The destination is looked up once; every file then goes straight to it.
     if (auto host = HostPathOf(m_setup.destination); host.ok()) {
-        m_destHostDirectory = toFile ? ParentHostPath(host.value()) : host.value();
+        auto directory = DestinationDirectory::Open(toFile ? ParentHostPath(host.value()) : host.value());
+        if (directory.ok())
+            m_destDirectory.emplace(directory.release_value());
         if (toFile)
             m_destHostName = std::string(HostBaseName(host.value()));
     }
@@ -104,9 +104,9 @@ void CopyEngine::CancelRun()
 void CopyEngine::SpaceCheck()
 {
     for (;;) {
-        auto free = GetFreeSpaceAt(m_destHostDirectory);
         // Where the space cannot be asked, the create that follows says what is wrong.
-        if (m_destHostDirectory.empty() || !free.ok() || static_cast<uint64_t>(Entry().Size) <= free.value()) {
+        auto free = m_destDirectory ? m_destDirectory->FreeSpace() : DosResult<uint64_t>(DosError::PathNotFound);
+        if (!free.ok() || static_cast<uint64_t>(Entry().Size) <= free.value()) {
             CopyEntry();
             return;
         }
@@ -132,9 +132,12 @@ void CopyEngine::CopyEntry()
     m_view.SetField(CopyField::Source, sourceShown);
     m_view.SetField(CopyField::Destination, destShown);
     const SnapshotEntry* source = m_setup.snapshot.FindShownName(Entry().Name);
-    if (!m_destHostDirectory.empty() && source) {
+    m_destHolds = NameHolds::AFile;
+    if (m_destDirectory && source) {
         std::string name = m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(source->hostName);
-        auto existing = ReadHostFileInfo(JoinHostPath(m_destHostDirectory, name));
+        auto existing = m_destDirectory->InfoOf(name);
+        if (!existing.ok() && existing.error() == DosError::FileNotFound)
+            m_destHolds = NameHolds::Nothing;
         if (existing.ok() && existing.value().identity == source->identity) {
             MessageStyle style { MessageButtons::Ok, MessageIcon::Exclamation, DefaultButton::First };
             (void)m_questions.Ask(msg::CopyOntoItself, msg::CopyOntoItselfTail, style, destShown);
@@ -177,10 +180,10 @@ CopyEngine::Next CopyEngine::OpenBoth()
     auto source = entry ? CopySource::Open(m_setup.snapshot, *entry) : DosResult<CopySource>(DosError::FileNotFound);
     if (!source.ok())
         return Failed(msg::CannotOpenSource, SourceShown(), MessageButtons::RetryCancel);
-    auto target = m_destHostDirectory.empty()
+    auto target = !m_destDirectory
         ? DosResult<FileReplacement>(DosError::PathNotFound)
-        : FileReplacement::Begin(m_destHostDirectory,
-              m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName));
+        : FileReplacement::Begin(*m_destDirectory,
+              m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName), m_destHolds);
     if (!target.ok())
         return Failed(msg::CannotCreateTarget, DestinationShown(), MessageButtons::RetryCancel);
     m_source.emplace(source.release_value());
@@ -199,7 +202,7 @@ void CopyEngine::CopyData()
                         : Failed(msg::CannotWriteTarget, DestinationShown(), MessageButtons::OkCancel));
         return;
     }
-    if (moved.value() == CopyStepBytes)
+    if (!moved.value().atEnd)
         return; // more may follow
     Next finished = Finish();
     if (finished == Next::GoOn) {

@@ -7,6 +7,7 @@
 #include "FileOpMode.h"
 #include "catalogue/FileEntry.h"
 #include "platform/CopySource.h"
+#include "platform/DestinationDirectory.h"
 #include "platform/DirectorySnapshot.h"
 #include "platform/FileReplacement.h"
 #include <cstdint>
@@ -73,7 +74,7 @@ private:
     CopyProgressView& m_view;
     std::string m_sourceShown; // the directories as shown, without a final backslash
     std::string m_destShown;
-    std::string m_destHostDirectory; // the destination's host directory; empty when it cannot be reached
+    std::optional<DestinationDirectory> m_destDirectory; // none when it cannot be reached
     std::string m_destHostName;      // ModeDestIsFile: the new file's host name
     size_t m_current { 0 };
     float m_progress { 0 };
@@ -82,6 +83,7 @@ private:
     std::optional<CopySource> m_source;
     std::optional<FileReplacement> m_target;
     std::vector<int> m_copied;
+    NameHolds m_destHolds { NameHolds::AFile }; // what the current entry's destination held
 };
 
 }

@@ -1,6 +1,7 @@
 #include "CopySource.h"
 #include "FaultSeam.h"
 #include "HostErrors.h"
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -18,6 +19,9 @@ DosResult<CopySource> CopySource::Open(const DirectorySnapshot& snapshot, const 
         return LastHostError();
     source.m_identity = { static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino) };
     source.m_modified = st.st_mtim;
+    // A large file is read once from start to end: the kernel may read ahead further.
+    if (st.st_size > (1 << 20))
+        (void)posix_fadvise(source.m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     return source;
 }
 

@@ -296,9 +296,7 @@ DosResult<int> DirectorySnapshot::OpenForReading(const SnapshotEntry& entry) con
         close(fd);
         return DosError::AccessDenied;
     }
-    // Reads block as a file's always did.
-    fcntl(fd, F_SETFL, 0);
-    return fd;
+    return fd; // a regular file never blocks, so the flag may stay
 }
 
 }

@@ -178,14 +178,4 @@ DosResult<DiskSpace> GetDiskSpace(char drive)
     return space;
 }
 
-DosResult<uint64_t> GetFreeSpaceAt(const std::string& hostDirectory)
-{
-    if (DosError fault = TakeFault(DosCall::FreeSpaceAt); fault != DosError::None)
-        return fault;
-    struct statvfs fs {};
-    if (statvfs(hostDirectory.c_str(), &fs) != 0)
-        return LastHostError();
-    return static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize;
-}
-
 }

@@ -2,7 +2,6 @@
 // Whole-file DOS services: existence, delete, rename, attributes, free space.
 #include "DosResult.h"
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace zarvo {
@@ -20,8 +19,5 @@ struct DiskSpace {
 };
 // drive: 'A'..'Z', or 0 for the current drive.
 DosResult<DiskSpace> GetDiskSpace(char drive);
-// The bytes a new file may take on the file system that holds the host directory (64-bit; the
-// drives of a map may span several file systems, so a drive letter is not enough).
-DosResult<uint64_t> GetFreeSpaceAt(const std::string& hostDirectory);
 
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What a host path stands for, read in one look (links followed): no directory search needed.
+// What a name stands for, read in one look (links followed): no directory search needed.
 #include "DosDateTime.h"
 #include "DosResult.h"
 #include "HostDirectory.h"
@@ -25,9 +25,5 @@ struct HostFileInfo {
 
     DosDateTime Words() const { return DosDateTimeFromHostTime(modified); }
 };
-
-// FileNotFound when nothing is there (a dangling link included); AccessDenied for anything but
-// a regular file or a directory.
-DosResult<HostFileInfo> ReadHostFileInfo(const std::string& hostPath);
 
 }

@@ -233,7 +233,9 @@ TEST_F(CopyRunTest, CopiesKeepDateTimeAndAttributes)
 struct SizeCase {
     const char* name;
     size_t size;
-    int steps; // the engine's steps: checking and opening, then one buffer each, the last short
+    // The engine's steps: checking and opening, then at most one buffer each, ending on 32 KiB
+    // blocks of the file, the last one finding the end.
+    int steps;
 };
 
 class SizeTest : public CopyWindow, public testing::WithParamInterface<SizeCase> { };
@@ -253,7 +255,7 @@ TEST_P(SizeTest, CopiesExactlyOneBufferPerStep)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SizeTest,
     testing::Values(SizeCase { "Empty", 0, 2 }, SizeCase { "OneFullBuffer", 65534, 3 },
-        SizeCase { "ThreeBuffersAndAByte", 3 * 65534 + 1, 5 }),
+        SizeCase { "ThreeBuffersAndAByte", 3 * 65534 + 1, 7 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- failures in the middle of a replacement ------------------------------------------------
@@ -313,6 +315,35 @@ TEST_F(ReplacementFailureTest, AFailedRenameKeepsTheOldDestination)
     EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Partial);
     ExpectOldKept();
 }
+
+struct NewDestinationCase {
+    const char* name;
+    DosCall fault; // DosCall::Close: none, the Cancel button instead
+    MessageAnswer answer;
+    FileOpOutcome outcome;
+};
+
+class NewDestinationFailureTest : public CopyWindow, public testing::WithParamInterface<NewDestinationCase> { };
+
+TEST_P(NewDestinationFailureTest, LeavesNoFileBehind)
+{
+    Make("big.bin", 5 * 65534, 'b');
+    dir.MakeDirectory("out");
+    Select({ "big.bin" });
+    if (GetParam().fault == DosCall::Close)
+        dialog.cancelAfterSteps = 3;
+    else
+        InjectFault(GetParam().fault, DosError::GeneralFailure, 2);
+    boxes.answers = { GetParam().answer };
+    EXPECT_EQ(Run(ModeCopy, { "out" }), GetParam().outcome);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.HostPath("out")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, NewDestinationFailureTest,
+    testing::Values(NewDestinationCase { "WriteThenOk", DosCall::CopyWrite, MessageAnswer::Ok, FileOpOutcome::Partial },
+        NewDestinationCase { "ReadThenCancel", DosCall::CopyRead, MessageAnswer::Cancel, FileOpOutcome::Cancelled },
+        NewDestinationCase { "CancelButton", DosCall::Close, MessageAnswer::Ok, FileOpOutcome::Cancelled }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CopyRunTest, ACreateFailureAsksRetryAndARetryCopies)
 {

@@ -484,6 +484,18 @@ TEST_F(CopyRunTest, MoveDeletesOnlyTheSourcesItCopied)
     EXPECT_TRUE(Exists(dir.HostPath("out/a.txt")));
 }
 
+TEST_F(CopyRunTest, ASourceTheMoveCouldNotDeleteIsReported)
+{
+    Make("a.txt", 10, 'a');
+    dir.MakeDirectory("out");
+    Select({ "a.txt" });
+    InjectFault(DosCall::Delete, DosError::AccessDenied);
+    EXPECT_EQ(Run(ModeMove, { "out" }), FileOpOutcome::Partial);
+    EXPECT_EQ(Shown(), (std::vector<std::string> { "90:d:\\work" }));
+    EXPECT_TRUE(Exists(dir.HostPath("a.txt")));
+    EXPECT_TRUE(Exists(dir.HostPath("out/a.txt")));
+}
+
 TEST_F(CopyRunTest, MoveOfEverythingDeletesEverySource)
 {
     Make("a.txt", 10, 'a');

@@ -60,7 +60,7 @@ private:
     void SpaceCheck();
     void Advance();
     void CopyEntry();
-    Next ConfirmReplace(const struct HostFileInfo& existing);
+    Next ConfirmReplace(const HostFileInfo& existing);
     Next OpenBoth();
     void CopyData();
     Next Finish();

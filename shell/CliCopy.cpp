@@ -11,6 +11,7 @@
 #include "platform/HostPaths.h"
 #include "stamping/CurDir.h"
 #include <optional>
+#include <utility>
 
 namespace zarvo {
 

@@ -60,6 +60,9 @@
     ZARVO_MESSAGE(DriveFullTail, 86, EngineSecond)             \
     ZARVO_MESSAGE(CopyOntoItself, 87, EngineFirst)             \
     ZARVO_MESSAGE(CopyOntoItselfTail, 88, EngineSecond)        \
+    ZARVO_MESSAGE(CopyDateNotSet, 89, Shown)                   \
+    ZARVO_MESSAGE(MovedSourceKept, 90, Shown)                  \
+    ZARVO_MESSAGE(AttributesNotStored, 91, Shown)              \
     ZARVO_MESSAGE(ModeEnhanced, 192, Name)                     \
     ZARVO_MESSAGE(ModeStandard, 193, Name)                     \
     ZARVO_MESSAGE(ModeProtected, 194, Name)                    \

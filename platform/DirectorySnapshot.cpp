@@ -126,6 +126,7 @@ std::optional<SnapshotEntry> EntryOf(const HostEntry& host, const EntryStatus& s
     entry.attributes = status.attributes;
     entry.size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
     entry.modified = st.st_mtime;
+    entry.identity = { static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino) };
     return entry;
 }
 
@@ -279,6 +280,23 @@ std::vector<DosStatus> DirectorySnapshot::SetLastWritten(std::span<const Snapsho
         if (statuses[i].ok())
             m_entries[static_cast<size_t>(entries[i] - m_entries.data())].modified = moment.value();
     return statuses;
+}
+
+DosResult<int> DirectorySnapshot::OpenForReading(const SnapshotEntry& entry) const
+{
+    if (!Holds(&entry))
+        return DosError::InvalidParameter;
+    if (entry.kind != EntryKind::File)
+        return DosError::AccessDenied;
+    int fd = openat(m_fd, entry.hostName.data(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return LastHostError();
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return DosError::AccessDenied;
+    }
+    return fd; // a regular file never blocks, so the flag may stay
 }
 
 }

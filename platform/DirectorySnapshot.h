@@ -4,6 +4,7 @@
 #include "DosDateTime.h"
 #include "DosResult.h"
 #include "HostDirectory.h"
+#include "HostFileInfo.h"
 #include <cstdint>
 #include <ctime>
 #include <memory>
@@ -30,6 +31,7 @@ struct SnapshotEntry {
     uint8_t attributes { 0 }; // the DOS attribute byte
     int64_t size { 0 };        // 0 for a directory
     time_t modified { 0 };
+    FileIdentity identity; // of what the entry reaches, links followed
 
     std::string_view ShownName() const { return shown.View(); }
     DosDateTime Words() const { return DosDateTimeFromHostTime(modified); }
@@ -67,6 +69,11 @@ public:
     DosStatus SetLastWritten(const SnapshotEntry& entry, DosDateTime words);
     // The same for several entries (nullptr: FileNotFound), the status of each in their order.
     std::vector<DosStatus> SetLastWritten(std::span<const SnapshotEntry* const> entries, DosDateTime words);
+
+    // The entry's file opened for reading by its name in the directory (links followed), without
+    // blocking on what might have become a pipe; only a regular file is kept. The caller owns
+    // the descriptor.
+    DosResult<int> OpenForReading(const SnapshotEntry& entry) const;
 
 private:
     void IndexShownNames();

@@ -11,6 +11,9 @@ enum class DosCall {
     // The steps of a replacement once its temporary exists.
     ReplaceFileWrite, ReplaceFileSync, ReplaceFileRename,
     EntryStatus, // the status of one entry as a directory is read
+    // The services of a file copy.
+    PathInfo, FreeSpaceAt, CopyOpen, CopyRead, CopyWrite, ReplacementCreate, ReplacementDate,
+    ReplacementAttributes, ReplacementCommit,
 };
 
 // The call fails with `error` after `skip` further successful calls of its kind; `times`

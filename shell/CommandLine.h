@@ -12,6 +12,8 @@ int RunListCommand(const std::vector<std::string>& args, const ResourceModule& m
 int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& module);
 int RunBackupCommand(const std::vector<std::string>& args, const ResourceModule& module);
 int RunRestoreCommand(const std::vector<std::string>& args, const ResourceModule& module);
+int RunCopyCommand(const std::vector<std::string>& args, const ResourceModule& module);
+int RunMoveCommand(const std::vector<std::string>& args, const ResourceModule& module);
 int RunDeleteCommand(const std::vector<std::string>& args, const ResourceModule& module);
 int RunRenameCommand(const std::vector<std::string>& args, const ResourceModule& module);
 int RunAttribCommand(const std::vector<std::string>& args, const ResourceModule& module);
@@ -21,6 +23,8 @@ CommandSyntax ListSyntax();
 CommandSyntax StampSyntax();
 CommandSyntax BackupSyntax();
 CommandSyntax RestoreSyntax();
+CommandSyntax CopySyntax();
+CommandSyntax MoveSyntax();
 CommandSyntax DeleteSyntax();
 CommandSyntax RenameSyntax();
 CommandSyntax AttribSyntax();

@@ -4,8 +4,9 @@
 
 namespace zarvo {
 
-ListedFiles::ListedFiles(const ResourceModule& module)
-    : m_messages(module, m_boxes)
+ListedFiles::ListedFiles(const ResourceModule& module, QuestionPolicy policy)
+    : m_boxes(policy)
+    , m_messages(module, m_boxes)
 {
 }
 

@@ -31,7 +31,8 @@ public:
 
 class ListedFiles {
 public:
-    explicit ListedFiles(const ResourceModule& module);
+    // Questions are answered by `policy`: No and Cancel unless the command was told --yes.
+    explicit ListedFiles(const ResourceModule& module, QuestionPolicy policy = QuestionPolicy::DeclineQuestions);
     ListedFiles(const ListedFiles&) = delete;
     ListedFiles& operator=(const ListedFiles&) = delete;
 
@@ -45,11 +46,13 @@ public:
     const std::vector<int>& Positions() const { return m_positions; }
     FileOpsContext& Context() { return *m_context; }
     ConsoleWindow& Window() { return m_window; }
+    Messages& MessageTexts() { return m_messages; }
+    MessageBoxes& Boxes() { return m_boxes; }
     OperandInputDialog& Input() { return m_input; }
 
 private:
     ConsoleWindow m_window;
-    ConsoleMessageBoxes m_boxes { QuestionPolicy::DeclineQuestions };
+    ConsoleMessageBoxes m_boxes;
     Messages m_messages;
     Catalogue m_catalogue { m_window, m_window, m_window };
     OperandInputDialog m_input;

@@ -25,6 +25,8 @@ const std::vector<Command>& Commands()
         { StampSyntax(), RunStampCommand },
         { BackupSyntax(), RunBackupCommand },
         { RestoreSyntax(), RunRestoreCommand },
+        { CopySyntax(), RunCopyCommand },
+        { MoveSyntax(), RunMoveCommand },
         { DeleteSyntax(), RunDeleteCommand },
         { RenameSyntax(), RunRenameCommand },
         { AttribSyntax(), RunAttribCommand },

@@ -1,0 +1,271 @@
+#include "CopyEngine.h"
+#include "catalogue/Formatting.h"
+#include "platform/DosAttributes.h"
+#include "platform/DosDrives.h"
+#include "platform/HostPaths.h"
+#include <cctype>
+
+namespace zarvo {
+
+namespace {
+
+constexpr uint8_t CopiedAttributeBits = AttrReadOnly | AttrHidden | AttrSystem | AttrArchive;
+constexpr uint8_t AskedAttributeBits = AttrReadOnly | AttrHidden | AttrSystem;
+
+std::string ReplaceQuestion(const std::string& destShown, const HostFileInfo& existing,
+    const std::string& sourceShown, const FileEntry& entry)
+{
+    DosDateTime old = existing.Words();
+    std::string replace = "Replace:\t" + destShown + "\n\t" + FormatThousands(existing.size) + " Bytes   "
+        + FormatDosDateTime(old.date, old.time) + "   " + FormatAttributes(existing.attributes);
+    std::string with = "With:\t" + sourceShown + "\n\t" + FormatThousands(entry.Size) + " Bytes   "
+        + FormatDosDateTime(entry.Date, entry.Time) + "   " + FormatAttributes(entry.Attrib);
+    return replace + "\n\n" + with;
+}
+
+}
+
+CopyEngine::CopyEngine(CopyRunSetup setup, CopyQuestions& questions, CopyProgressView& view)
+    : m_setup(std::move(setup))
+    , m_questions(questions)
+    , m_view(view)
+{
+    std::string source = m_setup.sourceDir;
+    m_sourceShown = AbbreviatePath(21, 2, source);
+    std::string destination = m_setup.destination;
+    bool toFile = m_setup.mode & ModeDestIsFile;
+    m_destShown = toFile ? AbbreviatePath(30, 3, destination) : AbbreviatePath(21, 2, destination);
+    // The destination is looked up once; every file then goes straight to it.
+    if (auto host = HostPathOf(m_setup.destination); host.ok()) {
+        auto directory = DestinationDirectory::Open(toFile ? ParentHostPath(host.value()) : host.value());
+        if (directory.ok())
+            m_destDirectory.emplace(directory.release_value());
+        if (toFile)
+            m_destHostName = std::string(HostBaseName(host.value()));
+    }
+    m_view.SetGauge(0);
+    if (m_setup.positions.empty())
+        m_state = CopyState::Done;
+}
+
+std::string CopyEngine::Caption() const
+{
+    return m_setup.mode & ModeCopy ? "Copying..." : "Moving...";
+}
+
+const FileEntry& CopyEngine::Entry() const
+{
+    return m_setup.table[static_cast<size_t>(m_setup.positions[m_current])];
+}
+
+std::string CopyEngine::EntryName() const
+{
+    std::string name = Entry().Name;
+    LowerCaseAscii(name);
+    return name;
+}
+
+std::string CopyEngine::SourceShown() const
+{
+    return m_sourceShown + "\\" + EntryName();
+}
+
+std::string CopyEngine::DestinationShown() const
+{
+    return m_setup.mode & ModeDestIsFile ? m_destShown : m_destShown + "\\" + EntryName();
+}
+
+CopyState CopyEngine::Step()
+{
+    if (m_state != CopyState::Running)
+        return m_state;
+    switch (m_phase) {
+    case Phase::Checking: SpaceCheck(); break;
+    case Phase::Opening: Resolve(OpenBoth()); break;
+    case Phase::Transferring: CopyData(); break;
+    }
+    return m_state;
+}
+
+void CopyEngine::Cancel()
+{
+    if (m_state == CopyState::Running)
+        CancelRun();
+}
+
+void CopyEngine::CancelRun()
+{
+    m_target.reset(); // abandoned: the name keeps its old file
+    m_source.reset();
+    m_state = CopyState::Cancelled;
+}
+
+// The whole new file must fit where it is written, beside the old one it replaces.
+void CopyEngine::SpaceCheck()
+{
+    for (;;) {
+        // Where the space cannot be asked, the create that follows says what is wrong.
+        auto free = m_destDirectory ? m_destDirectory->FreeSpace() : DosResult<uint64_t>(DosError::PathNotFound);
+        if (!free.ok() || static_cast<uint64_t>(Entry().Size) <= free.value()) {
+            CopyEntry();
+            return;
+        }
+        m_view.SetField(CopyField::State, "Waiting...");
+        m_view.SetField(CopyField::Source, " ");
+        m_view.SetField(CopyField::Destination, " ");
+        const std::string& text = m_setup.destination;
+        char drive = text.size() >= 2 && text[1] == ':' ? text[0] : m_setup.sourceDir[0];
+        std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(drive))));
+        MessageStyle style { MessageButtons::RetryCancel, MessageIcon::Information, DefaultButton::First };
+        if (m_questions.Ask(msg::DriveFull, msg::DriveFullTail, style, letter) != 1) {
+            CancelRun();
+            return;
+        }
+    }
+}
+
+void CopyEngine::CopyEntry()
+{
+    const std::string sourceShown = SourceShown();
+    const std::string destShown = DestinationShown();
+    m_view.SetField(CopyField::State, "Opening...");
+    m_view.SetField(CopyField::Source, sourceShown);
+    m_view.SetField(CopyField::Destination, destShown);
+    const SnapshotEntry* source = m_setup.snapshot.FindShownName(Entry().Name);
+    m_destHolds = NameHolds::AFile;
+    if (m_destDirectory && source) {
+        std::string name = m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(source->hostName);
+        auto existing = m_destDirectory->InfoOf(name);
+        if (!existing.ok() && existing.error() == DosError::FileNotFound)
+            m_destHolds = NameHolds::Nothing;
+        if (existing.ok() && existing.value().identity == source->identity) {
+            MessageStyle style { MessageButtons::Ok, MessageIcon::Exclamation, DefaultButton::First };
+            (void)m_questions.Ask(msg::CopyOntoItself, msg::CopyOntoItselfTail, style, destShown);
+            CancelRun();
+            return;
+        }
+        if (existing.ok() && existing.value().kind == EntryKind::Directory) {
+            Resolve(Failed(msg::CannotCreateTarget, destShown, MessageButtons::RetryCancel));
+            return;
+        }
+        if (existing.ok()) {
+            Next answer = ConfirmReplace(existing.value());
+            if (answer != Next::GoOn) {
+                Resolve(answer);
+                return;
+            }
+        }
+    }
+    Resolve(OpenBoth());
+}
+
+CopyEngine::Next CopyEngine::ConfirmReplace(const HostFileInfo& existing)
+{
+    // A plain file, archive bit or not, is replaced without a question.
+    if (!(existing.attributes & AskedAttributeBits))
+        return Next::GoOn;
+    switch (m_questions.ConfirmReplacement(ReplaceQuestion(DestinationShown(), existing, SourceShown(), Entry()))) {
+    case ReplaceAnswer::Replace: return Next::GoOn;
+    case ReplaceAnswer::Skip: return Next::Skip;
+    case ReplaceAnswer::Cancel: return Next::Cancel;
+    }
+    return Next::Cancel;
+}
+
+CopyEngine::Next CopyEngine::OpenBoth()
+{
+    m_phase = Phase::Opening;
+    m_view.SetField(CopyField::State, "Opening...");
+    const SnapshotEntry* entry = m_setup.snapshot.FindShownName(Entry().Name);
+    auto source = entry ? CopySource::Open(m_setup.snapshot, *entry) : DosResult<CopySource>(DosError::FileNotFound);
+    if (!source.ok())
+        return Failed(msg::CannotOpenSource, SourceShown(), MessageButtons::RetryCancel);
+    auto target = !m_destDirectory
+        ? DosResult<FileReplacement>(DosError::PathNotFound)
+        : FileReplacement::Begin(*m_destDirectory,
+              m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName), m_destHolds);
+    if (!target.ok())
+        return Failed(msg::CannotCreateTarget, DestinationShown(), MessageButtons::RetryCancel);
+    m_source.emplace(source.release_value());
+    m_target.emplace(target.release_value());
+    m_view.SetField(CopyField::State, Caption());
+    m_phase = Phase::Transferring;
+    return Next::GoOn;
+}
+
+void CopyEngine::CopyData()
+{
+    auto moved = m_target->TransferFrom(*m_source, CopyStepBytes);
+    if (!moved.ok()) {
+        bool reading = moved.error().side == TransferSide::Read;
+        Resolve(reading ? Failed(msg::CannotReadSource, SourceShown(), MessageButtons::OkCancel)
+                        : Failed(msg::CannotWriteTarget, DestinationShown(), MessageButtons::OkCancel));
+        return;
+    }
+    if (!moved.value().atEnd)
+        return; // more may follow
+    Next finished = Finish();
+    if (finished == Next::GoOn) {
+        m_copied.push_back(m_setup.positions[m_current]);
+        EndEntry();
+        return;
+    }
+    Resolve(finished);
+}
+
+// The copy gets the source's date and the entry's attributes before it takes the name.
+CopyEngine::Next CopyEngine::Finish()
+{
+    if (!m_target->KeepLastWritten(*m_source).ok())
+        m_questions.Tell(msg::CopyDateNotSet, DestinationShown());
+    uint8_t attributes = static_cast<uint8_t>(Entry().Attrib) & CopiedAttributeBits;
+    DosStatus set = m_target->SetAttributes(attributes);
+    if (!set.ok() && set.error() == DosError::NotSupported) {
+        // Nothing here stores hidden, system or archive: read-only alone is kept; the archive
+        // bit goes unsaid, the others are reported.
+        if (attributes & (AttrHidden | AttrSystem))
+            m_questions.Tell(msg::AttributesNotStored, DestinationShown());
+        set = m_target->SetAttributes(attributes & AttrReadOnly);
+    }
+    if (!set.ok() || !m_target->Commit().ok())
+        return Failed(msg::CannotWriteTarget, DestinationShown(), MessageButtons::OkCancel);
+    return Next::GoOn;
+}
+
+CopyEngine::Next CopyEngine::Failed(MessageId first, const std::string& argument, MessageButtons buttons)
+{
+    MessageStyle style { buttons, MessageIcon::Exclamation, DefaultButton::First };
+    int answer = m_questions.Ask(first, msg::CancelEndsRun, style, argument);
+    if (buttons == MessageButtons::RetryCancel)
+        return answer == 1 ? Next::Retry : Next::Cancel;
+    return answer == -1 ? Next::Cancel : Next::Skip;
+}
+
+void CopyEngine::Resolve(Next next)
+{
+    switch (next) {
+    case Next::GoOn: break;
+    case Next::Retry:
+        // Opened again on the next step; the replacement question is not asked again.
+        m_target.reset();
+        m_source.reset();
+        m_phase = Phase::Opening;
+        break;
+    case Next::Skip: EndEntry(); break;
+    case Next::Cancel: CancelRun(); break;
+    }
+}
+
+void CopyEngine::EndEntry()
+{
+    m_target.reset();
+    m_source.reset();
+    ++m_current;
+    m_progress = 100.0f / static_cast<float>(m_setup.positions.size()) * static_cast<float>(m_current);
+    m_view.SetGauge(static_cast<int>(m_progress));
+    m_phase = Phase::Checking;
+    if (m_current == m_setup.positions.size())
+        m_state = CopyState::Done;
+}
+
+}

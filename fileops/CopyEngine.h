@@ -1,0 +1,89 @@
+#pragma once
+// The copy run: the selected entries copied one after another into the destination, in steps
+// that each move at most one buffer, so that a window keeps its message loop, gauge and Cancel
+// within a large file and the command line drives the same steps in a loop.
+#include "CopyProgressView.h"
+#include "CopyQuestions.h"
+#include "FileOpMode.h"
+#include "catalogue/FileEntry.h"
+#include "platform/CopySource.h"
+#include "platform/DestinationDirectory.h"
+#include "platform/DirectorySnapshot.h"
+#include "platform/FileReplacement.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zarvo {
+
+// The transfer buffer of one step.
+constexpr uint32_t CopyStepBytes = 65534;
+
+struct CopyRunSetup {
+    const EntryTable& table;
+    const DirectorySnapshot& snapshot; // the listing the table came from: every source resolves here
+    std::string sourceDir;             // CurDir, no final backslash
+    std::string destination;           // as ResolveDestination completed it
+    std::vector<int> positions;        // the selected entries, ascending
+    FileOpMode mode { ModeCopy };      // ModeCopy or ModeMove, perhaps with ModeDestIsFile
+};
+
+enum class CopyState { Running, Done, Cancelled };
+
+class CopyEngine {
+public:
+    CopyEngine(CopyRunSetup setup, CopyQuestions& questions, CopyProgressView& view);
+
+    // One step of the run; Running while there is more to do.
+    CopyState Step();
+    // The Cancel button, between steps: the file being written is abandoned, its old one kept.
+    void Cancel();
+    CopyState State() const { return m_state; }
+    // The positions whose copies completed, in order: what a Move may delete.
+    const std::vector<int>& Copied() const { return m_copied; }
+    // Every entry was copied: none skipped, none cancelled.
+    bool CopiedAll() const { return m_state == CopyState::Done && m_copied.size() == m_setup.positions.size(); }
+    // The caption: "Copying..." or "Moving...".
+    std::string Caption() const;
+
+private:
+    enum class Phase { Checking, Opening, Transferring };
+    // What one question or failure leaves the entry to.
+    enum class Next { GoOn, Retry, Skip, Cancel };
+
+    const FileEntry& Entry() const;
+    std::string EntryName() const; // lower case, as the list shows it
+    std::string SourceShown() const;
+    std::string DestinationShown() const;
+
+    void SpaceCheck();
+    void Advance();
+    void CopyEntry();
+    Next ConfirmReplace(const HostFileInfo& existing);
+    Next OpenBoth();
+    void CopyData();
+    Next Finish();
+    Next Failed(MessageId first, const std::string& argument, MessageButtons buttons);
+    void Resolve(Next next);
+    void EndEntry();
+    void CancelRun();
+
+    CopyRunSetup m_setup;
+    CopyQuestions& m_questions;
+    CopyProgressView& m_view;
+    std::string m_sourceShown; // the directories as shown, without a final backslash
+    std::string m_destShown;
+    std::optional<DestinationDirectory> m_destDirectory; // none when it cannot be reached
+    std::string m_destHostName;      // ModeDestIsFile: the new file's host name
+    size_t m_current { 0 };
+    float m_progress { 0 };
+    CopyState m_state { CopyState::Running };
+    Phase m_phase { Phase::Checking };
+    std::optional<CopySource> m_source;
+    std::optional<FileReplacement> m_target;
+    std::vector<int> m_copied;
+    NameHolds m_destHolds { NameHolds::AFile }; // what the current entry's destination held
+};
+
+}

@@ -1,0 +1,85 @@
+#include "FileOpCommand.h"
+#include "DeleteSelected.h"
+#include "ResolveDestination.h"
+#include "catalogue/Formatting.h"
+#include "catalogue/FreeSpaceText.h"
+
+namespace zarvo {
+
+namespace {
+
+std::string NamesText(const std::vector<int>& positions, const EntryTable& table)
+{
+    std::string names;
+    for (int position : positions) {
+        if (!names.empty())
+            names += ' ';
+        names += table[static_cast<size_t>(position)].Name;
+    }
+    return names;
+}
+
+FileOpOutcome CopyOrMove(const std::vector<int>& positions, std::string destination, FileOpMode mode,
+    FileOpsContext& context, CopyDialog& dialog)
+{
+    CopyEngine engine({ context.table, context.snapshot, context.curDir, std::move(destination), positions, mode },
+        dialog.Questions(), dialog.View());
+    CopyState end = dialog.Run(engine);
+    if (end == CopyState::Cancelled)
+        return FileOpOutcome::Cancelled;
+    bool whole = engine.CopiedAll();
+    // Exactly the sources whose copies completed; nothing after a Cancel.
+    if ((mode & ModeMove) && !engine.Copied().empty()
+        && DeleteSelected(engine.Copied(), context) != DeleteOutcome::Deleted) {
+        std::string shown = context.curDir;
+        context.messages.ShowMessage(msg::MovedSourceKept, AbbreviatePath(40, 4, shown));
+        whole = false;
+    }
+    return whole ? FileOpOutcome::Completed : FileOpOutcome::Partial;
+}
+
+}
+
+FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, FileOpsContext& context, CopyDialog& dialog)
+{
+    context.cursor.ShowWaitCursor();
+    const std::vector<int> positions = context.list.SelectedPositions();
+    std::string names = NamesText(positions, context.table);
+    context.cursor.ShowArrowCursor();
+    if (positions.empty())
+        return FileOpOutcome::NothingSelected;
+    std::string promptPath = context.curDir;
+    InputRequest request { std::string(caption), AbbreviatePath(40, 4, promptPath), names, "", 66, mode };
+    FileOpOutcome outcome = FileOpOutcome::NotConfirmed;
+    for (;;) {
+        auto typed = context.input.Run(request);
+        if (!typed)
+            return outcome; // no refresh after a first Cancel; after a refused destination, one
+        if (mode & ModeDelete) {
+            outcome = DeleteSelected(positions, context) == DeleteOutcome::Deleted ? FileOpOutcome::Completed
+                                                                                  : FileOpOutcome::Partial;
+            break;
+        }
+        std::string destination = *typed;
+        LowerCaseAscii(destination);
+        FileOpMode runMode = mode;
+        if (ResolveDestination(destination, static_cast<int>(positions.size()), runMode, context.curDir)
+            == DestinationUse::Usable) {
+            outcome = CopyOrMove(positions, destination, runMode, context, dialog);
+            break;
+        }
+        std::string shown = destination;
+        MessageStyle style { MessageButtons::RetryCancel, MessageIcon::Exclamation, DefaultButton::First };
+        if (context.messages.AskMessage(msg::AskDestination, msg::DestinationTail, style,
+                AbbreviatePath(40, 4, shown)) != 1) {
+            outcome = FileOpOutcome::DestinationRefused;
+            break;
+        }
+        request.newText = destination; // the input dialog opens again with the resolved text
+    }
+    context.refresh.RequestRefresh();
+    ShowFreeSpace(context.status);
+    return outcome;
+}
+
+}

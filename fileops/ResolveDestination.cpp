@@ -1,0 +1,73 @@
+#include "ResolveDestination.h"
+#include "platform/DosAttributes.h"
+#include "platform/DosFileOps.h"
+#include <cctype>
+
+namespace zarvo {
+
+namespace {
+
+bool HasDrive(const std::string& text)
+{
+    return text.size() >= 2 && text[1] == ':' && std::isalpha(static_cast<unsigned char>(text[0]));
+}
+
+bool IsDriveOnly(const std::string& text)
+{
+    return HasDrive(text) && (text.size() == 2 || (text.size() == 3 && text[2] == '\\'));
+}
+
+bool IsDirectory(const std::string& dosPath)
+{
+    auto attributes = GetFileAttributes(dosPath);
+    return attributes.ok() && (attributes.value() & AttrDirectory);
+}
+
+// The directory that would hold the one entry's new file.
+std::string HoldingDirectory(const std::string& typed)
+{
+    size_t cut = typed.rfind('\\');
+    if (cut == std::string::npos)
+        return typed.substr(0, 2); // "a:new.txt": the drive's current directory
+    std::string directory = typed.substr(0, cut);
+    if (directory.empty() || (HasDrive(directory) && directory.size() == 2))
+        directory += '\\'; // a root: "\new" and "c:\new" test the root
+    return directory;
+}
+
+std::string Completed(const std::string& typed, const std::string& curDir)
+{
+    if (HasDrive(typed))
+        return typed;
+    if (!typed.empty() && typed[0] == '\\')
+        return curDir.substr(0, 2) + typed; // the root of the current drive
+    if (typed.size() >= 3 && typed[2] == '\\')
+        return typed; // "..\temp" stays as typed
+    return curDir + "\\" + typed;
+}
+
+}
+
+DestinationUse ResolveDestination(std::string& destination, int count, FileOpMode& mode, const std::string& curDir)
+{
+    const std::string typed = destination;
+    destination = Completed(typed, curDir);
+    if (typed.empty() || typed.find_first_of("*?") != std::string::npos)
+        return DestinationUse::Unusable;
+    if (IsDirectory(typed))
+        return DestinationUse::Usable;
+    if (IsDriveOnly(typed))
+        return DestinationUse::Unusable; // a drive that is not there: a present one is a directory
+    if (count > 1)
+        return DestinationUse::Unusable; // several files need an existing directory
+    if (!HasDrive(typed) && typed.find('\\') == std::string::npos) {
+        mode |= ModeDestIsFile;
+        return DestinationUse::Usable;
+    }
+    if (!IsDirectory(HoldingDirectory(typed)))
+        return DestinationUse::Unusable;
+    mode |= ModeDestIsFile;
+    return DestinationUse::Usable;
+}
+
+}

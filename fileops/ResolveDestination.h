@@ -1,0 +1,20 @@
+#pragma once
+// The destination the user typed for Copy or Move, checked and completed to a DOS path.
+#include "FileOpMode.h"
+#include <string>
+
+namespace zarvo {
+
+enum class DestinationUse {
+    Usable,   // an existing directory, or a new name for the one entry (mode tells which)
+    Unusable, // messages 66 and 74, with the completed text
+};
+
+// `destination` is lower case as typed; it becomes the completed path, against `curDir` (the
+// listed directory, no final backslash). Adds ModeDestIsFile to `mode` when the destination is
+// the one entry's new file. A drive is only a letter and a colon, with or without '\'; '\temp'
+// is the root of the current drive; 'a:new.txt' lies in that drive's current directory; a
+// wildcard is never a destination.
+DestinationUse ResolveDestination(std::string& destination, int count, FileOpMode& mode, const std::string& curDir);
+
+}

@@ -1,0 +1,49 @@
+#include "CopySource.h"
+#include "FaultSeam.h"
+#include "HostErrors.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace zarvo {
+
+DosResult<CopySource> CopySource::Open(const DirectorySnapshot& snapshot, const SnapshotEntry& entry)
+{
+    if (DosError fault = TakeFault(DosCall::CopyOpen); fault != DosError::None)
+        return fault;
+    CopySource source;
+    source.m_fd = TRY(snapshot.OpenForReading(entry));
+    struct stat st {};
+    if (fstat(source.m_fd, &st) != 0)
+        return LastHostError();
+    source.m_identity = { static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino) };
+    source.m_modified = st.st_mtim;
+    // A large file is read once from start to end: the kernel may read ahead further.
+    if (st.st_size > (1 << 20))
+        (void)posix_fadvise(source.m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    return source;
+}
+
+CopySource::~CopySource()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+CopySource::CopySource(CopySource&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1))
+    , m_identity(other.m_identity)
+    , m_modified(other.m_modified)
+{
+}
+
+CopySource& CopySource::operator=(CopySource&& other) noexcept
+{
+    std::swap(m_fd, other.m_fd);
+    m_identity = other.m_identity;
+    m_modified = other.m_modified;
+    return *this;
+}
+
+}

@@ -1,0 +1,74 @@
+#pragma once
+// A file written under a name in a directory without touching what the name holds until the
+// new file is complete: the bytes go to a temporary beside it (of the form no listing shows),
+// which takes the name by a rename when committed, and is removed when abandoned. Where the name
+// holds nothing, the file is made under it at once (the directory changes once, not thrice) and
+// removed when abandoned.
+#include "CopySource.h"
+#include "DestinationDirectory.h"
+#include "DosResult.h"
+#include "Result.h"
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zarvo {
+
+// Which side of a transfer step failed.
+enum class TransferSide { Read, Write };
+
+struct Transferred {
+    uint32_t bytes { 0 };
+    bool atEnd { false }; // the source has no more bytes
+};
+
+// What the caller saw under the name; a file that turns up meanwhile is still never touched.
+enum class NameHolds { Nothing, AFile };
+
+struct TransferFailure {
+    TransferSide side { TransferSide::Read };
+    DosError error { DosError::GeneralFailure };
+};
+
+class FileReplacement {
+public:
+    FileReplacement() = default; // nothing open
+    // The temporary in the directory (which must outlive the replacement) for the entry `name`.
+    // Whatever stands under `name` now is not looked at until Commit.
+    static DosResult<FileReplacement> Begin(const DestinationDirectory& directory, std::string_view name,
+        NameHolds holds);
+    ~FileReplacement(); // abandons what was not committed
+    FileReplacement(FileReplacement&& other) noexcept;
+    FileReplacement& operator=(FileReplacement&& other) noexcept;
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // Moves the source's next bytes, at most `most` of them. A step longer than a block ends on a
+    // block boundary of the file, so that the kernel moves whole pages (a step of 65,534 bytes
+    // from offset 0 would split a page at every step, which costs a third more time).
+    Result<Transferred, TransferFailure> TransferFrom(const CopySource& source, uint32_t most);
+    // The source's last-written time, exactly (the access time is left).
+    DosStatus KeepLastWritten(const CopySource& source);
+    // The DOS attributes, as ApplyDosAttributes gives them: NotSupported for hidden, system or
+    // archive where the file system stores none, nothing changed then.
+    DosStatus SetAttributes(uint8_t attributes);
+    // The new file takes the name, over a file that had it; once on the disk when it replaced one,
+    // so that the old contents are never lost to a crash.
+    DosStatus Commit();
+    // Removes the temporary; the name keeps what it had.
+    void Abandon();
+
+private:
+    Result<Transferred, TransferFailure> CopyByRange(const CopySource& source, uint32_t most);
+    Result<Transferred, TransferFailure> CopyByBuffer(const CopySource& source, uint32_t most);
+
+    int m_directory { -1 }; // the destination's, borrowed
+    int m_fd { -1 };
+    std::string m_name;
+    std::string m_temporary; // the name written, until committed; m_name itself when made at once
+    bool m_byRange { true }; // copy_file_range until the file systems refuse it
+    uint64_t m_offset { 0 }; // bytes moved so far
+    bool m_ownerMayWrite { true }; // the temporary's mode as created
+};
+
+}

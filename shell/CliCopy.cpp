@@ -1,0 +1,108 @@
+#include "CommandHelp.h"
+#include "CommandLine.h"
+#include "ConsoleCopyDialog.h"
+#include "ListedFiles.h"
+#include "fileops/FileOpCommand.h"
+#include "platform/DosDrives.h"
+#include "platform/HostPaths.h"
+
+namespace zarvo {
+
+namespace {
+
+    CommandSyntax CopyOrMoveSyntax(const std::string& name, const std::string& summary)
+    {
+        CommandSyntax syntax;
+        syntax.name = name;
+        syntax.summary = summary;
+        syntax.usage = { "zarvo " + name + " [--dir DIR] [--types LIST] [--all] [--yes] MASK... DEST" };
+        syntax.shared = { SharedOption::Types, SharedOption::All };
+        syntax.options = {
+            { "--dir", "DIR", "the directory of the files (default: the working directory)" },
+            { "--yes", "", "replace read-only, hidden and system files (default: keep them)" },
+        };
+        syntax.directoryOption = "--dir";
+        syntax.takesOperands = true;
+        syntax.operands = {
+            { "MASK...", "", "the files in DIR: names, or masks with * and ?" },
+            { "DEST", "", "as typed in the destination field (relative to DIR, a:, c:\\temp, ..\\temp); "
+                          "a path that begins with / is a host path" },
+        };
+        return syntax;
+    }
+
+    // A host path names the DOS path it has under the drive map.
+    Result<std::string, std::string> DestinationAsTyped(const std::string& operand)
+    {
+        if (operand.empty() || operand[0] != '/')
+            return operand;
+        auto dos = DosPathOfHost(operand);
+        if (!dos.ok()) {
+            // A new file's name: its directory's DOS path, and the name as typed.
+            auto directory = DosPathOfHost(ParentHostPath(operand));
+            if (directory.ok()) {
+                std::string joined = directory.value();
+                if (joined.back() != '\\')
+                    joined += '\\';
+                return joined + std::string(HostBaseName(operand));
+            }
+        }
+        if (!dos.ok())
+            return Failure { operand + " lies on no drive: " + DosErrorText(dos.error()) };
+        return dos.value();
+    }
+
+    int RunCopyOrMove(const std::vector<std::string>& args, const ResourceModule& module, const CommandSyntax& syntax,
+        FileOpMode mode)
+    {
+        const auto read = ParseCommand(args, syntax);
+        if (auto exit = ExitWithoutRunning(read, syntax))
+            return *exit;
+        const ParsedCommand& parsed = read.value();
+        if (parsed.operands.size() < 2)
+            return ReportUsageFault(UsageFault(syntax, "give the files, then the destination"));
+        const std::vector<std::string> masks(parsed.operands.begin(), parsed.operands.end() - 1);
+        auto files = ReadFileMasks(masks);
+        if (!files.ok())
+            return ReportUsageFault(UsageFault(syntax, files.error()));
+        const bool yes = parsed.flags.count("--yes") > 0;
+        ListedFiles listed(module, yes ? QuestionPolicy::AnswerYes : QuestionPolicy::DeclineQuestions);
+        if (auto entered = listed.List(parsed.list); !entered.ok())
+            return entered.error().empty() ? 1 : ReportFailure(syntax, entered.error());
+        // Under the drive map, now read: a host destination is absolute, so DIR does not move it.
+        auto destination = DestinationAsTyped(parsed.operands.back());
+        if (!destination.ok())
+            return ReportFailure(syntax, destination.error());
+        const bool selected = listed.Select(files.value());
+        // The destination is typed once; asked again (after a destination message), nobody can
+        // type another, so it is Cancel.
+        listed.Input().answers = { destination.value() };
+        ConsoleCopyDialog dialog(listed.MessageTexts(), listed.Boxes(), yes ? ReplacePolicy::Replace : ReplacePolicy::Keep);
+        FileOpOutcome outcome = FileOpCommand(mode & ModeMove ? "Move" : "Copy", mode, listed.Context(), dialog);
+        bool whole = outcome == FileOpOutcome::Completed && selected;
+        return whole ? 0 : 1;
+    }
+
+}
+
+CommandSyntax CopySyntax()
+{
+    return CopyOrMoveSyntax("copy", "Copies the files that the masks select into a directory, or one file to a new name.");
+}
+
+CommandSyntax MoveSyntax()
+{
+    return CopyOrMoveSyntax("move", "Copies the selected files as copy does, then deletes each source that was copied.");
+}
+
+int RunCopyCommand(const std::vector<std::string>& args, const ResourceModule& module)
+{
+    return RunCopyOrMove(args, module, CopySyntax(), ModeCopy);
+}
+
+int RunMoveCommand(const std::vector<std::string>& args, const ResourceModule& module)
+{
+    return RunCopyOrMove(args, module, MoveSyntax(), ModeMove);
+}
+
+}

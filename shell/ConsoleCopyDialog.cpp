@@ -1,0 +1,82 @@
+#include "ConsoleCopyDialog.h"
+#include "platform/HostTerminal.h"
+
+namespace zarvo {
+
+ConsoleCopyDialog::ConsoleCopyDialog(Messages& messages, MessageBoxes& boxes, ReplacePolicy policy, std::FILE* stream)
+    : m_messages(messages, boxes)
+    , m_boxes(boxes)
+    , m_policy(policy)
+    , m_stream(stream)
+    , m_terminal(stream == stderr && StandardErrorIsTerminal())
+{
+}
+
+CopyState ConsoleCopyDialog::Run(CopyEngine& engine)
+{
+    CopyState end = RunCopySteps(engine);
+    ClearProgress();
+    return end;
+}
+
+ReplaceAnswer ConsoleCopyDialog::ConfirmReplacement(std::string_view question)
+{
+    ClearProgress();
+    // The question as the box shows it, then what the option answered.
+    MessageStyle shown { MessageButtons::Ok, MessageIcon::Question, DefaultButton::First };
+    (void)m_boxes.Show(question, shown);
+    bool replace = m_policy == ReplacePolicy::Replace;
+    std::fprintf(m_stream, "zarvo: %s %s\n", replace ? "Replaced:" : "Kept (--yes replaces it):",
+        m_destination.c_str());
+    std::fflush(m_stream);
+    return replace ? ReplaceAnswer::Replace : ReplaceAnswer::Skip;
+}
+
+int ConsoleCopyDialog::Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument)
+{
+    ClearProgress();
+    return m_messages.Ask(first, second, style, argument);
+}
+
+void ConsoleCopyDialog::Tell(MessageId id, std::string_view argument)
+{
+    ClearProgress();
+    m_messages.Tell(id, argument);
+}
+
+void ConsoleCopyDialog::SetField(CopyField field, std::string_view text)
+{
+    if (field == CopyField::Source)
+        m_source = text;
+    else if (field == CopyField::Destination)
+        m_destination = text;
+    else
+        DrawProgress();
+}
+
+void ConsoleCopyDialog::SetGauge(int percent)
+{
+    m_percent = percent;
+    DrawProgress();
+}
+
+void ConsoleCopyDialog::DrawProgress()
+{
+    if (!m_terminal)
+        return;
+    // "\r" and a cleared line: one line that follows the run.
+    std::fprintf(m_stream, "\r\033[K%3d%% %s", m_percent, m_source.c_str());
+    std::fflush(m_stream);
+    m_drawn = true;
+}
+
+void ConsoleCopyDialog::ClearProgress()
+{
+    if (!m_drawn)
+        return;
+    std::fprintf(m_stream, "\r\033[K");
+    std::fflush(m_stream);
+    m_drawn = false;
+}
+
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The copy dialog on the command line: the steps run in a loop; on a terminal one line of
+// standard error shows the gauge and the current file, elsewhere nothing shows while it works.
+// The replacement question is answered by --yes: Yes with it, No without, and a line says so.
+#include "fileops/CopyDialog.h"
+#include "messages/MessageBoxes.h"
+#include "messages/Messages.h"
+#include <cstdio>
+#include <string>
+
+namespace zarvo {
+
+enum class ReplacePolicy { Replace, Keep };
+
+class ConsoleCopyDialog final : public CopyDialog, public CopyQuestions, public CopyProgressView {
+public:
+    ConsoleCopyDialog(Messages& messages, MessageBoxes& boxes, ReplacePolicy policy, std::FILE* stream = stderr);
+
+    CopyQuestions& Questions() override { return *this; }
+    CopyProgressView& View() override { return *this; }
+    CopyState Run(CopyEngine& engine) override;
+
+    ReplaceAnswer ConfirmReplacement(std::string_view question) override;
+    int Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument) override;
+    void Tell(MessageId id, std::string_view argument) override;
+
+    void SetField(CopyField field, std::string_view text) override;
+    void SetGauge(int percent) override;
+
+private:
+    void ClearProgress();
+    void DrawProgress();
+
+    MessageCopyQuestions m_messages;
+    MessageBoxes& m_boxes;
+    ReplacePolicy m_policy;
+    std::FILE* m_stream;
+    bool m_terminal;
+    bool m_drawn { false };
+    int m_percent { 0 };
+    std::string m_source;
+    std::string m_destination;
+};
+
+}

@@ -1,0 +1,225 @@
+#include "platform/DosAttributes.h"
+#include "platform/DosDrives.h"
+#include "platform/DosFileOps.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempDirectory.h"
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace zarvo::test {
+namespace {
+
+// The program runs in the test's working directory, which holds the sources; C: is the host root.
+class CliCopyTest : public testing::Test {
+protected:
+    void Write(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(dir.HostPath(name), std::ios::binary) << text;
+    }
+    std::string Read(const std::string& name) const
+    {
+        std::ifstream in(dir.HostPath(name), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    bool Exists(const std::string& name) const { return std::filesystem::exists(dir.HostPath(name)); }
+    ProgramRun Zarvo(const std::vector<std::string>& args) const
+    {
+        return RunProgram(ZARVO_BINARY, args, dir.Path(), dir.HostPath(".."));
+    }
+    ProgramRun ZarvoAsNobody(const std::vector<std::string>& args) const
+    {
+        for (const std::string& path : { dir.HostPath(".."), dir.Path() })
+            EXPECT_EQ(chmod(path.c_str(), 0777), 0) << path;
+        std::vector<std::string> command { "--reuid=65534", "--regid=65534", "--clear-groups", ZARVO_BINARY };
+        command.insert(command.end(), args.begin(), args.end());
+        return RunProgram("/usr/bin/setpriv", command, dir.Path(), dir.HostPath(".."));
+    }
+    // The working directory as a DOS path: c:\tmp\zarvo-test-...\work
+    // Its temporary parent shows under an alias.
+    std::string DosWork() const
+    {
+        auto dos = DosPathOfHost(dir.Path());
+        EXPECT_TRUE(dos.ok());
+        std::string path = dos.ok() ? dos.value() : "";
+        for (char& c : path)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return path;
+    }
+    TempDirectory dir;
+};
+
+TEST_F(CliCopyTest, CopiesTheSelectedFilesIntoADirectorySilently)
+{
+    Write("a.txt", "alpha");
+    Write("b.txt", "beta");
+    Write("c.doc", "gamma");
+    dir.MakeDirectory("out");
+    auto run = Zarvo({ "copy", "*.txt", "out" });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Read("out/a.txt"), "alpha");
+    EXPECT_EQ(Read("out/b.txt"), "beta");
+    EXPECT_FALSE(Exists("out/c.doc"));
+}
+
+struct ReplaceRow {
+    const char* name;
+    std::vector<std::string> options;
+    int status;
+    std::string kept;
+    std::vector<std::string> lines; // after the question's line
+};
+
+class CliReplaceTest : public CliCopyTest, public testing::WithParamInterface<ReplaceRow> { };
+
+TEST_P(CliReplaceTest, TheQuestionIsAnsweredByTheOption)
+{
+    Write("a.txt", "new");
+    Write("b.txt", "bee");
+    dir.MakeDirectory("out");
+    Write("out/a.txt", "old");
+    ASSERT_EQ(chmod(dir.HostPath("out/a.txt").c_str(), 0444), 0);
+    std::vector<std::string> args { "copy" };
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+    args.insert(args.end(), { "a.txt", "b.txt", "out" });
+    auto run = Zarvo(args);
+    EXPECT_EQ(run.status, GetParam().status);
+    auto lines = SplitLines(run.err);
+    ASSERT_EQ(lines.size(), 1 + GetParam().lines.size()) << run.err;
+    EXPECT_EQ(lines[0].rfind("zarvo: Replace: c:\\... \\work\\out\\a.txt 3 Bytes", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(" r With: " + DosWork() + "\\a.txt 3 Bytes"), std::string::npos) << lines[0];
+    for (size_t i = 0; i < GetParam().lines.size(); ++i)
+        EXPECT_EQ(lines[i + 1], "zarvo: " + GetParam().lines[i] + "c:\\... \\work\\out\\a.txt");
+    EXPECT_EQ(Read("out/a.txt"), GetParam().kept);
+    EXPECT_EQ(Read("out/b.txt"), "bee"); // the run goes on
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, CliReplaceTest,
+    testing::Values(ReplaceRow { "WithoutYesKeeps", {}, 1, "old", { "Kept (--yes replaces it): " } },
+        ReplaceRow { "WithYesReplaces", { "--yes" }, 0, "new", { "Replaced: " } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedRow {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string line; // {work} stands for the working directory's DOS path
+};
+
+class CliRefusedTest : public CliCopyTest, public testing::WithParamInterface<RefusedRow> { };
+
+TEST_P(CliRefusedTest, SaysWhyAndCopiesNothing)
+{
+    Write("a.txt", "alpha");
+    Write("b.txt", "beta");
+    auto run = Zarvo(GetParam().args);
+    EXPECT_EQ(run.status, GetParam().status);
+    std::string line = GetParam().line;
+    if (auto at = line.find("{work}"); at != std::string::npos)
+        line.replace(at, 6, DosWork());
+    EXPECT_EQ(run.err, line + "\n");
+    EXPECT_EQ(Read("a.txt"), "alpha");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliRefusedTest,
+    testing::Values(
+        RefusedRow { "SeveralToAMissingDirectory", { "copy", "a.txt", "b.txt", "nowhere" }, 1,
+            "zarvo: Cannot copy or move to {work}\\nowhere. Name an existing directory or drive, or a new name for one file." },
+        RefusedRow { "AWildcardDestination", { "copy", "a.txt", "*.txt" }, 1,
+            "zarvo: Cannot copy or move to {work}\\*.txt. Name an existing directory or drive, or a new name for one file." },
+        RefusedRow { "OntoItself", { "move", "a.txt", "." }, 1,
+            "zarvo: {work}\\.\\a.txt is the file being copied. A file cannot be copied onto itself." },
+        RefusedRow { "NoDestination", { "copy", "a.txt" }, 2,
+            "zarvo copy: give the files, then the destination (try zarvo copy --help)" },
+        RefusedRow { "AnUnlistedName", { "copy", "none.txt", "x.txt" }, 1,
+            "zarvo: none.txt names no listed file; nothing was done with it." }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliCopyTest, AnUnlistedNameIsReportedAndTheRestCopied)
+{
+    Write("a.txt", "alpha");
+    dir.MakeDirectory("out");
+    auto run = Zarvo({ "copy", "a.txt", "none.txt", "out" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("none.txt"), std::string::npos) << run.err;
+    EXPECT_EQ(Read("out/a.txt"), "alpha");
+}
+
+TEST_F(CliCopyTest, OneFileToANewNameGivenAsAHostPath)
+{
+    Write("report.txt", "data");
+    dir.MakeDirectory("out");
+    auto run = Zarvo({ "copy", "report.txt", dir.HostPath("out/new.txt") });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Read("out/new.txt"), "data");
+}
+
+TEST_F(CliCopyTest, MoveDeletesTheSourcesItCopiedOnly)
+{
+    Write("a.txt", "alpha");
+    Write("b.txt", "beta");
+    dir.MakeDirectory("out");
+    Write("out/b.txt", "kept");
+    ASSERT_EQ(chmod(dir.HostPath("out/b.txt").c_str(), 0444), 0);
+    auto run = Zarvo({ "move", "a.txt", "b.txt", "out" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(Exists("a.txt"));
+    EXPECT_EQ(Read("out/a.txt"), "alpha");
+    EXPECT_EQ(Read("b.txt"), "beta");
+    EXPECT_EQ(Read("out/b.txt"), "kept");
+}
+
+TEST_F(CliCopyTest, MoveOfEverything)
+{
+    Write("a.txt", "alpha");
+    dir.MakeDirectory("out");
+    auto run = Zarvo({ "move", "--dir", dir.Path(), "a.txt", "out" });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_FALSE(Exists("a.txt"));
+    EXPECT_EQ(Read("out/a.txt"), "alpha");
+}
+
+TEST_F(CliCopyTest, AReadOnlyDestinationIsReplacedByAnUnprivilegedUserWithYes)
+{
+    Write("a.txt", "new");
+    dir.MakeDirectory("out");
+    Write("out/a.txt", "old");
+    ASSERT_EQ(chmod(dir.HostPath("out").c_str(), 0777), 0);
+    ASSERT_EQ(chmod(dir.HostPath("a.txt").c_str(), 0644), 0);
+    ASSERT_EQ(chmod(dir.HostPath("out/a.txt").c_str(), 0444), 0);
+    auto run = ZarvoAsNobody({ "copy", "--yes", "a.txt", "out" });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Read("out/a.txt"), "new");
+}
+
+TEST_F(CliCopyTest, ADestinationAnUnprivilegedUserCannotWriteIsReported)
+{
+    Write("a.txt", "new");
+    dir.MakeDirectory("out");
+    ASSERT_EQ(chmod(dir.HostPath("a.txt").c_str(), 0644), 0);
+    ASSERT_EQ(chmod(dir.HostPath("out").c_str(), 0755), 0);
+    auto run = ZarvoAsNobody({ "copy", "a.txt", "out" });
+    EXPECT_EQ(run.status, 1);
+        // The copy dialog's texts: its directory cut to the last two components.
+    EXPECT_EQ(run.err, "zarvo: Cannot create c:\\... \\work\\out\\a.txt. Cancel ends the run.\n");
+    EXPECT_FALSE(Exists("out/a.txt"));
+}
+
+TEST_F(CliCopyTest, HelpNamesTheOptions)
+{
+    auto run = Zarvo({ "move", "--help" });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("zarvo move [--dir DIR] [--types LIST] [--all] [--yes] MASK... DEST"), std::string::npos);
+    EXPECT_NE(run.out.find("--yes"), std::string::npos);
+}
+
+}
+}

@@ -1,0 +1,514 @@
+#include "CopyWindow.h"
+#include "platform/FaultSeam.h"
+#include "platform/DosAttributes.h"
+#include <filesystem>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace zarvo::test {
+namespace {
+
+using Answers = std::deque<MessageAnswer>;
+
+// --- the gauge ------------------------------------------------------------------------------
+
+struct GaugeCase {
+    const char* name;
+    int entries;
+    std::vector<int> values; // after the starting 0
+};
+
+class GaugeTest : public CopyWindow, public testing::WithParamInterface<GaugeCase> { };
+
+TEST_P(GaugeTest, MovesByWholePercentsToAHundred)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < GetParam().entries; ++i) {
+        names.push_back("f" + std::to_string(i) + ".txt");
+        Make(names.back(), 10);
+    }
+    dir.MakeDirectory("out");
+    Select(names);
+    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Completed);
+    std::vector<int> expected { 0 };
+    expected.insert(expected.end(), GetParam().values.begin(), GetParam().values.end());
+    EXPECT_EQ(dialog.gauge, expected);
+    for (const auto& name : names)
+        EXPECT_EQ(Contents(dir.HostPath("out/" + name)), Contents(dir.HostPath(name))) << name;
+    EXPECT_EQ(refresh.requests, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, GaugeTest,
+    testing::Values(GaugeCase { "Three", 3, { 33, 66, 100 } },
+        GaugeCase { "Seven", 7, { 14, 28, 42, 57, 71, 85, 100 } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- destinations ---------------------------------------------------------------------------
+
+class CopyRunTest : public CopyWindow { };
+
+TEST_F(CopyRunTest, SeveralEntriesToAMissingDirectoryAskWithTheResolvedText)
+{
+    Make("a.txt", 5);
+    Make("b.txt", 5);
+    Select({ "a.txt", "b.txt" });
+    boxes.answers = { MessageAnswer::Retry, MessageAnswer::Cancel };
+    EXPECT_EQ(Run(ModeCopy, { "backup", "backup" }), FileOpOutcome::DestinationRefused);
+    EXPECT_EQ(Shown(), (std::vector<std::string> { "66:d:\\work\\backup:74:%s", "66:d:\\work\\backup:74:%s" }));
+    ASSERT_EQ(input.requests.size(), 2u);
+    EXPECT_EQ(input.requests[1].newText, "d:\\work\\backup");
+    EXPECT_FALSE(Exists(dir.HostPath("backup")));
+    EXPECT_EQ(refresh.requests, 1);
+}
+
+TEST_F(CopyRunTest, RetryAtTheDestinationMessageThenCancelInTheDialogDoesNotRefresh)
+{
+    Make("a.txt", 5);
+    Make("b.txt", 5);
+    Select({ "a.txt", "b.txt" });
+    boxes.answers = { MessageAnswer::Retry };
+    EXPECT_EQ(Run(ModeCopy, { "backup" }), FileOpOutcome::NotConfirmed);
+    EXPECT_EQ(input.requests.size(), 2u);
+    EXPECT_EQ(refresh.requests, 0);
+}
+
+TEST_F(CopyRunTest, CancelInTheInputDialogChangesNothingAndDoesNotRefresh)
+{
+    Make("a.txt", 5);
+    Select({ "a.txt" });
+    EXPECT_EQ(Run(ModeCopy, {}), FileOpOutcome::NotConfirmed);
+    EXPECT_EQ(refresh.requests, 0);
+    EXPECT_EQ(input.requests.at(0).oldText, "a.txt");
+}
+
+TEST_F(CopyRunTest, OneEntryToANewNameInTheCurrentDirectory)
+{
+    Make("report.txt", 1000, 'r');
+    Select({ "report.txt" });
+    EXPECT_EQ(Run(ModeCopy, { "COPY.TXT" }), FileOpOutcome::Completed);
+    EXPECT_EQ(Contents(dir.HostPath("copy.txt")), Contents(dir.HostPath("report.txt")));
+    EXPECT_EQ(dialog.source, "d:\\work\\report.txt");
+    EXPECT_EQ(dialog.destination, "d:\\work\\copy.txt");
+}
+
+TEST_F(CopyRunTest, OneEntryToANewFileInAnotherDirectoryOfTheDrive)
+{
+    Make("report.txt", 1000, 'r');
+    std::filesystem::create_directories(root + "/temp");
+    Select({ "report.txt" });
+    EXPECT_EQ(Run(ModeCopy, { "d:\\temp\\new.txt" }), FileOpOutcome::Completed);
+    EXPECT_EQ(Contents(root + "/temp/new.txt"), Contents(dir.HostPath("report.txt")));
+    EXPECT_EQ(dialog.destination, "d:\\temp\\new.txt");
+}
+
+TEST_F(CopyRunTest, OneEntryToAFileInAMissingDirectoryIsRefused)
+{
+    Make("report.txt", 10);
+    Select({ "report.txt" });
+    boxes.answers = { MessageAnswer::Cancel };
+    EXPECT_EQ(Run(ModeCopy, { "d:\\temp\\new.txt" }), FileOpOutcome::DestinationRefused);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], "66:d:\\temp\\new.txt:74:%s");
+}
+
+TEST_F(CopyRunTest, CopyingIntoADirectoryKeepsTheHostName)
+{
+    Make("Holiday Photo 2024.jpg", 300, 'h');
+    dir.MakeDirectory("out");
+    Select({ "hcrv1i~l.jpg" });
+    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Completed);
+    EXPECT_EQ(Contents(dir.HostPath("out/Holiday Photo 2024.jpg")), Contents(dir.HostPath("Holiday Photo 2024.jpg")));
+    EXPECT_EQ(dialog.destination, "d:\\work\\out\\hcrv1i~l.jpg");
+}
+
+// --- the same file --------------------------------------------------------------------------
+
+struct SameFileCase {
+    const char* name;
+    const char* typed;
+    FileOpMode mode;
+    void (*prepare)(const TempDirectory& dir);
+};
+
+class SameFileTest : public CopyWindow, public testing::WithParamInterface<SameFileCase> { };
+
+TEST_P(SameFileTest, IsRefusedWithNothingCopiedAndTheSourceIntact)
+{
+    Make("data.txt", 70000, 'd');
+    const std::string before = Contents(dir.HostPath("data.txt"));
+    if (GetParam().prepare)
+        GetParam().prepare(dir);
+    Select({ "data.txt" });
+    EXPECT_EQ(Run(GetParam().mode, { GetParam().typed }), FileOpOutcome::Cancelled);
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(Shown()[0].substr(0, 3), "87:");
+    EXPECT_EQ(Contents(dir.HostPath("data.txt")), before);
+    EXPECT_TRUE(Temporaries(dir.Path()).empty());
+    EXPECT_TRUE(Exists(dir.HostPath("data.txt"))); // a Move deletes nothing
+}
+
+INSTANTIATE_TEST_SUITE_P(Destinations, SameFileTest,
+    testing::Values(SameFileCase { "CurrentDirectoryByPath", "d:\\work", ModeCopy, nullptr },
+        SameFileCase { "CurrentDirectoryAsDot", ".", ModeMove, nullptr },
+        SameFileCase { "ThroughTheParent", "..\\work", ModeCopy, nullptr },
+        SameFileCase { "CaseVariantName", "DATA.TXT", ModeCopy, nullptr },
+        SameFileCase { "HardLink", "hard.txt", ModeMove,
+            [](const TempDirectory& dir) {
+                std::filesystem::create_hard_link(dir.HostPath("data.txt"), dir.HostPath("hard.txt"));
+            } },
+        SameFileCase { "SymbolicLink", "soft.txt", ModeCopy,
+            [](const TempDirectory& dir) { std::filesystem::create_symlink("data.txt", dir.HostPath("soft.txt")); } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- replacing ------------------------------------------------------------------------------
+
+struct ReplaceCase {
+    const char* name;
+    MessageAnswer answer;
+    FileOpOutcome outcome;
+    bool replaced;
+    bool nextCopied;
+};
+
+class ReadOnlyDestinationTest : public CopyWindow, public testing::WithParamInterface<ReplaceCase> { };
+
+TEST_P(ReadOnlyDestinationTest, AsksAndDoesWhatTheAnswerSays)
+{
+    Make("a.txt", 100, 'a', AttrArchive);
+    Make("b.txt", 100, 'b');
+    dir.MakeDirectory("out");
+    Make("out/a.txt", 50, 'o', AttrReadOnly);
+    const std::string old = Contents(dir.HostPath("out/a.txt"));
+    Select({ "a.txt", "b.txt" });
+    boxes.answers = { GetParam().answer };
+    EXPECT_EQ(Run(ModeCopy, { "out" }), GetParam().outcome);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text.substr(0, 26), "Replace:\td:\\work\\out\\a.txt");
+    EXPECT_EQ(boxes.shown[0].style.defaultButton, DefaultButton::Second);
+    if (GetParam().replaced) {
+        EXPECT_EQ(Contents(dir.HostPath("out/a.txt")), Contents(dir.HostPath("a.txt")));
+        EXPECT_EQ(AttributesOf("out\\a.txt"), AttrArchive);
+    } else {
+        EXPECT_EQ(Contents(dir.HostPath("out/a.txt")), old);
+        EXPECT_EQ(AttributesOf("out\\a.txt"), AttrReadOnly);
+    }
+    EXPECT_EQ(Exists(dir.HostPath("out/b.txt")), GetParam().nextCopied);
+    EXPECT_TRUE(Temporaries(dir.HostPath("out")).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReadOnlyDestinationTest,
+    testing::Values(ReplaceCase { "Yes", MessageAnswer::Yes, FileOpOutcome::Completed, true, true },
+        ReplaceCase { "No", MessageAnswer::No, FileOpOutcome::Partial, false, true },
+        ReplaceCase { "Cancel", MessageAnswer::Cancel, FileOpOutcome::Cancelled, false, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CopyRunTest, ArchiveOnlyDestinationIsReplacedWithoutAQuestion)
+{
+    Make("a.txt", 100, 'a');
+    dir.MakeDirectory("out");
+    Make("out/a.txt", 500, 'o', AttrArchive);
+    Select({ "a.txt" });
+    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Completed);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(Contents(dir.HostPath("out/a.txt")), Contents(dir.HostPath("a.txt")));
+}
+
+TEST_F(CopyRunTest, CopiesKeepDateTimeAndAttributes)
+{
+    const DosDateTime when { PackDosTime(23, 59, 58), PackDosDate(2001, 12, 31) };
+    Make("kept.txt", 10, 'k', AttrReadOnly | AttrHidden | AttrSystem | AttrArchive, when);
+    Make("plain.txt", 10, 'p', 0, when);
+    dir.MakeDirectory("out");
+    Select({ "kept.txt", "plain.txt" });
+    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Completed);
+    EXPECT_EQ(WordsOf("out\\kept.txt"), when);
+    EXPECT_EQ(AttributesOf("out\\kept.txt"), 0x27);
+    EXPECT_EQ(WordsOf("out\\plain.txt"), when);
+    EXPECT_EQ(AttributesOf("out\\plain.txt"), 0);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// --- sizes and steps ------------------------------------------------------------------------
+
+struct SizeCase {
+    const char* name;
+    size_t size;
+    // The engine's steps: checking and opening, then at most one buffer each, ending on 32 KiB
+    // blocks of the file, the last one finding the end.
+    int steps;
+};
+
+class SizeTest : public CopyWindow, public testing::WithParamInterface<SizeCase> { };
+
+TEST_P(SizeTest, CopiesExactlyOneBufferPerStep)
+{
+    Make("f.bin", GetParam().size, 'f');
+    dir.MakeDirectory("out");
+    Select({ "f.bin" });
+    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Completed);
+    const std::string copy = Contents(dir.HostPath("out/f.bin"));
+    EXPECT_EQ(copy.size(), GetParam().size);
+    EXPECT_TRUE(copy == Contents(dir.HostPath("f.bin")));
+    EXPECT_EQ(dialog.steps, GetParam().steps);
+    EXPECT_EQ(dialog.states, (std::vector<std::string> { "Opening...", "Opening...", "Copying..." }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SizeTest,
+    testing::Values(SizeCase { "Empty", 0, 2 }, SizeCase { "OneFullBuffer", 65534, 3 },
+        SizeCase { "ThreeBuffersAndAByte", 3 * 65534 + 1, 7 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- failures in the middle of a replacement ------------------------------------------------
+
+class ReplacementFailureTest : public CopyWindow {
+protected:
+    void Prepare()
+    {
+        Make("big.bin", 5 * 65534, 'b');
+        dir.MakeDirectory("out");
+        Make("out/big.bin", 1000, 'o');
+        old = Contents(dir.HostPath("out/big.bin"));
+        Select({ "big.bin" });
+    }
+    void ExpectOldKept()
+    {
+        EXPECT_TRUE(Contents(dir.HostPath("out/big.bin")) == old);
+        EXPECT_TRUE(Temporaries(dir.HostPath("out")).empty());
+    }
+    std::string old;
+};
+
+TEST_F(ReplacementFailureTest, AWriteFailureKeepsTheOldDestination)
+{
+    Prepare();
+    InjectFault(DosCall::CopyWrite, DosError::DiskFull, 1);
+    boxes.answers = { MessageAnswer::Ok };
+    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Partial);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], "83:d:\\work\\out\\big.bin:84:%s");
+    ExpectOldKept();
+}
+
+TEST_F(ReplacementFailureTest, AReadFailureWithCancelEndsTheRunAndKeepsTheOldDestination)
+{
+    Prepare();
+    InjectFault(DosCall::CopyRead, DosError::GeneralFailure, 2);
+    boxes.answers = { MessageAnswer::Cancel };
+    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Cancelled);
+    EXPECT_EQ(Shown().at(0), "82:d:\\work\\big.bin:84:%s");
+    ExpectOldKept();
+}
+
+TEST_F(ReplacementFailureTest, TheCancelButtonWithinTheFileKeepsTheOldDestination)
+{
+    Prepare();
+    dialog.cancelAfterSteps = 3;
+    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Cancelled);
+    ExpectOldKept();
+}
+
+TEST_F(ReplacementFailureTest, AFailedRenameKeepsTheOldDestination)
+{
+    Prepare();
+    InjectFault(DosCall::ReplacementCommit, DosError::AccessDenied);
+    boxes.answers = { MessageAnswer::Ok };
+    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Partial);
+    ExpectOldKept();
+}
+
+struct NewDestinationCase {
+    const char* name;
+    DosCall fault; // DosCall::Close: none, the Cancel button instead
+    MessageAnswer answer;
+    FileOpOutcome outcome;
+};
+
+class NewDestinationFailureTest : public CopyWindow, public testing::WithParamInterface<NewDestinationCase> { };
+
+TEST_P(NewDestinationFailureTest, LeavesNoFileBehind)
+{
+    Make("big.bin", 5 * 65534, 'b');
+    dir.MakeDirectory("out");
+    Select({ "big.bin" });
+    if (GetParam().fault == DosCall::Close)
+        dialog.cancelAfterSteps = 3;
+    else
+        InjectFault(GetParam().fault, DosError::GeneralFailure, 2);
+    boxes.answers = { GetParam().answer };
+    EXPECT_EQ(Run(ModeCopy, { "out" }), GetParam().outcome);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.HostPath("out")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, NewDestinationFailureTest,
+    testing::Values(NewDestinationCase { "WriteThenOk", DosCall::CopyWrite, MessageAnswer::Ok, FileOpOutcome::Partial },
+        NewDestinationCase { "ReadThenCancel", DosCall::CopyRead, MessageAnswer::Cancel, FileOpOutcome::Cancelled },
+        NewDestinationCase { "CancelButton", DosCall::Close, MessageAnswer::Ok, FileOpOutcome::Cancelled }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CopyRunTest, ACreateFailureAsksRetryAndARetryCopies)
+{
+    Make("a.txt", 10);
+    dir.MakeDirectory("out");
+    Select({ "a.txt" });
+    InjectFault(DosCall::ReplacementCreate, DosError::AccessDenied);
+    boxes.answers = { MessageAnswer::Retry };
+    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Completed);
+    EXPECT_EQ(Shown(), (std::vector<std::string> { "81:d:\\work\\out\\a.txt:84:%s" }));
+    EXPECT_EQ(Contents(dir.HostPath("out/a.txt")), Contents(dir.HostPath("a.txt")));
+}
+
+TEST_F(CopyRunTest, AnOpenFailureWithCancelEndsTheRun)
+{
+    Make("a.txt", 10);
+    Make("b.txt", 10);
+    dir.MakeDirectory("out");
+    Select({ "a.txt", "b.txt" });
+    InjectFault(DosCall::CopyOpen, DosError::AccessDenied);
+    boxes.answers = { MessageAnswer::Cancel };
+    EXPECT_EQ(Run(ModeMove, { "out" }), FileOpOutcome::Cancelled);
+    EXPECT_EQ(Shown(), (std::vector<std::string> { "80:d:\\work\\a.txt:84:%s" }));
+    EXPECT_FALSE(Exists(dir.HostPath("out/b.txt")));
+    EXPECT_TRUE(Exists(dir.HostPath("a.txt")));
+    EXPECT_TRUE(Exists(dir.HostPath("b.txt")));
+}
+
+// --- what is copied but not wholly as asked is said --------------------------------------
+
+TEST_F(CopyRunTest, ADateThatCannotBeSetIsReported)
+{
+    Make("a.txt", 10);
+    dir.MakeDirectory("out");
+    Select({ "a.txt" });
+    InjectFault(DosCall::ReplacementDate, DosError::AccessDenied);
+    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Completed);
+    EXPECT_EQ(Shown(), (std::vector<std::string> { "89:d:\\work\\out\\a.txt" }));
+    EXPECT_TRUE(Exists(dir.HostPath("out/a.txt")));
+}
+
+struct UnstoredCase {
+    const char* name;
+    uint8_t attributes;
+    std::vector<std::string> shown;
+    uint8_t kept;
+};
+
+class UnstoredAttributesTest : public CopyWindow, public testing::WithParamInterface<UnstoredCase> { };
+
+TEST_P(UnstoredAttributesTest, HiddenAndSystemAreReportedArchiveIsDroppedSilently)
+{
+    Make("a.txt", 10, 'a', GetParam().attributes);
+    dir.MakeDirectory("out");
+    Select({ "a.txt" });
+    // The destination's file system stores no attributes.
+    InjectFault(DosCall::ReplacementAttributes, DosError::NotSupported);
+    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Completed);
+    EXPECT_EQ(Shown(), GetParam().shown);
+    EXPECT_EQ(AttributesOf("out\\a.txt"), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bits, UnstoredAttributesTest,
+    testing::Values(UnstoredCase { "Hidden", AttrHidden | AttrReadOnly, { "91:d:\\work\\out\\a.txt" }, AttrReadOnly },
+        UnstoredCase { "System", AttrSystem, { "91:d:\\work\\out\\a.txt" }, 0 },
+        UnstoredCase { "ArchiveOnly", AttrArchive, {}, 0 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- free space -----------------------------------------------------------------------------
+
+class FreeSpaceTest : public CopyWindow {
+protected:
+    void TearDown() override
+    {
+        if (mounted)
+            umount(small.c_str());
+        CopyWindow::TearDown();
+    }
+    // A 256 KiB file system as d:\work\small; false where mounting is refused.
+    bool MountSmall()
+    {
+        small = dir.HostPath("small");
+        dir.MakeDirectory("small");
+        mounted = mount("tmpfs", small.c_str(), "tmpfs", 0, "size=256k") == 0;
+        return mounted;
+    }
+    std::string small;
+    bool mounted { false };
+};
+
+TEST_F(FreeSpaceTest, AFileLargerThanTheDestinationsFreeSpaceWaits)
+{
+    if (!MountSmall())
+        GTEST_SKIP() << "a tmpfs cannot be mounted here";
+    Make("big.bin", 400 * 1024, 'b');
+    Make("tiny.txt", 10, 't');
+    Select({ "big.bin", "tiny.txt" });
+    boxes.answers = { MessageAnswer::Retry, MessageAnswer::Cancel };
+    EXPECT_EQ(Run(ModeMove, { "small" }), FileOpOutcome::Cancelled);
+    EXPECT_EQ(Shown(), (std::vector<std::string> { "85:D:86:%s", "85:D:86:%s" }));
+    EXPECT_EQ(dialog.states.back(), "Waiting...");
+    EXPECT_EQ(dialog.source, " ");
+    EXPECT_TRUE(std::filesystem::is_empty(small));
+    EXPECT_TRUE(Exists(dir.HostPath("big.bin")));
+    EXPECT_TRUE(Exists(dir.HostPath("tiny.txt")));
+}
+
+TEST_F(FreeSpaceTest, ReplacingNeedsRoomForTheWholeNewFile)
+{
+    if (!MountSmall())
+        GTEST_SKIP() << "a tmpfs cannot be mounted here";
+    // The old copy holds 160 KiB; the new one of 160 KiB is written beside it before the rename.
+    Make("data.bin", 160 * 1024, 'n');
+    WriteFile(small + "/data.bin", 160 * 1024, 'o');
+    const std::string old = Contents(small + "/data.bin");
+    Select({ "data.bin" });
+    boxes.answers = { MessageAnswer::Cancel };
+    EXPECT_EQ(Run(ModeCopy, { "small" }), FileOpOutcome::Cancelled);
+    EXPECT_EQ(Shown(), (std::vector<std::string> { "85:D:86:%s" }));
+    EXPECT_TRUE(Contents(small + "/data.bin") == old);
+}
+
+// --- moving ---------------------------------------------------------------------------------
+
+TEST_F(CopyRunTest, MoveDeletesOnlyTheSourcesItCopied)
+{
+    Make("a.txt", 10, 'a');
+    Make("b.txt", 10, 'b');
+    Make("c.txt", 10, 'c');
+    dir.MakeDirectory("out");
+    Make("out/b.txt", 5, 'o', AttrReadOnly);
+    Select({ "a.txt", "b.txt", "c.txt" });
+    boxes.answers = { MessageAnswer::No };
+    EXPECT_EQ(Run(ModeMove, { "out" }), FileOpOutcome::Partial);
+    EXPECT_FALSE(Exists(dir.HostPath("a.txt")));
+    EXPECT_TRUE(Exists(dir.HostPath("b.txt")));
+    EXPECT_FALSE(Exists(dir.HostPath("c.txt")));
+    EXPECT_TRUE(Exists(dir.HostPath("out/a.txt")));
+}
+
+TEST_F(CopyRunTest, ASourceTheMoveCouldNotDeleteIsReported)
+{
+    Make("a.txt", 10, 'a');
+    dir.MakeDirectory("out");
+    Select({ "a.txt" });
+    InjectFault(DosCall::Delete, DosError::AccessDenied);
+    EXPECT_EQ(Run(ModeMove, { "out" }), FileOpOutcome::Partial);
+    EXPECT_EQ(Shown(), (std::vector<std::string> { "37:a.txt", "90:d:\\work" }));
+    EXPECT_TRUE(Exists(dir.HostPath("a.txt")));
+    EXPECT_TRUE(Exists(dir.HostPath("out/a.txt")));
+}
+
+TEST_F(CopyRunTest, MoveOfEverythingDeletesEverySource)
+{
+    Make("a.txt", 10, 'a');
+    Make("b.txt", 10, 'b');
+    dir.MakeDirectory("out");
+    Select({ "a.txt", "b.txt" });
+    EXPECT_EQ(Run(ModeMove, { "out" }), FileOpOutcome::Completed);
+    EXPECT_FALSE(Exists(dir.HostPath("a.txt")));
+    EXPECT_FALSE(Exists(dir.HostPath("b.txt")));
+    EXPECT_TRUE(Exists(dir.HostPath("out/a.txt")));
+    EXPECT_TRUE(Exists(dir.HostPath("out/b.txt")));
+    EXPECT_EQ(dialog.states.back(), "Moving...");
+}
+
+}
+}

@@ -1,0 +1,128 @@
+#include "CopyWindow.h"
+#include "platform/DosDrives.h"
+#include "platform/DosFileOps.h"
+#include "platform/DosHandles.h"
+#include "platform/HostFiles.h"
+#include "platform/HostPaths.h"
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zarvo::test {
+
+void CopyWindow::SetUp()
+{
+    root = ParentHostPath(dir.Path());
+    const std::string devices = dir.ConfigPath() + "/zarvo/dosdevices";
+    std::filesystem::create_directories(devices);
+    std::filesystem::create_symlink(root, devices + "/d:");
+    ASSERT_TRUE(InitialiseDrives().ok());
+    ASSERT_TRUE(ChangeDirectoryToHost(dir.Path()).ok());
+}
+
+void CopyWindow::Select(const std::vector<std::string>& names)
+{
+    catalogue.ViewAllFiles = 1; // hidden and system files too
+    ASSERT_TRUE(catalogue.ScanDirectory().ok());
+    list.selected.clear();
+    for (const auto& name : names)
+        list.selected.push_back(PositionOf(name));
+    std::sort(list.selected.begin(), list.selected.end());
+}
+
+int CopyWindow::PositionOf(const std::string& name) const
+{
+    for (int i = 0; i < static_cast<int>(list.lines.size()); ++i) {
+        std::string entry = catalogue.Table[static_cast<size_t>(i)].Name;
+        for (char& c : entry)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (entry == name)
+            return i;
+    }
+    ADD_FAILURE() << name << " is not listed";
+    return 0;
+}
+
+FileOpOutcome CopyWindow::Run(FileOpMode mode, const std::vector<std::string>& typed)
+{
+    for (const auto& text : typed)
+        input.answers.push_back(text);
+    FileOpsContext context { catalogue.Table, catalogue.Snapshot, "d:\\work", list, status, cursor, refresh,
+        messages, input };
+    return FileOpCommand(mode & ModeMove ? "Move" : "Copy", mode, context, dialog);
+}
+
+void CopyWindow::WriteFile(const std::string& path, size_t size, char seed) const
+{
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(seed + (i * 7 + i / 251) % 26);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    ASSERT_TRUE(out.good()) << path;
+}
+
+void CopyWindow::Make(const std::string& name, size_t size, char seed, uint8_t attributes, DosDateTime when) const
+{
+    WriteFile(dir.HostPath(name), size, seed);
+    std::string dosName = name;
+    std::replace(dosName.begin(), dosName.end(), '/', '\\');
+    auto handle = OpenFile(dosName, OpenAccess::Read);
+    ASSERT_TRUE(handle.ok()) << name;
+    ASSERT_TRUE(SetFileDateTime(handle.value(), when).ok());
+    ASSERT_TRUE(CloseFile(handle.value()).ok());
+    if (attributes != 0)
+        ASSERT_TRUE(SetFileAttributes(dosName, attributes).ok()) << name;
+}
+
+DosDateTime CopyWindow::WordsOf(const std::string& dosName) const
+{
+    auto handle = OpenFile(dosName, OpenAccess::Read);
+    EXPECT_TRUE(handle.ok()) << dosName;
+    if (!handle.ok())
+        return {};
+    auto words = GetFileDateTime(handle.value());
+    (void)CloseFile(handle.value());
+    return words.ok() ? words.value() : DosDateTime {};
+}
+
+uint8_t CopyWindow::AttributesOf(const std::string& dosName) const
+{
+    auto attributes = GetFileAttributes(dosName);
+    EXPECT_TRUE(attributes.ok()) << dosName;
+    return attributes.ok() ? attributes.value() : 0xff;
+}
+
+std::string CopyWindow::Contents(const std::string& path) const
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool CopyWindow::Exists(const std::string& path) const
+{
+    return std::filesystem::exists(std::filesystem::symlink_status(path));
+}
+
+std::vector<std::string> CopyWindow::Temporaries(const std::string& directory) const
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        if (IsTemporaryName(entry.path().filename().string()))
+            found.push_back(entry.path().filename().string());
+    return found;
+}
+
+std::vector<std::string> CopyWindow::Shown() const
+{
+    std::vector<std::string> texts;
+    for (const auto& box : boxes.shown)
+        texts.push_back(box.text);
+    return texts;
+}
+
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The main window as the copy and move commands see it: a real listing of a test directory on
+// drive d: (d:\work), scripted input, questions and copy dialog.
+#include "catalogue/Catalogue.h"
+#include "fileops/CopyDialog.h"
+#include "fileops/FileOpCommand.h"
+#include "fileops/InputDialog.h"
+#include "messages/Messages.h"
+#include "platform/DosDateTime.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/TempDirectory.h"
+#include <deque>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zarvo::test {
+
+class FakeInputDialog final : public InputDialog {
+public:
+    std::vector<InputRequest> requests;
+    std::deque<std::optional<std::string>> answers; // nothing left: Cancel
+    std::optional<std::string> Run(const InputRequest& request) override
+    {
+        requests.push_back(request);
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// Records what the dialog shows; runs the steps, pressing Cancel after `cancelAfterSteps` if set.
+class FakeCopyDialog final : public CopyDialog, public CopyProgressView {
+public:
+    FakeCopyDialog(Messages& messages, MessageBoxes& boxes)
+        : questions(messages, boxes)
+    {
+    }
+    MessageCopyQuestions questions;
+    std::vector<int> gauge;
+    std::vector<std::string> states;
+    std::string source, destination;
+    int steps { 0 };
+    std::optional<int> cancelAfterSteps;
+
+    CopyQuestions& Questions() override { return questions; }
+    CopyProgressView& View() override { return *this; }
+    void SetField(CopyField field, std::string_view text) override
+    {
+        if (field == CopyField::State)
+            states.emplace_back(text);
+        else
+            (field == CopyField::Source ? source : destination) = std::string(text);
+    }
+    void SetGauge(int percent) override { gauge.push_back(percent); }
+    CopyState Run(CopyEngine& engine) override
+    {
+        while (engine.Step() == CopyState::Running)
+            if (++steps == cancelAfterSteps)
+                engine.Cancel();
+        if (engine.State() == CopyState::Done)
+            ++steps;
+        return engine.State();
+    }
+};
+
+class CopyWindow : public testing::Test {
+protected:
+    void SetUp() override;
+
+    // Lists d:\work and selects the named entries (lower-case shown names).
+    void Select(const std::vector<std::string>& names);
+    int PositionOf(const std::string& name) const;
+    FileOpOutcome Run(FileOpMode mode, const std::vector<std::string>& typed);
+
+    // A file whose bytes tell where each byte came from.
+    void WriteFile(const std::string& path, size_t size, char seed = 'a') const;
+    // A file of the working directory (or below it) with its date, time and attributes.
+    void Make(const std::string& name, size_t size, char seed = 'a', uint8_t attributes = 0,
+        DosDateTime when = { PackDosTime(10, 20, 30), PackDosDate(1996, 7, 4) }) const;
+    DosDateTime WordsOf(const std::string& dosName) const;
+    uint8_t AttributesOf(const std::string& dosName) const;
+    std::string Contents(const std::string& path) const;
+    bool Exists(const std::string& path) const;
+    // Temporaries of a replacement left in a directory (host path).
+    std::vector<std::string> Temporaries(const std::string& directory) const;
+    std::vector<std::string> Shown() const;
+
+    TempDirectory dir;
+    std::string root; // host path of d:\ (dir.Path() is d:\work)
+    FakeFileList list;
+    FakeStatusLine status;
+    FakeCursor cursor;
+    FakeRefresh refresh;
+    FakeMessageBoxes boxes;
+    FakeStrings strings;
+    Messages messages { strings, boxes };
+    FakeInputDialog input;
+    Catalogue catalogue { list, status, cursor };
+    FakeCopyDialog dialog { messages, boxes };
+};
+
+}

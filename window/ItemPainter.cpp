@@ -85,8 +85,10 @@ void PaintOwnerDrawnItem(QPainter& painter, const QRect& itemRect, const OwnerDr
 void PaintFocusRectangle(QPainter& painter, const QRect& itemRect, QColor colour)
 {
     painter.save();
-    QPen pen(colour, 1, Qt::DotLine);
+    QPen pen(colour, 1);
+    pen.setDashPattern({ 1, 1 }); // every other pixel, as focus rectangles are dotted
     painter.setPen(pen);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(itemRect.adjusted(0, 0, -1, -1));
     painter.restore();

@@ -56,3 +56,23 @@ inline std::optional<std::pair<int, int>> InkColumns(const QImage& shown, QRect 
 }
 
 }
+
+#include <QPixmap>
+#include <QWidget>
+#include <cstdlib>
+
+namespace zarvo::test {
+
+// Beside the grab itself, a copy enlarged pixel for pixel, to look at the pictures' detail.
+inline void SaveEnlargedScreenshot(QWidget& widget, const char* name, int factor = 3)
+{
+    const char* directory = std::getenv("ZARVO_SCREENSHOTS");
+    if (!directory || !*directory)
+        return;
+    const QImage shown = widget.grab().toImage();
+    shown.save(QString(directory) + "/" + name + ".png");
+    shown.scaled(shown.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .save(QString(directory) + "/" + name + "-x" + QString::number(factor) + ".png");
+}
+
+}

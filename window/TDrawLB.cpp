@@ -32,7 +32,7 @@ namespace {
 }
 
 TDrawLB::TDrawLB(QWidget* parent, int id, const ResourceModule& module, const SystemColours& colours)
-    : TVxListBox(parent, id, ListOrder::AsAdded)
+    : TVxListBox(parent, id, ListOrder::Sorted) // the catalogue inserts its lines by position
     , m_pictures(module)
 {
     setSelectionMode(QAbstractItemView::ExtendedSelection);

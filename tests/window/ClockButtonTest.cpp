@@ -45,6 +45,7 @@ namespace {
         QTest::mousePress(&button, Qt::LeftButton, {}, centre);
         EXPECT_EQ(stampPM, 0);
         EXPECT_EQ(ShownCell(), QPoint(0, 20)); // pressed, still AM
+        test::SaveEnlargedScreenshot(button, "clock-button-am-held", 4);
         QTest::mouseRelease(&button, Qt::LeftButton, {}, centre);
         EXPECT_EQ(stampPM, 1);
         EXPECT_EQ(ShownCell(), QPoint(24, 0));

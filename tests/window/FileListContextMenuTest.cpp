@@ -127,6 +127,15 @@ namespace {
         EXPECT_EQ(notified.count(), 2);
     }
 
+    TEST_F(FileListContextMenuTest, SelectAllOnAnEmptyListSelectsNothingAndStillNotifies)
+    {
+        list.ClearList();
+        QSignalSpy notified(&list, &TDrawLB::selectionNotified);
+        Choose(1101);
+        EXPECT_TRUE(list.SelectedPositions().empty());
+        EXPECT_EQ(notified.count(), 1);
+    }
+
     TEST_F(FileListContextMenuTest, TheOtherCommandsGoToTheMainWindowAsItsOwn)
     {
         QSignalSpy commands(&list, &TDrawLB::mainWindowCommand);

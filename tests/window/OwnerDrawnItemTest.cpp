@@ -1,0 +1,159 @@
+// What each owner-drawn item shows, worked out without a display.
+#include "window/FileListMenu.h"
+#include "window/ListOrder.h"
+#include "window/OwnerDrawnItem.h"
+#include <gtest/gtest.h>
+
+namespace zarvo {
+namespace {
+
+    struct SplitCase {
+        const char* name;
+        const char* line;
+        ListLineParts parts;
+    };
+
+    void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
+
+    class SplitListLineTest : public testing::TestWithParam<SplitCase> { };
+
+    TEST_P(SplitListLineTest, NameSizeAndTheWholeRest)
+    {
+        EXPECT_EQ(SplitListLine(GetParam().line), GetParam().parts);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Lines, SplitListLineTest,
+        testing::Values(
+            // The rest keeps the blanks between date, time and attributes.
+            SplitCase { "AsBuilt", "readme.txt 1,234 07/04/96    11:45:30 pm    a",
+                { "readme.txt", "1,234", "07/04/96    11:45:30 pm    a" } },
+            SplitCase { "BlanksBeforeTheRestSkipped", "a.b 0      01/01/80    12:00:00 am   ",
+                { "a.b", "0", "01/01/80    12:00:00 am   " } },
+            SplitCase { "NameOnly", "x", { "x", "", "" } },
+            SplitCase { "Empty", "", { "", "", "" } },
+            // Longer parts than the columns are laid out for are cut.
+            SplitCase { "LongPartsCut", "abcdefghijklmnop 1234567890123456789 0123456789012345678901234567890123",
+                { "abcdefghijklm", "123456789012345", "0123456789012345678901234567890" } }),
+        [](const auto& info) { return std::string(info.param.name); });
+
+    TEST(FileListItemTest, SelectedTakesTheSecondPageCellAndTheColumnsStandWhereTheyShould)
+    {
+        const OwnerDrawnItem selected
+            = FileListItem("zarvo.exe 12,345 07/04/96    11:45:30 pm    a", ItemSelection::Selected, { 400, 16 });
+        EXPECT_EQ(selected.background, ItemBackground::FilledWithKeyReplaced);
+        EXPECT_EQ(selected.selection, ItemSelection::Selected);
+        EXPECT_EQ(selected.cell, (PictureCell { "Page", 12, 0, { 2, 2, 14, 14 } }));
+        ASSERT_EQ(selected.texts.size(), 3u);
+        EXPECT_EQ(selected.texts[0], (ItemText { "zarvo.exe", { 17, 1, 398, 16 }, TextAlignment::Left }));
+        EXPECT_EQ(selected.texts[1], (ItemText { "12,345", { 106, 1, 200, 16 }, TextAlignment::Right }));
+        EXPECT_EQ(selected.texts[2], (ItemText { "07/04/96    11:45:30 pm    a", { 196, 1, 398, 16 }, TextAlignment::Left }));
+
+        const OwnerDrawnItem plain = FileListItem("a 1 x", ItemSelection::NotSelected, { 400, 16 });
+        EXPECT_EQ(plain.cell.sourceX, 0);
+        EXPECT_EQ(plain.selection, ItemSelection::NotSelected);
+    }
+
+    TEST(DriveListItemTest, TheLetterChoosesTheCell)
+    {
+        const struct {
+            const char* text;
+            int cellX;
+        } cases[] = { { "a:", 48 }, { "B:", 48 }, { "c:", 66 }, { "D:", 84 }, { "e:", 102 }, { "f:", 120 },
+            { "Z:", 120 }, { "", 120 } };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text);
+            const OwnerDrawnItem item = DriveListItem(c.text, ItemSelection::NotSelected, { 120, 18 });
+            EXPECT_EQ(item.cell, (PictureCell { "CommDlg", c.cellX, 0, { 4, 1, 22, 18 } }));
+            ASSERT_EQ(item.texts.size(), 1u);
+            EXPECT_EQ(item.texts[0], (ItemText { c.text, { 26, 1, 118, 18 }, TextAlignment::Left }));
+        }
+    }
+
+    TEST(DirectoryListItemTest, IndentedFourPixelsALevelAndTheFolderByPlace)
+    {
+        const struct {
+            int index;
+            int level;
+            int cellX;
+        } cases[] = { { 0, 0, 0 }, { 1, 1, 0 }, { 2, 2, 16 }, { 3, 3, 32 }, { 4, 3, 32 } };
+        const int current = 2;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.index);
+            const OwnerDrawnItem item = DirectoryListItem(
+                "dir", c.level, PlaceOf(c.index, current), ItemSelection::NotSelected, { 130, 17 });
+            const int x = 4 * c.level;
+            EXPECT_EQ(item.cell, (PictureCell { "CommDlg", c.cellX, 0, { x + 4, 1, x + 20, 17 } }));
+            ASSERT_EQ(item.texts.size(), 1u);
+            EXPECT_EQ(item.texts[0].box, (ItemBox { x + 24, 1, 128, 17 }));
+        }
+        // The root is not indented at all.
+        EXPECT_EQ(DirectoryListItem("c:\\", 0, DirectoryPlace::Current, ItemSelection::Selected, { 130, 17 }).cell.box.left, 4);
+    }
+
+    TEST(ClockButtonItemTest, TheFlagChoosesTheColumnAndThePressTheRow)
+    {
+        const struct {
+            int16_t stampPM;
+            ButtonPress press;
+            int x, y;
+        } cases[] = { { 0, ButtonPress::Released, 0, 0 }, { 0, ButtonPress::Pressed, 0, 20 },
+            { 1, ButtonPress::Released, 24, 0 }, { 1, ButtonPress::Pressed, 24, 20 }, { 7, ButtonPress::Released, 24, 0 } };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.stampPM << (c.press == ButtonPress::Pressed ? " pressed" : " released"));
+            const OwnerDrawnItem item = ClockButtonItem(c.stampPM, c.press, { 24, 20 });
+            EXPECT_EQ(item.background, ItemBackground::None);
+            EXPECT_EQ(item.cell, (PictureCell { "GMTime", c.x, c.y, { 0, 0, 24, 20 } }));
+            EXPECT_TRUE(item.texts.empty());
+        }
+    }
+
+    TEST(ClockButtonItemTest, ToggledAmPmGoesBetweenZeroAndOne)
+    {
+        EXPECT_EQ(ToggledAmPm(0), 1);
+        EXPECT_EQ(ToggledAmPm(1), 0);
+        EXPECT_EQ(ToggledAmPm(-1), 0); // any other value counts as PM
+    }
+
+    TEST(CellTopRowTest, OriginsCountedFromTheBottom)
+    {
+        EXPECT_EQ(CellTopRow(40, 0, 20), 20); // released clock cells are the lower half
+        EXPECT_EQ(CellTopRow(40, 20, 20), 0);
+        EXPECT_EQ(CellTopRow(23, 0, 15), 8); // a list cell of a 16-pixel item
+        EXPECT_EQ(CellTopRow(12, 0, 12), 0);
+    }
+
+    TEST(FileListMenuTest, EntriesInOrderWithTheirCommands)
+    {
+        const std::vector<std::pair<std::string, int>> expected { { "Select All", 1101 }, { "Select None", 1103 },
+            { "", 0 }, { "Copy...", 1034 }, { "Move...", 1033 }, { "Rename...", 1036 }, { "Delete...", 1035 },
+            { "Properties...", 1037 }, { "", 0 }, { "View File", 1102 }, { "Stamp Files", 1104 } };
+        std::vector<std::pair<std::string, int>> entries;
+        for (const FileListMenuEntry& entry : FileListMenuEntries)
+            entries.emplace_back(std::string(entry.text), entry.id);
+        EXPECT_EQ(entries, expected);
+    }
+
+    TEST(FileListMenuTest, EachCommandGoesWhereItBelongs)
+    {
+        const std::pair<int, FileListCommandRoute> cases[] = { { 1101, FileListCommandRoute::SelectAll },
+            { 1103, FileListCommandRoute::SelectNone }, { 1033, FileListCommandRoute::MainWindowCommand },
+            { 1034, FileListCommandRoute::MainWindowCommand }, { 1035, FileListCommandRoute::MainWindowCommand },
+            { 1036, FileListCommandRoute::MainWindowCommand }, { 1037, FileListCommandRoute::MainWindowCommand },
+            { 1102, FileListCommandRoute::ViewFile }, { 1104, FileListCommandRoute::StampFiles },
+            { 1032, FileListCommandRoute::Unknown }, { 1038, FileListCommandRoute::Unknown } };
+        for (const auto& [id, route] : cases)
+            EXPECT_EQ(RouteOf(id), route) << id;
+    }
+
+    TEST(ListOrderTest, LettersComparedWithoutCase)
+    {
+        EXPECT_TRUE(ComesBefore("apple", "Banana"));
+        EXPECT_TRUE(ComesBefore("APPLE", "banana"));
+        EXPECT_FALSE(ComesBefore("Apple", "apple"));
+        EXPECT_FALSE(ComesBefore("apple", "APPLE"));
+        EXPECT_TRUE(ComesBefore("abc", "abcd"));
+        EXPECT_TRUE(ComesBefore("_x", "a")); // '_' stands before the lower-case letters
+    }
+
+}
+}

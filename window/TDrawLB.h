@@ -1,0 +1,58 @@
+#pragma once
+// The file list: list lines drawn in three columns with the "Page" picture, multiple selection,
+// and a context menu that a right click opens without touching the selection.
+#include "FileListMenu.h"
+#include "ItemPainter.h"
+#include "TVxListBox.h"
+#include "catalogue/FileListView.h"
+#include <QMenu>
+#include <memory>
+
+namespace zarvo {
+
+enum class SelectionChange { SelectEverything, SelectNothing };
+
+class TDrawLB final : public TVxListBox, public FileListView {
+    Q_OBJECT
+public:
+    TDrawLB(QWidget* parent, int id, const ResourceModule& module, const SystemColours& colours);
+
+    // The menu a right click shows; each action carries its command id as its data.
+    std::unique_ptr<QMenu> ContextMenu();
+    // A command of the context menu, as it arrives when chosen.
+    void SendCommand(int id);
+    void SelectAllItems(SelectionChange change);
+
+    // The file list as the catalogue sees it.
+    void ClearList() override;
+    void InsertLine(int position, std::string_view line) override;
+    int LineCount() const override;
+    std::vector<int> SelectedPositions() const override;
+    int CaretIndex() const override;
+    void SetCaretIndex(int position) override;
+
+signals:
+    // The user changed the selection, or "Select All" / "Select None" did.
+    void selectionNotified();
+    // A double click on an item, or "View File".
+    void doubleClickNotified();
+    // "Stamp Files": as the stamp button's click.
+    void stampRequested();
+    // Copy, Move, Rename, Delete, Properties: the main window's own commands.
+    void mainWindowCommand(int id);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void ShowContextMenu(QPoint at);
+
+    ItemPictures m_pictures;
+    int m_programChanges = 0; // selection changes made by the program notify nothing
+};
+
+}

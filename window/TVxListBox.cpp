@@ -1,0 +1,77 @@
+#include "TVxListBox.h"
+
+namespace zarvo {
+
+TVxListBox::TVxListBox(QWidget* parent, int id, ListOrder order)
+    : QListWidget(parent)
+    , m_id(id)
+    , m_order(order)
+{
+    setUniformItemSizes(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+int TVxListBox::GetCount() const
+{
+    return count();
+}
+
+std::string TVxListBox::GetString(int index) const
+{
+    const QListWidgetItem* found = item(index);
+    return found ? found->text().toStdString() : std::string();
+}
+
+int TVxListBox::AddString(std::string_view text)
+{
+    int index = count();
+    if (m_order == ListOrder::Sorted) {
+        index = 0;
+        while (index < count() && !ComesBefore(text, GetString(index)))
+            ++index;
+    }
+    return InsertString(text, index);
+}
+
+int TVxListBox::InsertString(std::string_view text, int index)
+{
+    if (index == -1)
+        index = count();
+    if (index < 0 || index > count())
+        return -1;
+    insertItem(index, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return index;
+}
+
+int TVxListBox::DeleteString(int index)
+{
+    if (index < 0 || index >= count())
+        return -1;
+    delete takeItem(index);
+    return count();
+}
+
+void TVxListBox::ClearList()
+{
+    clear();
+}
+
+int TVxListBox::GetSelIndex() const
+{
+    const int caret = currentRow();
+    if (selectionMode() != QAbstractItemView::SingleSelection)
+        return caret;
+    return caret >= 0 && item(caret)->isSelected() ? caret : -1;
+}
+
+int TVxListBox::SetSelIndex(int index)
+{
+    if (index < 0 || index >= count()) {
+        clearSelection();
+        return -1;
+    }
+    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    return index;
+}
+
+}

@@ -37,20 +37,13 @@ std::string TVxComboBox::GetString(int index) const
 
 int TVxComboBox::AddString(std::string_view text)
 {
-    int index = count();
-    if (m_order == ListOrder::Sorted) {
-        index = 0;
-        while (index < count() && !ComesBefore(text, GetString(index)))
-            ++index;
-    }
-    return InsertString(text, index);
+    return InsertString(text, AddedPosition(m_order, count(), text, [this](int index) { return GetString(index); }));
 }
 
 int TVxComboBox::InsertString(std::string_view text, int index)
 {
-    if (index == -1)
-        index = count();
-    if (index < 0 || index > count())
+    index = InsertionPosition(index, count());
+    if (index < 0)
         return -1;
     insertItem(index, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     return index;

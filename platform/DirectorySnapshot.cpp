@@ -2,6 +2,7 @@
 #include "FaultSeam.h"
 #include "HostAttributes.h"
 #include "HostErrors.h"
+#include "RegularFile.h"
 #include "DosNames.h"
 #include "HostPaths.h"
 #include <algorithm>
@@ -288,15 +289,10 @@ DosResult<int> DirectorySnapshot::OpenForReading(const SnapshotEntry& entry) con
         return DosError::InvalidParameter;
     if (entry.kind != EntryKind::File)
         return DosError::AccessDenied;
-    int fd = openat(m_fd, entry.hostName.data(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return LastHostError();
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return DosError::AccessDenied;
-    }
-    return fd; // a regular file never blocks, so the flag may stay
+    auto opened = OpenRegularFileAt(m_fd, entry.hostName.data(), O_RDONLY, DosError::AccessDenied);
+    if (!opened.ok())
+        return opened.error();
+    return opened.value().fd; // a regular file never blocks, so the flag may stay
 }
 
 }

@@ -4,6 +4,7 @@
 #include "FaultSeam.h"
 #include "HostAttributes.h"
 #include "HostErrors.h"
+#include "RegularFile.h"
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
@@ -96,19 +97,13 @@ struct OpenedFile {
     time_t modified;
 };
 
-// Opens without blocking on a pipe, and keeps the descriptor only for a regular file; it stays
-// non-blocking until the handle first moves data.
+// A regular file, opened without blocking; it stays non-blocking until the handle first moves data.
 DosResult<OpenedFile> OpenRegularFile(const char* path, int flags)
 {
-    int fd = open(path, flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return LastHostError();
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return DosError::AccessDenied;
-    }
-    return OpenedFile { fd, st.st_mtime };
+    auto opened = OpenRegularFileAt(AT_FDCWD, path, flags, DosError::AccessDenied);
+    if (!opened.ok())
+        return opened.error();
+    return OpenedFile { opened.value().fd, opened.value().status.st_mtime };
 }
 
 // A valid handle opened the other way round: DOS calls that a denied access.

@@ -3,6 +3,7 @@
 #include "FaultSeam.h"
 #include "HostAttributes.h"
 #include "HostErrors.h"
+#include "RegularFile.h"
 #include "HostPaths.h"
 #include <algorithm>
 #include <cerrno>
@@ -205,14 +206,11 @@ DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxByte
     if (DosError fault = TakeFault(DosCall::ReadWholeFile); fault != DosError::None)
         return fault;
     // Without blocking on a pipe; only a regular file is read.
-    OwnedFd fd(open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (fd.get() < 0)
-        return LastHostError();
-    struct stat st {};
-    if (fstat(fd.get(), &st) != 0)
-        return LastHostError();
-    if (!S_ISREG(st.st_mode))
-        return DosError::NotPlainFile;
+    auto opened = OpenRegularFileAt(AT_FDCWD, hostPath.c_str(), O_RDONLY, DosError::NotPlainFile);
+    if (!opened.ok())
+        return opened.error();
+    OwnedFd fd(opened.value().fd);
+    const struct stat& st = opened.value().status;
     if (static_cast<unsigned long long>(st.st_size) > maxBytes)
         return DosError::InvalidData;
     std::string text;

@@ -1,0 +1,25 @@
+#include "RegularFile.h"
+#include "HostErrors.h"
+#include <unistd.h>
+
+namespace zarvo {
+
+DosResult<OpenedRegularFile> OpenRegularFileAt(int directoryFd, const char* name, int flags, DosError notRegular)
+{
+    int fd = openat(directoryFd, name, flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return LastHostError();
+    OpenedRegularFile opened { fd, {} };
+    if (fstat(fd, &opened.status) != 0) {
+        DosError error = LastHostError();
+        close(fd);
+        return error;
+    }
+    if (!S_ISREG(opened.status.st_mode)) {
+        close(fd);
+        return notRegular;
+    }
+    return opened;
+}
+
+}

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-# The frame as assistive technology reads and works it over AT-SPI: the menu's items with their
-# states, "About..." opening the About box with the system summary, "Ok" closing it, and
+# The frame as assistive technology reads and works it over AT-SPI: the first start's word on the
+# missing defaults file, the menu's items with their states, "About..." opening the About box with the system summary, "Ok" closing it, and
 # "Exit" ending the program. Runs under its own Xvfb; exit 77 when the accessibility bus cannot
 # be reached.
 import os
@@ -11,16 +11,18 @@ import time
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError as error:
     print(f"skipped: pyatspi cannot be imported ({error})")
     sys.exit(77)
 
+# The file operations wait for their dialogs.
 EXPECTED_MENU = [
-    ("File", [("Load...", False), ("Save", False), ("Save As...", False), None, ("Revert", False), None,
+    ("File", [("Load...", True), ("Save", True), ("Save As...", True), None, ("Revert", True), None,
               ("Exit     Alt+F4", True)]),
-    ("View", [("Sort by Name", False), ("Sort by Type", False), ("Sort by Size", False), ("Sort by Date", False), None,
-              ("View All Files", False)]),
-    ("Entries", [("BackUp Entries", False), ("Restore Entries", False), None, ("Copy...", False), ("Move...", False),
+    ("View", [("Sort by Name", True), ("Sort by Type", True), ("Sort by Size", True), ("Sort by Date", True), None,
+              ("View All Files", True)]),
+    ("Entries", [("BackUp Entries", True), ("Restore Entries", True), None, ("Copy...", False), ("Move...", False),
                  ("Delete...", False), ("Rename...", False), None, ("Properties...", False)]),
     ("Help", [("Index...", True), ("Search for Help...", True), None, ("About...", True)]),
 ]
@@ -51,9 +53,14 @@ def children(node):
 def find_role(node, role, name=None, depth=0):
     if node is None or depth > 8:
         return None
-    if node.getRole() == role and (name is None or node.name == name):
-        return node
-    for child in children(node):
+    # A box that closes while the tree is walked takes its objects with it: not found there.
+    try:
+        if node.getRole() == role and (name is None or node.name == name):
+            return node
+        below = children(node)
+    except GLib.GError:
+        return None
+    for child in below:
         found = find_role(child, role, name, depth + 1)
         if found:
             return found
@@ -124,6 +131,15 @@ def main():
         check(app is not None, "zarvo-window appears on the accessibility bus as Zarvo")
         if app is None:
             return 1
+        # A first start has no defaults file: the program says so in a box of its own, and its
+        # OK lets the window go on.
+        notice = wait_for(lambda: find_role(app, pyatspi.ROLE_ALERT) or find_role(app, pyatspi.ROLE_DIALOG, "Zarvo"))
+        check(notice is not None, "the first start reports the missing defaults file")
+        if notice is not None:
+            ok = find_role(notice, pyatspi.ROLE_PUSH_BUTTON, "OK")
+            check(ok is not None, "the defaults box has its OK button")
+            if ok is not None:
+                press(ok)
         frame = wait_for(lambda: find_role(app, pyatspi.ROLE_FRAME, "Zarvo"))
         check(frame is not None, "the frame is named Zarvo")
         if frame is None:

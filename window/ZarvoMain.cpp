@@ -96,6 +96,8 @@ namespace {
         return DialogUnitRect(metrics, at.x, at.y, at.width, at.height);
     }
 
+    // The template's measure: 8 points of the desktop's face, which has the base units the
+    // template was drawn for (6 x 13 pixels at 96 dpi), so the window fits the frame.
     QFont DialogFont(const QFont& base)
     {
         QFont font = base;
@@ -103,12 +105,23 @@ namespace {
         return font;
     }
 
-    // The status line's own font: 14 pixels, variable pitch, Swiss family.
-    QFont StatusFont(const QFont& dialogFont)
+    // The controls' texts: the same face semi-condensed. Its letters are wider for their base
+    // units than the template's old face, and at full width the labels and the radio buttons'
+    // texts would not fit their boxes.
+    QFont TextFont(const QFont& dialogFont)
     {
         QFont font = dialogFont;
+        font.setStretch(QFont::SemiCondensed);
+        return font;
+    }
+
+    // The status line's own font, variable pitch, Swiss family: 11 pixels where the old face
+    // had 14, the largest size at which a field of 10 units holds its longest texts.
+    QFont StatusFont(const QFont& textFont)
+    {
+        QFont font = textFont;
         font.setStyleHint(QFont::SansSerif);
-        font.setPixelSize(14);
+        font.setPixelSize(11);
         font.setWeight(QFont::Normal);
         return font;
     }
@@ -164,7 +177,8 @@ ZarvoMain::ZarvoMain(const ResourceModule& module, const SystemColours& colours,
     setAccessibleName("Dialog Client");
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
-    setFont(DialogFont(font()));
+    m_unitsFont = DialogFont(font());
+    setFont(TextFont(m_unitsFont));
     BuildControls(module, colours);
     BuildLogic(hosts);
     ConnectNotifications();
@@ -185,7 +199,7 @@ void ZarvoMain::Place(QWidget* control, int id, QRect rect)
 // The controls in the template's order, which is also their tab order.
 void ZarvoMain::BuildControls(const ResourceModule& module, const SystemColours& colours)
 {
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(m_unitsFont);
     m_templateSize = DialogUnitRect(metrics, 0, 0, TemplateWidth, TemplateHeight).size();
 
     m_dirList = new TDrawDirLB(this, 133, module, colours);
@@ -224,6 +238,9 @@ void ZarvoMain::BuildControls(const ResourceModule& module, const SystemColours&
     Place(useSettings, 137, InUnits(metrics, { 165, 9, 66, 12 }));
     auto* useSystemTime = new QRadioButton("Use system time", this);
     useSystemTime->setFocusPolicy(Qt::ClickFocus); // no tab stop of its own: the arrows reach it
+    // The old check mark stood closer to its text; the style's wider gap would cut the text.
+    for (QRadioButton* radio : { useSettings, useSystemTime })
+        radio->setStyleSheet("QRadioButton { spacing: 1px; }");
     Place(useSystemTime, 138, InUnits(metrics, { 165, 21, 66, 12 }));
 
     m_driveList = new TDrawDrvCB(this, 135, module, colours);

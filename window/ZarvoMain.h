@@ -81,6 +81,8 @@ public:
     StampTime& StampTimeOf() { return m_stamp; }
     const std::string& CurDir() const { return m_curDir; }
     int CurDirIndex() const { return m_curDirIndex; }
+    // The font whose base units measure the template.
+    const QFont& DialogUnitsFont() const { return m_unitsFont; }
     // The size the template takes in the dialog font.
     QSize sizeHint() const override { return m_templateSize; }
 
@@ -98,6 +100,7 @@ private:
 
     const ResourceModule& m_module;
     const SystemClock& m_clock;
+    QFont m_unitsFont;
     QSize m_templateSize;
     std::map<int, QWidget*> m_controls;
 

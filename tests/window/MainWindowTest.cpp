@@ -142,7 +142,7 @@ namespace {
             { 152, "QLabel", nullptr, "Free space", { 230, 221, 101, 10 } },
             { 153, "QLabel", nullptr, "Current directory", { 246, 78, 91, 10 } },
         };
-        const QFontMetrics metrics(main->font());
+        const QFontMetrics metrics(main->DialogUnitsFont());
         for (const auto& row : rows) {
             SCOPED_TRACE(row.id);
             QWidget* control = main->Control(row.id);
@@ -167,12 +167,39 @@ namespace {
             EXPECT_EQ(Edit(id).maxLength(), limit) << id;
             EXPECT_TRUE(Edit(id).alignment() & Qt::AlignRight) << id;
         }
-        EXPECT_EQ(main->Status().Label(StatusField::Totals).font().pixelSize(), 14);
+        for (int id : { 150, 151, 152, 153 })
+            EXPECT_EQ(main->Control(id)->font().pixelSize(), 11) << id;
         EXPECT_TRUE(qobject_cast<QPushButton*>(main->Control(136))->isDefault());
         // The whole template stands inside the frame.
         const QSize whole = DialogUnitRect(metrics, 0, 0, 343, 238).size();
         EXPECT_GE(main->width(), whole.width());
         EXPECT_GE(main->height(), whole.height());
+    }
+
+    // What the labels, buttons and status fields show fits their boxes: a clipped text is the
+    // first thing a user sees of a face too wide for the template.
+    TEST_F(MainWindowTest, EveryTextFitsItsBoxTheLongStatusTextsToo)
+    {
+        Open();
+        main->Status().SetFieldText(StatusField::Totals, "Total 1024 Files ( 1.23 GB )");
+        main->Status().SetFieldText(StatusField::Selection, "Selected 1024 Files ( 123 MB )");
+        main->Status().SetFieldText(StatusField::FreeSpace, "D: 83.4 GB free, 270 GB total");
+        main->Status().SetFieldText(StatusField::Directory, "c:\...\projects\sources");
+        int checked = 0;
+        for (QWidget* child : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(child))
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(child))
+                text = button->text();
+            if (text.isEmpty())
+                continue;
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_LE(child->sizeHint().width(), child->width());
+            EXPECT_LE(QFontMetrics(child->font()).height(), child->height());
+            ++checked;
+        }
+        EXPECT_EQ(checked, 6 + 3 + 2 + 1 + 4); // date labels, list labels, radios, S T A M P, status fields
     }
 
     TEST_F(MainWindowTest, SetupFillsTheListsAndTheFirstScanEndsTheWorkingState)

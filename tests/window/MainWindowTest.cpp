@@ -394,6 +394,50 @@ namespace {
         EXPECT_EQ(list.GetString(0).find("03/15/01"), std::string::npos) << list.GetString(0);
     }
 
+    TEST_F(MainWindowTest, BackUpThenStampThenRestorePutsTheDatesBackThroughTheMenu)
+    {
+        dir.MakeFile("NEW.TXT", 10);
+        Open();
+        SettleScans(1);
+        frame->Dispatch(1031);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_NE(boxes.shown.back().text.find("saved in zarvo.log"), std::string::npos) << boxes.shown.back().text;
+        SettleScans(2); // zarvo.log is listed now
+
+        qobject_cast<QRadioButton*>(main->Control(137))->click();
+        const std::pair<int, const char*> fields[] = { { 125, "3" }, { 126, "15" }, { 127, "2001" }, { 128, "10" },
+            { 129, "30" }, { 130, "0" } };
+        for (const auto& [id, text] : fields)
+            TypeInto(Edit(id), text);
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        main->Stamp();
+        ASSERT_EQ(dir.ModifiedSeconds("NEW.TXT"), 984652200);
+        SettleScans(3);
+
+        frame->Dispatch(1032);
+        EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), 836438400); // 1996-07-04 00:00:00 UTC, as made
+        SettleScans(4);
+        EXPECT_NE(main->FileList().GetString(0).find("07/04/96"), std::string::npos) << main->FileList().GetString(0);
+    }
+
+    TEST_F(MainWindowTest, RevertReadsTheCurrentSettingsFileBackWithoutMarkingThem)
+    {
+        Open();
+        SettleScans(1);
+        dialogs.answers = { dir.HostPath("BACK.ZVS") };
+        frame->Dispatch(1003);
+        TypeInto(Edit(127), "1999");
+        QTest::keyClicks(main->TypeList().lineEdit(), "x");
+        ASSERT_EQ(main->Settings().SettingsChanged, 1);
+        frame->Dispatch(1004);
+        EXPECT_EQ(Edit(127).text(), "2024");
+        EXPECT_EQ(main->TypeList().currentText(), "*.*");
+        EXPECT_EQ(main->Catalog().PatternList, "*.*");
+        EXPECT_EQ(main->Settings().SettingsChanged, 0);
+        EXPECT_EQ(dialogs.runs, 1); // Revert asks for no file
+        SettleScans(2);
+    }
+
     TEST_F(MainWindowTest, NestedDirectoryListsItsPathThenItsSubdirectoriesAndDoubleClicksMove)
     {
         dir.MakeDirectory("sub");
@@ -413,6 +457,7 @@ namespace {
         EXPECT_EQ(list.CurrentDirectoryItem(), 2);
         EXPECT_EQ(main->CurDir(), "d:\\sub\\deeper");
         EXPECT_EQ(Field(StatusField::Directory), "d:\\sub\\deeper");
+        test::SaveScreenshot(*frame, "main-window-nested");
 
         struct Step {
             int item;

@@ -17,6 +17,7 @@ public:
 
     void RequestRefresh() override;
     bool Pending() const { return m_timer.isActive(); }
+    int RemainingMs() const { return m_timer.remainingTime(); }
 
 private:
     StatusLine& m_status;

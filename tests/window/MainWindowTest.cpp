@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QElapsedTimer>
 #include <QTest>
 #include <cstdlib>
 #include <ctime>
@@ -246,14 +247,22 @@ namespace {
     {
         Open();
         SettleScans(1);
-        for (int i = 0; i < 5; ++i) {
+        // No event is handled between the requests, so the timer cannot fire in between
+        // however slow the machine: each request must start the delay over.
+        main->Refresh().RequestRefresh();
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.elapsed() < RefreshTimer::DelayMs / 2 + 20) { }
+        main->Refresh().RequestRefresh();
+        EXPECT_GT(main->Refresh().RemainingMs(), RefreshTimer::DelayMs - 40);
+        for (int i = 0; i < 3; ++i)
             main->Refresh().RequestRefresh();
-            QTest::qWait(RefreshTimer::DelayMs / 4);
-            EXPECT_EQ(Field(StatusField::Totals), "Working...");
-        }
-        EXPECT_EQ(scans, 1); // each request put the scan off again
+        EXPECT_EQ(Field(StatusField::Totals), "Working...");
+        EXPECT_EQ(main->cursor().shape(), Qt::WaitCursor);
+        EXPECT_EQ(scans, 1);
         SettleScans(2);
         EXPECT_EQ(Field(StatusField::Totals), "Total 0 Files ( 0 Bytes )");
+        EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor);
     }
 
     TEST_F(MainWindowTest, SortCommandsMoveTheCheckMarkAndReorderTheList)

@@ -447,6 +447,17 @@ namespace {
         SettleScans(2);
     }
 
+    TEST_F(MainWindowTest, TheClockButtonsClickFlipsTheHalfDayAndMarksTheSettings)
+    {
+        Open();
+        SettleScans(1);
+        ASSERT_EQ(main->Settings().SettingsChanged, 0);
+        const int16_t before = main->StampTimeOf().StampPM;
+        QTest::mouseClick(qobject_cast<TVxButton*>(main->Control(131)), Qt::LeftButton);
+        EXPECT_NE(main->StampTimeOf().StampPM, before);
+        EXPECT_EQ(main->Settings().SettingsChanged, 1);
+    }
+
     TEST_F(MainWindowTest, NestedDirectoryListsItsPathThenItsSubdirectoriesAndDoubleClicksMove)
     {
         dir.MakeDirectory("sub");

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # The frame as assistive technology reads and works it over AT-SPI: the first start's word on the
-# missing defaults file, the menu's items with their states, "About..." opening the About box with the system summary, "Ok" closing it, and
+# missing defaults file, the menu's items with their states, the first scan listing a file and
+# S T A M P stamping it, "About..." opening the About box with the system summary, "Ok" closing it, and
 # "Exit" ending the program. Runs under its own Xvfb; exit 77 when the accessibility bus cannot
 # be reached.
 import os
@@ -83,6 +84,26 @@ def press(node):
     return action.doAction(0)
 
 
+def check_scan_and_stamp(frame, listed, old_time):
+    files = wait_for(lambda: find_role(frame, pyatspi.ROLE_LIST, "Files"))
+    check(files is not None, "the file list is named Files")
+    if files is None:
+        return
+    item = wait_for(lambda: next((child for child in children(files) if child.name.startswith("readme.txt ")), None))
+    check(item is not None, f"the first scan lists readme.txt: {[child.name for child in children(files)]}")
+    if item is None:
+        return
+    press(item)  # its one action, Toggle, selects it
+    stamp = find_role(frame, pyatspi.ROLE_PUSH_BUTTON, "S T A M P")
+    check(stamp is not None, "the stamp button is named S T A M P")
+    if stamp is None:
+        return
+    press(stamp)
+    # The system time is the stamp time until settings say otherwise.
+    stamped = wait_for(lambda: abs(os.stat(listed).st_mtime - time.time()) < 300)
+    check(stamped, f"S T A M P gives the selected file the system time: {os.stat(listed).st_mtime} (was {old_time})")
+
+
 def check_menu(frame):
     bar = find_role(frame, pyatspi.ROLE_MENU_BAR)
     check(bar is not None, "the frame has a menu bar")
@@ -117,6 +138,11 @@ def main():
         print("skipped: Xvfb did not start")
         return 77
     work = tempfile.mkdtemp(prefix="zarvo-atspi-")
+    listed = os.path.join(work, "README.TXT")
+    with open(listed, "w") as file:
+        file.write("listed and stamped\n")
+    old_time = 836438400  # 1996-07-04 00:00:00 UTC
+    os.utime(listed, (old_time, old_time))
     env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                XDG_CONFIG_HOME=work)
     env.pop("WAYLAND_DISPLAY", None)
@@ -145,6 +171,7 @@ def main():
         if frame is None:
             return 1
         check_menu(frame)
+        check_scan_and_stamp(frame, listed, old_time)
         # No window manager under this Xvfb: the frame stands where the program put it.
         extents = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         check((extents.x, extents.y, extents.width, extents.height) == (212, 174, 600, 420),

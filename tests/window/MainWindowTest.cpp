@@ -595,3 +595,38 @@ namespace {
 
 }
 }
+
+namespace zarvo {
+namespace {
+
+    // The window over the program's own sources, as a user's directory looks: many files of
+    // all sizes, names long and short.
+    TEST(MainWindowOnARealDirectory, ListsTheSourcesOfTheWindowAndIsGrabbed)
+    {
+        test::TempDirectory dir; // no drive map: C: is the host's root
+        const std::string sources = std::filesystem::path(ZARVO_HELP).parent_path().parent_path().string();
+        ASSERT_TRUE(ChangeDirectoryToHost(sources).ok()) << sources;
+        test::FakeMessageBoxes boxes;
+        test::FakeClock clock;
+        clock.now = { 2024, 6, 1, 9, 15, 30 };
+        class NoDialogs final : public SettingsDialogs {
+            std::optional<std::string> RunFileDialog(const FileDialogRequest&) override { return std::nullopt; }
+        } dialogs;
+        const SystemColours colours = ReadSystemColours(QApplication::palette());
+        auto* main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock });
+        int scans = 0;
+        QObject::connect(main, &ZarvoMain::scanFinished, [&] { ++scans; });
+        ZarvoFrame frame(test::BuiltModule(), ZARVO_HELP, main);
+        main->SetupWindow(frame);
+        frame.show();
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return scans == 1; }, 3000));
+        EXPECT_GT(main->FileList().LineCount(), 20);
+        EXPECT_EQ(main->CurDir().substr(0, 3), "c:\\");
+        EXPECT_EQ(main->DirList().GetString(main->CurDirIndex()), "window");
+        TDrawLB& list = main->FileList();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(2, 0)).center());
+        test::SaveScreenshot(frame, "main-window-sources");
+    }
+
+}
+}

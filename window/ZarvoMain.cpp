@@ -20,6 +20,7 @@
 #include "stamping/CurDir.h"
 #include "stamping/StampRun.h"
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -471,6 +472,16 @@ void ZarvoMain::Stamp()
 {
     StampingContext context = Context();
     (void)StampCommand(m_stamp, *m_stampControls, m_clock, context);
+}
+
+void ZarvoMain::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        m_stampButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool ZarvoMain::CanClose()

@@ -90,6 +90,10 @@ signals:
     // A scan has refilled the file list.
     void scanFinished();
 
+protected:
+    // Enter that no control takes presses the default button, S T A M P, as in a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void BuildControls(const ResourceModule& module, const SystemColours& colours);
     void BuildLogic(MainWindowHosts hosts);

@@ -403,6 +403,22 @@ namespace {
         EXPECT_EQ(list.GetString(0).find("03/15/01"), std::string::npos) << list.GetString(0);
     }
 
+    TEST_F(MainWindowTest, EnterInAFieldPressesTheDefaultButton)
+    {
+        dir.MakeFile("NEW.TXT", 10);
+        Open();
+        SettleScans(1);
+        qobject_cast<QRadioButton*>(main->Control(137))->click();
+        const std::pair<int, const char*> fields[] = { { 125, "3" }, { 126, "15" }, { 127, "2001" }, { 128, "10" },
+            { 129, "30" }, { 130, "0" } };
+        for (const auto& [id, text] : fields)
+            TypeInto(Edit(id), text);
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        QTest::keyClick(&Edit(130), Qt::Key_Return);
+        EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), 984652200);
+        EXPECT_EQ(Field(StatusField::Totals), "Working...");
+    }
+
     TEST_F(MainWindowTest, BackUpThenStampThenRestorePutsTheDatesBackThroughTheMenu)
     {
         dir.MakeFile("NEW.TXT", 10);

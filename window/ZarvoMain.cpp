@@ -238,7 +238,6 @@ void ZarvoMain::BuildControls(const ResourceModule& module, const SystemColours&
     auto* useSettings = new QRadioButton("Use settings", this);
     Place(useSettings, 137, InUnits(metrics, { 165, 9, 66, 12 }));
     auto* useSystemTime = new QRadioButton("Use system time", this);
-    useSystemTime->setFocusPolicy(Qt::ClickFocus); // no tab stop of its own: the arrows reach it
     // The old check mark stood closer to its text; the style's wider gap would cut the text.
     for (QRadioButton* radio : { useSettings, useSystemTime })
         radio->setStyleSheet("QRadioButton { spacing: 1px; }");

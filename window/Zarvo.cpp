@@ -1,6 +1,9 @@
 #include "Zarvo.h"
-#include "ClientPlaceholder.h"
+#include "QtMessageBoxes.h"
+#include "QtSettingsDialogs.h"
 #include "ZarvoFrame.h"
+#include "ZarvoMain.h"
+#include "stamping/SystemClock.h"
 #include <QScreen>
 
 namespace zarvo {
@@ -24,10 +27,13 @@ Zarvo::~Zarvo() = default;
 
 void Zarvo::InitMainWindow()
 {
-    // The main window takes the placeholder's place as the client.
-    auto* client = new ClientPlaceholder;
-    m_frame = std::make_unique<ZarvoFrame>(m_module, HelpDocumentPath(m_programDirectory), client);
+    m_boxes = std::make_unique<QtMessageBoxes>();
+    m_dialogs = std::make_unique<QtSettingsDialogs>();
+    m_clock = std::make_unique<HostClock>();
+    m_main = new ZarvoMain(m_module, m_colours, { *m_boxes, *m_dialogs, *m_clock });
+    m_frame = std::make_unique<ZarvoFrame>(m_module, HelpDocumentPath(m_programDirectory), m_main);
     m_frame->PlaceOn(*primaryScreen());
+    m_main->SetupWindow(*m_frame);
 }
 
 int Zarvo::Run()

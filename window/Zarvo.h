@@ -10,6 +10,10 @@
 namespace zarvo {
 
 class ZarvoFrame;
+class ZarvoMain;
+class QtMessageBoxes;
+class QtSettingsDialogs;
+class HostClock;
 
 class Zarvo final : public QApplication {
     Q_OBJECT
@@ -25,12 +29,17 @@ public:
 
     const SystemColours& Colours() const { return m_colours; }
     ZarvoFrame* Frame() const { return m_frame.get(); }
+    ZarvoMain* Main() const { return m_main; }
 
 private:
     const ResourceModule& m_module;
     std::string m_programDirectory;
     SystemColours m_colours;
+    std::unique_ptr<QtMessageBoxes> m_boxes;
+    std::unique_ptr<QtSettingsDialogs> m_dialogs;
+    std::unique_ptr<HostClock> m_clock;
     std::unique_ptr<ZarvoFrame> m_frame;
+    ZarvoMain* m_main { nullptr }; // the frame's client, deleted with it
 };
 
 // The help document beside the program.

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 namespace zarvo {
 
@@ -25,14 +26,17 @@ ZarvoFrame::ZarvoFrame(const ResourceModule& module, const QString& helpDocument
     setCentralWidget(client);
     BuildMenu();
     UpdateCommands();
-    // The frame keeps its size whatever its client's: no sizing border.
-    setFixedSize(600, 420);
+    // No sizing border: 600 x 420, or more where the machine's fonts make the client larger.
+    const int menuHeight = menuBar()->sizeHint().height();
+    setFixedSize(std::max(600, client->sizeHint().width()), std::max(420, client->sizeHint().height() + menuHeight));
 }
 
 void ZarvoFrame::BuildMenu()
 {
     for (const MenuPopup& popup : FrameMenuResource()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.text.data(), static_cast<int>(popup.text.size())));
+        // Enabled and checked as the client's state is when the menu opens.
+        connect(menu, &QMenu::aboutToShow, this, &ZarvoFrame::UpdateCommands);
         for (const MenuItem& item : popup.items) {
             if (item.id == 0) {
                 menu->addSeparator();
@@ -57,8 +61,12 @@ bool ZarvoFrame::HandlesItself(int id) const
 
 void ZarvoFrame::UpdateCommands()
 {
-    for (const auto& [id, action] : m_actions)
+    for (const auto& [id, action] : m_actions) {
         action->setEnabled(HandlesItself(id) || m_client.HandlesCommand(id));
+        const std::optional<bool> checked = m_client.CommandChecked(id);
+        action->setCheckable(checked.has_value());
+        action->setChecked(checked.value_or(false));
+    }
 }
 
 QAction* ZarvoFrame::Action(int id) const
@@ -83,8 +91,10 @@ void ZarvoFrame::Dispatch(int id)
         ShowAbout();
         return;
     default:
-        if (m_client.HandlesCommand(id))
+        if (m_client.HandlesCommand(id)) {
             m_client.Command(id);
+            UpdateCommands();
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 // zarvo-window: the window of Zarvo. Nothing is shown unless the resource module is sound.
 #include "Zarvo.h"
+#include "platform/DosDrives.h"
+#include "platform/DosResult.h"
 #include "platform/HostProcess.h"
 #include "resources/ModulePictures.h"
 #include <cstdio>
@@ -16,6 +18,11 @@ int main(int argc, char** argv)
     const auto pictures = resources::CheckModulePictures(module.value());
     if (!pictures.ok()) {
         std::fprintf(stderr, "zarvo-window: %s\n", pictures.error().c_str());
+        return 1;
+    }
+    // The drives and the current one, from the working directory the window starts in.
+    if (const DosStatus drives = InitialiseDrives(); !drives.ok()) {
+        std::fprintf(stderr, "zarvo-window: cannot read the drives: %s\n", DosErrorText(drives.error()));
         return 1;
     }
     Zarvo application(argc, argv, module.value(), ExecutableDirectory(argv[0]));

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-# The frame as assistive technology reads and works it over AT-SPI: the menu's items with their
-# states, "About..." opening the About box with the system summary, "Ok" closing it, and
+# The frame as assistive technology reads and works it over AT-SPI: the first start's word on the
+# missing defaults file, the menu's items with their states, the first scan listing a file and
+# S T A M P stamping it, "About..." opening the About box with the system summary, "Ok" closing it, and
 # "Exit" ending the program. Runs under its own Xvfb; exit 77 when the accessibility bus cannot
 # be reached.
 import os
@@ -11,16 +12,18 @@ import time
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError as error:
     print(f"skipped: pyatspi cannot be imported ({error})")
     sys.exit(77)
 
+# The file operations wait for their dialogs.
 EXPECTED_MENU = [
-    ("File", [("Load...", False), ("Save", False), ("Save As...", False), None, ("Revert", False), None,
+    ("File", [("Load...", True), ("Save", True), ("Save As...", True), None, ("Revert", True), None,
               ("Exit     Alt+F4", True)]),
-    ("View", [("Sort by Name", False), ("Sort by Type", False), ("Sort by Size", False), ("Sort by Date", False), None,
-              ("View All Files", False)]),
-    ("Entries", [("BackUp Entries", False), ("Restore Entries", False), None, ("Copy...", False), ("Move...", False),
+    ("View", [("Sort by Name", True), ("Sort by Type", True), ("Sort by Size", True), ("Sort by Date", True), None,
+              ("View All Files", True)]),
+    ("Entries", [("BackUp Entries", True), ("Restore Entries", True), None, ("Copy...", False), ("Move...", False),
                  ("Delete...", False), ("Rename...", False), None, ("Properties...", False)]),
     ("Help", [("Index...", True), ("Search for Help...", True), None, ("About...", True)]),
 ]
@@ -51,9 +54,14 @@ def children(node):
 def find_role(node, role, name=None, depth=0):
     if node is None or depth > 8:
         return None
-    if node.getRole() == role and (name is None or node.name == name):
-        return node
-    for child in children(node):
+    # A box that closes while the tree is walked takes its objects with it: not found there.
+    try:
+        if node.getRole() == role and (name is None or node.name == name):
+            return node
+        below = children(node)
+    except GLib.GError:
+        return None
+    for child in below:
         found = find_role(child, role, name, depth + 1)
         if found:
             return found
@@ -74,6 +82,26 @@ def press(node):
         if action.getName(i) in ("click", "press", "Press"):
             return action.doAction(i)
     return action.doAction(0)
+
+
+def check_scan_and_stamp(frame, listed, old_time):
+    files = wait_for(lambda: find_role(frame, pyatspi.ROLE_LIST, "Files"))
+    check(files is not None, "the file list is named Files")
+    if files is None:
+        return
+    item = wait_for(lambda: next((child for child in children(files) if child.name.startswith("readme.txt ")), None))
+    check(item is not None, f"the first scan lists readme.txt: {[child.name for child in children(files)]}")
+    if item is None:
+        return
+    press(item)  # its one action, Toggle, selects it
+    stamp = find_role(frame, pyatspi.ROLE_PUSH_BUTTON, "S T A M P")
+    check(stamp is not None, "the stamp button is named S T A M P")
+    if stamp is None:
+        return
+    press(stamp)
+    # The system time is the stamp time until settings say otherwise.
+    stamped = wait_for(lambda: abs(os.stat(listed).st_mtime - time.time()) < 300)
+    check(stamped, f"S T A M P gives the selected file the system time: {os.stat(listed).st_mtime} (was {old_time})")
 
 
 def check_menu(frame):
@@ -110,6 +138,11 @@ def main():
         print("skipped: Xvfb did not start")
         return 77
     work = tempfile.mkdtemp(prefix="zarvo-atspi-")
+    listed = os.path.join(work, "README.TXT")
+    with open(listed, "w") as file:
+        file.write("listed and stamped\n")
+    old_time = 836438400  # 1996-07-04 00:00:00 UTC
+    os.utime(listed, (old_time, old_time))
     env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                XDG_CONFIG_HOME=work)
     env.pop("WAYLAND_DISPLAY", None)
@@ -124,11 +157,21 @@ def main():
         check(app is not None, "zarvo-window appears on the accessibility bus as Zarvo")
         if app is None:
             return 1
+        # A first start has no defaults file: the program says so in a box of its own, and its
+        # OK lets the window go on.
+        notice = wait_for(lambda: find_role(app, pyatspi.ROLE_ALERT) or find_role(app, pyatspi.ROLE_DIALOG, "Zarvo"))
+        check(notice is not None, "the first start reports the missing defaults file")
+        if notice is not None:
+            ok = find_role(notice, pyatspi.ROLE_PUSH_BUTTON, "OK")
+            check(ok is not None, "the defaults box has its OK button")
+            if ok is not None:
+                press(ok)
         frame = wait_for(lambda: find_role(app, pyatspi.ROLE_FRAME, "Zarvo"))
         check(frame is not None, "the frame is named Zarvo")
         if frame is None:
             return 1
         check_menu(frame)
+        check_scan_and_stamp(frame, listed, old_time)
         # No window manager under this Xvfb: the frame stands where the program put it.
         extents = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         check((extents.x, extents.y, extents.width, extents.height) == (212, 174, 600, 420),

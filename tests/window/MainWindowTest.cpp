@@ -1,0 +1,648 @@
+// The main window over a real directory: its template, the first scan, the delayed refresh, the
+// lists, the commands that reach the logic, stamping and the question at close.
+#include "WindowTestSupport.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/TempDirectory.h"
+#include "window/DialogUnits.h"
+#include "window/RefreshTimer.h"
+#include "window/StatusFields.h"
+#include "window/TDrawDirLB.h"
+#include "window/TDrawDrvCB.h"
+#include "window/TDrawLB.h"
+#include "window/TVxButton.h"
+#include "window/TVxComboBox.h"
+#include "window/ZarvoFrame.h"
+#include "window/ZarvoMain.h"
+#include "platform/DosDrives.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QElapsedTimer>
+#include <QTest>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace zarvo {
+namespace {
+
+    class ScriptedDialogs final : public SettingsDialogs {
+    public:
+        std::deque<std::optional<std::string>> answers;
+        int runs { 0 };
+        std::optional<std::string> RunFileDialog(const FileDialogRequest&) override
+        {
+            ++runs;
+            if (answers.empty())
+                return std::nullopt;
+            auto answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+    };
+
+    // D: is the test's directory and current, C: a second drive beside it.
+    class MainWindowTest : public testing::Test {
+    protected:
+        test::TempDirectory dir;
+        std::string otherDrive = dir.ConfigPath() + "/../cdrive";
+        test::FakeMessageBoxes boxes;
+        ScriptedDialogs dialogs;
+        test::FakeClock clock;
+        ZarvoMain* main = nullptr;
+        std::unique_ptr<ZarvoFrame> frame;
+        int scans = 0;
+
+        void SetUp() override
+        {
+            setenv("TZ", "UTC", 1);
+            tzset();
+            std::filesystem::create_directories(otherDrive);
+            const std::string devices = dir.ConfigPath() + "/zarvo/dosdevices";
+            std::filesystem::create_directories(devices);
+            std::filesystem::create_directory_symlink(otherDrive, devices + "/c:");
+            std::filesystem::create_directory_symlink(dir.Path(), devices + "/d:");
+            ASSERT_TRUE(InitialiseDrives().ok());
+            clock.now = { 2024, 6, 1, 9, 15, 30 };
+        }
+
+        void Open()
+        {
+            main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock });
+            QObject::connect(main, &ZarvoMain::scanFinished, [this] { ++scans; });
+            frame = std::make_unique<ZarvoFrame>(test::BuiltModule(), ZARVO_HELP, main);
+            main->SetupWindow(*frame);
+            frame->show();
+        }
+
+        // Waits for the scan under way and a while longer, so that a second one would be seen.
+        void SettleScans(int expected)
+        {
+            ASSERT_TRUE(test::ProcessEventsUntil([&] { return scans >= expected; }, 3000)) << scans << " scans";
+            QTest::qWait(RefreshTimer::DelayMs * 2);
+            EXPECT_EQ(scans, expected);
+        }
+
+        std::string Field(StatusField field) const { return main->Status().FieldText(field); }
+
+        std::vector<std::string> Items(const TVxListBox& list) const
+        {
+            std::vector<std::string> items;
+            for (int i = 0; i < list.GetCount(); ++i)
+                items.push_back(list.GetString(i));
+            return items;
+        }
+
+        QLineEdit& Edit(int id) const { return *qobject_cast<QLineEdit*>(main->Control(id)); }
+
+        void TypeInto(QLineEdit& edit, const char* text)
+        {
+            edit.selectAll();
+            QTest::keyClick(&edit, Qt::Key_Backspace);
+            QTest::keyClicks(&edit, text);
+        }
+
+        // As a mouse gives it: the first press selects, the second one is the double click.
+        static void DoubleClick(QListWidget& list, QPoint at)
+        {
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+        }
+
+        SystemColours colours = ReadSystemColours(QApplication::palette());
+    };
+
+    struct ControlRow {
+        int id;
+        const char* kind;
+        const char* text;
+        const char* name;
+        QRect units;
+    };
+
+    TEST_F(MainWindowTest, TemplateHasEveryControlByIdKindTextAndNameAtItsDialogUnits)
+    {
+        Open();
+        const ControlRow rows[] = {
+            { 133, "zarvo::TDrawDirLB", "", "Directories:", { 247, 92, 87, 94 } },
+            { 132, "zarvo::TDrawLB", "", "Files", { 8, 42, 228, 168 } },
+            { 125, "QLineEdit", "", "Mon.", { 8, 18, 13, 12 } },
+            { 126, "QLineEdit", "", "Day", { 27, 18, 13, 12 } },
+            { 127, "QLineEdit", "", "Year", { 46, 18, 21, 12 } },
+            { 128, "QLineEdit", "", "Hr.", { 77, 18, 13, 12 } },
+            { 129, "QLineEdit", "", "Min.", { 96, 18, 13, 12 } },
+            { 130, "QLineEdit", "", "Sec.", { 115, 18, 13, 12 } },
+            { 131, "zarvo::TVxButton", "", "AM/PM", { 135, 18, 15, 13 } },
+            { 137, "QRadioButton", "Use settings", "", { 165, 9, 66, 12 } },
+            { 138, "QRadioButton", "Use system time", "", { 165, 21, 66, 12 } },
+            { 136, "QPushButton", "S T A M P", "", { 246, 8, 88, 23 } },
+            { 150, "QLabel", nullptr, "Totals", { 10, 221, 103, 10 } },
+            { 151, "QLabel", nullptr, "Selection", { 120, 221, 102, 10 } },
+            { 152, "QLabel", nullptr, "Free space", { 230, 221, 101, 10 } },
+            { 153, "QLabel", nullptr, "Current directory", { 246, 78, 91, 10 } },
+        };
+        const QFontMetrics metrics(main->DialogUnitsFont());
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.id);
+            QWidget* control = main->Control(row.id);
+            ASSERT_NE(control, nullptr);
+            EXPECT_STREQ(control->metaObject()->className(), row.kind);
+            EXPECT_EQ(control->geometry(), DialogUnitRect(metrics, row.units.x(), row.units.y(), row.units.width(), row.units.height()));
+            if (*row.name)
+                EXPECT_EQ(control->accessibleName().toStdString(), row.name);
+            if (row.text && *row.text)
+                EXPECT_EQ(control->property("text").toString().toStdString(), row.text);
+        }
+        // The combo boxes: at their place, their height that of their selection field.
+        for (const auto& [id, x, y, width] : { std::tuple { 134, 246, 197, 88 }, std::tuple { 135, 246, 50, 88 } }) {
+            const QRect expected = DialogUnitRect(metrics, x, y, width, 8);
+            EXPECT_EQ(main->Control(id)->geometry().topLeft(), expected.topLeft()) << id;
+            EXPECT_EQ(main->Control(id)->width(), expected.width()) << id;
+        }
+        EXPECT_EQ(main->Control(135)->accessibleName(), "Drives:");
+        EXPECT_EQ(main->Control(134)->accessibleName(), "List Files of Type:");
+        const std::pair<int, int> limits[] = { { 125, 2 }, { 126, 2 }, { 127, 4 }, { 128, 2 }, { 129, 2 }, { 130, 2 } };
+        for (const auto& [id, limit] : limits) {
+            EXPECT_EQ(Edit(id).maxLength(), limit) << id;
+            EXPECT_TRUE(Edit(id).alignment() & Qt::AlignRight) << id;
+        }
+        for (int id : { 150, 151, 152, 153 })
+            EXPECT_EQ(main->Control(id)->font().pixelSize(), 11) << id;
+        EXPECT_TRUE(qobject_cast<QPushButton*>(main->Control(136))->isDefault());
+        // The whole template stands inside the frame.
+        const QSize whole = DialogUnitRect(metrics, 0, 0, 343, 238).size();
+        EXPECT_GE(main->width(), whole.width());
+        EXPECT_GE(main->height(), whole.height());
+    }
+
+    // What the labels, buttons and status fields show fits their boxes: a clipped text is the
+    // first thing a user sees of a face too wide for the template.
+    TEST_F(MainWindowTest, EveryTextFitsItsBoxTheLongStatusTextsToo)
+    {
+        Open();
+        main->Status().SetFieldText(StatusField::Totals, "Total 1024 Files ( 1.23 GB )");
+        main->Status().SetFieldText(StatusField::Selection, "Selected 1024 Files ( 123 MB )");
+        main->Status().SetFieldText(StatusField::FreeSpace, "D: 83.4 GB free, 270 GB total");
+        main->Status().SetFieldText(StatusField::Directory, "c:\...\projects\sources");
+        int checked = 0;
+        for (QWidget* child : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(child))
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(child))
+                text = button->text();
+            if (text.isEmpty())
+                continue;
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_LE(child->sizeHint().width(), child->width());
+            EXPECT_LE(QFontMetrics(child->font()).height(), child->height());
+            ++checked;
+        }
+        EXPECT_EQ(checked, 6 + 3 + 2 + 1 + 4); // date labels, list labels, radios, S T A M P, status fields
+    }
+
+    TEST_F(MainWindowTest, SetupFillsTheListsAndTheFirstScanEndsTheWorkingState)
+    {
+        dir.MakeFile("NOTES.TXT", 100);
+        dir.MakeFile("PLAN.DOC", 2000);
+        dir.MakeDirectory("sub");
+        Open();
+        // No defaults file yet: said once, the clock gives the stamp time.
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_NE(boxes.shown[0].text.find("ZARVO.DAT"), std::string::npos) << boxes.shown[0].text;
+        EXPECT_EQ(Edit(125).text(), "06");
+        EXPECT_EQ(Edit(127).text(), "2024");
+
+        ASSERT_EQ(main->TypeList().GetCount(), 10);
+        EXPECT_EQ(main->TypeList().GetString(0), "*.*");
+        EXPECT_EQ(main->TypeList().GetString(3), "*.c;*.cpp;*.h");
+        EXPECT_EQ(main->TypeList().currentText(), "*.*");
+        EXPECT_EQ(main->DriveList().GetCount(), 2);
+        EXPECT_EQ(main->DriveList().GetString(0), "C:");
+        EXPECT_EQ(main->DriveList().GetString(1), "D:");
+        EXPECT_EQ(main->DriveList().GetSelIndex(), 1);
+        EXPECT_EQ(main->CurDir(), "d:");
+        EXPECT_EQ(Items(main->DirList()), (std::vector<std::string> { "d:\\", "sub" }));
+        EXPECT_EQ(main->DirList().Level(0), 0);
+        EXPECT_EQ(main->DirList().Level(1), 1);
+        EXPECT_EQ(Field(StatusField::Directory), "d:");
+        EXPECT_EQ(Field(StatusField::FreeSpace).rfind("D: ", 0), 0u) << Field(StatusField::FreeSpace);
+
+        // Until the scan: working, the wait cursor, an empty list.
+        EXPECT_EQ(Field(StatusField::Totals), "Working...");
+        EXPECT_EQ(main->cursor().shape(), Qt::WaitCursor);
+        EXPECT_EQ(main->FileList().LineCount(), 0);
+        EXPECT_EQ(main->Settings().SettingsChanged, 0);
+        SettleScans(1);
+        EXPECT_EQ(Field(StatusField::Totals), "Total 2 Files ( 2.10 KB )");
+        EXPECT_EQ(Field(StatusField::Selection), "Selected 0 Files ( 0 Bytes )");
+        EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor);
+        ASSERT_EQ(main->FileList().LineCount(), 2);
+        EXPECT_EQ(main->FileList().GetString(0).rfind("notes.txt", 0), 0u);
+    }
+
+    TEST_F(MainWindowTest, ABurstOfRefreshRequestsGivesOneScanAfterTheLast)
+    {
+        Open();
+        SettleScans(1);
+        // No event is handled between the requests, so the timer cannot fire in between
+        // however slow the machine: each request must start the delay over.
+        main->Refresh().RequestRefresh();
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.elapsed() < RefreshTimer::DelayMs / 2 + 20) { }
+        main->Refresh().RequestRefresh();
+        EXPECT_GT(main->Refresh().RemainingMs(), RefreshTimer::DelayMs - 40);
+        for (int i = 0; i < 3; ++i)
+            main->Refresh().RequestRefresh();
+        EXPECT_EQ(Field(StatusField::Totals), "Working...");
+        EXPECT_EQ(main->cursor().shape(), Qt::WaitCursor);
+        EXPECT_EQ(scans, 1);
+        SettleScans(2);
+        EXPECT_EQ(Field(StatusField::Totals), "Total 0 Files ( 0 Bytes )");
+        EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    TEST_F(MainWindowTest, SortCommandsMoveTheCheckMarkAndReorderTheList)
+    {
+        dir.MakeFile("AAA.TXT", 100);
+        dir.MakeFile("BBB.TXT", 300);
+        Open();
+        SettleScans(1);
+        frame->UpdateCommands();
+        struct Case {
+            int command;
+            std::vector<int> checked;
+            const char* first;
+        };
+        const Case cases[] = {
+            { 1023, { 1023 }, "bbb.txt" }, // largest first
+            { 1021, { 1021 }, "aaa.txt" },
+            { 1024, { 1024 }, nullptr },
+        };
+        EXPECT_TRUE(frame->Action(1021)->isChecked());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.command);
+            frame->Dispatch(c.command);
+            for (int id = 1021; id <= 1025; ++id) {
+                EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
+                EXPECT_EQ(frame->Action(id)->isChecked(), std::count(c.checked.begin(), c.checked.end(), id) == 1) << id;
+            }
+            if (c.first)
+                EXPECT_EQ(main->FileList().GetString(0).substr(0, 7), c.first);
+        }
+        frame->Dispatch(1025);
+        EXPECT_TRUE(frame->Action(1025)->isChecked());
+        EXPECT_TRUE(frame->Action(1024)->isChecked());
+        EXPECT_EQ(Field(StatusField::Totals), "Working...");
+        SettleScans(2);
+        // The file operations wait for their dialogs.
+        for (int id : { 1033, 1034, 1035, 1036, 1037 })
+            EXPECT_FALSE(frame->Action(id)->isEnabled()) << id;
+    }
+
+    TEST_F(MainWindowTest, SelectionStatusFollowsTheUsersSelection)
+    {
+        dir.MakeFile("A.TXT", 100);
+        dir.MakeFile("B.TXT", 200);
+        dir.MakeFile("C.TXT", 2000);
+        Open();
+        SettleScans(1);
+        TDrawLB& list = main->FileList();
+        const QRect first = list.visualRect(list.model()->index(0, 0));
+        const QRect third = list.visualRect(list.model()->index(2, 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first.center());
+        EXPECT_EQ(Field(StatusField::Selection), "Selected 1 File ( 100 Bytes )");
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, third.center());
+        EXPECT_EQ(Field(StatusField::Selection), "Selected 3 Files ( 2.30 KB )");
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, first.center());
+        EXPECT_EQ(Field(StatusField::Selection), "Selected 2 Files ( 2.20 KB )");
+    }
+
+    TEST_F(MainWindowTest, TypingAPatternRescansOnceAndMarksTheSettingsLoadingThemDoesNot)
+    {
+        dir.MakeFile("ONE.C", 10);
+        dir.MakeFile("TWO.H", 10);
+        dir.MakeFile("THREE.TXT", 10);
+        Open();
+        SettleScans(1);
+        QLineEdit& pattern = *main->TypeList().lineEdit();
+        pattern.selectAll();
+        QTest::keyClicks(&pattern, "*.txt");
+        EXPECT_EQ(main->Catalog().PatternList, "*.txt");
+        EXPECT_EQ(main->Settings().SettingsChanged, 1);
+        SettleScans(2);
+        EXPECT_EQ(Field(StatusField::Totals), "Total 1 File ( 10 Bytes )");
+
+        const std::string saved = dir.HostPath("WORK.ZVS");
+        dialogs.answers = { saved };
+        frame->Dispatch(1003); // Save As
+        ASSERT_TRUE(std::filesystem::exists(saved));
+        EXPECT_EQ(frame->windowTitle(), "Zarvo - WORK.ZVS");
+        EXPECT_EQ(main->Settings().SettingsChanged, 0);
+
+        QTest::keyClicks(&pattern, ";*.c"); // "*.txt;*.c"
+        EXPECT_EQ(main->Settings().SettingsChanged, 1);
+        SettleScans(3);
+        EXPECT_EQ(Field(StatusField::Totals), "Total 2 Files ( 20 Bytes )");
+
+        // Load: asked about the changes (No), then the file read back: the field shows its
+        // pattern list and nothing counts as changed.
+        boxes.answers = { MessageAnswer::No };
+        dialogs.answers = { saved };
+        const size_t before = boxes.shown.size();
+        frame->Dispatch(1001);
+        EXPECT_EQ(boxes.shown.size(), before + 1);
+        EXPECT_EQ(pattern.text(), "*.txt");
+        EXPECT_EQ(main->Catalog().PatternList, "*.txt");
+        EXPECT_EQ(main->Settings().SettingsChanged, 0);
+        SettleScans(4);
+        EXPECT_EQ(main->Settings().SettingsChanged, 0);
+        EXPECT_EQ(Field(StatusField::Totals), "Total 1 File ( 10 Bytes )");
+    }
+
+    TEST_F(MainWindowTest, PickingAFileTypeCopiesItAndRescans)
+    {
+        dir.MakeFile("ONE.C", 10);
+        dir.MakeFile("README.TXT", 10);
+        Open();
+        SettleScans(1);
+        TVxComboBox& types = main->TypeList();
+        types.setCurrentIndex(1); // the program's change: nothing follows
+        emit types.activated(1);  // as the user's choice arrives
+        EXPECT_EQ(types.currentText(), "*.txt");
+        EXPECT_EQ(main->Catalog().PatternList, "*.txt");
+        EXPECT_EQ(main->Settings().SettingsChanged, 1);
+        SettleScans(2);
+        EXPECT_EQ(Field(StatusField::Totals), "Total 1 File ( 10 Bytes )");
+    }
+
+    TEST_F(MainWindowTest, StampingFromTheFieldsChangesTheSelectedFilesAndTheList)
+    {
+        dir.MakeFile("KEEP.TXT", 10);
+        dir.MakeFile("NEW.TXT", 10);
+        Open();
+        SettleScans(1);
+        qobject_cast<QRadioButton*>(main->Control(137))->click();
+        const std::pair<int, const char*> fields[] = { { 125, "3" }, { 126, "15" }, { 127, "2001" }, { 128, "10" },
+            { 129, "30" }, { 130, "0" } };
+        for (const auto& [id, text] : fields)
+            TypeInto(Edit(id), text);
+        EXPECT_EQ(main->Settings().SettingsChanged, 1);
+        TDrawLB& list = main->FileList();
+        ASSERT_EQ(list.GetString(1).substr(0, 7), "new.txt");
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(1, 0)).center());
+        QTest::mouseClick(qobject_cast<QPushButton*>(main->Control(136)), Qt::LeftButton);
+        EXPECT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
+        EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), 984652200); // 2001-03-15 10:30:00 UTC
+        EXPECT_NE(dir.ModifiedSeconds("KEEP.TXT"), 984652200);
+        SettleScans(2);
+        EXPECT_NE(list.GetString(1).find("03/15/01    10:30:00 am"), std::string::npos) << list.GetString(1);
+        EXPECT_EQ(list.GetString(0).find("03/15/01"), std::string::npos) << list.GetString(0);
+    }
+
+    TEST_F(MainWindowTest, EnterInAFieldPressesTheDefaultButton)
+    {
+        dir.MakeFile("NEW.TXT", 10);
+        Open();
+        SettleScans(1);
+        qobject_cast<QRadioButton*>(main->Control(137))->click();
+        const std::pair<int, const char*> fields[] = { { 125, "3" }, { 126, "15" }, { 127, "2001" }, { 128, "10" },
+            { 129, "30" }, { 130, "0" } };
+        for (const auto& [id, text] : fields)
+            TypeInto(Edit(id), text);
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        QTest::keyClick(&Edit(130), Qt::Key_Return);
+        EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), 984652200);
+        EXPECT_EQ(Field(StatusField::Totals), "Working...");
+    }
+
+    TEST_F(MainWindowTest, BackUpThenStampThenRestorePutsTheDatesBackThroughTheMenu)
+    {
+        dir.MakeFile("NEW.TXT", 10);
+        Open();
+        SettleScans(1);
+        frame->Dispatch(1031);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_NE(boxes.shown.back().text.find("saved in zarvo.log"), std::string::npos) << boxes.shown.back().text;
+        SettleScans(2); // zarvo.log is listed now
+
+        qobject_cast<QRadioButton*>(main->Control(137))->click();
+        const std::pair<int, const char*> fields[] = { { 125, "3" }, { 126, "15" }, { 127, "2001" }, { 128, "10" },
+            { 129, "30" }, { 130, "0" } };
+        for (const auto& [id, text] : fields)
+            TypeInto(Edit(id), text);
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        main->Stamp();
+        ASSERT_EQ(dir.ModifiedSeconds("NEW.TXT"), 984652200);
+        SettleScans(3);
+
+        frame->Dispatch(1032);
+        EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), 836438400); // 1996-07-04 00:00:00 UTC, as made
+        SettleScans(4);
+        EXPECT_NE(main->FileList().GetString(0).find("07/04/96"), std::string::npos) << main->FileList().GetString(0);
+    }
+
+    TEST_F(MainWindowTest, RevertReadsTheCurrentSettingsFileBackWithoutMarkingThem)
+    {
+        Open();
+        SettleScans(1);
+        dialogs.answers = { dir.HostPath("BACK.ZVS") };
+        frame->Dispatch(1003);
+        TypeInto(Edit(127), "1999");
+        QTest::keyClicks(main->TypeList().lineEdit(), "x");
+        ASSERT_EQ(main->Settings().SettingsChanged, 1);
+        frame->Dispatch(1004);
+        EXPECT_EQ(Edit(127).text(), "2024");
+        EXPECT_EQ(main->TypeList().currentText(), "*.*");
+        EXPECT_EQ(main->Catalog().PatternList, "*.*");
+        EXPECT_EQ(main->Settings().SettingsChanged, 0);
+        EXPECT_EQ(dialogs.runs, 1); // Revert asks for no file
+        SettleScans(2);
+    }
+
+    TEST_F(MainWindowTest, TheClockButtonsClickFlipsTheHalfDayAndMarksTheSettings)
+    {
+        Open();
+        SettleScans(1);
+        ASSERT_EQ(main->Settings().SettingsChanged, 0);
+        const int16_t before = main->StampTimeOf().StampPM;
+        QTest::mouseClick(qobject_cast<TVxButton*>(main->Control(131)), Qt::LeftButton);
+        EXPECT_NE(main->StampTimeOf().StampPM, before);
+        EXPECT_EQ(main->Settings().SettingsChanged, 1);
+    }
+
+    TEST_F(MainWindowTest, NestedDirectoryListsItsPathThenItsSubdirectoriesAndDoubleClicksMove)
+    {
+        dir.MakeDirectory("sub");
+        dir.MakeDirectory("sub/deeper");
+        dir.MakeDirectory("sub/deeper/xray");
+        dir.MakeDirectory("sub/deeper/yank");
+        dir.MakeDirectory("other");
+        ASSERT_TRUE(ChangeDirectoryToHost(dir.HostPath("sub/deeper")).ok());
+        Open();
+        SettleScans(1);
+        TDrawDirLB& list = main->DirList();
+        EXPECT_EQ(Items(list), (std::vector<std::string> { "d:\\", "sub", "deeper", "xray", "yank" }));
+        const int levels[] = { 0, 1, 2, 3, 3 };
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(list.Level(i), levels[i]) << i;
+        EXPECT_EQ(list.GetSelIndex(), 2);
+        EXPECT_EQ(list.CurrentDirectoryItem(), 2);
+        EXPECT_EQ(main->CurDir(), "d:\\sub\\deeper");
+        EXPECT_EQ(Field(StatusField::Directory), "d:\\sub\\deeper");
+        test::SaveScreenshot(*frame, "main-window-nested");
+
+        struct Step {
+            int item;
+            const char* curDir;
+            std::vector<std::string> items;
+        };
+        const Step steps[] = {
+            { 2, "d:\\sub\\deeper", { "d:\\", "sub", "deeper", "xray", "yank" } }, // the current one: nothing
+            { 3, "d:\\sub\\deeper\\xray", { "d:\\", "sub", "deeper", "xray" } },
+            { 1, "d:\\sub", { "d:\\", "sub", "deeper" } },
+            { 0, "d:", { "d:\\", "other", "sub" } },
+        };
+        int expectedScans = 1;
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.curDir);
+            const QRect item = list.visualRect(list.model()->index(step.item, 0));
+            DoubleClick(list, item.center());
+            if (step.item != 2) {
+                EXPECT_EQ(Field(StatusField::Totals), "Working...");
+                ++expectedScans;
+            }
+            SettleScans(expectedScans);
+            EXPECT_EQ(main->CurDir(), step.curDir);
+            EXPECT_EQ(Items(list), step.items);
+        }
+        EXPECT_EQ(list.Level(1), 1);
+        EXPECT_EQ(list.Level(2), 1);
+    }
+
+    TEST_F(MainWindowTest, ADirectoryThatCannotBeEnteredLeavesEverythingAndEndsTheWorkingState)
+    {
+        dir.MakeDirectory("gone");
+        Open();
+        SettleScans(1);
+        std::filesystem::remove(dir.HostPath("gone"));
+        TDrawDirLB& list = main->DirList();
+        DoubleClick(list, list.visualRect(list.model()->index(1, 0)).center());
+        EXPECT_EQ(Field(StatusField::Totals), "Total 0 Files ( 0 Bytes )");
+        EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(main->CurDir(), "d:");
+        QTest::qWait(RefreshTimer::DelayMs * 2);
+        EXPECT_EQ(scans, 1);
+    }
+
+    TEST_F(MainWindowTest, ChoosingADriveMovesThereAndAnUnreadableOneIsReportedAndLeft)
+    {
+        std::filesystem::create_directories(otherDrive + "/onc");
+        Open();
+        SettleScans(1);
+        TDrawDrvCB& drives = main->DriveList();
+        drives.setCurrentIndex(0);
+        emit drives.activated(0);
+        EXPECT_EQ(main->CurDir(), "c:");
+        EXPECT_EQ(Items(main->DirList()), (std::vector<std::string> { "c:\\", "onc" }));
+        EXPECT_EQ(Field(StatusField::FreeSpace).rfind("C: ", 0), 0u);
+        SettleScans(2);
+
+        drives.setCurrentIndex(1);
+        emit drives.activated(1);
+        EXPECT_EQ(main->CurDir(), "d:");
+        SettleScans(3);
+
+        // C: goes away under the program: said, and D: stays.
+        std::filesystem::remove_all(otherDrive);
+        const size_t before = boxes.shown.size();
+        drives.setCurrentIndex(0);
+        emit drives.activated(0);
+        ASSERT_EQ(boxes.shown.size(), before + 1);
+        EXPECT_NE(boxes.shown.back().text.find("C:"), std::string::npos) << boxes.shown.back().text;
+        EXPECT_EQ(drives.GetSelIndex(), 1);
+        EXPECT_EQ(main->CurDir(), "d:");
+        EXPECT_EQ(CurrentDrive(), 'D');
+        EXPECT_EQ(Field(StatusField::Totals), "Total 0 Files ( 0 Bytes )");
+        EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    TEST_F(MainWindowTest, ClosingWithUnsavedSettingsAsksAndCancelKeepsTheWindow)
+    {
+        Open();
+        SettleScans(1);
+        dialogs.answers = { dir.HostPath("KEEP.ZVS") };
+        frame->Dispatch(1003);
+        TypeInto(Edit(126), "9");
+        ASSERT_EQ(main->Settings().SettingsChanged, 1);
+
+        const size_t before = boxes.shown.size();
+        boxes.answers = { MessageAnswer::Cancel };
+        EXPECT_FALSE(frame->close());
+        ASSERT_EQ(boxes.shown.size(), before + 1);
+        EXPECT_NE(boxes.shown.back().text.find("KEEP.ZVS"), std::string::npos) << boxes.shown.back().text;
+        EXPECT_EQ(boxes.shown.back().style.buttons, MessageButtons::YesNoCancel);
+        EXPECT_TRUE(frame->isVisible());
+
+        boxes.answers = { MessageAnswer::No };
+        EXPECT_TRUE(frame->close());
+        EXPECT_FALSE(frame->isVisible());
+        EXPECT_TRUE(std::filesystem::exists(dir.ConfigPath() + "/zarvo/ZARVO.DAT")); // the defaults, on the way out
+    }
+
+    TEST_F(MainWindowTest, ScreenshotOfTheMainWindowOnARealDirectory)
+    {
+        dir.MakeFile("README.TXT", 1234);
+        dir.MakeFile("Holiday Photo 2024.jpg", 2'500'000);
+        dir.MakeFile("MAKEFILE", 880);
+        dir.MakeFile("ZARVO.EXE", 65432, { 0, PackDosDate(1996, 7, 4) }, AttrReadOnly);
+        dir.MakeDirectory("src");
+        dir.MakeDirectory("docs");
+        Open();
+        SettleScans(1);
+        TDrawLB& list = main->FileList();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(1, 0)).center());
+        test::SaveScreenshot(*frame, "main-window");
+        EXPECT_EQ(list.LineCount(), 4);
+    }
+
+}
+}
+
+namespace zarvo {
+namespace {
+
+    // The window over the program's own sources, as a user's directory looks: many files of
+    // all sizes, names long and short.
+    TEST(MainWindowOnARealDirectory, ListsTheSourcesOfTheWindowAndIsGrabbed)
+    {
+        test::TempDirectory dir; // no drive map: C: is the host's root
+        const std::string sources = std::filesystem::path(ZARVO_HELP).parent_path().parent_path().string();
+        ASSERT_TRUE(ChangeDirectoryToHost(sources).ok()) << sources;
+        test::FakeMessageBoxes boxes;
+        test::FakeClock clock;
+        clock.now = { 2024, 6, 1, 9, 15, 30 };
+        class NoDialogs final : public SettingsDialogs {
+            std::optional<std::string> RunFileDialog(const FileDialogRequest&) override { return std::nullopt; }
+        } dialogs;
+        const SystemColours colours = ReadSystemColours(QApplication::palette());
+        auto* main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock });
+        int scans = 0;
+        QObject::connect(main, &ZarvoMain::scanFinished, [&] { ++scans; });
+        ZarvoFrame frame(test::BuiltModule(), ZARVO_HELP, main);
+        main->SetupWindow(frame);
+        frame.show();
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return scans == 1; }, 3000));
+        EXPECT_GT(main->FileList().LineCount(), 20);
+        EXPECT_EQ(main->CurDir().substr(0, 3), "c:\\");
+        EXPECT_EQ(main->DirList().GetString(main->CurDirIndex()), "window");
+        TDrawLB& list = main->FileList();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(2, 0)).center());
+        test::SaveScreenshot(frame, "main-window-sources");
+    }
+
+}
+}

@@ -1,0 +1,21 @@
+#include "RefreshTimer.h"
+
+namespace zarvo {
+
+RefreshTimer::RefreshTimer(StatusLine& status, WaitCursor& cursor, std::function<void()> timerFired)
+    : m_status(status)
+    , m_cursor(cursor)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(DelayMs);
+    QObject::connect(&m_timer, &QTimer::timeout, std::move(timerFired));
+}
+
+void RefreshTimer::RequestRefresh()
+{
+    m_cursor.ShowWaitCursor();
+    m_status.SetFieldText(StatusField::Totals, "Working...");
+    m_timer.start(); // a running timer starts over
+}
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The delayed rescan: each request shows "Working..." and the wait cursor and starts the timer
+// again, so a burst of requests costs one scan, 200 ms after the last.
+#include "catalogue/RefreshRequest.h"
+#include "catalogue/StatusLine.h"
+#include "catalogue/WaitCursor.h"
+#include <QTimer>
+#include <functional>
+
+namespace zarvo {
+
+class RefreshTimer final : public RefreshRequest {
+public:
+    static constexpr int DelayMs = 200;
+
+    RefreshTimer(StatusLine& status, WaitCursor& cursor, std::function<void()> timerFired);
+
+    void RequestRefresh() override;
+    bool Pending() const { return m_timer.isActive(); }
+    int RemainingMs() const { return m_timer.remainingTime(); }
+
+private:
+    StatusLine& m_status;
+    WaitCursor& m_cursor;
+    QTimer m_timer;
+};
+
+}

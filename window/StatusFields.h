@@ -1,0 +1,23 @@
+#pragma once
+// Status fields 150-153 of the main window: four labels in the status font.
+#include "catalogue/StatusLine.h"
+#include <QLabel>
+#include <array>
+#include <string>
+
+namespace zarvo {
+
+class StatusFields final : public StatusLine {
+public:
+    // The labels for 150, 151, 152 and 153, in that order.
+    explicit StatusFields(std::array<QLabel*, 4> labels);
+
+    void SetFieldText(StatusField field, std::string_view text) override;
+    std::string FieldText(StatusField field) const;
+    QLabel& Label(StatusField field) const;
+
+private:
+    std::array<QLabel*, 4> m_labels;
+};
+
+}

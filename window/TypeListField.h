@@ -1,0 +1,23 @@
+#pragma once
+// The edit field of the file-type list as the settings write it.
+#include "TVxComboBox.h"
+#include "settings/PatternField.h"
+
+namespace zarvo {
+
+class TypeListField final : public PatternField {
+public:
+    explicit TypeListField(TVxComboBox& typeList)
+        : m_typeList(typeList)
+    {
+    }
+    void SetPatternText(std::string_view text) override
+    {
+        m_typeList.setEditText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+
+private:
+    TVxComboBox& m_typeList;
+};
+
+}

@@ -1,0 +1,573 @@
+#include "ZarvoMain.h"
+#include "DialogUnits.h"
+#include "MenuResource.h"
+#include "RefreshTimer.h"
+#include "StampFieldControls.h"
+#include "StatusFields.h"
+#include "TDrawDirLB.h"
+#include "TDrawDrvCB.h"
+#include "TDrawLB.h"
+#include "TVxButton.h"
+#include "TVxComboBox.h"
+#include "TypeListField.h"
+#include "WindowCursor.h"
+#include "catalogue/Formatting.h"
+#include "catalogue/FreeSpaceText.h"
+#include "messages/MessageIds.h"
+#include "platform/DirectorySearch.h"
+#include "platform/DosDrives.h"
+#include "stamping/BackupFile.h"
+#include "stamping/CurDir.h"
+#include "stamping/StampRun.h"
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <cctype>
+
+namespace zarvo {
+
+namespace {
+
+    // Template 2000, in dialog units.
+    constexpr int TemplateWidth = 343;
+    constexpr int TemplateHeight = 238;
+
+    struct Units {
+        int x, y, width, height;
+    };
+
+    struct FieldRow {
+        int id;
+        Units at;
+        int limit;
+        const char* label;
+        Units labelAt;
+    };
+
+    // The date and time fields with their labels above them and their text limits.
+    constexpr std::array<FieldRow, 6> StampFieldRows { {
+        { 125, { 8, 18, 13, 12 }, 2, "Mon.", { 8, 7, 16, 9 } },
+        { 126, { 27, 18, 13, 12 }, 2, "Day", { 27, 7, 16, 9 } },
+        { 127, { 46, 18, 21, 12 }, 4, "Year", { 46, 7, 18, 9 } },
+        { 128, { 77, 18, 13, 12 }, 2, "Hr.", { 77, 7, 16, 9 } },
+        { 129, { 96, 18, 13, 12 }, 2, "Min.", { 96, 7, 16, 9 } },
+        { 130, { 115, 18, 13, 12 }, 2, "Sec.", { 115, 7, 16, 9 } },
+    } };
+
+    struct LabelRow {
+        const char* text;
+        Units at;
+    };
+
+    constexpr std::array<LabelRow, 3> ListLabels { {
+        { "Drives:", { 246, 40, 24, 8 } },
+        { "Directories:", { 246, 69, 40, 9 } },
+        { "List Files of Type:", { 246, 187, 60, 9 } },
+    } };
+
+    struct StatusRow {
+        int id;
+        Units at;
+        const char* name;
+    };
+
+    constexpr std::array<StatusRow, 4> StatusRows { {
+        { 150, { 10, 221, 103, 10 }, "Totals" },
+        { 151, { 120, 221, 102, 10 }, "Selection" },
+        { 152, { 230, 221, 101, 10 }, "Free space" },
+        { 153, { 246, 78, 91, 10 }, "Current directory" },
+    } };
+
+    constexpr std::array<Units, 3> StatusFrames { { { 7, 220, 109, 12 }, { 117, 220, 108, 12 }, { 226, 220, 108, 12 } } };
+    constexpr Units StatusRule { -4, 218, 349, 1 };
+
+    // The selection fields' heights as the template's item heights give them, with their border.
+    constexpr int DriveItemHeight = 22;
+    constexpr int TypeItemHeight = 21;
+    constexpr int ComboBorder = 4;
+
+    constexpr uint8_t DirectoryAttribute = 0x10;
+
+    QRect InUnits(const QFontMetrics& metrics, Units at)
+    {
+        return DialogUnitRect(metrics, at.x, at.y, at.width, at.height);
+    }
+
+    // The template's measure: 8 points of the desktop's face, which has the base units the
+    // template was drawn for (6 x 13 pixels at 96 dpi), so the window fits the frame.
+    QFont DialogFont(const QFont& base)
+    {
+        QFont font = base;
+        font.setPointSize(8);
+        return font;
+    }
+
+    // The controls' texts: the same face semi-condensed. Its letters are wider for their base
+    // units than the template's old face, and at full width the labels and the radio buttons'
+    // texts would not fit their boxes.
+    QFont TextFont(const QFont& dialogFont)
+    {
+        QFont font = dialogFont;
+        font.setStretch(QFont::SemiCondensed);
+        return font;
+    }
+
+    // The status line's own font, variable pitch, Swiss family: 11 pixels where the old face
+    // had 14, the largest size at which a field of 10 units holds its longest texts.
+    QFont StatusFont(const QFont& textFont)
+    {
+        QFont font = textFont;
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(11);
+        font.setWeight(QFont::Normal);
+        return font;
+    }
+
+    QFrame* BlackFrame(QWidget* parent, QFrame::Shape shape)
+    {
+        auto* frame = new QFrame(parent);
+        frame->setFrameShape(shape);
+        frame->setLineWidth(1);
+        QPalette black = frame->palette();
+        black.setColor(QPalette::WindowText, Qt::black);
+        black.setColor(QPalette::Window, Qt::black);
+        frame->setPalette(black);
+        frame->setAutoFillBackground(shape == QFrame::NoFrame);
+        return frame;
+    }
+
+    QString Text(std::string_view text)
+    {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
+    // The components of a CurDir after its root: "c:\a\b" gives a, b.
+    std::vector<std::string> Components(const std::string& curDir)
+    {
+        std::vector<std::string> parts;
+        if (curDir.size() <= 3)
+            return parts;
+        size_t start = 3;
+        while (start <= curDir.size()) {
+            size_t end = curDir.find('\\', start);
+            if (end == std::string::npos)
+                end = curDir.size();
+            if (end > start)
+                parts.push_back(curDir.substr(start, end - start));
+            start = end + 1;
+        }
+        return parts;
+    }
+
+    std::string RootOf(const std::string& curDir)
+    {
+        return curDir.substr(0, 2) + "\\";
+    }
+
+}
+
+ZarvoMain::ZarvoMain(const ResourceModule& module, const SystemColours& colours, MainWindowHosts hosts, QWidget* parent)
+    : QWidget(parent)
+    , m_module(module)
+    , m_clock(hosts.clock)
+{
+    setAccessibleName("Dialog Client");
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
+    m_unitsFont = DialogFont(font());
+    setFont(TextFont(m_unitsFont));
+    BuildControls(module, colours);
+    BuildLogic(hosts);
+    ConnectNotifications();
+}
+
+ZarvoMain::~ZarvoMain() = default;
+
+void ZarvoMain::Place(QWidget* control, int id, QRect rect)
+{
+    control->setGeometry(rect);
+    if (id > 0) {
+        control->setObjectName(QString("control%1").arg(id));
+        control->setProperty("zarvoId", id);
+        m_controls[id] = control;
+    }
+}
+
+// The controls in the template's order, which is also their tab order.
+void ZarvoMain::BuildControls(const ResourceModule& module, const SystemColours& colours)
+{
+    const QFontMetrics metrics(m_unitsFont);
+    m_templateSize = DialogUnitRect(metrics, 0, 0, TemplateWidth, TemplateHeight).size();
+
+    m_dirList = new TDrawDirLB(this, 133, module, colours);
+    m_dirList->setAccessibleName("Directories:");
+    m_dirList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Place(m_dirList, 133, InUnits(metrics, { 247, 92, 87, 94 }));
+
+    m_typeList = new TVxComboBox(this, 134, ListOrder::AsAdded);
+    m_typeList->setEditable(true);
+    m_typeList->setInsertPolicy(QComboBox::NoInsert);
+    m_typeList->setAccessibleName("List Files of Type:");
+    QRect typeAt = InUnits(metrics, { 246, 197, 88, 50 });
+    typeAt.setHeight(TypeItemHeight + ComboBorder);
+    Place(m_typeList, 134, typeAt);
+
+    m_fileList = new TDrawLB(this, 132, module, colours);
+    m_fileList->setAccessibleName("Files");
+    m_fileList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Place(m_fileList, 132, InUnits(metrics, { 8, 42, 228, 168 }));
+
+    std::array<QLineEdit*, 6> fields {};
+    for (size_t i = 0; i < StampFieldRows.size(); ++i) {
+        const FieldRow& row = StampFieldRows[i];
+        auto* field = new QLineEdit(this);
+        field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        field->setMaxLength(row.limit);
+        field->setAccessibleName(row.label);
+        Place(field, row.id, InUnits(metrics, row.at));
+        fields[i] = field;
+    }
+
+    m_clockButton = new TVxButton(this, 131, module, colours, m_stamp.StampPM);
+    Place(m_clockButton, 131, InUnits(metrics, { 135, 18, 15, 13 }));
+
+    auto* useSettings = new QRadioButton("Use settings", this);
+    Place(useSettings, 137, InUnits(metrics, { 165, 9, 66, 12 }));
+    auto* useSystemTime = new QRadioButton("Use system time", this);
+    // The old check mark stood closer to its text; the style's wider gap would cut the text.
+    for (QRadioButton* radio : { useSettings, useSystemTime })
+        radio->setStyleSheet("QRadioButton { spacing: 1px; }");
+    Place(useSystemTime, 138, InUnits(metrics, { 165, 21, 66, 12 }));
+
+    m_driveList = new TDrawDrvCB(this, 135, module, colours);
+    m_driveList->setAccessibleName("Drives:");
+    QRect driveAt = InUnits(metrics, { 246, 50, 88, 49 });
+    driveAt.setHeight(DriveItemHeight + ComboBorder);
+    Place(m_driveList, 135, driveAt);
+
+    std::array<QLabel*, 4> statusLabels {};
+    const QFont statusFont = StatusFont(font());
+    for (size_t i = 0; i < StatusRows.size(); ++i) {
+        auto* label = new QLabel(this);
+        label->setFont(statusFont);
+        label->setAccessibleName(StatusRows[i].name);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Place(label, StatusRows[i].id, InUnits(metrics, StatusRows[i].at));
+        statusLabels[i] = label;
+    }
+
+    m_stampButton = new QPushButton("S T A M P", this);
+    m_stampButton->setDefault(true);
+    Place(m_stampButton, 136, InUnits(metrics, { 246, 8, 88, 23 }));
+
+    for (const FieldRow& row : StampFieldRows) {
+        auto* label = new QLabel(row.label, this);
+        label->setBuddy(m_controls[row.id]);
+        Place(label, -1, InUnits(metrics, row.labelAt));
+    }
+    for (const LabelRow& row : ListLabels)
+        Place(new QLabel(row.text, this), -1, InUnits(metrics, row.at));
+    Place(BlackFrame(this, QFrame::NoFrame), -1, InUnits(metrics, StatusRule));
+    for (const Units& frame : StatusFrames)
+        Place(BlackFrame(this, QFrame::Box), -1, InUnits(metrics, frame));
+    // The frames are drawn under the fields they surround.
+    for (QLabel* label : statusLabels)
+        label->raise();
+
+    m_status = std::make_unique<StatusFields>(statusLabels);
+    m_stampControls = std::make_unique<StampFieldControls>(fields, *useSettings, *useSystemTime, *m_clockButton);
+    m_patternField = std::make_unique<TypeListField>(*m_typeList);
+}
+
+void ZarvoMain::BuildLogic(MainWindowHosts hosts)
+{
+    m_cursor = std::make_unique<WindowCursor>(*this);
+    m_refresh = std::make_unique<RefreshTimer>(*m_status, *m_cursor, [this] { TimerFired(); });
+    m_messages = std::make_unique<Messages>(m_module, hosts.boxes);
+    m_catalogue = std::make_unique<Catalogue>(*m_fileList, *m_status, *m_cursor);
+    m_settings = std::make_unique<SettingsFiles>(*m_catalogue, m_stamp, m_clock, *m_messages,
+        SettingsWindow { *m_stampControls, *m_patternField, m_caption, hosts.dialogs, *m_cursor, *m_refresh });
+}
+
+// Only the user's own edits and choices count: the program's changes to the same controls
+// (a settings load filling them) notify nothing.
+void ZarvoMain::ConnectNotifications()
+{
+    connect(m_driveList, &QComboBox::activated, this, [this] { DriveChanged(); });
+    connect(m_dirList, &QListWidget::itemDoubleClicked, this, [this] { DirListDblClk(); });
+    connect(m_typeList->lineEdit(), &QLineEdit::textEdited, this, &ZarvoMain::PatternEdited);
+    connect(m_typeList, &QComboBox::activated, this, &ZarvoMain::PatternPicked);
+    connect(m_fileList, &TDrawLB::selectionNotified, this, [this] { m_catalogue->ShowSelectionStatus(); });
+    connect(m_fileList, &TDrawLB::stampRequested, this, &ZarvoMain::Stamp);
+    connect(m_stampButton, &QPushButton::clicked, this, &ZarvoMain::Stamp);
+    for (const FieldRow& row : StampFieldRows)
+        connect(static_cast<QLineEdit*>(m_controls[row.id]), &QLineEdit::textEdited, this, &ZarvoMain::MarkChanged);
+    connect(m_clockButton, &QAbstractButton::clicked, this, &ZarvoMain::MarkChanged);
+}
+
+void ZarvoMain::SetupWindow(DocumentTitle& caption)
+{
+    m_caption.Attach(caption);
+    FillTypeList();
+    m_settings->ReadSettingsFile(SettingsSource::Defaults);
+    FillDriveList();
+    DriveChanged();
+    m_settings->SettingsChanged = 0;
+}
+
+QWidget* ZarvoMain::Control(int id) const
+{
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+void ZarvoMain::FillTypeList()
+{
+    for (MessageId id = msg::FirstFileType; id <= msg::LastFileType; ++id)
+        m_typeList->AddString(m_module.LoadString(id).substr(0, 29));
+}
+
+// The drives of the drive table; no drive is made current to find them.
+void ZarvoMain::FillDriveList()
+{
+    m_driveList->ClearList();
+    for (char letter : AvailableDrives())
+        m_driveList->AddString(std::string { letter, ':' });
+    m_drive = CurrentDrive();
+    m_driveList->SetSelString(std::string { m_drive, ':' }, 0);
+}
+
+void ZarvoMain::RestoreTotals(const std::string& previous)
+{
+    m_status->SetFieldText(StatusField::Totals, previous);
+    m_cursor->ShowArrowCursor();
+}
+
+void ZarvoMain::DriveChanged()
+{
+    const std::string previous = m_status->FieldText(StatusField::Totals);
+    m_cursor->ShowWaitCursor();
+    m_status->SetFieldText(StatusField::Totals, "Working.");
+    const std::string chosen = m_driveList->GetString(m_driveList->GetSelIndex());
+    const char letter = chosen.empty() ? m_drive : static_cast<char>(std::toupper(static_cast<unsigned char>(chosen[0])));
+    if (!SetCurrentDrive(letter).ok()) {
+        // The drive stays the one it was, and the list says so again.
+        m_driveList->SetSelString(std::string { m_drive, ':' }, 0);
+        RestoreTotals(previous);
+        m_messages->ShowMessage(msg::DirectoryUnreadable, std::string { letter, ':' });
+        return;
+    }
+    m_drive = letter;
+    ShowFreeSpace(*m_status);
+    ReadCurDir();
+}
+
+void ZarvoMain::ReadCurDir()
+{
+    auto curDir = zarvo::ReadCurDir();
+    if (!curDir.ok()) {
+        m_messages->ShowMessage(msg::DirectoryUnreadable, std::string { m_drive, ':' });
+        m_cursor->ShowArrowCursor();
+        return;
+    }
+    m_curDir = curDir.value();
+    FillDirList(m_curDir);
+}
+
+// The root, each directory down to the current one, then the current one's subdirectories one
+// level deeper. This file system lists no "." or "..", so nothing is taken out.
+void ZarvoMain::FillDirList(std::string& path)
+{
+    m_dirList->ClearList();
+    DirectorySearch search;
+    FindData match;
+    for (DosStatus found = search.FindFirst("*.*", DirectoryAttribute, match); found.ok(); found = search.FindNext(match)) {
+        if ((match.attrib & DirectoryAttribute) == 0)
+            continue;
+        std::string name = match.name;
+        LowerCaseAscii(name);
+        m_dirList->AddString(name);
+    }
+    m_dirList->InsertString(RootOf(path), 0);
+    m_dirList->SetLevel(0, 0);
+    const std::vector<std::string> components = Components(path);
+    for (size_t k = 1; k <= components.size(); ++k) {
+        m_dirList->InsertString(components[k - 1], static_cast<int>(k));
+        m_dirList->SetLevel(static_cast<int>(k), static_cast<int>(k));
+    }
+    const int current = static_cast<int>(components.size());
+    for (int index = current + 1; index < m_dirList->GetCount(); ++index)
+        m_dirList->SetLevel(index, current + 1);
+    m_dirList->SetSelIndex(current);
+    m_dirList->SetCurrentDirectoryItem(current);
+    m_curDirIndex = current;
+    m_status->SetFieldText(StatusField::Directory, AbbreviatePath(21, 2, path));
+    m_refresh->RequestRefresh();
+}
+
+void ZarvoMain::DirListDblClk()
+{
+    const int chosen = m_dirList->GetSelIndex();
+    if (chosen < 0 || chosen == m_curDirIndex)
+        return;
+    const std::string previous = m_status->FieldText(StatusField::Totals);
+    m_cursor->ShowWaitCursor();
+    m_status->SetFieldText(StatusField::Totals, "Working..");
+    std::string target;
+    if (chosen > m_curDirIndex) {
+        target = m_dirList->GetString(chosen);
+    } else {
+        // The root and the first `chosen` components.
+        target = RootOf(m_curDir);
+        const std::vector<std::string> components = Components(m_curDir);
+        for (int k = 0; k < chosen; ++k)
+            target += (k > 0 ? "\\" : "") + components[static_cast<size_t>(k)];
+    }
+    if (!ChangeDirectory(target).ok()) {
+        RestoreTotals(previous);
+        return;
+    }
+    ReadCurDir();
+}
+
+void ZarvoMain::PatternEdited(const QString& text)
+{
+    m_catalogue->PatternList = text.left(79).toStdString();
+    m_refresh->RequestRefresh();
+    MarkChanged();
+}
+
+void ZarvoMain::PatternPicked(int index)
+{
+    m_catalogue->PatternList = m_typeList->GetString(index);
+    m_patternField->SetPatternText(m_catalogue->PatternList);
+    MarkChanged();
+    m_refresh->RequestRefresh();
+}
+
+void ZarvoMain::TimerFired()
+{
+    // A directory that cannot be read whole has said so in field 150 and lists nothing.
+    (void)m_catalogue->ScanDirectory();
+    emit scanFinished();
+}
+
+void ZarvoMain::MarkChanged()
+{
+    m_settings->MarkChanged();
+}
+
+StampingContext ZarvoMain::Context()
+{
+    return { m_catalogue->Table, m_catalogue->Snapshot, m_catalogue->LastScan, *m_fileList, *m_status, *m_cursor,
+        *m_refresh, *m_messages };
+}
+
+void ZarvoMain::Stamp()
+{
+    StampingContext context = Context();
+    (void)StampCommand(m_stamp, *m_stampControls, m_clock, context);
+}
+
+void ZarvoMain::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        m_stampButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ZarvoMain::CanClose()
+{
+    return m_settings->CanClose() == Proceed::GoOn;
+}
+
+// Copy, Move, Delete, Rename and Properties wait for their dialogs.
+bool ZarvoMain::HandlesCommand(int id) const
+{
+    switch (id) {
+    case cmd::Load:
+    case cmd::Save:
+    case cmd::SaveAs:
+    case cmd::Revert:
+    case cmd::SortByName:
+    case cmd::SortByType:
+    case cmd::SortBySize:
+    case cmd::SortByDate:
+    case cmd::ViewAllFiles:
+    case cmd::BackUpEntries:
+    case cmd::RestoreEntries:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ZarvoMain::Command(int id)
+{
+    StampingContext context = Context();
+    switch (id) {
+    case cmd::Load:
+        m_settings->LoadSettings();
+        return;
+    case cmd::Save:
+        (void)m_settings->SaveSettings();
+        return;
+    case cmd::SaveAs:
+        (void)m_settings->SaveSettingsAs();
+        return;
+    case cmd::Revert:
+        m_settings->RevertSettings();
+        return;
+    case cmd::SortByName:
+        m_catalogue->SortCommand(SortKey::Name);
+        return;
+    case cmd::SortByType:
+        m_catalogue->SortCommand(SortKey::Type);
+        return;
+    case cmd::SortBySize:
+        m_catalogue->SortCommand(SortKey::Size);
+        return;
+    case cmd::SortByDate:
+        m_catalogue->SortCommand(SortKey::Date);
+        return;
+    case cmd::ViewAllFiles:
+        m_catalogue->ToggleViewAll(*m_refresh);
+        return;
+    case cmd::BackUpEntries:
+        (void)BackUpEntries(m_curDir, context);
+        return;
+    case cmd::RestoreEntries:
+        (void)RestoreEntries(m_curDir, context);
+        return;
+    default:
+        return;
+    }
+}
+
+std::optional<bool> ZarvoMain::CommandChecked(int id) const
+{
+    const SortMode& sort = m_catalogue->Sort;
+    switch (id) {
+    case cmd::SortByName:
+        return sort.SortByName != 0;
+    case cmd::SortByType:
+        return sort.SortByType != 0;
+    case cmd::SortBySize:
+        return sort.SortBySize != 0;
+    case cmd::SortByDate:
+        return sort.SortByDate != 0;
+    case cmd::ViewAllFiles:
+        return m_catalogue->ViewAllFiles != 0;
+    default:
+        return std::nullopt;
+    }
+}
+
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The main window, dialog 2000: the stamp time, the file, drive, directory and file-type lists
+// and the status line. It turns the frame's commands and its controls' notifications into calls
+// of the catalogue, stamping and settings logic, and keeps the browsing state they read.
+#include "CaptionRelay.h"
+#include "FrameClient.h"
+#include "SystemColours.h"
+#include "catalogue/Catalogue.h"
+#include "messages/Messages.h"
+#include "resources/ResourceModule.h"
+#include "settings/SettingsFiles.h"
+#include "stamping/StampTime.h"
+#include "stamping/StampingContext.h"
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+namespace zarvo {
+
+class RefreshTimer;
+class StampFieldControls;
+class StatusFields;
+class TDrawDirLB;
+class TDrawDrvCB;
+class TDrawLB;
+class TVxButton;
+class TVxComboBox;
+class TypeListField;
+class WindowCursor;
+
+// What the main window asks of its host: the boxes, the file dialogs and the clock.
+struct MainWindowHosts {
+    MessageBoxes& boxes;
+    SettingsDialogs& dialogs;
+    const SystemClock& clock;
+};
+
+class ZarvoMain final : public QWidget, public FrameClient {
+    Q_OBJECT
+public:
+    ZarvoMain(const ResourceModule& module, const SystemColours& colours, MainWindowHosts hosts, QWidget* parent = nullptr);
+    ~ZarvoMain() override;
+
+    // Once the frame holds the window: the lists filled, the start-up settings read, the first
+    // refresh requested. `caption` is the frame's title.
+    void SetupWindow(DocumentTitle& caption);
+
+    bool CanClose() override;
+    bool HandlesCommand(int id) const override;
+    void Command(int id) override;
+    std::optional<bool> CommandChecked(int id) const override;
+
+    void FillTypeList();
+    void FillDriveList();
+    void DriveChanged();
+    void ReadCurDir();
+    void FillDirList(std::string& path);
+    void DirListDblClk();
+    void PatternEdited(const QString& text);
+    void PatternPicked(int index);
+    void TimerFired();
+    void MarkChanged();
+    void Stamp();
+
+    // The control of the template with this id.
+    QWidget* Control(int id) const;
+    TDrawLB& FileList() const { return *m_fileList; }
+    TDrawDirLB& DirList() const { return *m_dirList; }
+    TDrawDrvCB& DriveList() const { return *m_driveList; }
+    TVxComboBox& TypeList() const { return *m_typeList; }
+    StatusFields& Status() const { return *m_status; }
+    StampFieldControls& StampControlsOf() const { return *m_stampControls; }
+    RefreshTimer& Refresh() const { return *m_refresh; }
+    Catalogue& Catalog() const { return *m_catalogue; }
+    SettingsFiles& Settings() const { return *m_settings; }
+    StampTime& StampTimeOf() { return m_stamp; }
+    const std::string& CurDir() const { return m_curDir; }
+    int CurDirIndex() const { return m_curDirIndex; }
+    // The font whose base units measure the template.
+    const QFont& DialogUnitsFont() const { return m_unitsFont; }
+    // The size the template takes in the dialog font.
+    QSize sizeHint() const override { return m_templateSize; }
+
+signals:
+    // A scan has refilled the file list.
+    void scanFinished();
+
+protected:
+    // Enter that no control takes presses the default button, S T A M P, as in a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildControls(const ResourceModule& module, const SystemColours& colours);
+    void BuildLogic(MainWindowHosts hosts);
+    void ConnectNotifications();
+    void Place(QWidget* control, int id, QRect dialogUnits);
+    StampingContext Context();
+    void RestoreTotals(const std::string& previous);
+
+    const ResourceModule& m_module;
+    const SystemClock& m_clock;
+    QFont m_unitsFont;
+    QSize m_templateSize;
+    std::map<int, QWidget*> m_controls;
+
+    TDrawDrvCB* m_driveList { nullptr };
+    TDrawDirLB* m_dirList { nullptr };
+    TVxComboBox* m_typeList { nullptr };
+    TDrawLB* m_fileList { nullptr };
+    TVxButton* m_clockButton { nullptr };
+    QPushButton* m_stampButton { nullptr };
+
+    StampTime m_stamp;
+    CaptionRelay m_caption;
+    std::unique_ptr<StatusFields> m_status;
+    std::unique_ptr<WindowCursor> m_cursor;
+    std::unique_ptr<RefreshTimer> m_refresh;
+    std::unique_ptr<StampFieldControls> m_stampControls;
+    std::unique_ptr<TypeListField> m_patternField;
+    std::unique_ptr<Messages> m_messages;
+    std::unique_ptr<Catalogue> m_catalogue;
+    std::unique_ptr<SettingsFiles> m_settings;
+
+    std::string m_curDir;
+    int m_curDirIndex { 0 };
+    char m_drive { 0 }; // the drive the drive list shows as current
+};
+
+}

@@ -55,8 +55,8 @@ TEST_F(CopyRunTest, SeveralEntriesToAMissingDirectoryAskWithTheResolvedText)
     boxes.answers = { MessageAnswer::Retry, MessageAnswer::Cancel };
     EXPECT_EQ(Run(ModeCopy, { "backup", "backup" }), FileOpOutcome::DestinationRefused);
     EXPECT_EQ(Shown(), (std::vector<std::string> { "66:d:\\work\\backup:74:%s", "66:d:\\work\\backup:74:%s" }));
-    ASSERT_EQ(input.requests.size(), 2u);
-    EXPECT_EQ(input.requests[1].newText, "d:\\work\\backup");
+    ASSERT_EQ(input.asked.size(), 2u);
+    EXPECT_EQ(input.asked[1].newText, "d:\\work\\backup");
     EXPECT_FALSE(Exists(dir.HostPath("backup")));
     EXPECT_EQ(refresh.requests, 1);
 }
@@ -68,7 +68,7 @@ TEST_F(CopyRunTest, RetryAtTheDestinationMessageThenCancelInTheDialogDoesNotRefr
     Select({ "a.txt", "b.txt" });
     boxes.answers = { MessageAnswer::Retry };
     EXPECT_EQ(Run(ModeCopy, { "backup" }), FileOpOutcome::NotConfirmed);
-    EXPECT_EQ(input.requests.size(), 2u);
+    EXPECT_EQ(input.asked.size(), 2u);
     EXPECT_EQ(refresh.requests, 0);
 }
 
@@ -78,7 +78,7 @@ TEST_F(CopyRunTest, CancelInTheInputDialogChangesNothingAndDoesNotRefresh)
     Select({ "a.txt" });
     EXPECT_EQ(Run(ModeCopy, {}), FileOpOutcome::NotConfirmed);
     EXPECT_EQ(refresh.requests, 0);
-    EXPECT_EQ(input.requests.at(0).oldText, "a.txt");
+    EXPECT_EQ(input.asked.at(0).oldText, "a.txt");
 }
 
 TEST_F(CopyRunTest, OneEntryToANewNameInTheCurrentDirectory)

@@ -17,21 +17,6 @@
 
 namespace zarvo::test {
 
-class FakeInputDialog final : public InputDialog {
-public:
-    std::vector<InputRequest> requests;
-    std::deque<std::optional<std::string>> answers; // nothing left: Cancel
-    std::optional<std::string> Run(const InputRequest& request) override
-    {
-        requests.push_back(request);
-        if (answers.empty())
-            return std::nullopt;
-        auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
-
 // Records what the dialog shows; runs the steps, pressing Cancel after `cancelAfterSteps` if set.
 class FakeCopyDialog final : public CopyDialog, public CopyProgressView {
 public:

@@ -15,23 +15,6 @@
 
 namespace zarvo::test {
 
-// Answers each request with the next scripted text (nullopt: Cancel; Cancel when none is left).
-class FakeInputDialog final : public InputDialog {
-public:
-    std::vector<InputRequest> asked;
-    std::deque<std::optional<std::string>> answers;
-
-    std::optional<std::string> Run(const InputRequest& request) override
-    {
-        asked.push_back(request);
-        if (answers.empty())
-            return std::nullopt;
-        auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
-
 // Clicks the scripted boxes, then ends with the scripted button; keeps what it was shown.
 class FakePropertiesDialog final : public PropertiesDialog {
 public:

@@ -9,7 +9,9 @@
 #include "catalogue/StatusLine.h"
 #include "stamping/SystemClock.h"
 #include "catalogue/WaitCursor.h"
+#include "fileops/InputDialog.h"
 #include <deque>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
@@ -141,6 +143,23 @@ class FakeClock final : public SystemClock {
 public:
     SystemDateTime now;
     SystemDateTime Now() const override { return now; }
+};
+
+// The input dialog: keeps each request, answers with the scripted texts, then Cancel.
+class FakeInputDialog final : public InputDialog {
+public:
+    std::vector<InputRequest> asked;
+    std::deque<std::optional<std::string>> answers; // nothing left: Cancel
+
+    std::optional<std::string> Run(const InputRequest& request) override
+    {
+        asked.push_back(request);
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
 };
 
 }

@@ -1,8 +1,12 @@
 #include "OwnerDrawnItem.h"
+#include <algorithm>
 
 namespace zarvo {
 
 namespace {
+
+// Just before the rest's column at 196: room for a size of 13 digits and separators.
+constexpr int SizeColumnLeastRight = 192;
 
     // The longest parts the columns are laid out for; longer ones are clipped by their boxes.
     constexpr size_t NameLength = 13;
@@ -88,7 +92,9 @@ OwnerDrawnItem FileListItem(std::string_view line, ItemSelection selection, Item
     item.cell = { "Page", selected ? 12 : 0, 0, { 2, 2, 14, 14 } };
     item.texts = {
         { std::move(parts.name), { 17, 1, r - 2, b }, TextAlignment::Left },
-        { std::move(parts.size), { 106, 1, r - 200, b }, TextAlignment::Right },
+        // The size ends 200 from the right, where the rest begins in a list some 400 wide; in a
+        // narrower list it still reaches the rest's column, so that no size is cut to its last digits.
+        { std::move(parts.size), { 106, 1, std::max(r - 200, SizeColumnLeastRight), b }, TextAlignment::Right },
         { std::move(parts.rest), { 196, 1, r - 2, b }, TextAlignment::Left },
     };
     return item;

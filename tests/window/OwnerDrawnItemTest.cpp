@@ -48,6 +48,10 @@ namespace {
         EXPECT_EQ(selected.texts[1], (ItemText { "12,345", { 106, 1, 200, 16 }, TextAlignment::Right }));
         EXPECT_EQ(selected.texts[2], (ItemText { "07/04/96    11:45:30 pm    a", { 196, 1, 398, 16 }, TextAlignment::Left }));
 
+        // In a list narrower than 400 the size still reaches the rest's column, never cut to its last digits.
+        const OwnerDrawnItem narrow = FileListItem("big.bin 2,500,000 x", ItemSelection::NotSelected, { 324, 16 });
+        EXPECT_EQ(narrow.texts[1], (ItemText { "2,500,000", { 106, 1, 192, 16 }, TextAlignment::Right }));
+
         const OwnerDrawnItem plain = FileListItem("a 1 x", ItemSelection::NotSelected, { 400, 16 });
         EXPECT_EQ(plain.cell.sourceX, 0);
         EXPECT_EQ(plain.selection, ItemSelection::NotSelected);

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace zarvo {
@@ -65,16 +66,18 @@ namespace {
         const QFontMetrics metrics = list.fontMetrics();
         const auto band = [&](int left, int right) { return QRect(QPoint(r.left() + left, r.top() + 1), QPoint(r.left() + right - 1, r.bottom())); };
         const int right = r.width();
+        // The size ends at R - 200, or just before the rest's column in a narrower list.
+        const int sizeRight = std::max(right - 200, 192);
 
         // The name from x 17, left aligned.
         const auto name = test::InkColumns(shown, band(14, 106), colours.highlight);
         ASSERT_TRUE(name);
         EXPECT_LE(name->first - r.left(), 19);
-        // The size ends at R - 200, right aligned: its left edge is as far from there as the text is wide.
-        const auto size = test::InkColumns(shown, band(106, right - 200 + 2), colours.highlight);
+        // Right aligned: its left edge is as far from its end as the text is wide.
+        const auto size = test::InkColumns(shown, band(106, sizeRight + 2), colours.highlight);
         ASSERT_TRUE(size);
-        EXPECT_NEAR(size->second - r.left(), right - 200 - 1, 2);
-        EXPECT_NEAR(size->first - r.left(), right - 200 - metrics.horizontalAdvance("12,345"), 2);
+        EXPECT_NEAR(size->second - r.left(), sizeRight - 1, 2);
+        EXPECT_NEAR(size->first - r.left(), sizeRight - metrics.horizontalAdvance("12,345"), 2);
         // The rest from x 196, whole, with its blanks.
         const auto rest = test::InkColumns(shown, band(196, right - 2), colours.highlight);
         ASSERT_TRUE(rest);

@@ -47,11 +47,16 @@ int CopyWindow::PositionOf(const std::string& name) const
 
 FileOpOutcome CopyWindow::Run(FileOpMode mode, const std::vector<std::string>& typed)
 {
+    return Run(mode, typed, dialog);
+}
+
+FileOpOutcome CopyWindow::Run(FileOpMode mode, const std::vector<std::string>& typed, CopyDialog& through)
+{
     for (const auto& text : typed)
         input.answers.push_back(text);
     FileOpsContext context { catalogue.Table, catalogue.Snapshot, "d:\\work", list, status, cursor, refresh,
         messages, input };
-    return FileOpCommand(mode & ModeMove ? "Move" : "Copy", mode, context, dialog);
+    return FileOpCommand(mode & ModeMove ? "Move" : "Copy", mode, context, through);
 }
 
 void CopyWindow::WriteFile(const std::string& path, size_t size, char seed) const

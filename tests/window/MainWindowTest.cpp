@@ -51,6 +51,7 @@ namespace {
         test::FakeMessageBoxes boxes;
         ScriptedDialogs dialogs;
         test::FakeClock clock;
+        test::FakeInputDialog input;
         ZarvoMain* main = nullptr;
         std::unique_ptr<ZarvoFrame> frame;
         int scans = 0;
@@ -70,7 +71,7 @@ namespace {
 
         void Open()
         {
-            main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock });
+            main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock, input });
             QObject::connect(main, &ZarvoMain::scanFinished, [this] { ++scans; });
             frame = std::make_unique<ZarvoFrame>(test::BuiltModule(), ZARVO_HELP, main);
             main->SetupWindow(*frame);
@@ -298,8 +299,10 @@ namespace {
         EXPECT_TRUE(frame->Action(1024)->isChecked());
         EXPECT_EQ(Field(StatusField::Totals), "Working...");
         SettleScans(2);
-        // The file operations wait for their dialogs.
-        for (int id : { 1033, 1034, 1035, 1036, 1037 })
+        // Copy and Move work; Delete, Rename and Properties wait for their dialogs.
+        for (int id : { 1033, 1034 })
+            EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
+        for (int id : { 1035, 1036, 1037 })
             EXPECT_FALSE(frame->Action(id)->isEnabled()) << id;
     }
 
@@ -628,8 +631,9 @@ namespace {
         class NoDialogs final : public SettingsDialogs {
             std::optional<std::string> RunFileDialog(const FileDialogRequest&) override { return std::nullopt; }
         } dialogs;
+        test::FakeInputDialog input;
         const SystemColours colours = ReadSystemColours(QApplication::palette());
-        auto* main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock });
+        auto* main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock, input });
         int scans = 0;
         QObject::connect(main, &ZarvoMain::scanFinished, [&] { ++scans; });
         ZarvoFrame frame(test::BuiltModule(), ZARVO_HELP, main);

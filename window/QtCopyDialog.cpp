@@ -96,7 +96,7 @@ void QtCopyDialog::LayOut()
     m_cancel->setObjectName("control2");
     m_cancel->setDefault(true);
     m_cancel->setGeometry(InUnits(metrics, CancelAt));
-    connect(m_cancel, &QPushButton::clicked, this, &QtCopyDialog::reject);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_offset = DialogUnitRect(metrics, TemplateX, TemplateY, 0, 0).topLeft();
 }
 
@@ -117,6 +117,9 @@ CopyState QtCopyDialog::Run(CopyEngine& engine)
     exec();
     m_stepTimer.stop();
     m_engine = nullptr;
+    // Ended between two steps by Cancel, Escape or the close box: the file at hand is abandoned.
+    if (engine.State() == CopyState::Running)
+        engine.Cancel();
     return engine.State();
 }
 
@@ -129,13 +132,6 @@ void QtCopyDialog::Step()
         return;
     }
     done(m_engine->State() == CopyState::Done ? Accepted : Rejected);
-}
-
-void QtCopyDialog::reject()
-{
-    if (m_engine)
-        m_engine->Cancel();
-    QDialog::reject();
 }
 
 void QtCopyDialog::SetField(CopyField field, std::string_view text)

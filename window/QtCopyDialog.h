@@ -35,10 +35,6 @@ public:
     TGauge& Gauge() const { return *m_gauge; }
     QPushButton& CancelButton() const { return *m_cancel; }
 
-public slots:
-    // The Cancel button, Escape and the close box: the run is cancelled between two steps.
-    void reject() override;
-
 private:
     void LayOut();
     void PlaceOverParent();

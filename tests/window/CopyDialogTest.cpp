@@ -8,7 +8,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace zarvo {
@@ -147,6 +149,52 @@ namespace {
     INSTANTIATE_TEST_SUITE_P(Runs, GaugeRunTest,
         testing::Values(GaugeCase { "CopyOfThree", ModeCopy, { 33, 66, 100 }, "Copying..." },
             GaugeCase { "MoveOfSeven", ModeMove, { 14, 28, 42, 57, 71, 85, 100 }, "Moving..." }),
+        [](const auto& info) { return std::string(info.param.name); });
+
+    // The run's questions are message boxes over the dialog; each is answered with its default
+    // button.
+    struct QuestionCase {
+        const char* name;
+        const char* typed;
+        const char* caption;
+        QMessageBox::StandardButton defaultButton;
+        FileOpOutcome outcome;
+    };
+
+    class QuestionTest : public QtCopyDialogTest, public testing::WithParamInterface<QuestionCase> { };
+
+    TEST_P(QuestionTest, IsAMessageBoxOwnedByTheDialog)
+    {
+        Make("a.txt", 10, 'a');
+        dir.MakeDirectory("out");
+        Make("out/a.txt", 5, 'z', AttrReadOnly);
+        Select({ "a.txt" });
+        std::vector<QString> captions;
+        std::vector<QMessageBox::StandardButton> defaults;
+        QWidget* owner = nullptr;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            captions.push_back(box->windowTitle());
+            defaults.push_back(box->standardButton(box->defaultButton()));
+            owner = box->parentWidget();
+            box->defaultButton()->click();
+        });
+        watch.start();
+        EXPECT_EQ(Run(ModeCopy, { GetParam().typed }, copyDialog), GetParam().outcome);
+        EXPECT_EQ(captions, std::vector<QString> { GetParam().caption });
+        EXPECT_EQ(defaults, std::vector<QMessageBox::StandardButton> { GetParam().defaultButton });
+        EXPECT_EQ(owner, &copyDialog);
+        EXPECT_EQ(Contents(dir.HostPath("out/a.txt")).size(), 5u);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Questions, QuestionTest,
+        testing::Values(QuestionCase { "ReplaceReadOnly", "out", "Confirm File Replacement", QMessageBox::No,
+                            FileOpOutcome::Partial },
+            QuestionCase { "OntoItself", ".", "Zarvo", QMessageBox::Ok, FileOpOutcome::Cancelled }),
         [](const auto& info) { return std::string(info.param.name); });
 
 }

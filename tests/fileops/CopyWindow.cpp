@@ -78,8 +78,9 @@ void CopyWindow::Make(const std::string& name, size_t size, char seed, uint8_t a
     ASSERT_TRUE(handle.ok()) << name;
     ASSERT_TRUE(SetFileDateTime(handle.value(), when).ok());
     ASSERT_TRUE(CloseFile(handle.value()).ok());
-    if (attributes != 0)
+    if (attributes != 0) {
         ASSERT_TRUE(SetFileAttributes(dosName, attributes).ok()) << name;
+    }
 }
 
 DosDateTime CopyWindow::WordsOf(const std::string& dosName) const

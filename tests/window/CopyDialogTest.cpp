@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,31 @@ namespace {
         EXPECT_EQ(gauge.left(), copyDialog.Field(CopyField::State).geometry().left());
         EXPECT_EQ(gauge.right(), copyDialog.Field(CopyField::Source).geometry().right());
         EXPECT_EQ(copyDialog.Gauge().objectName(), "control312");
+    }
+
+    // The longest texts a run shows: each state word, and a source or destination of the
+    // abbreviated directory's 21 characters, a backslash and an 8.3 name.
+    TEST_F(QtCopyDialogTest, EveryTextFitsItsField)
+    {
+        const std::pair<CopyField, const char*> texts[] = { { CopyField::State, "Opening..." },
+            { CopyField::State, "Copying..." }, { CopyField::State, "Moving..." }, { CopyField::State, "Waiting..." },
+            { CopyField::Source, "c:\\...\\reports\\backup\\december.txt" },
+            { CopyField::Destination, "c:\\...\\reports\\backup\\december.txt" } };
+        for (const auto& [field, text] : texts) {
+            SCOPED_TRACE(text);
+            copyDialog.SetField(field, text);
+            const QLabel& label = copyDialog.Field(field);
+            EXPECT_LE(label.sizeHint().width(), label.width());
+            EXPECT_LE(QFontMetrics(label.font()).height(), label.height());
+        }
+        // The style's least width of a push button is wider than the template's; the text is what must fit.
+        const QPushButton& cancel = copyDialog.CancelButton();
+        EXPECT_LE(QFontMetrics(cancel.font()).horizontalAdvance(cancel.text())
+                + 2 * cancel.style()->pixelMetric(QStyle::PM_ButtonMargin),
+            cancel.width());
+        copyDialog.SetGauge(100);
+        test::SaveScreenshot(copyDialog, "copy-dialog-longest-texts");
+        EXPECT_LE(QFontMetrics(copyDialog.Gauge().font()).horizontalAdvance("100%"), copyDialog.Gauge().BarRect().width());
     }
 
     TEST_F(QtCopyDialogTest, GaugeStartsAtNoughtAndIsAProgressBarToAssistiveTechnology)

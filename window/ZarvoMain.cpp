@@ -287,10 +287,15 @@ void ZarvoMain::ConnectNotifications()
     connect(m_typeList, &QComboBox::activated, this, &ZarvoMain::PatternPicked);
     connect(m_fileList, &TDrawLB::selectionNotified, this, [this] { m_catalogue->ShowSelectionStatus(); });
     connect(m_fileList, &TDrawLB::stampRequested, this, &ZarvoMain::Stamp);
-    connect(m_fileList, &TDrawLB::mainWindowCommand, this, [this](int id) {
-        if (HandlesCommand(id))
-            Command(id);
-    });
+    // After the context menu has closed, as the frame's menu commands: a dialog of the command
+    // never runs inside the menu's loop.
+    connect(
+        m_fileList, &TDrawLB::mainWindowCommand, this,
+        [this](int id) {
+            if (HandlesCommand(id))
+                Command(id);
+        },
+        Qt::QueuedConnection);
     connect(m_stampButton, &QPushButton::clicked, this, &ZarvoMain::Stamp);
     for (const FieldRow& row : StampFieldRows)
         connect(static_cast<QLineEdit*>(m_controls[row.id]), &QLineEdit::textEdited, this, &ZarvoMain::MarkChanged);

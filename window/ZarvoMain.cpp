@@ -1,6 +1,7 @@
 #include "ZarvoMain.h"
 #include "DialogUnits.h"
 #include "MenuResource.h"
+#include "QtCopyDialog.h"
 #include "RefreshTimer.h"
 #include "StampFieldControls.h"
 #include "StatusFields.h"
@@ -13,6 +14,7 @@
 #include "WindowCursor.h"
 #include "catalogue/Formatting.h"
 #include "catalogue/FreeSpaceText.h"
+#include "fileops/FileOpCommand.h"
 #include "messages/MessageIds.h"
 #include "platform/DirectorySearch.h"
 #include "platform/DosDrives.h"
@@ -97,25 +99,6 @@ namespace {
         return DialogUnitRect(metrics, at.x, at.y, at.width, at.height);
     }
 
-    // The template's measure: 8 points of the desktop's face, which has the base units the
-    // template was drawn for (6 x 13 pixels at 96 dpi), so the window fits the frame.
-    QFont DialogFont(const QFont& base)
-    {
-        QFont font = base;
-        font.setPointSize(8);
-        return font;
-    }
-
-    // The controls' texts: the same face semi-condensed. Its letters are wider for their base
-    // units than the template's old face, and at full width the labels and the radio buttons'
-    // texts would not fit their boxes.
-    QFont TextFont(const QFont& dialogFont)
-    {
-        QFont font = dialogFont;
-        font.setStretch(QFont::SemiCondensed);
-        return font;
-    }
-
     // The status line's own font, variable pitch, Swiss family: 11 pixels where the old face
     // had 14, the largest size at which a field of 10 units holds its longest texts.
     QFont StatusFont(const QFont& textFont)
@@ -174,12 +157,13 @@ ZarvoMain::ZarvoMain(const ResourceModule& module, const SystemColours& colours,
     : QWidget(parent)
     , m_module(module)
     , m_clock(hosts.clock)
+    , m_input(hosts.input)
 {
     setAccessibleName("Dialog Client");
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     m_unitsFont = DialogFont(font());
-    setFont(TextFont(m_unitsFont));
+    setFont(DialogTextFont(m_unitsFont));
     BuildControls(module, colours);
     BuildLogic(hosts);
     ConnectNotifications();
@@ -303,6 +287,15 @@ void ZarvoMain::ConnectNotifications()
     connect(m_typeList, &QComboBox::activated, this, &ZarvoMain::PatternPicked);
     connect(m_fileList, &TDrawLB::selectionNotified, this, [this] { m_catalogue->ShowSelectionStatus(); });
     connect(m_fileList, &TDrawLB::stampRequested, this, &ZarvoMain::Stamp);
+    // After the context menu has closed, as the frame's menu commands: a dialog of the command
+    // never runs inside the menu's loop.
+    connect(
+        m_fileList, &TDrawLB::mainWindowCommand, this,
+        [this](int id) {
+            if (HandlesCommand(id))
+                Command(id);
+        },
+        Qt::QueuedConnection);
     connect(m_stampButton, &QPushButton::clicked, this, &ZarvoMain::Stamp);
     for (const FieldRow& row : StampFieldRows)
         connect(static_cast<QLineEdit*>(m_controls[row.id]), &QLineEdit::textEdited, this, &ZarvoMain::MarkChanged);
@@ -473,6 +466,19 @@ void ZarvoMain::Stamp()
     (void)StampCommand(m_stamp, *m_stampControls, m_clock, context);
 }
 
+FileOpsContext ZarvoMain::FileOpsNow()
+{
+    return { m_catalogue->Table, m_catalogue->Snapshot, m_curDir, *m_fileList, *m_status, *m_cursor, *m_refresh,
+        *m_messages, m_input };
+}
+
+void ZarvoMain::CopyOrMove(std::string_view caption, FileOpMode mode)
+{
+    FileOpsContext context = FileOpsNow();
+    QtCopyDialog dialog(m_module, this);
+    (void)FileOpCommand(caption, mode, context, dialog);
+}
+
 void ZarvoMain::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -488,7 +494,7 @@ bool ZarvoMain::CanClose()
     return m_settings->CanClose() == Proceed::GoOn;
 }
 
-// Copy, Move, Delete, Rename and Properties wait for their dialogs.
+// Delete, Rename and Properties wait for their dialogs.
 bool ZarvoMain::HandlesCommand(int id) const
 {
     switch (id) {
@@ -503,6 +509,8 @@ bool ZarvoMain::HandlesCommand(int id) const
     case cmd::ViewAllFiles:
     case cmd::BackUpEntries:
     case cmd::RestoreEntries:
+    case cmd::Copy:
+    case cmd::Move:
         return true;
     default:
         return false;
@@ -545,6 +553,12 @@ void ZarvoMain::Command(int id)
         return;
     case cmd::RestoreEntries:
         (void)RestoreEntries(m_curDir, context);
+        return;
+    case cmd::Copy:
+        CopyOrMove("Copy", ModeCopy);
+        return;
+    case cmd::Move:
+        CopyOrMove("Move", ModeMove);
         return;
     default:
         return;

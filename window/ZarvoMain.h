@@ -6,6 +6,8 @@
 #include "FrameClient.h"
 #include "SystemColours.h"
 #include "catalogue/Catalogue.h"
+#include "fileops/FileOpMode.h"
+#include "fileops/FileOpsContext.h"
 #include "messages/Messages.h"
 #include "resources/ResourceModule.h"
 #include "settings/SettingsFiles.h"
@@ -33,11 +35,13 @@ class TVxComboBox;
 class TypeListField;
 class WindowCursor;
 
-// What the main window asks of its host: the boxes, the file dialogs and the clock.
+// What the main window asks of its host: the boxes, the file dialogs, the clock and the file
+// commands' input dialog.
 struct MainWindowHosts {
     MessageBoxes& boxes;
     SettingsDialogs& dialogs;
     const SystemClock& clock;
+    InputDialog& input;
 };
 
 class ZarvoMain final : public QWidget, public FrameClient {
@@ -100,10 +104,14 @@ private:
     void ConnectNotifications();
     void Place(QWidget* control, int id, QRect dialogUnits);
     StampingContext Context();
+    // The file commands' view of the window as it is now.
+    FileOpsContext FileOpsNow();
+    void CopyOrMove(std::string_view caption, FileOpMode mode);
     void RestoreTotals(const std::string& previous);
 
     const ResourceModule& m_module;
     const SystemClock& m_clock;
+    InputDialog& m_input;
     QFont m_unitsFont;
     QSize m_templateSize;
     std::map<int, QWidget*> m_controls;

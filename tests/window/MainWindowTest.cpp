@@ -13,8 +13,11 @@
 #include "window/TVxComboBox.h"
 #include "window/ZarvoFrame.h"
 #include "window/ZarvoMain.h"
+#include "window/QtCopyDialog.h"
 #include "platform/DosDrives.h"
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +54,7 @@ namespace {
         test::FakeMessageBoxes boxes;
         ScriptedDialogs dialogs;
         test::FakeClock clock;
+        test::FakeInputDialog input;
         ZarvoMain* main = nullptr;
         std::unique_ptr<ZarvoFrame> frame;
         int scans = 0;
@@ -70,7 +74,7 @@ namespace {
 
         void Open()
         {
-            main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock });
+            main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock, input });
             QObject::connect(main, &ZarvoMain::scanFinished, [this] { ++scans; });
             frame = std::make_unique<ZarvoFrame>(test::BuiltModule(), ZARVO_HELP, main);
             main->SetupWindow(*frame);
@@ -298,8 +302,10 @@ namespace {
         EXPECT_TRUE(frame->Action(1024)->isChecked());
         EXPECT_EQ(Field(StatusField::Totals), "Working...");
         SettleScans(2);
-        // The file operations wait for their dialogs.
-        for (int id : { 1033, 1034, 1035, 1036, 1037 })
+        // Copy and Move work; Delete, Rename and Properties wait for their dialogs.
+        for (int id : { 1033, 1034 })
+            EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
+        for (int id : { 1035, 1036, 1037 })
             EXPECT_FALSE(frame->Action(id)->isEnabled()) << id;
     }
 
@@ -593,6 +599,124 @@ namespace {
         EXPECT_TRUE(std::filesystem::exists(dir.ConfigPath() + "/zarvo/ZARVO.DAT")); // the defaults, on the way out
     }
 
+    struct FileCommandCase {
+        const char* name;
+        int id;
+        bool fromContextMenu;
+        const char* caption;
+        bool sourcesKept;
+    };
+
+    class FileCommandTest : public MainWindowTest, public testing::WithParamInterface<FileCommandCase> {
+    protected:
+        // The command runs whole within the event that brings it.
+        void Choose(int id, bool fromContextMenu)
+        {
+            std::unique_ptr<QMenu> menu = fromContextMenu ? main->FileList().ContextMenu() : nullptr;
+            for (QAction* action : fromContextMenu ? menu->actions() : QList<QAction*> { frame->Action(id) })
+                if (action->data().toInt() == id || !fromContextMenu)
+                    action->trigger();
+            ASSERT_TRUE(test::ProcessEventsUntil([&] { return !input.asked.empty(); }));
+        }
+    };
+
+    TEST_P(FileCommandTest, CopiesWithTheirDatesIntoTheTypedDirectoryAndRefreshes)
+    {
+        const FileCommandCase& c = GetParam();
+        const DosDateTime made { PackDosTime(10, 20, 30), PackDosDate(1996, 7, 4) };
+        dir.MakeFile("a.txt", 10, made);
+        dir.MakeFile("b.txt", 2000, made);
+        dir.MakeDirectory("out");
+        Open();
+        SettleScans(1);
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        input.answers = { "out" };
+        Choose(c.id, c.fromContextMenu);
+        ASSERT_EQ(input.asked.size(), 1u);
+        EXPECT_EQ(input.asked[0].caption, c.caption);
+        EXPECT_EQ(input.asked[0].oldText, "a.txt b.txt");
+        for (const char* name : { "a.txt", "b.txt" }) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(std::filesystem::file_size(dir.HostPath(std::string("out/") + name)),
+                std::string(name) == "a.txt" ? 10u : 2000u);
+            EXPECT_EQ(dir.ModifiedSeconds(std::string("out/") + name), 836475630); // 1996-07-04 10:20:30 UTC
+            EXPECT_EQ(std::filesystem::exists(dir.HostPath(name)), c.sourcesKept);
+        }
+        EXPECT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
+        EXPECT_EQ(Field(StatusField::Totals), "Working...");
+        SettleScans(2);
+        EXPECT_EQ(main->FileList().LineCount(), c.sourcesKept ? 2 : 0);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(EntriesCommands, FileCommandTest,
+        testing::Values(FileCommandCase { "CopyFromTheMenu", 1034, false, "Copy", true },
+            FileCommandCase { "MoveFromTheMenu", 1033, false, "Move", false },
+            FileCommandCase { "MoveFromTheFileListsMenu", 1033, true, "Move", false }),
+        [](const auto& info) { return std::string(info.param.name); });
+
+    // Cancel pressed while a large file is being moved: the run stops within the file and leaves
+    // no part of it at the destination; the copy made before stays, and no source is deleted.
+    TEST_F(MainWindowTest, CancelWithinALargeMoveLeavesNoPartialFileAndEverySource)
+    {
+        constexpr int64_t Size = int64_t(1) << 30; // sparse
+        dir.MakeFile("a.txt", 10);
+        dir.MakeFile("big.bin", Size);
+        const int64_t madeAt = dir.ModifiedSeconds("big.bin");
+        dir.MakeDirectory("out");
+        Open();
+        SettleScans(1);
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        input.answers = { "out" };
+
+        QtCopyDialog* seen = nullptr;
+        QPoint seenAt;
+        QString state;
+        uintmax_t writtenAtCancel = 0;
+        QString unexpectedBox;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                unexpectedBox = box->text();
+                box->reject();
+                return;
+            }
+            auto* dialog = qobject_cast<QtCopyDialog*>(modal);
+            std::error_code error;
+            const uintmax_t written = std::filesystem::file_size(dir.HostPath("out/big.bin"), error);
+            if (!dialog || seen || error || written == 0)
+                return;
+            seen = dialog;
+            seenAt = dialog->pos();
+            state = dialog->Field(CopyField::State).text();
+            writtenAtCancel = written;
+            test::SaveScreenshot(*dialog, "copy-dialog-mid-copy");
+            QTest::mouseClick(&dialog->CancelButton(), Qt::LeftButton);
+        });
+        watch.start();
+        frame->Action(1033)->trigger();
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return !input.asked.empty(); }, 60000));
+        watch.stop();
+
+        ASSERT_NE(seen, nullptr);
+        EXPECT_EQ(unexpectedBox, "");
+        EXPECT_EQ(state, "Moving...");
+        EXPECT_LT(writtenAtCancel, static_cast<uintmax_t>(Size));
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.HostPath("out")))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string> { "a.txt" });
+        EXPECT_EQ(std::filesystem::file_size(dir.HostPath("out/a.txt")), 10u);
+        EXPECT_TRUE(std::filesystem::exists(dir.HostPath("a.txt")));
+        EXPECT_EQ(std::filesystem::file_size(dir.HostPath("big.bin")), static_cast<uintmax_t>(Size));
+        EXPECT_EQ(dir.ModifiedSeconds("big.bin"), madeAt);
+        // The template's place, from the main window's top left corner.
+        const QRect offset = DialogUnitRect(QFontMetrics(main->DialogUnitsFont()), 65, 79, 0, 0);
+        EXPECT_EQ(seenAt, main->mapToGlobal(offset.topLeft()));
+        EXPECT_EQ(Field(StatusField::Totals), "Working...");
+    }
+
     TEST_F(MainWindowTest, ScreenshotOfTheMainWindowOnARealDirectory)
     {
         dir.MakeFile("README.TXT", 1234);
@@ -628,8 +752,9 @@ namespace {
         class NoDialogs final : public SettingsDialogs {
             std::optional<std::string> RunFileDialog(const FileDialogRequest&) override { return std::nullopt; }
         } dialogs;
+        test::FakeInputDialog input;
         const SystemColours colours = ReadSystemColours(QApplication::palette());
-        auto* main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock });
+        auto* main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock, input });
         int scans = 0;
         QObject::connect(main, &ZarvoMain::scanFinished, [&] { ++scans; });
         ZarvoFrame frame(test::BuiltModule(), ZARVO_HELP, main);

@@ -13,6 +13,7 @@
 #include "WindowCursor.h"
 #include "catalogue/Formatting.h"
 #include "catalogue/FreeSpaceText.h"
+#include "catalogue/RunFile.h"
 #include "messages/MessageIds.h"
 #include "platform/DirectorySearch.h"
 #include "platform/DosDrives.h"
@@ -302,6 +303,7 @@ void ZarvoMain::ConnectNotifications()
     connect(m_typeList->lineEdit(), &QLineEdit::textEdited, this, &ZarvoMain::PatternEdited);
     connect(m_typeList, &QComboBox::activated, this, &ZarvoMain::PatternPicked);
     connect(m_fileList, &TDrawLB::selectionNotified, this, [this] { m_catalogue->ShowSelectionStatus(); });
+    connect(m_fileList, &TDrawLB::doubleClickNotified, this, &ZarvoMain::RunFile);
     connect(m_fileList, &TDrawLB::stampRequested, this, &ZarvoMain::Stamp);
     connect(m_stampButton, &QPushButton::clicked, this, &ZarvoMain::Stamp);
     for (const FieldRow& row : StampFieldRows)
@@ -459,6 +461,11 @@ void ZarvoMain::TimerFired()
 void ZarvoMain::MarkChanged()
 {
     m_settings->MarkChanged();
+}
+
+void ZarvoMain::RunFile()
+{
+    zarvo::RunFile(*m_catalogue, *m_messages);
 }
 
 StampingContext ZarvoMain::Context()

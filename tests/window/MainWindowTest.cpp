@@ -1,6 +1,7 @@
 // The main window over a real directory: its template, the first scan, the delayed refresh, the
 // lists, the commands that reach the logic, stamping and the question at close.
 #include "WindowTestSupport.h"
+#include "tests/support/FakeXdgUtils.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/TempDirectory.h"
 #include "window/DialogUnits.h"
@@ -568,6 +569,27 @@ namespace {
         EXPECT_EQ(CurrentDrive(), 'D');
         EXPECT_EQ(Field(StatusField::Totals), "Total 0 Files ( 0 Bytes )");
         EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    TEST_F(MainWindowTest, DoubleClickOrViewFileOpensTheFileAndATypeWithoutAProgramIsSaid)
+    {
+        test::FakeXdgUtils xdg;
+        dir.MakeFile("Holiday Photo 2024.jpg", 10);
+        dir.MakeFile("PLAN.ZVS", 10);
+        Open();
+        SettleScans(1);
+        TDrawLB& list = main->FileList();
+        ASSERT_EQ(list.GetString(0).substr(0, 12), "hcrv1i~l.jpg");
+        DoubleClick(list, list.visualRect(list.model()->index(0, 0)).center());
+        EXPECT_EQ(xdg.WaitForOpen(), (std::vector<test::FakeXdgUtils::Call> { { dir.HostPath("Holiday Photo 2024.jpg") } }));
+
+        xdg.Answer("application/x-zarvo", "");
+        const size_t before = boxes.shown.size();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(1, 0)).center());
+        list.SendCommand(1102); // View File
+        ASSERT_EQ(boxes.shown.size(), before + 1);
+        EXPECT_EQ(boxes.shown.back().text, "No program is associated with plan.zvs.");
+        EXPECT_EQ(xdg.Calls("xdg-open").size(), 1u);
     }
 
     TEST_F(MainWindowTest, ClosingWithUnsavedSettingsAsksAndCancelKeepsTheWindow)

@@ -3,6 +3,7 @@
 #include "WindowTestSupport.h"
 #include "tests/support/FakeXdgUtils.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
 #include "window/DialogUnits.h"
 #include "window/RefreshTimer.h"
@@ -522,6 +523,61 @@ namespace {
         }
         EXPECT_EQ(list.Level(1), 1);
         EXPECT_EQ(list.Level(2), 1);
+    }
+
+    // 74 characters and more: nothing cuts the path; only the caption is abbreviated.
+    TEST_F(MainWindowTest, ACurrentDirectoryLongerThan65CharactersWorksAndItsCaptionIsAbbreviated)
+    {
+        const std::string nested = "aaaaaaaa/bbbbbbbb/cccccccc/dddddddd/eeeeeeee/ffffffff/gggggggg/hhhhhhhh";
+        std::filesystem::create_directories(dir.HostPath(nested + "/iiiiiiii"));
+        ASSERT_TRUE(ChangeDirectoryToHost(dir.HostPath(nested)).ok());
+        test::WriteHostFile(dir.HostPath(nested + "/NOTES.TXT"), "0123456789");
+        Open();
+        SettleScans(1);
+        const std::string curDir = "d:\\aaaaaaaa\\bbbbbbbb\\cccccccc\\dddddddd\\eeeeeeee\\ffffffff\\gggggggg\\hhhhhhhh";
+        ASSERT_EQ(curDir.size(), 74u);
+        EXPECT_EQ(main->CurDir(), curDir);
+        EXPECT_EQ(Field(StatusField::Directory), "d:\\... \\gggggggg\\hhhhhhhh");
+        EXPECT_EQ(main->DirList().GetCount(), 10);
+        EXPECT_EQ(main->CurDirIndex(), 8);
+        EXPECT_EQ(main->DirList().GetString(9), "iiiiiiii");
+        EXPECT_EQ(Field(StatusField::Totals), "Total 1 File ( 10 Bytes )");
+
+        // The backup records the whole path and restores from it.
+        frame->Dispatch(1031);
+        EXPECT_NE(boxes.shown.back().text.find("saved in zarvo.log"), std::string::npos) << boxes.shown.back().text;
+        EXPECT_NE(test::ReadHostFile(dir.HostPath(nested + "/zarvo.log")).find(curDir), std::string::npos);
+        SettleScans(2);
+        const size_t before = boxes.shown.size();
+        frame->Dispatch(1032);
+        EXPECT_EQ(boxes.shown.size(), before) << boxes.shown.back().text;
+        SettleScans(3);
+
+        TDrawDirLB& list = main->DirList();
+        DoubleClick(list, list.visualRect(list.model()->index(9, 0)).center());
+        SettleScans(4);
+        EXPECT_EQ(main->CurDir(), curDir + "\\iiiiiiii");
+        EXPECT_EQ(Field(StatusField::Directory), "d:\\... \\hhhhhhhh\\iiiiiiii");
+        DoubleClick(list, list.visualRect(list.model()->index(1, 0)).center());
+        SettleScans(5);
+        EXPECT_EQ(main->CurDir(), "d:\\aaaaaaaa");
+        EXPECT_EQ(Field(StatusField::Directory), "d:\\aaaaaaaa");
+    }
+
+    // The indentation goes with each item, however many there are.
+    TEST_F(MainWindowTest, EverySubdirectoryOfALongListIsIndentedBelowTheCurrentOne)
+    {
+        dir.MakeDirectory("sub");
+        for (int i = 0; i < 300; ++i)
+            dir.MakeDirectory("sub/d" + std::to_string(1000 + i));
+        ASSERT_TRUE(ChangeDirectoryToHost(dir.HostPath("sub")).ok());
+        Open();
+        TDrawDirLB& list = main->DirList();
+        ASSERT_EQ(list.GetCount(), 302);
+        EXPECT_EQ(list.GetString(301), "d1299");
+        for (int index : { 2, 254, 255, 256, 301 })
+            EXPECT_EQ(list.Level(index), 2) << index;
+        SettleScans(1);
     }
 
     TEST_F(MainWindowTest, ADirectoryThatCannotBeEnteredLeavesEverythingAndEndsTheWorkingState)

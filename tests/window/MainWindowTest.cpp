@@ -16,6 +16,7 @@
 #include "window/ZarvoFrame.h"
 #include "window/ZarvoMain.h"
 #include "platform/DosDrives.h"
+#include "platform/FaultSeam.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -363,6 +364,41 @@ namespace {
         SettleScans(4);
         EXPECT_EQ(main->Settings().SettingsChanged, 0);
         EXPECT_EQ(Field(StatusField::Totals), "Total 1 File ( 10 Bytes )");
+    }
+
+    // The user's edits and choices notify; the program's own changes to the same controls (a
+    // settings load, the drive list filled) do not.
+    TEST_F(MainWindowTest, OnlyTheUsersChangesToTheControlsNotify)
+    {
+        // A second drive change at set-up would fail and say so.
+        InjectFault(DosCall::SetDrive, DosError::InvalidDrive, 1);
+        Open();
+        SettleScans(1);
+        ASSERT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
+
+        TDrawDrvCB& drives = main->DriveList();
+        QLineEdit& pattern = *main->TypeList().lineEdit();
+        drives.setCurrentIndex(0);
+        pattern.setText("*.c");
+        Edit(125).setText("07");
+        Edit(127).setText("1999");
+        EXPECT_EQ(main->CurDir(), "d:");
+        EXPECT_EQ(main->Catalog().PatternList, "*.*");
+        EXPECT_EQ(main->Settings().SettingsChanged, 0);
+        EXPECT_FALSE(main->Refresh().Pending());
+
+        // The user's choice of C: is the second drive change: it fails, is said, and D: stays.
+        drives.setCurrentIndex(1);
+        drives.setFocus();
+        QTest::keyClick(&drives, Qt::Key_Up);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_NE(boxes.shown.back().text.find("C:"), std::string::npos) << boxes.shown.back().text;
+        EXPECT_EQ(drives.GetSelIndex(), 1);
+        EXPECT_EQ(main->CurDir(), "d:");
+        EXPECT_EQ(main->Settings().SettingsChanged, 0);
+
+        TypeInto(Edit(126), "9");
+        EXPECT_EQ(main->Settings().SettingsChanged, 1);
     }
 
     TEST_F(MainWindowTest, PickingAFileTypeCopiesItAndRescans)

@@ -234,7 +234,9 @@ void ZarvoMain::BuildControls(const ResourceModule& module, const SystemColours&
     }
 
     m_clockButton = new TVxButton(this, 131, module, colours, m_stamp.StampPM);
-    Place(m_clockButton, 131, InUnits(metrics, { 135, 18, 15, 13 }));
+    // Where the template puts it, as large as one cell of its picture, which it shows whole: the
+    // template's box, measured in this font, is narrower than the cell.
+    Place(m_clockButton, 131, QRect(InUnits(metrics, { 135, 18, 15, 13 }).topLeft(), m_clockButton->sizeHint()));
 
     auto* useSettings = new QRadioButton("Use settings", this);
     Place(useSettings, 137, InUnits(metrics, { 165, 9, 66, 12 }));

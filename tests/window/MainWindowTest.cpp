@@ -1,11 +1,13 @@
 // The main window over a real directory: its template, the first scan, the delayed refresh, the
 // lists, the commands that reach the logic, stamping and the question at close.
+#include "OwnerDrawnTestSupport.h"
 #include "WindowTestSupport.h"
 #include "tests/support/FakeXdgUtils.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
 #include "window/DialogUnits.h"
+#include "window/ModuleImages.h"
 #include "window/RefreshTimer.h"
 #include "window/StatusFields.h"
 #include "window/TDrawDirLB.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstdlib>
@@ -152,7 +155,10 @@ namespace {
             QWidget* control = main->Control(row.id);
             ASSERT_NE(control, nullptr);
             EXPECT_STREQ(control->metaObject()->className(), row.kind);
-            EXPECT_EQ(control->geometry(), DialogUnitRect(metrics, row.units.x(), row.units.y(), row.units.width(), row.units.height()));
+            QRect expected = DialogUnitRect(metrics, row.units.x(), row.units.y(), row.units.width(), row.units.height());
+            if (row.id == 131)
+                expected.setSize({ 24, 20 }); // the clock button: one cell of its picture, whole
+            EXPECT_EQ(control->geometry(), expected);
             if (*row.name)
                 EXPECT_EQ(control->accessibleName().toStdString(), row.name);
             if (row.text && *row.text)
@@ -705,6 +711,81 @@ namespace {
         EXPECT_TRUE(frame->close());
         EXPECT_FALSE(frame->isVisible());
         EXPECT_TRUE(std::filesystem::exists(dir.ConfigPath() + "/zarvo/ZARVO.DAT")); // the defaults, on the way out
+    }
+
+    // The runs of ink across a band of an item, apart where `gap` columns or more stand blank:
+    // for each run, its columns' counts of ink.
+    std::vector<std::vector<int>> InkRuns(const QImage& shown, QRect band, QColor background, int gap)
+    {
+        std::vector<std::vector<int>> runs;
+        int blanks = gap;
+        for (int x = band.left(); x <= band.right(); ++x) {
+            int ink = 0;
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                ink += QColor(shown.pixel(x, y)) != background;
+            if (ink == 0) {
+                ++blanks;
+                continue;
+            }
+            if (blanks >= gap)
+                runs.emplace_back();
+            else
+                runs.back().insert(runs.back().end(), static_cast<size_t>(blanks), 0);
+            runs.back().push_back(ink);
+            blanks = 0;
+        }
+        return runs;
+    }
+
+    // The window's own controls in its own fonts: the widest line of the file list, the clock
+    // button's picture and the drive's letter, each shown whole.
+    TEST_F(MainWindowTest, TheOwnerDrawnControlsShowTheirTextsAndPicturesWhole)
+    {
+        dir.MakeFile("BIG.DAT", 1'234'567'890, { 0, PackDosDate(1996, 7, 4) }, AttrReadOnly | AttrHidden | AttrSystem | AttrArchive);
+        Open();
+        SettleScans(1);
+        frame->Dispatch(1025); // View All Files: the hidden and system file too
+        SettleScans(2);
+        Edit(125).setFocus();
+        TDrawLB& list = main->FileList();
+        ASSERT_EQ(list.LineCount(), 1);
+        ASSERT_EQ(list.GetString(0), "big.dat 1234567890 07/04/96    12:00:00 am    rhsa");
+        const auto inkOfTheLine = [&] {
+            const QImage shown = list.viewport()->grab().toImage();
+            const QRect item = list.visualItemRect(list.item(0));
+            // Right of the picture, inside any focus rectangle.
+            return InkRuns(shown, QRect(QPoint(item.left() + 15, item.top() + 1), QPoint(item.right() - 1, item.bottom() - 1)),
+                colours.window, 8);
+        };
+        const auto inTheWindow = inkOfTheLine();
+        test::SaveScreenshot(*list.viewport(), "file-list-widest-line");
+        list.resize(400, list.height()); // as wide as the columns were laid out for
+        const auto laidOut = inkOfTheLine();
+        ASSERT_GE(laidOut.size(), 4u); // the name; the size and the date; the time; the attributes
+        EXPECT_EQ(inTheWindow, laidOut);
+
+        auto& clockButton = *qobject_cast<TVxButton*>(main->Control(131));
+        ASSERT_EQ(clockButton.size(), QSize(24, 20));
+        const QImage gmtime = ModulePicture(test::BuiltModule(), "GMTime");
+        const QRect released(main->StampTimeOf().StampPM != 0 ? 24 : 0, 20, 24, 20); // rows from the top
+        EXPECT_EQ(test::CellMismatches(clockButton.grab().toImage(), { 0, 0 }, gmtime, released, std::nullopt), 0);
+
+        TDrawDrvCB& drives = main->DriveList();
+        QStyleOptionComboBox option;
+        option.initFrom(&drives);
+        const QRect field = drives.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &drives);
+        const QImage shownDrive = drives.grab().toImage();
+        int inkTop = field.bottom(), inkBottom = field.top();
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            for (int x = field.left() + 26; x < field.right() - 2; ++x)
+                if (QColor(shownDrive.pixel(x, y)) != colours.window) {
+                    inkTop = std::min(inkTop, y);
+                    inkBottom = std::max(inkBottom, y);
+                }
+        ASSERT_LT(inkTop, inkBottom);
+        // As much room above the letter as below it.
+        EXPECT_NEAR(inkTop - field.top(), field.bottom() - inkBottom, 2) << inkTop << ".." << inkBottom << " in " << field.top()
+                                                                         << ".." << field.bottom();
     }
 
     TEST_F(MainWindowTest, ScreenshotOfTheMainWindowOnARealDirectory)

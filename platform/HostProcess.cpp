@@ -60,6 +60,8 @@ DosResult<std::string> AbsoluteHostPath(std::string_view path)
 
 std::optional<std::string> ProgramOnPath(const std::string& name)
 {
+    if (name.find('/') != std::string::npos)
+        return access(name.c_str(), X_OK) == 0 ? std::optional(name) : std::nullopt;
     const char* path = std::getenv("PATH");
     std::string_view rest = path ? path : "";
     for (;;) {

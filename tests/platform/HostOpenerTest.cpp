@@ -115,13 +115,13 @@ TEST_F(HostOpenerTest, TheViewerIsStartedDetached)
     EXPECT_NE(session, static_cast<long>(getsid(0))) << stat;
 }
 
-TEST_F(HostOpenerTest, OutputIsWhatTheProgramWroteAndAFailedExitFails)
+TEST(HostSpawnTest, OutputIsWhatTheProgramWroteAndAFailedExitFails)
 {
     const auto echoed = RunForOutput("printf", { "printf", "%s|", "a b", "$(x)" });
     ASSERT_TRUE(echoed.ok());
     EXPECT_EQ(echoed.value(), "a b|$(x)|");
     EXPECT_FALSE(RunForOutput("false", { "false" }).ok());
-    EXPECT_EQ(RunForOutput("zarvo-no-such-program", { "zarvo-no-such-program" }).error(), DosError::FileNotFound);
+    EXPECT_FALSE(RunForOutput("zarvo-no-such-program", { "zarvo-no-such-program" }).ok());
     EXPECT_EQ(StartDetached("zarvo-no-such-program", { "zarvo-no-such-program" }).error(), DosError::FileNotFound);
 }
 

@@ -11,10 +11,11 @@ namespace zarvo::test {
 
 namespace {
 
-    // Records "$@" NUL-separated, then a line end, in <program>.calls beside the script.
-    const char* const RecordCall = "here=$(dirname \"$0\")\n"
-                                   "printf '%s\\0' \"$@\" >>\"$here/$(basename \"$0\").calls\"\n"
-                                   "echo >>\"$here/$(basename \"$0\").calls\"\n";
+    // Records "$@" NUL-separated, then a line end, in <program>.calls beside the script. Only the
+    // shell's own commands: PATH holds the fakes alone.
+    const char* const RecordCall = "here=${0%/*}\n"
+                                   "printf '%s\\0' \"$@\" >>\"$here/${0##*/}.calls\"\n"
+                                   "echo >>\"$here/${0##*/}.calls\"\n";
 
     std::vector<std::string> SplitNul(const std::string& line)
     {
@@ -36,11 +37,11 @@ FakeXdgUtils::FakeXdgUtils()
     m_bin = made;
     const char* path = std::getenv("PATH");
     m_oldPath = path ? path : "";
-    setenv("PATH", (m_bin + ":" + m_oldPath).c_str(), 1);
+    // The fakes alone, so that a program taken away cannot be found elsewhere.
+    setenv("PATH", m_bin.c_str(), 1);
     Answer("text/plain", "viewer.desktop");
-    // Its process as /proc shows it, put in place whole once written.
-    WriteScript("xdg-open",
-        std::string(RecordCall) + "cat /proc/$$/stat >\"$here/stat.part\"\nmv \"$here/stat.part\" \"$here/xdg-open.stat\"\n");
+    // Its process as /proc shows it, in one line.
+    WriteScript("xdg-open", std::string(RecordCall) + "read -r stat </proc/$$/stat\nprintf '%s\\n' \"$stat\" >\"$here/xdg-open.stat\"\n");
 }
 
 FakeXdgUtils::~FakeXdgUtils()
@@ -87,7 +88,8 @@ std::vector<FakeXdgUtils::Call> FakeXdgUtils::WaitForOpen() const
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (std::filesystem::exists(m_bin + "/xdg-open.stat"))
+        const std::string stat = OpenerStat();
+        if (!stat.empty() && stat.back() == '\n')
             return Calls("xdg-open");
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -7,6 +7,7 @@
 #include "HostPaths.h"
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -293,6 +294,20 @@ DosResult<int> DirectorySnapshot::OpenForReading(const SnapshotEntry& entry) con
     if (!opened.ok())
         return opened.error();
     return opened.value().fd; // a regular file never blocks, so the flag may stay
+}
+
+DosResult<std::string> DirectorySnapshot::HostPathOf(const SnapshotEntry& entry) const
+{
+    if (!Holds(&entry))
+        return DosError::InvalidParameter;
+    // The kernel names the directory the descriptor holds, links and all resolved.
+    const std::string link = "/proc/self/fd/" + std::to_string(m_fd);
+    std::string directory(PATH_MAX, '\0');
+    const ssize_t length = readlink(link.c_str(), directory.data(), directory.size());
+    if (length <= 0 || static_cast<size_t>(length) >= directory.size() || directory[0] != '/')
+        return length < 0 ? LastHostError() : DosError::PathNotFound;
+    directory.resize(static_cast<size_t>(length));
+    return JoinHostPath(directory, entry.hostName);
 }
 
 }

@@ -75,6 +75,10 @@ public:
     // the descriptor.
     DosResult<int> OpenForReading(const SnapshotEntry& entry) const;
 
+    // The absolute host path of the entry in the directory read, where that directory stands
+    // now (the working directory may have moved on since the read).
+    DosResult<std::string> HostPathOf(const SnapshotEntry& entry) const;
+
 private:
     void IndexShownNames();
     bool Holds(const SnapshotEntry* entry) const;

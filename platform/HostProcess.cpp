@@ -25,18 +25,7 @@ std::string ExecutableFromArgv0(const char* argv0)
     const std::string name = argv0 ? argv0 : "";
     if (name.empty() || name.find('/') != std::string::npos)
         return name;
-    const char* path = std::getenv("PATH");
-    std::string_view rest = path ? path : "";
-    for (;;) {
-        const size_t colon = rest.find(':');
-        const std::string_view dir = rest.substr(0, colon);
-        const std::string candidate = (dir.empty() ? std::string(".") : std::string(dir)) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-        if (colon == std::string_view::npos)
-            return name;
-        rest.remove_prefix(colon + 1);
-    }
+    return ProgramOnPath(name).value_or(name);
 }
 
 }
@@ -67,6 +56,24 @@ DosResult<std::string> AbsoluteHostPath(std::string_view path)
     if (!cwd.ok())
         return cwd.error();
     return path.empty() ? cwd.value() : JoinHostPath(cwd.value(), path);
+}
+
+std::optional<std::string> ProgramOnPath(const std::string& name)
+{
+    if (name.find('/') != std::string::npos)
+        return access(name.c_str(), X_OK) == 0 ? std::optional(name) : std::nullopt;
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path ? path : "";
+    for (;;) {
+        const size_t colon = rest.find(':');
+        const std::string_view dir = rest.substr(0, colon);
+        const std::string candidate = (dir.empty() ? std::string(".") : std::string(dir)) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        if (colon == std::string_view::npos)
+            return std::nullopt;
+        rest.remove_prefix(colon + 1);
+    }
 }
 
 std::string ExecutableDirectory(const char* argv0)

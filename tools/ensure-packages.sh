@@ -3,9 +3,10 @@
 # installer's progress goes to standard error.
 set -euo pipefail
 # xvfb, dbus-daemon, at-spi2-core and python3-pyatspi: the test that reads the window through the
-# accessibility bus, as a screen reader does.
+# accessibility bus, as a screen reader does. xdg-utils: the window opens a listed file with the
+# program the desktop associates with its type.
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev libbenchmark-dev tzdata
-  xvfb dbus-daemon at-spi2-core python3-pyatspi)
+  xvfb dbus-daemon at-spi2-core python3-pyatspi xdg-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -4,8 +4,11 @@
 #include "QtSettingsDialogs.h"
 #include "ZarvoFrame.h"
 #include "ZarvoMain.h"
+#include "TDrawLB.h"
 #include "stamping/SystemClock.h"
 #include <QScreen>
+#include <cstdio>
+#include <cstdlib>
 
 namespace zarvo {
 
@@ -36,6 +39,23 @@ void Zarvo::InitMainWindow()
     m_frame = std::make_unique<ZarvoFrame>(m_module, HelpDocumentPath(m_programDirectory), m_main);
     m_frame->PlaceOn(*primaryScreen());
     m_main->SetupWindow(*m_frame);
+    const char* report = std::getenv("ZARVO_REPORT_FIRST_SCAN");
+    if (report && *report)
+        ReportFirstScan();
+}
+
+void Zarvo::ReportFirstScan()
+{
+    connect(
+        m_main, &ZarvoMain::scanFinished, this,
+        [this] {
+            TDrawLB& list = m_main->FileList();
+            list.viewport()->repaint();
+            std::printf("zarvo-window: file list filled, %d lines\n", list.LineCount());
+            std::fflush(stdout);
+            quit();
+        },
+        Qt::SingleShotConnection);
 }
 
 int Zarvo::Run()

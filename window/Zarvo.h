@@ -33,6 +33,11 @@ public:
     ZarvoMain* Main() const { return m_main; }
 
 private:
+    // With ZARVO_REPORT_FIRST_SCAN set: once the first scan has filled the file list and the
+    // list has been drawn, one line on standard output, and the event loop ends. For the
+    // start-up benchmark, which times the window to that line.
+    void ReportFirstScan();
+
     const ResourceModule& m_module;
     std::string m_programDirectory;
     SystemColours m_colours;

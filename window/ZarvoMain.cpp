@@ -14,6 +14,7 @@
 #include "WindowCursor.h"
 #include "catalogue/Formatting.h"
 #include "catalogue/FreeSpaceText.h"
+#include "catalogue/RunFile.h"
 #include "fileops/FileOpCommand.h"
 #include "messages/MessageIds.h"
 #include "platform/DirectorySearch.h"
@@ -217,7 +218,9 @@ void ZarvoMain::BuildControls(const ResourceModule& module, const SystemColours&
     }
 
     m_clockButton = new TVxButton(this, 131, module, colours, m_stamp.StampPM);
-    Place(m_clockButton, 131, InUnits(metrics, { 135, 18, 15, 13 }));
+    // Where the template puts it, as large as one cell of its picture, which it shows whole: the
+    // template's box, measured in this font, is narrower than the cell.
+    Place(m_clockButton, 131, QRect(InUnits(metrics, { 135, 18, 15, 13 }).topLeft(), m_clockButton->sizeHint()));
 
     auto* useSettings = new QRadioButton("Use settings", this);
     Place(useSettings, 137, InUnits(metrics, { 165, 9, 66, 12 }));
@@ -286,6 +289,7 @@ void ZarvoMain::ConnectNotifications()
     connect(m_typeList->lineEdit(), &QLineEdit::textEdited, this, &ZarvoMain::PatternEdited);
     connect(m_typeList, &QComboBox::activated, this, &ZarvoMain::PatternPicked);
     connect(m_fileList, &TDrawLB::selectionNotified, this, [this] { m_catalogue->ShowSelectionStatus(); });
+    connect(m_fileList, &TDrawLB::doubleClickNotified, this, &ZarvoMain::RunFile);
     connect(m_fileList, &TDrawLB::stampRequested, this, &ZarvoMain::Stamp);
     // After the context menu has closed, as the frame's menu commands: a dialog of the command
     // never runs inside the menu's loop.
@@ -452,6 +456,11 @@ void ZarvoMain::TimerFired()
 void ZarvoMain::MarkChanged()
 {
     m_settings->MarkChanged();
+}
+
+void ZarvoMain::RunFile()
+{
+    zarvo::RunFile(*m_catalogue, *m_messages);
 }
 
 StampingContext ZarvoMain::Context()

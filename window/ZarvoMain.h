@@ -69,6 +69,7 @@ public:
     void PatternPicked(int index);
     void TimerFired();
     void MarkChanged();
+    void RunFile();
     void Stamp();
 
     // The control of the template with this id.

@@ -1,9 +1,13 @@
 // The main window over a real directory: its template, the first scan, the delayed refresh, the
 // lists, the commands that reach the logic, stamping and the question at close.
+#include "OwnerDrawnTestSupport.h"
 #include "WindowTestSupport.h"
+#include "tests/support/FakeXdgUtils.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
 #include "window/DialogUnits.h"
+#include "window/ModuleImages.h"
 #include "window/RefreshTimer.h"
 #include "window/StatusFields.h"
 #include "window/TDrawDirLB.h"
@@ -15,12 +19,14 @@
 #include "window/ZarvoMain.h"
 #include "window/QtCopyDialog.h"
 #include "platform/DosDrives.h"
+#include "platform/FaultSeam.h"
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstdlib>
@@ -153,7 +159,10 @@ namespace {
             QWidget* control = main->Control(row.id);
             ASSERT_NE(control, nullptr);
             EXPECT_STREQ(control->metaObject()->className(), row.kind);
-            EXPECT_EQ(control->geometry(), DialogUnitRect(metrics, row.units.x(), row.units.y(), row.units.width(), row.units.height()));
+            QRect expected = DialogUnitRect(metrics, row.units.x(), row.units.y(), row.units.width(), row.units.height());
+            if (row.id == 131)
+                expected.setSize({ 24, 20 }); // the clock button: one cell of its picture, whole
+            EXPECT_EQ(control->geometry(), expected);
             if (*row.name)
                 EXPECT_EQ(control->accessibleName().toStdString(), row.name);
             if (row.text && *row.text)
@@ -369,6 +378,41 @@ namespace {
         EXPECT_EQ(Field(StatusField::Totals), "Total 1 File ( 10 Bytes )");
     }
 
+    // The user's edits and choices notify; the program's own changes to the same controls (a
+    // settings load, the drive list filled) do not.
+    TEST_F(MainWindowTest, OnlyTheUsersChangesToTheControlsNotify)
+    {
+        // A second drive change at set-up would fail and say so.
+        InjectFault(DosCall::SetDrive, DosError::InvalidDrive, 1);
+        Open();
+        SettleScans(1);
+        ASSERT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
+
+        TDrawDrvCB& drives = main->DriveList();
+        QLineEdit& pattern = *main->TypeList().lineEdit();
+        drives.setCurrentIndex(0);
+        pattern.setText("*.c");
+        Edit(125).setText("07");
+        Edit(127).setText("1999");
+        EXPECT_EQ(main->CurDir(), "d:");
+        EXPECT_EQ(main->Catalog().PatternList, "*.*");
+        EXPECT_EQ(main->Settings().SettingsChanged, 0);
+        EXPECT_FALSE(main->Refresh().Pending());
+
+        // The user's choice of C: is the second drive change: it fails, is said, and D: stays.
+        drives.setCurrentIndex(1);
+        drives.setFocus();
+        QTest::keyClick(&drives, Qt::Key_Up);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_NE(boxes.shown.back().text.find("C:"), std::string::npos) << boxes.shown.back().text;
+        EXPECT_EQ(drives.GetSelIndex(), 1);
+        EXPECT_EQ(main->CurDir(), "d:");
+        EXPECT_EQ(main->Settings().SettingsChanged, 0);
+
+        TypeInto(Edit(126), "9");
+        EXPECT_EQ(main->Settings().SettingsChanged, 1);
+    }
+
     TEST_F(MainWindowTest, PickingAFileTypeCopiesItAndRescans)
     {
         dir.MakeFile("ONE.C", 10);
@@ -529,6 +573,61 @@ namespace {
         EXPECT_EQ(list.Level(2), 1);
     }
 
+    // 74 characters and more: nothing cuts the path; only the caption is abbreviated.
+    TEST_F(MainWindowTest, ACurrentDirectoryLongerThan65CharactersWorksAndItsCaptionIsAbbreviated)
+    {
+        const std::string nested = "aaaaaaaa/bbbbbbbb/cccccccc/dddddddd/eeeeeeee/ffffffff/gggggggg/hhhhhhhh";
+        std::filesystem::create_directories(dir.HostPath(nested + "/iiiiiiii"));
+        ASSERT_TRUE(ChangeDirectoryToHost(dir.HostPath(nested)).ok());
+        test::WriteHostFile(dir.HostPath(nested + "/NOTES.TXT"), "0123456789");
+        Open();
+        SettleScans(1);
+        const std::string curDir = "d:\\aaaaaaaa\\bbbbbbbb\\cccccccc\\dddddddd\\eeeeeeee\\ffffffff\\gggggggg\\hhhhhhhh";
+        ASSERT_EQ(curDir.size(), 74u);
+        EXPECT_EQ(main->CurDir(), curDir);
+        EXPECT_EQ(Field(StatusField::Directory), "d:\\... \\gggggggg\\hhhhhhhh");
+        EXPECT_EQ(main->DirList().GetCount(), 10);
+        EXPECT_EQ(main->CurDirIndex(), 8);
+        EXPECT_EQ(main->DirList().GetString(9), "iiiiiiii");
+        EXPECT_EQ(Field(StatusField::Totals), "Total 1 File ( 10 Bytes )");
+
+        // The backup records the whole path and restores from it.
+        frame->Dispatch(1031);
+        EXPECT_NE(boxes.shown.back().text.find("saved in zarvo.log"), std::string::npos) << boxes.shown.back().text;
+        EXPECT_NE(test::ReadHostFile(dir.HostPath(nested + "/zarvo.log")).find(curDir), std::string::npos);
+        SettleScans(2);
+        const size_t before = boxes.shown.size();
+        frame->Dispatch(1032);
+        EXPECT_EQ(boxes.shown.size(), before) << boxes.shown.back().text;
+        SettleScans(3);
+
+        TDrawDirLB& list = main->DirList();
+        DoubleClick(list, list.visualRect(list.model()->index(9, 0)).center());
+        SettleScans(4);
+        EXPECT_EQ(main->CurDir(), curDir + "\\iiiiiiii");
+        EXPECT_EQ(Field(StatusField::Directory), "d:\\... \\hhhhhhhh\\iiiiiiii");
+        DoubleClick(list, list.visualRect(list.model()->index(1, 0)).center());
+        SettleScans(5);
+        EXPECT_EQ(main->CurDir(), "d:\\aaaaaaaa");
+        EXPECT_EQ(Field(StatusField::Directory), "d:\\aaaaaaaa");
+    }
+
+    // The indentation goes with each item, however many there are.
+    TEST_F(MainWindowTest, EverySubdirectoryOfALongListIsIndentedBelowTheCurrentOne)
+    {
+        dir.MakeDirectory("sub");
+        for (int i = 0; i < 300; ++i)
+            dir.MakeDirectory("sub/d" + std::to_string(1000 + i));
+        ASSERT_TRUE(ChangeDirectoryToHost(dir.HostPath("sub")).ok());
+        Open();
+        TDrawDirLB& list = main->DirList();
+        ASSERT_EQ(list.GetCount(), 302);
+        EXPECT_EQ(list.GetString(301), "d1299");
+        for (int index : { 2, 254, 255, 256, 301 })
+            EXPECT_EQ(list.Level(index), 2) << index;
+        SettleScans(1);
+    }
+
     TEST_F(MainWindowTest, ADirectoryThatCannotBeEnteredLeavesEverythingAndEndsTheWorkingState)
     {
         dir.MakeDirectory("gone");
@@ -574,6 +673,27 @@ namespace {
         EXPECT_EQ(CurrentDrive(), 'D');
         EXPECT_EQ(Field(StatusField::Totals), "Total 0 Files ( 0 Bytes )");
         EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    TEST_F(MainWindowTest, DoubleClickOrViewFileOpensTheFileAndATypeWithoutAProgramIsSaid)
+    {
+        test::FakeXdgUtils xdg;
+        dir.MakeFile("Holiday Photo 2024.jpg", 10);
+        dir.MakeFile("PLAN.ZVS", 10);
+        Open();
+        SettleScans(1);
+        TDrawLB& list = main->FileList();
+        ASSERT_EQ(list.GetString(0).substr(0, 12), "hcrv1i~l.jpg");
+        DoubleClick(list, list.visualRect(list.model()->index(0, 0)).center());
+        EXPECT_EQ(xdg.WaitForOpen(), (std::vector<test::FakeXdgUtils::Call> { { dir.HostPath("Holiday Photo 2024.jpg") } }));
+
+        xdg.Answer("application/x-zarvo", "");
+        const size_t before = boxes.shown.size();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(1, 0)).center());
+        list.SendCommand(1102); // View File
+        ASSERT_EQ(boxes.shown.size(), before + 1);
+        EXPECT_EQ(boxes.shown.back().text, "No program is associated with plan.zvs.");
+        EXPECT_EQ(xdg.Calls("xdg-open").size(), 1u);
     }
 
     TEST_F(MainWindowTest, ClosingWithUnsavedSettingsAsksAndCancelKeepsTheWindow)
@@ -715,6 +835,81 @@ namespace {
         const QRect offset = DialogUnitRect(QFontMetrics(main->DialogUnitsFont()), 65, 79, 0, 0);
         EXPECT_EQ(seenAt, main->mapToGlobal(offset.topLeft()));
         EXPECT_EQ(Field(StatusField::Totals), "Working...");
+    }
+
+    // The runs of ink across a band of an item, apart where `gap` columns or more stand blank:
+    // for each run, its columns' counts of ink.
+    std::vector<std::vector<int>> InkRuns(const QImage& shown, QRect band, QColor background, int gap)
+    {
+        std::vector<std::vector<int>> runs;
+        int blanks = gap;
+        for (int x = band.left(); x <= band.right(); ++x) {
+            int ink = 0;
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                ink += QColor(shown.pixel(x, y)) != background;
+            if (ink == 0) {
+                ++blanks;
+                continue;
+            }
+            if (blanks >= gap)
+                runs.emplace_back();
+            else
+                runs.back().insert(runs.back().end(), static_cast<size_t>(blanks), 0);
+            runs.back().push_back(ink);
+            blanks = 0;
+        }
+        return runs;
+    }
+
+    // The window's own controls in its own fonts: the widest line of the file list, the clock
+    // button's picture and the drive's letter, each shown whole.
+    TEST_F(MainWindowTest, TheOwnerDrawnControlsShowTheirTextsAndPicturesWhole)
+    {
+        dir.MakeFile("BIG.DAT", 1'234'567'890, { 0, PackDosDate(1996, 7, 4) }, AttrReadOnly | AttrHidden | AttrSystem | AttrArchive);
+        Open();
+        SettleScans(1);
+        frame->Dispatch(1025); // View All Files: the hidden and system file too
+        SettleScans(2);
+        Edit(125).setFocus();
+        TDrawLB& list = main->FileList();
+        ASSERT_EQ(list.LineCount(), 1);
+        ASSERT_EQ(list.GetString(0), "big.dat 1234567890 07/04/96    12:00:00 am    rhsa");
+        const auto inkOfTheLine = [&] {
+            const QImage shown = list.viewport()->grab().toImage();
+            const QRect item = list.visualItemRect(list.item(0));
+            // Right of the picture, inside any focus rectangle.
+            return InkRuns(shown, QRect(QPoint(item.left() + 15, item.top() + 1), QPoint(item.right() - 1, item.bottom() - 1)),
+                colours.window, 8);
+        };
+        const auto inTheWindow = inkOfTheLine();
+        test::SaveScreenshot(*list.viewport(), "file-list-widest-line");
+        list.resize(400, list.height()); // as wide as the columns were laid out for
+        const auto laidOut = inkOfTheLine();
+        ASSERT_GE(laidOut.size(), 4u); // the name; the size and the date; the time; the attributes
+        EXPECT_EQ(inTheWindow, laidOut);
+
+        auto& clockButton = *qobject_cast<TVxButton*>(main->Control(131));
+        ASSERT_EQ(clockButton.size(), QSize(24, 20));
+        const QImage gmtime = ModulePicture(test::BuiltModule(), "GMTime");
+        const QRect released(main->StampTimeOf().StampPM != 0 ? 24 : 0, 20, 24, 20); // rows from the top
+        EXPECT_EQ(test::CellMismatches(clockButton.grab().toImage(), { 0, 0 }, gmtime, released, std::nullopt), 0);
+
+        TDrawDrvCB& drives = main->DriveList();
+        QStyleOptionComboBox option;
+        option.initFrom(&drives);
+        const QRect field = drives.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &drives);
+        const QImage shownDrive = drives.grab().toImage();
+        int inkTop = field.bottom(), inkBottom = field.top();
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            for (int x = field.left() + 26; x < field.right() - 2; ++x)
+                if (QColor(shownDrive.pixel(x, y)) != colours.window) {
+                    inkTop = std::min(inkTop, y);
+                    inkBottom = std::max(inkBottom, y);
+                }
+        ASSERT_LT(inkTop, inkBottom);
+        // As much room above the letter as below it.
+        EXPECT_NEAR(inkTop - field.top(), field.bottom() - inkBottom, 2) << inkTop << ".." << inkBottom << " in " << field.top()
+                                                                         << ".." << field.bottom();
     }
 
     TEST_F(MainWindowTest, ScreenshotOfTheMainWindowOnARealDirectory)

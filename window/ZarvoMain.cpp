@@ -1,6 +1,9 @@
 #include "ZarvoMain.h"
 #include "DialogUnits.h"
 #include "MenuResource.h"
+#include "NoCopyDialog.h"
+#include "QtInputDialog.h"
+#include "QtPropertiesDialog.h"
 #include "RefreshTimer.h"
 #include "StampFieldControls.h"
 #include "StatusFields.h"
@@ -13,6 +16,9 @@
 #include "WindowCursor.h"
 #include "catalogue/Formatting.h"
 #include "catalogue/FreeSpaceText.h"
+#include "fileops/FileOpCommand.h"
+#include "fileops/PropertiesCommand.h"
+#include "fileops/RenameCommand.h"
 #include "messages/MessageIds.h"
 #include "platform/DirectorySearch.h"
 #include "platform/DosDrives.h"
@@ -35,10 +41,6 @@ namespace {
     // Template 2000, in dialog units.
     constexpr int TemplateWidth = 343;
     constexpr int TemplateHeight = 238;
-
-    struct Units {
-        int x, y, width, height;
-    };
 
     struct FieldRow {
         int id;
@@ -94,26 +96,7 @@ namespace {
 
     QRect InUnits(const QFontMetrics& metrics, Units at)
     {
-        return DialogUnitRect(metrics, at.x, at.y, at.width, at.height);
-    }
-
-    // The template's measure: 8 points of the desktop's face, which has the base units the
-    // template was drawn for (6 x 13 pixels at 96 dpi), so the window fits the frame.
-    QFont DialogFont(const QFont& base)
-    {
-        QFont font = base;
-        font.setPointSize(8);
-        return font;
-    }
-
-    // The controls' texts: the same face semi-condensed. Its letters are wider for their base
-    // units than the template's old face, and at full width the labels and the radio buttons'
-    // texts would not fit their boxes.
-    QFont TextFont(const QFont& dialogFont)
-    {
-        QFont font = dialogFont;
-        font.setStretch(QFont::SemiCondensed);
-        return font;
+        return DialogUnitRect(metrics, at);
     }
 
     // The status line's own font, variable pitch, Swiss family: 11 pixels where the old face
@@ -179,7 +162,7 @@ ZarvoMain::ZarvoMain(const ResourceModule& module, const SystemColours& colours,
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     m_unitsFont = DialogFont(font());
-    setFont(TextFont(m_unitsFont));
+    setFont(DialogTextFont(m_unitsFont));
     BuildControls(module, colours);
     BuildLogic(hosts);
     ConnectNotifications();
@@ -191,8 +174,7 @@ void ZarvoMain::Place(QWidget* control, int id, QRect rect)
 {
     control->setGeometry(rect);
     if (id > 0) {
-        control->setObjectName(QString("control%1").arg(id));
-        control->setProperty("zarvoId", id);
+        NameControl(*control, id);
         m_controls[id] = control;
     }
 }
@@ -291,6 +273,9 @@ void ZarvoMain::BuildLogic(MainWindowHosts hosts)
     m_catalogue = std::make_unique<Catalogue>(*m_fileList, *m_status, *m_cursor);
     m_settings = std::make_unique<SettingsFiles>(*m_catalogue, m_stamp, m_clock, *m_messages,
         SettingsWindow { *m_stampControls, *m_patternField, m_caption, hosts.dialogs, *m_cursor, *m_refresh });
+    m_input = std::make_unique<QtInputDialog>(this);
+    m_properties = std::make_unique<QtPropertiesDialog>(this);
+    m_noCopy = std::make_unique<NoCopyDialog>();
 }
 
 // Only the user's own edits and choices count: the program's changes to the same controls
@@ -303,6 +288,11 @@ void ZarvoMain::ConnectNotifications()
     connect(m_typeList, &QComboBox::activated, this, &ZarvoMain::PatternPicked);
     connect(m_fileList, &TDrawLB::selectionNotified, this, [this] { m_catalogue->ShowSelectionStatus(); });
     connect(m_fileList, &TDrawLB::stampRequested, this, &ZarvoMain::Stamp);
+    // Queued, as from the menu: the dialog a command runs must not hold up the context menu.
+    connect(m_fileList, &TDrawLB::mainWindowCommand, this, [this](int id) {
+        if (HandlesCommand(id))
+            Command(id);
+    }, Qt::QueuedConnection);
     connect(m_stampButton, &QPushButton::clicked, this, &ZarvoMain::Stamp);
     for (const FieldRow& row : StampFieldRows)
         connect(static_cast<QLineEdit*>(m_controls[row.id]), &QLineEdit::textEdited, this, &ZarvoMain::MarkChanged);
@@ -467,6 +457,31 @@ StampingContext ZarvoMain::Context()
         *m_refresh, *m_messages };
 }
 
+FileOpsContext ZarvoMain::FileOpsNow()
+{
+    return { m_catalogue->Table, m_catalogue->Snapshot, m_curDir, *m_fileList, *m_status, *m_cursor, *m_refresh,
+        *m_messages, *m_input };
+}
+
+// Each command reports its own failures; what it did shows in the refreshed list.
+void ZarvoMain::FileCommand(int id)
+{
+    FileOpsContext files = FileOpsNow();
+    switch (id) {
+    case cmd::Delete:
+        (void)FileOpCommand("Delete", ModeDelete, files, *m_noCopy);
+        return;
+    case cmd::Rename:
+        (void)RenameCommand(files);
+        return;
+    case cmd::Properties:
+        (void)PropertiesCommand(files, *m_properties, m_catalogue->SelectedBytesText);
+        return;
+    default:
+        return;
+    }
+}
+
 void ZarvoMain::Stamp()
 {
     StampingContext context = Context();
@@ -488,10 +503,13 @@ bool ZarvoMain::CanClose()
     return m_settings->CanClose() == Proceed::GoOn;
 }
 
-// Copy, Move, Delete, Rename and Properties wait for their dialogs.
+// Copy and Move wait for their progress dialog.
 bool ZarvoMain::HandlesCommand(int id) const
 {
     switch (id) {
+    case cmd::Delete:
+    case cmd::Rename:
+    case cmd::Properties:
     case cmd::Load:
     case cmd::Save:
     case cmd::SaveAs:
@@ -545,6 +563,11 @@ void ZarvoMain::Command(int id)
         return;
     case cmd::RestoreEntries:
         (void)RestoreEntries(m_curDir, context);
+        return;
+    case cmd::Delete:
+    case cmd::Rename:
+    case cmd::Properties:
+        FileCommand(id);
         return;
     default:
         return;

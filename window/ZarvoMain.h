@@ -6,6 +6,7 @@
 #include "FrameClient.h"
 #include "SystemColours.h"
 #include "catalogue/Catalogue.h"
+#include "fileops/FileOpsContext.h"
 #include "messages/Messages.h"
 #include "resources/ResourceModule.h"
 #include "settings/SettingsFiles.h"
@@ -22,6 +23,9 @@ class QPushButton;
 
 namespace zarvo {
 
+class NoCopyDialog;
+class QtInputDialog;
+class QtPropertiesDialog;
 class RefreshTimer;
 class StampFieldControls;
 class StatusFields;
@@ -100,6 +104,10 @@ private:
     void ConnectNotifications();
     void Place(QWidget* control, int id, QRect dialogUnits);
     StampingContext Context();
+    // What the file commands reach of the window as it is now.
+    FileOpsContext FileOpsNow();
+    // Delete, Rename and Properties, from the Entries menu or the file list's context menu.
+    void FileCommand(int id);
     void RestoreTotals(const std::string& previous);
 
     const ResourceModule& m_module;
@@ -125,6 +133,9 @@ private:
     std::unique_ptr<Messages> m_messages;
     std::unique_ptr<Catalogue> m_catalogue;
     std::unique_ptr<SettingsFiles> m_settings;
+    std::unique_ptr<QtInputDialog> m_input;
+    std::unique_ptr<QtPropertiesDialog> m_properties;
+    std::unique_ptr<NoCopyDialog> m_noCopy;
 
     std::string m_curDir;
     int m_curDirIndex { 0 };

@@ -17,14 +17,14 @@ except ImportError as error:
     print(f"skipped: pyatspi cannot be imported ({error})")
     sys.exit(77)
 
-# The file operations wait for their dialogs.
+# Copy and Move wait for their progress dialog.
 EXPECTED_MENU = [
     ("File", [("Load...", True), ("Save", True), ("Save As...", True), None, ("Revert", True), None,
               ("Exit     Alt+F4", True)]),
     ("View", [("Sort by Name", True), ("Sort by Type", True), ("Sort by Size", True), ("Sort by Date", True), None,
               ("View All Files", True)]),
     ("Entries", [("BackUp Entries", True), ("Restore Entries", True), None, ("Copy...", False), ("Move...", False),
-                 ("Delete...", False), ("Rename...", False), None, ("Properties...", False)]),
+                 ("Delete...", True), ("Rename...", True), None, ("Properties...", True)]),
     ("Help", [("Index...", True), ("Search for Help...", True), None, ("About...", True)]),
 ]
 

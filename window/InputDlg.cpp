@@ -22,7 +22,8 @@ InputDlg::InputDlg(const InputDialogModel& model, QWidget* parent)
     new TextLimit(*m_field, Shown(model.InitialText()), model.FieldCapacity());
     AddButton(OkId, { 56, 57, 50, 14 });
     AddButton(CancelId, { 116, 57, 50, 14 });
-    AddLabel(DirectoryId, Shown(model.DirectoryLine()), Qt::AlignLeft, { 5, 6, 212, 10 });
+    // The margin it has on the left.
+    ReachRightEdge(*AddLabel(DirectoryId, Shown(model.DirectoryLine()), Qt::AlignLeft, { 5, 6, 212, 10 }), 5);
     AddLabel(FirstLabelId, Shown(model.FirstLabel()), Qt::AlignRight, { 5, 22, 41, 10 });
     auto* oldText = new QLineEdit(Shown(model.OldText()), this);
     oldText->setReadOnly(true);

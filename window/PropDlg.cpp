@@ -63,6 +63,8 @@ PropDlg::PropDlg(PropertiesModel& model, QWidget* parent)
     const std::array<std::string, 3> texts { model.SelectedText(), model.DirText(), model.SizeText() };
     for (size_t i = 0; i < FieldRows.size(); ++i)
         AddLabel(FieldRows[i].id, Shown(texts[i]), Qt::AlignLeft, FieldRows[i].at)->setAccessibleName(FieldRows[i].label);
+    // The margin of the labels on the left.
+    ReachRightEdge(*Control(DirectoryId), 8);
     auto* group = new QGroupBox("Attributes", this);
     Place(*group, -1, { 7, 55, 118, 42 });
     // The frame is drawn under the boxes it surrounds.

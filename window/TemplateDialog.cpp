@@ -49,15 +49,25 @@ QPushButton* TemplateDialog::AddButton(int id, Units at)
     return button;
 }
 
+void TemplateDialog::ReachRightEdge(QWidget& control, int marginUnits)
+{
+    const int margin = DialogUnitRect(QFontMetrics(m_unitsFont), 0, 0, marginUnits, 0).width();
+    m_textWidth = std::max(m_textWidth, control.x() + control.sizeHint().width() + margin);
+    PlaceOnScreen();
+    control.resize(width() - margin - control.x(), control.height());
+}
+
 // No sizing border: the placement's size, or more where the machine's fonts make the template
-// larger, so nothing is cut.
+// larger or a text asks for more, so nothing is cut.
 void TemplateDialog::PlaceOnScreen()
 {
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen();
     const QRect area = screen->geometry();
     const Placement place = m_placement(area.width(), area.height());
-    setFixedSize(std::max(place.width, m_templateSize.width()), std::max(place.height, m_templateSize.height()));
-    move(area.x() + place.x, area.y() + place.y);
+    const int width = std::min(std::max({ place.width, m_templateSize.width(), m_textWidth }), std::max(place.width, area.width()));
+    setFixedSize(width, std::max(place.height, m_templateSize.height()));
+    // A widened dialog moves left as far as it needs to stay on the screen.
+    move(area.x() + std::max(0, std::min(place.x, area.width() - width)), area.y() + place.y);
 }
 
 QString TemplateDialog::Shown(std::string_view text)

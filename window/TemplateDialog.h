@@ -35,6 +35,9 @@ protected:
     QLabel* AddLabel(int id, const QString& text, Qt::Alignment alignment, Units at);
     // OK is the default button and ends the dialog with Accepted, Cancel with Rejected.
     QPushButton* AddButton(int id, Units at);
+    // A text that can be longer than its box (a directory) reaches to the dialog's right edge
+    // but for a margin; should it still not fit, the dialog is widened, within the screen.
+    void ReachRightEdge(QWidget& control, int marginUnits);
 
     void showEvent(QShowEvent* event) override;
 
@@ -47,6 +50,7 @@ private:
     PlacementRule m_placement;
     QFont m_unitsFont;
     QSize m_templateSize;
+    int m_textWidth { 0 }; // the width the longest text asks of the dialog
 };
 
 }

@@ -75,6 +75,7 @@ namespace {
         const char* first;
         const char* second;
         bool asks; // the delete question instead of the field
+        bool wide; // a directory line longer than the placement's width holds
     };
 
     void PrintTo(const InputCase& c, std::ostream* out) { *out << c.name; }
@@ -90,7 +91,9 @@ namespace {
         ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
         EXPECT_EQ(dialog.windowTitle().toStdString(), c.request.caption);
         EXPECT_EQ(dialog.frameGeometry().topLeft(), QPoint(200, 322)); // 800 / 2 - 200, 800 / 2 - 78
-        EXPECT_EQ(dialog.size(), QSize(400, 156));
+        EXPECT_EQ(dialog.height(), 156);
+        EXPECT_EQ(dialog.width() > 400, c.wide);
+        EXPECT_GE(dialog.width(), 400);
         EXPECT_TRUE(dialog.isModal());
         const struct {
             int id;
@@ -111,7 +114,15 @@ namespace {
             SCOPED_TRACE(control.id);
             QWidget* widget = dialog.Control(control.id);
             ASSERT_NE(widget, nullptr);
-            EXPECT_EQ(widget->geometry(), InUnits(dialog, control.units));
+            const QRect at = InUnits(dialog, control.units);
+            if (control.id == 510) {
+                // The directory line reaches the right edge but for the margin it has on the left.
+                EXPECT_EQ(widget->pos(), at.topLeft());
+                EXPECT_EQ(widget->height(), at.height());
+                EXPECT_EQ(widget->geometry().right() + 1, dialog.width() - at.x());
+            } else {
+                EXPECT_EQ(widget->geometry(), at);
+            }
             EXPECT_EQ(TextOf(widget).toStdString(), control.text);
             EXPECT_EQ(widget->isVisible(), control.shown);
         }
@@ -131,12 +142,14 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Commands, InputDialogTest,
         testing::Values(
-            InputCase { "Copy", { "Copy", "d:\\work", "a.txt b.txt c.txt", "", 66, ModeCopy }, "Selected:", "Destination:", false },
-            InputCase { "Move", { "Move", "d:", "a.txt", "", 66, ModeMove }, "Selected:", "Destination:", false },
-            InputCase { "Delete", { "Delete", "d:\\...\\one\\two\\three\\four", "a.txt b.txt c.txt", "", 66, ModeDelete },
-                "Selected:", " ", true },
+            InputCase { "Copy", { "Copy", "c:\\... projects\\sources\\window\\tests", "a.txt b.txt c.txt", "", 66, ModeCopy },
+                "Selected:", "Destination:", false, false },
+            InputCase { "Move", { "Move", "d:", "a.txt", "", 66, ModeMove }, "Selected:", "Destination:", false, false },
+            // The longest that the abbreviation gives: four components of twelve characters.
+            InputCase { "Delete", { "Delete", "c:\\... mmmmmmmm.mmm\\wwwwwwww.www\\mmmmmmmm.mmm\\wwwwwwww.www",
+                            "a.txt b.txt c.txt", "", 66, ModeDelete }, "Selected:", " ", true, true },
             InputCase { "Rename", { "Rename", "d:\\work", "report.txt", "refused.txt", 13, ModeRename }, "Old Name:",
-                "New Name:", false }),
+                "New Name:", false, false }),
         [](const auto& info) { return std::string(info.param.name); });
 
     // Typing stops at the limit; a longer text that the program puts in the field (a resolved
@@ -225,7 +238,7 @@ namespace {
         }
         PropertiesModel Model(std::vector<int> positions)
         {
-            PropertiesModel model(table, std::move(positions), "d:\\work", "12,345 Bytes");
+            PropertiesModel model(table, std::move(positions), "c:\\... wwwwwwww.www\\mmmmmmmm.mmm\\window", "12,345 Bytes");
             model.ShowAttributes();
             return model;
         }
@@ -241,7 +254,10 @@ namespace {
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), "File Properties");
         EXPECT_EQ(dialog.frameGeometry().topLeft(), QPoint(226, 300)); // 800 / 2 - 174, 800 / 2 - 100
-        EXPECT_EQ(dialog.size(), QSize(348, 200));
+        // 348 x 200, a little wider for a directory of wide letters.
+        EXPECT_EQ(dialog.height(), 200);
+        EXPECT_GE(dialog.width(), 348);
+        EXPECT_EQ(dialog.Control(402)->geometry().right() + 1, dialog.width() - InUnits(dialog, { 8, 0, 0, 0 }).x());
         const struct {
             int id;
             QRect units;
@@ -254,7 +270,7 @@ namespace {
             { 1, { 135, 64, 50, 14 }, "OK" },
             { 2, { 135, 83, 50, 14 }, "Cancel" },
             { 401, { 50, 8, 86, 10 }, "3 Files" },
-            { 402, { 50, 20, 133, 10 }, "d:\\work" },
+            { 402, { 50, 20, 133, 10 }, "c:\\... wwwwwwww.www\\mmmmmmmm.mmm\\window" },
             { 403, { 50, 33, 86, 10 }, "12,345 Bytes" },
         };
         for (const auto& control : controls) {
@@ -264,8 +280,8 @@ namespace {
             const QRect template_ = InUnits(dialog, control.units);
             EXPECT_EQ(widget->pos(), template_.topLeft());
             EXPECT_EQ(widget->height(), template_.height());
-            // A box may reach further right to hold its text; nothing else does.
-            if (qobject_cast<ThreeStateBox*>(widget))
+            // A box or the directory may reach further right to hold its text; nothing else does.
+            if (qobject_cast<ThreeStateBox*>(widget) || control.id == 402)
                 EXPECT_GE(widget->width(), template_.width());
             else
                 EXPECT_EQ(widget->width(), template_.width());

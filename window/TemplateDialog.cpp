@@ -64,7 +64,8 @@ void TemplateDialog::PlaceOnScreen()
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen();
     const QRect area = screen->geometry();
     const Placement place = m_placement(area.width(), area.height());
-    const int width = std::min(std::max({ place.width, m_templateSize.width(), m_textWidth }), std::max(place.width, area.width()));
+    const int wanted = std::max({ place.width, m_templateSize.width(), m_textWidth });
+    const int width = std::min(wanted, std::max(place.width, area.width()));
     setFixedSize(width, std::max(place.height, m_templateSize.height()));
     // A widened dialog moves left as far as it needs to stay on the screen.
     move(area.x() + std::max(0, std::min(place.x, area.width() - width)), area.y() + place.y);

@@ -667,6 +667,7 @@ namespace {
         EXPECT_EQ(Field(StatusField::Totals), "Total 4 Files ( 40 Bytes )");
         SettleScans(1);
 
+        main->Status().SetFieldText(StatusField::FreeSpace, "before");
         std::vector<std::string> seen;
         test::ModalAnswers ok({ [&](QDialog& dialog) {
             for (int id : { 510, 511, 514, 512, 515 })
@@ -684,7 +685,7 @@ namespace {
         SettleScans(2);
         ASSERT_EQ(main->FileList().LineCount(), 1);
         EXPECT_EQ(main->FileList().GetString(0).rfind("keep.txt", 0), 0u);
-        EXPECT_TRUE(boxes.shown.size() == 1u) << boxes.shown.back().text; // the defaults file's word only
+        EXPECT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
     }
 
     TEST_F(MainWindowTest, RenameFromTheMenuAsksForEachEntryInTurnAndLowerCasesTheName)

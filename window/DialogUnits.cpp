@@ -1,4 +1,5 @@
 #include "DialogUnits.h"
+#include <QWidget>
 
 namespace zarvo {
 
@@ -21,6 +22,22 @@ QRect DialogUnitRect(const QFontMetrics& font, int x, int y, int width, int heig
     const int across = font.averageCharWidth();
     const int down = font.height();
     return { x * across / 4, y * down / 8, width * across / 4, height * down / 8 };
+}
+
+QRect DialogUnitRect(const QFontMetrics& font, Units at)
+{
+    return DialogUnitRect(font, at.x, at.y, at.width, at.height);
+}
+
+void NameControl(QWidget& control, int id)
+{
+    control.setObjectName(QString("control%1").arg(id));
+    control.setProperty("zarvoId", id);
+}
+
+QWidget* FindControl(const QWidget& dialog, int id)
+{
+    return dialog.findChild<QWidget*>(QString("control%1").arg(id));
 }
 
 }

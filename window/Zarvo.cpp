@@ -1,5 +1,5 @@
 #include "Zarvo.h"
-#include "QtLineInputDialog.h"
+#include "QtInputDialog.h"
 #include "QtMessageBoxes.h"
 #include "QtSettingsDialogs.h"
 #include "ZarvoFrame.h"
@@ -34,7 +34,7 @@ void Zarvo::InitMainWindow()
     m_boxes = std::make_unique<QtMessageBoxes>();
     m_dialogs = std::make_unique<QtSettingsDialogs>();
     m_clock = std::make_unique<HostClock>();
-    m_input = std::make_unique<QtLineInputDialog>();
+    m_input = std::make_unique<QtInputDialog>(nullptr);
     m_main = new ZarvoMain(m_module, m_colours, { *m_boxes, *m_dialogs, *m_clock, *m_input });
     m_frame = std::make_unique<ZarvoFrame>(m_module, HelpDocumentPath(m_programDirectory), m_main);
     m_frame->PlaceOn(*primaryScreen());

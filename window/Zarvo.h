@@ -12,7 +12,7 @@ namespace zarvo {
 class ZarvoFrame;
 class ZarvoMain;
 class QtMessageBoxes;
-class QtLineInputDialog;
+class QtInputDialog;
 class QtSettingsDialogs;
 class HostClock;
 
@@ -44,7 +44,7 @@ private:
     std::unique_ptr<QtMessageBoxes> m_boxes;
     std::unique_ptr<QtSettingsDialogs> m_dialogs;
     std::unique_ptr<HostClock> m_clock;
-    std::unique_ptr<QtLineInputDialog> m_input;
+    std::unique_ptr<QtInputDialog> m_input;
     std::unique_ptr<ZarvoFrame> m_frame;
     ZarvoMain* m_main { nullptr }; // the frame's client, deleted with it
 };

@@ -2,6 +2,7 @@
 #include "DialogUnits.h"
 #include "MenuResource.h"
 #include "QtCopyDialog.h"
+#include "QtPropertiesDialog.h"
 #include "RefreshTimer.h"
 #include "StampFieldControls.h"
 #include "StatusFields.h"
@@ -16,6 +17,8 @@
 #include "catalogue/FreeSpaceText.h"
 #include "catalogue/RunFile.h"
 #include "fileops/FileOpCommand.h"
+#include "fileops/PropertiesCommand.h"
+#include "fileops/RenameCommand.h"
 #include "messages/MessageIds.h"
 #include "platform/DirectorySearch.h"
 #include "platform/DosDrives.h"
@@ -38,10 +41,6 @@ namespace {
     // Template 2000, in dialog units.
     constexpr int TemplateWidth = 343;
     constexpr int TemplateHeight = 238;
-
-    struct Units {
-        int x, y, width, height;
-    };
 
     struct FieldRow {
         int id;
@@ -97,7 +96,7 @@ namespace {
 
     QRect InUnits(const QFontMetrics& metrics, Units at)
     {
-        return DialogUnitRect(metrics, at.x, at.y, at.width, at.height);
+        return DialogUnitRect(metrics, at);
     }
 
     // The status line's own font, variable pitch, Swiss family: 11 pixels where the old face
@@ -176,8 +175,7 @@ void ZarvoMain::Place(QWidget* control, int id, QRect rect)
 {
     control->setGeometry(rect);
     if (id > 0) {
-        control->setObjectName(QString("control%1").arg(id));
-        control->setProperty("zarvoId", id);
+        NameControl(*control, id);
         m_controls[id] = control;
     }
 }
@@ -278,6 +276,7 @@ void ZarvoMain::BuildLogic(MainWindowHosts hosts)
     m_catalogue = std::make_unique<Catalogue>(*m_fileList, *m_status, *m_cursor);
     m_settings = std::make_unique<SettingsFiles>(*m_catalogue, m_stamp, m_clock, *m_messages,
         SettingsWindow { *m_stampControls, *m_patternField, m_caption, hosts.dialogs, *m_cursor, *m_refresh });
+    m_properties = std::make_unique<QtPropertiesDialog>(this);
 }
 
 // Only the user's own edits and choices count: the program's changes to the same controls
@@ -291,15 +290,11 @@ void ZarvoMain::ConnectNotifications()
     connect(m_fileList, &TDrawLB::selectionNotified, this, [this] { m_catalogue->ShowSelectionStatus(); });
     connect(m_fileList, &TDrawLB::doubleClickNotified, this, &ZarvoMain::RunFile);
     connect(m_fileList, &TDrawLB::stampRequested, this, &ZarvoMain::Stamp);
-    // After the context menu has closed, as the frame's menu commands: a dialog of the command
-    // never runs inside the menu's loop.
-    connect(
-        m_fileList, &TDrawLB::mainWindowCommand, this,
-        [this](int id) {
-            if (HandlesCommand(id))
-                Command(id);
-        },
-        Qt::QueuedConnection);
+    // Queued, as from the menu: the dialog a command runs must not hold up the context menu.
+    connect(m_fileList, &TDrawLB::mainWindowCommand, this, [this](int id) {
+        if (HandlesCommand(id))
+            Command(id);
+    }, Qt::QueuedConnection);
     connect(m_stampButton, &QPushButton::clicked, this, &ZarvoMain::Stamp);
     for (const FieldRow& row : StampFieldRows)
         connect(static_cast<QLineEdit*>(m_controls[row.id]), &QLineEdit::textEdited, this, &ZarvoMain::MarkChanged);
@@ -469,19 +464,19 @@ StampingContext ZarvoMain::Context()
         *m_refresh, *m_messages };
 }
 
-void ZarvoMain::Stamp()
-{
-    StampingContext context = Context();
-    (void)StampCommand(m_stamp, *m_stampControls, m_clock, context);
-}
-
 FileOpsContext ZarvoMain::FileOpsNow()
 {
     return { m_catalogue->Table, m_catalogue->Snapshot, m_curDir, *m_fileList, *m_status, *m_cursor, *m_refresh,
         *m_messages, m_input };
 }
 
-void ZarvoMain::CopyOrMove(std::string_view caption, FileOpMode mode)
+void ZarvoMain::Stamp()
+{
+    StampingContext context = Context();
+    (void)StampCommand(m_stamp, *m_stampControls, m_clock, context);
+}
+
+void ZarvoMain::FileOp(std::string_view caption, FileOpMode mode)
 {
     FileOpsContext context = FileOpsNow();
     QtCopyDialog dialog(m_module, this);
@@ -503,7 +498,6 @@ bool ZarvoMain::CanClose()
     return m_settings->CanClose() == Proceed::GoOn;
 }
 
-// Delete, Rename and Properties wait for their dialogs.
 bool ZarvoMain::HandlesCommand(int id) const
 {
     switch (id) {
@@ -520,6 +514,9 @@ bool ZarvoMain::HandlesCommand(int id) const
     case cmd::RestoreEntries:
     case cmd::Copy:
     case cmd::Move:
+    case cmd::Delete:
+    case cmd::Rename:
+    case cmd::Properties:
         return true;
     default:
         return false;
@@ -564,11 +561,24 @@ void ZarvoMain::Command(int id)
         (void)RestoreEntries(m_curDir, context);
         return;
     case cmd::Copy:
-        CopyOrMove("Copy", ModeCopy);
+        FileOp("Copy", ModeCopy);
         return;
     case cmd::Move:
-        CopyOrMove("Move", ModeMove);
+        FileOp("Move", ModeMove);
         return;
+    case cmd::Delete:
+        FileOp("Delete", ModeDelete);
+        return;
+    case cmd::Rename: {
+        FileOpsContext files = FileOpsNow();
+        (void)RenameCommand(files);
+        return;
+    }
+    case cmd::Properties: {
+        FileOpsContext files = FileOpsNow();
+        (void)PropertiesCommand(files, *m_properties, m_catalogue->SelectedBytesText);
+        return;
+    }
     default:
         return;
     }

@@ -24,6 +24,7 @@ class QPushButton;
 
 namespace zarvo {
 
+class QtPropertiesDialog;
 class RefreshTimer;
 class StampFieldControls;
 class StatusFields;
@@ -105,9 +106,10 @@ private:
     void ConnectNotifications();
     void Place(QWidget* control, int id, QRect dialogUnits);
     StampingContext Context();
-    // The file commands' view of the window as it is now.
+    // What the file commands reach of the window as it is now.
     FileOpsContext FileOpsNow();
-    void CopyOrMove(std::string_view caption, FileOpMode mode);
+    // Copy, Move and Delete: the input dialog, then the run in the copy dialog.
+    void FileOp(std::string_view caption, FileOpMode mode);
     void RestoreTotals(const std::string& previous);
 
     const ResourceModule& m_module;
@@ -134,6 +136,7 @@ private:
     std::unique_ptr<Messages> m_messages;
     std::unique_ptr<Catalogue> m_catalogue;
     std::unique_ptr<SettingsFiles> m_settings;
+    std::unique_ptr<QtPropertiesDialog> m_properties;
 
     std::string m_curDir;
     int m_curDirIndex { 0 };

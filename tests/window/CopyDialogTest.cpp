@@ -4,11 +4,9 @@
 #include "tests/fileops/CopyWindow.h"
 #include "window/DialogUnits.h"
 #include "window/QtCopyDialog.h"
-#include "window/QtLineInputDialog.h"
 #include "window/TGauge.h"
 #include <QAccessible>
 #include <QApplication>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QLabel>
@@ -226,29 +224,6 @@ namespace {
                             FileOpOutcome::Partial },
             QuestionCase { "OntoItself", ".", "Zarvo", QMessageBox::Ok, FileOpOutcome::Cancelled }),
         [](const auto& info) { return std::string(info.param.name); });
-
-    // The file commands' plain input box: caption, directory and names above the field, the
-    // field's limit, the text typed or nothing on Cancel.
-    TEST(QtLineInputDialogTest, AnswersWithinTheLimitAndNothingOnCancel)
-    {
-        QtLineInputDialog dialog;
-        const InputRequest request { "Copy", "d:\\work", "a.txt b.txt", "", 6, ModeCopy };
-        for (bool accept : { true, false }) {
-            QString caption, label;
-            QTimer::singleShot(0, [&] {
-                auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-                ASSERT_NE(box, nullptr);
-                caption = box->windowTitle();
-                label = box->labelText();
-                QTest::keyClicks(box->findChild<QLineEdit*>(), "backup");
-                accept ? box->accept() : box->reject();
-            });
-            const std::optional<std::string> typed = dialog.Run(request);
-            EXPECT_EQ(caption, "Copy");
-            EXPECT_EQ(label, "Current Directory:  d:\\work\na.txt b.txt");
-            EXPECT_EQ(typed, accept ? std::optional<std::string>("backu") : std::nullopt);
-        }
-    }
 
 }
 }

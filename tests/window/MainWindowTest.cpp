@@ -7,7 +7,11 @@
 #include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
 #include "window/DialogUnits.h"
+#include "window/InputDlg.h"
 #include "window/ModuleImages.h"
+#include "window/PropDlg.h"
+#include "window/QtInputDialog.h"
+#include "window/ThreeStateBox.h"
 #include "window/RefreshTimer.h"
 #include "window/StatusFields.h"
 #include "window/TDrawDirLB.h"
@@ -19,11 +23,13 @@
 #include "window/ZarvoMain.h"
 #include "window/QtCopyDialog.h"
 #include "platform/DosDrives.h"
+#include "platform/DosFileOps.h"
 #include "platform/FaultSeam.h"
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
@@ -61,6 +67,8 @@ namespace {
         ScriptedDialogs dialogs;
         test::FakeClock clock;
         test::FakeInputDialog input;
+        QtInputDialog windowsInput { nullptr };
+        InputDialog* inputHost = &input;
         ZarvoMain* main = nullptr;
         std::unique_ptr<ZarvoFrame> frame;
         int scans = 0;
@@ -80,11 +88,18 @@ namespace {
 
         void Open()
         {
-            main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock, input });
+            main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock, *inputHost });
             QObject::connect(main, &ZarvoMain::scanFinished, [this] { ++scans; });
             frame = std::make_unique<ZarvoFrame>(test::BuiltModule(), ZARVO_HELP, main);
             main->SetupWindow(*frame);
             frame->show();
+        }
+
+        // The file commands ask through dialog 2005 itself, as in the program.
+        void OpenWithTheWindowsInputDialog()
+        {
+            inputHost = &windowsInput;
+            Open();
         }
 
         // Waits for the scan under way and a while longer, so that a second one would be seen.
@@ -120,6 +135,55 @@ namespace {
             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
         }
+
+        // Selects the lines as a user does: a click, then Ctrl+clicks.
+        void SelectLines(std::initializer_list<int> lines)
+        {
+            TDrawLB& list = main->FileList();
+            bool first = true;
+            for (int line : lines) {
+                const QPoint at = list.visualRect(list.model()->index(line, 0)).center();
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, first ? Qt::NoModifier : Qt::ControlModifier, at);
+                first = false;
+            }
+        }
+
+        // Chooses the command as the menu sends it and waits until every dialog it opens is
+        // answered and closed.
+        void RunAnswered(const std::function<void()>& choose, test::ModalAnswers& answers)
+        {
+            choose();
+            EXPECT_TRUE(test::ProcessEventsUntil(
+                [&] { return answers.AllAnswered() && QApplication::activeModalWidget() == nullptr; }));
+            EXPECT_EQ(answers.Unexpected(), 0);
+        }
+        void FromTheMenu(int id, test::ModalAnswers& answers)
+        {
+            RunAnswered([&] { frame->Action(id)->trigger(); }, answers);
+        }
+        void FromTheContextMenu(int id, test::ModalAnswers& answers)
+        {
+            RunAnswered([&] {
+                const std::unique_ptr<QMenu> menu = main->FileList().ContextMenu();
+                for (QAction* action : menu->actions())
+                    if (action->data().toInt() == id)
+                        action->trigger();
+            }, answers);
+        }
+
+        static QString Shown(const QDialog& dialog, int id)
+        {
+            QWidget* control = static_cast<const TemplateDialog&>(dialog).Control(id);
+            if (auto* edit = qobject_cast<QLineEdit*>(control))
+                return edit->text();
+            return control ? control->property("text").toString() : QString("(no control %1)").arg(id);
+        }
+        static void Press(QDialog& dialog, int id)
+        {
+            QTest::mouseClick(static_cast<TemplateDialog&>(dialog).Control(id), Qt::LeftButton);
+        }
+
+        bool Exists(const char* name) const { return std::filesystem::exists(dir.HostPath(name)); }
 
         SystemColours colours = ReadSystemColours(QApplication::palette());
     };
@@ -311,11 +375,9 @@ namespace {
         EXPECT_TRUE(frame->Action(1024)->isChecked());
         EXPECT_EQ(Field(StatusField::Totals), "Working...");
         SettleScans(2);
-        // Copy and Move work; Delete, Rename and Properties wait for their dialogs.
-        for (int id : { 1033, 1034 })
+        // Every file command works once a scan has listed the directory.
+        for (int id : { 1033, 1034, 1035, 1036, 1037 })
             EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
-        for (int id : { 1035, 1036, 1037 })
-            EXPECT_FALSE(frame->Action(id)->isEnabled()) << id;
     }
 
     TEST_F(MainWindowTest, SelectionStatusFollowsTheUsersSelection)
@@ -910,6 +972,151 @@ namespace {
         // As much room above the letter as below it.
         EXPECT_NEAR(inkTop - field.top(), field.bottom() - inkBottom, 2) << inkTop << ".." << inkBottom << " in " << field.top()
                                                                          << ".." << field.bottom();
+    }
+
+    TEST_F(MainWindowTest, DeleteFromTheMenuAsksThenDeletesTheSelectedFilesAndRefreshes)
+    {
+        dir.MakeFile("A.TXT", 10);
+        dir.MakeFile("B.TXT", 10);
+        dir.MakeFile("C.TXT", 10, { 0, PackDosDate(1996, 7, 4) }, AttrReadOnly);
+        dir.MakeFile("KEEP.TXT", 10);
+        OpenWithTheWindowsInputDialog();
+        SettleScans(1);
+        SelectLines({ 0, 1, 2 });
+        {
+            // Cancel: nothing changes and no refresh follows.
+            test::ModalAnswers cancel({ [](QDialog& dialog) { Press(dialog, 2); } });
+            FromTheMenu(1035, cancel);
+        }
+        EXPECT_TRUE(Exists("A.TXT") && Exists("B.TXT") && Exists("C.TXT"));
+        EXPECT_EQ(Field(StatusField::Totals), "Total 4 Files ( 40 Bytes )");
+        SettleScans(1);
+
+        main->Status().SetFieldText(StatusField::FreeSpace, "before");
+        std::vector<std::string> seen;
+        test::ModalAnswers ok({ [&](QDialog& dialog) {
+            for (int id : { 510, 511, 514, 512, 515 })
+                seen.push_back(Shown(dialog, id).toStdString());
+            seen.push_back(dialog.windowTitle().toStdString());
+            Press(dialog, 1);
+        } });
+        FromTheMenu(1035, ok);
+        EXPECT_EQ(seen, (std::vector<std::string> { "Current Directory:  d:", "Selected:", "a.txt b.txt c.txt", " ",
+                            "Are you sure you want to delete the selected files?", "Delete" }));
+        EXPECT_FALSE(Exists("A.TXT") || Exists("B.TXT") || Exists("C.TXT"));
+        EXPECT_TRUE(Exists("KEEP.TXT"));
+        EXPECT_EQ(Field(StatusField::Totals), "Working...");
+        EXPECT_EQ(Field(StatusField::FreeSpace).rfind("D: ", 0), 0u);
+        SettleScans(2);
+        ASSERT_EQ(main->FileList().LineCount(), 1);
+        EXPECT_EQ(main->FileList().GetString(0).rfind("keep.txt", 0), 0u);
+        EXPECT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
+    }
+
+    TEST_F(MainWindowTest, RenameFromTheMenuAsksForEachEntryInTurnAndLowerCasesTheName)
+    {
+        dir.MakeFile("A.TXT", 10);
+        dir.MakeFile("B.TXT", 10);
+        OpenWithTheWindowsInputDialog();
+        SettleScans(1);
+        SelectLines({ 0, 1 });
+        std::vector<std::string> seen;
+        const auto look = [&](QDialog& dialog) {
+            for (int id : { 511, 514, 512, 513 })
+                seen.push_back(Shown(dialog, id).toStdString());
+            seen.push_back(dialog.windowTitle().toStdString());
+        };
+        test::ModalAnswers answers({
+            [&](QDialog& dialog) {
+                look(dialog);
+                QLineEdit& field = static_cast<InputDlg&>(dialog).Field();
+                QTest::keyClicks(&field, "FIRST.TXTXYZQ");
+                EXPECT_EQ(field.text(), "FIRST.TXTXYZ"); // 12 characters and no more
+                for (int i = 0; i < 3; ++i)
+                    QTest::keyClick(&field, Qt::Key_Backspace);
+                QTest::keyClick(&field, Qt::Key_Return);
+            },
+            [&](QDialog& dialog) {
+                look(dialog);
+                Press(dialog, 2);
+            },
+        });
+        FromTheMenu(1036, answers);
+        EXPECT_EQ(seen, (std::vector<std::string> { "Old Name:", "a.txt", "New Name:", "", "Rename", "Old Name:", "b.txt",
+                            "New Name:", "", "Rename" }));
+        EXPECT_TRUE(Exists("first.txt"));
+        EXPECT_FALSE(Exists("A.TXT"));
+        EXPECT_TRUE(Exists("B.TXT"));
+        SettleScans(2);
+        ASSERT_EQ(main->FileList().LineCount(), 2);
+        EXPECT_EQ(main->FileList().GetString(1).rfind("first.txt", 0), 0u) << main->FileList().GetString(1);
+    }
+
+    TEST_F(MainWindowTest, PropertiesFromTheMenuWritesWhatTheBoxesShowToEverySelectedFile)
+    {
+        dir.MakeFile("ONE.TXT", 100, { 0, PackDosDate(1996, 7, 4) }, AttrArchive);
+        dir.MakeFile("TWO.TXT", 200, { 0, PackDosDate(1996, 7, 4) }, AttrHidden);
+        dir.MakeFile("THREE.TXT", 300, { 0, PackDosDate(1996, 7, 4) }, AttrReadOnly);
+        OpenWithTheWindowsInputDialog();
+        SettleScans(1);
+        frame->Dispatch(1025); // View All Files: the hidden one too
+        SettleScans(2);
+        ASSERT_EQ(main->FileList().LineCount(), 3);
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        std::vector<std::string> seen;
+        test::ModalAnswers answers({ [&](QDialog& dialog) {
+            auto& properties = static_cast<PropDlg&>(dialog);
+            for (int id : { 401, 402, 403 })
+                seen.push_back(Shown(dialog, id).toStdString());
+            seen.push_back(dialog.windowTitle().toStdString());
+            ThreeStateBox& hidden = properties.Box(AttributeBox::Hidden);
+            EXPECT_EQ(hidden.checkState(), Qt::PartiallyChecked);
+            QTest::mouseClick(&hidden, Qt::LeftButton, {}, QPoint(6, hidden.height() / 2));
+            EXPECT_EQ(hidden.checkState(), Qt::Unchecked);
+            ThreeStateBox& system = properties.Box(AttributeBox::System);
+            QTest::mouseClick(&system, Qt::LeftButton, {}, QPoint(6, system.height() / 2));
+            EXPECT_EQ(system.checkState(), Qt::Checked);
+            test::SaveScreenshot(dialog, "properties-over-main-window");
+            Press(dialog, 1);
+        } });
+        FromTheMenu(1037, answers);
+        EXPECT_EQ(seen, (std::vector<std::string> { "3 Files", "d:", "600 Bytes", "File Properties" }));
+        // Read-only and archive were mixed, and mixed counts as set.
+        for (const char* name : { "one.txt", "two.txt", "three.txt" })
+            EXPECT_EQ(GetFileAttributes(name).value(), AttrReadOnly | AttrSystem | AttrArchive) << name;
+        SettleScans(3);
+        for (int line = 0; line < 3; ++line)
+            EXPECT_NE(main->FileList().GetString(line).find(" rsa"), std::string::npos) << main->FileList().GetString(line);
+    }
+
+    // The context menu's file commands are the Entries menu's own: each opens its dialog over the
+    // selection, and Delete... deletes.
+    TEST_F(MainWindowTest, TheContextMenusFileCommandsRunTheirCommands)
+    {
+        dir.MakeFile("A.TXT", 10);
+        dir.MakeFile("B.TXT", 10);
+        OpenWithTheWindowsInputDialog();
+        SettleScans(1);
+        SelectLines({ 1 });
+        std::vector<std::string> captions;
+        for (int id : { 1035, 1036, 1037 }) {
+            test::ModalAnswers cancel({ [&](QDialog& dialog) {
+                captions.push_back(dialog.windowTitle().toStdString());
+                Press(dialog, 2);
+            } });
+            FromTheContextMenu(id, cancel);
+        }
+        EXPECT_EQ(captions, (std::vector<std::string> { "Delete", "Rename", "File Properties" }));
+        EXPECT_TRUE(Exists("A.TXT") && Exists("B.TXT"));
+        SettleScans(2); // Rename refreshes even when cancelled, and the new list has no selection
+
+        SelectLines({ 1 });
+        test::ModalAnswers ok({ [](QDialog& dialog) { Press(dialog, 1); } });
+        FromTheContextMenu(1035, ok);
+        EXPECT_TRUE(Exists("A.TXT"));
+        EXPECT_FALSE(Exists("B.TXT"));
+        SettleScans(3);
+        EXPECT_EQ(main->FileList().LineCount(), 1);
     }
 
     TEST_F(MainWindowTest, ScreenshotOfTheMainWindowOnARealDirectory)

@@ -7,6 +7,7 @@
 #include "tests/support/HostFileText.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -47,8 +48,9 @@ namespace {
         const TempDirectory& Dir() const { return *m_dir; }
         std::string ShareDirectory(const std::string& sub) const { return m_dir->HostPath("share/" + sub); }
 
-        // `count` cases of `what` ("names") agreed.
+        // `count` cases of `what` ("names") agreed, or differed as zarvo is meant to differ.
         void Agreed(const std::string& what, int count) { m_agreed.emplace_back(what, count); }
+        void DifferedByDesign(const std::string& what, int count) { m_differed.emplace_back(what, count); }
 
     private:
         void WriteFigure() const
@@ -63,13 +65,21 @@ namespace {
             } else if (std::string failed = FailedTests(); !failed.empty()) {
                 figure << "disagrees with smbd " << m_server->Version() << " in" << failed;
             } else {
-                for (size_t i = 0; i < m_agreed.size(); ++i)
-                    figure << (i == 0 ? "" : ", ") << m_agreed[i].second << " " << m_agreed[i].first;
-                figure << " agree with smbd " << m_server->Version();
+                figure << Counts(m_agreed) << " agree with smbd " << m_server->Version();
+                if (!m_differed.empty())
+                    figure << "; " << Counts(m_differed) << " differ by design";
             }
             std::error_code ignored;
             std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
             WriteHostFile(path, figure.str() + "\n");
+        }
+
+        static std::string Counts(const std::vector<std::pair<std::string, int>>& counts)
+        {
+            std::string text;
+            for (const auto& [what, count] : counts)
+                text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + what;
+            return text;
         }
 
         static std::string FailedTests()
@@ -86,6 +96,7 @@ namespace {
         std::unique_ptr<SambaServer> m_server;
         std::string m_whyNot;
         std::vector<std::pair<std::string, int>> m_agreed;
+        std::vector<std::pair<std::string, int>> m_differed;
     };
 
     SambaShare* const share = static_cast<SambaShare*>(testing::AddGlobalTestEnvironment(new SambaShare));
@@ -184,11 +195,14 @@ namespace {
             std::filesystem::create_directories(share->ShareDirectory(name));
         }
 
-        // Counts the cases for the figure when every one of them agreed.
-        void Tally(const std::string& what, int count) const
+        // Counts the cases for the figure when every one of them came out as expected.
+        void Tally(const std::string& what, int agreed, int differedByDesign = 0) const
         {
-            if (!HasFailure())
-                share->Agreed(what, count);
+            if (HasFailure())
+                return;
+            share->Agreed(what, agreed);
+            if (differedByDesign > 0)
+                share->DifferedByDesign(what, differedByDesign);
         }
     };
 
@@ -196,7 +210,10 @@ namespace {
         SambaName,       // zarvo lists the short name Samba reports
         SambaNameShared, // Samba reports the short name of the case above for it too; zarvo gives it
                          // one of its own, which reaches this file and not the other
+        // Samba 4.17 and DOS differ on two device names: Samba takes LOCK$ for a name and LPT4
+        // for a device. Zarvo keeps to DOS.
         DosDeviceName,   // a legal name to Samba, a device name to DOS: zarvo lists an alias
+        SambaDeviceName, // a device name to Samba, a legal name to DOS: zarvo lists it
     };
 
     struct NameCase {
@@ -215,6 +232,8 @@ namespace {
         { "a.b.c.d" },
         { "UPPER.TOOLONG" },
         { "ends in a dot." },
+        { "..." },
+        { "x.a b" },
         { "abcdefghi" },
         { "a+b,c.txt" },
         { "name with ~tilde" },
@@ -222,6 +241,7 @@ namespace {
         { "CON.txt" },
         { "con" },
         { "lpt1.log" },
+        { "AUX.x.y" },
         { "Makefile.am" },
         { "x.$$$" },
         { "-dash.t~x" },
@@ -239,6 +259,7 @@ namespace {
         { "collide288904.txt" },
         { "collide658220.txt", Expect::SambaNameShared },
         { "lock$.txt", Expect::DosDeviceName },
+        { "LPT4", Expect::SambaDeviceName },
     };
 
     TEST_F(SambaAgrees, OnTheShortNames)
@@ -274,9 +295,15 @@ namespace {
                 EXPECT_NE(zarvoName, sambaName);
                 EXPECT_EQ(zarvoName.find('~'), 6u) << zarvoName;
                 break;
+            case Expect::SambaDeviceName:
+                EXPECT_EQ(sambaName.find('~'), 6u) << sambaName;
+                EXPECT_EQ(zarvoName, UpperAscii(row.hostName));
+                break;
             }
         }
-        Tally("names", count);
+        const auto agreed = std::count_if(std::begin(NameCases), std::end(NameCases),
+            [](const NameCase& row) { return row.expect == Expect::SambaName; });
+        Tally("names", static_cast<int>(agreed), count - static_cast<int>(agreed));
     }
 
     enum class Tool { Zarvo, Smbclient };
@@ -287,11 +314,15 @@ namespace {
         const char* change;
     };
 
+    // Who writes the file first: the test on the host, or smbclient through the server (`put`).
+    enum class Maker { Host, Smbclient };
+
     struct AttributeCase {
         const char* what;
         std::vector<AttributeChange> changes;
         int samba;          // the attribute byte smbclient reports afterwards
         const char* zarvo;  // the attributes zarvo lists afterwards
+        Maker maker { Maker::Host };
     };
 
     const AttributeCase AttributeCases[] = {
@@ -304,10 +335,21 @@ namespace {
         { "Samba sets system", { { Tool::Smbclient, "+s" } }, 0x04, "s" },
         { "Samba sets archive", { { Tool::Smbclient, "+a" } }, 0x20, "a" },
         { "Samba clears what zarvo set", { { Tool::Zarvo, "+h +s +a" }, { Tool::Smbclient, "-hs" } }, 0x20, "a" },
+        { "Samba writes a new file", {}, 0x20, "a", Maker::Smbclient },
+        { "zarvo clears archive on a file Samba wrote", { { Tool::Zarvo, "-a" } }, 0x00, "", Maker::Smbclient },
         // Not a case: read-only that zarvo set is also the owner's missing write permission. A
         // server running as root clears only the stored bit, so zarvo still lists the file as
         // read-only; one running as the owner refuses to clear it at all.
     };
+
+    void MakeFile(Maker maker, const std::string& directory, const std::string& fileName, int64_t size)
+    {
+        if (maker == Maker::Host)
+            return MakeShareFile(directory + "/" + fileName, size);
+        const std::string local = share->Dir().HostPath("../put");
+        WriteHostFile(local, std::string(static_cast<size_t>(size), 'x'));
+        AskSambaTo(directory, "put " + local + " " + fileName);
+    }
 
     void ApplyAttributeChange(const AttributeChange& change, const std::string& fileName)
     {
@@ -329,11 +371,12 @@ namespace {
         const int count = static_cast<int>(std::size(AttributeCases));
         auto fileName = [](int i) { return "case" + std::to_string(i + 1) + ".txt"; };
         for (int i = 0; i < count; ++i) {
-            MakeShareFile("attrib/" + fileName(i), i + 1);
+            MakeFile(AttributeCases[i].maker, "attrib", fileName(i), i + 1);
             for (const AttributeChange& change : AttributeCases[i].changes)
                 ApplyAttributeChange(change, fileName(i));
         }
         auto listed = ListWithZarvo("attrib");
+        ASSERT_EQ(listed.size(), std::size(AttributeCases));
         for (int i = 0; i < count; ++i) {
             SCOPED_TRACE(AttributeCases[i].what);
             EXPECT_EQ(AskSamba("attrib", fileName(i)).attributes & 0x27, AttributeCases[i].samba);
@@ -429,6 +472,7 @@ namespace {
             ApplyDate(DateCases[i], *moment, fileName(i));
         }
         auto listed = ListWithZarvo("dates");
+        ASSERT_EQ(listed.size(), std::size(DateCases));
         for (int i = 0; i < count; ++i) {
             const DateCase& row = DateCases[i];
             SCOPED_TRACE(fileName(i) + (row.tool == Tool::Zarvo ? " stamped by zarvo" : " set by smbclient"));

@@ -210,10 +210,11 @@ namespace {
         SambaName,       // zarvo lists the short name Samba reports
         SambaNameShared, // Samba reports the short name of the case above for it too; zarvo gives it
                          // one of its own, which reaches this file and not the other
-        // Samba 4.17 and DOS differ on two device names: Samba takes LOCK$ for a name and LPT4
-        // for a device. Zarvo keeps to DOS.
-        DosDeviceName,   // a legal name to Samba, a device name to DOS: zarvo lists an alias
-        SambaDeviceName, // a device name to Samba, a legal name to DOS: zarvo lists it
+        // Samba 4.17 and DOS differ on a few names, and zarvo keeps to DOS: Samba takes LOCK$ for
+        // a name and LPT4 for a device, and shows a name of a dot and one to three characters
+        // (".sh") as it is, although it has no name part.
+        IllegalToDos,   // a legal name to Samba, not to DOS: zarvo lists an alias
+        IllegalToSamba, // a device name to Samba, a legal name to DOS: zarvo lists it
     };
 
     struct NameCase {
@@ -258,8 +259,9 @@ namespace {
         // Two names whose hashes are equal: the later in byte order moves to the next hash.
         { "collide288904.txt" },
         { "collide658220.txt", Expect::SambaNameShared },
-        { "lock$.txt", Expect::DosDeviceName },
-        { "LPT4", Expect::SambaDeviceName },
+        { "lock$.txt", Expect::IllegalToDos },
+        { ".sh", Expect::IllegalToDos },
+        { "LPT4", Expect::IllegalToSamba },
     };
 
     TEST_F(SambaAgrees, OnTheShortNames)
@@ -290,12 +292,12 @@ namespace {
                 EXPECT_EQ(AskSamba("names", NameCases[i - 1].hostName).attributes & 0x27, 0);
                 break;
             }
-            case Expect::DosDeviceName:
+            case Expect::IllegalToDos:
                 EXPECT_EQ(sambaName, UpperAscii(row.hostName));
                 EXPECT_NE(zarvoName, sambaName);
                 EXPECT_EQ(zarvoName.find('~'), 6u) << zarvoName;
                 break;
-            case Expect::SambaDeviceName:
+            case Expect::IllegalToSamba:
                 EXPECT_EQ(sambaName.find('~'), 6u) << sambaName;
                 EXPECT_EQ(zarvoName, UpperAscii(row.hostName));
                 break;

@@ -1,4 +1,5 @@
 #include "DosAttribStore.h"
+#include "HostCalls.h"
 #include "ByteOrder.h"
 #include "HostErrors.h"
 #include <cerrno>
@@ -94,7 +95,7 @@ std::string FormatDosAttrib(uint8_t attributes)
 DosResult<std::optional<uint8_t>> ReadStoredAttributes(const char* hostPath)
 {
     char buffer[256];
-    ssize_t length = getxattr(hostPath, AttributeName, buffer, sizeof buffer);
+    ssize_t length = host::GetXattr(hostPath, AttributeName, buffer, sizeof buffer);
     if (length >= 0)
         return ParseDosAttrib(std::string_view(buffer, static_cast<size_t>(length)));
     // Nothing stored, no store on this file system, or too large to be Samba's.
@@ -106,7 +107,7 @@ DosResult<std::optional<uint8_t>> ReadStoredAttributes(const char* hostPath)
 DosStatus WriteStoredAttributes(int fd, uint8_t attributes)
 {
     std::string text = FormatDosAttrib(attributes);
-    if (fsetxattr(fd, AttributeName, text.data(), text.size(), 0) == 0)
+    if (host::FsetXattr(fd, AttributeName, text.data(), text.size(), 0) == 0)
         return {};
     if (errno == ENOTSUP)
         return DosError::NotSupported;

@@ -1,4 +1,5 @@
 #include "HostAttributes.h"
+#include "HostCalls.h"
 #include "DosAttribStore.h"
 #include "DosAttributes.h"
 #include "HostErrors.h"
@@ -12,11 +13,11 @@ constexpr mode_t WriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
 }
 
-uint8_t DosAttributesOf(const char* hostPath, std::string_view hostName, const struct stat& st)
+DosResult<uint8_t> DosAttributesOf(const char* hostPath, std::string_view hostName, const struct stat& st)
 {
-    // A store that cannot be read (a file its user may not read) adds nothing: the listing shows
-    // what the mode bits and the name say.
     const auto stored = ReadStoredAttributes(hostPath);
+    if (!stored.ok() && stored.error() != DosError::AccessDenied)
+        return stored.error();
     uint8_t attributes = stored.ok() ? stored.value().value_or(0) : 0;
     if (!(st.st_mode & S_IWUSR))
         attributes |= AttrReadOnly;
@@ -27,9 +28,9 @@ uint8_t DosAttributesOf(const char* hostPath, std::string_view hostName, const s
     return attributes;
 }
 
-bool IsDosReadOnly(const std::string& hostPath, const struct stat& st)
+DosResult<bool> IsDosReadOnly(const std::string& hostPath, const struct stat& st)
 {
-    return (DosAttributesOf(hostPath.c_str(), HostBaseName(hostPath), st) & AttrReadOnly) != 0;
+    return (TRY(DosAttributesOf(hostPath.c_str(), HostBaseName(hostPath), st)) & AttrReadOnly) != 0;
 }
 
 DosStatus ApplyDosAttributes(int fd, const struct stat& st, uint8_t attributes)
@@ -41,16 +42,16 @@ DosStatus ApplyDosAttributes(int fd, const struct stat& st, uint8_t attributes)
     mode_t wanted = directory ? mode : attributes & AttrReadOnly ? mode & ~WriteBits : mode | S_IWUSR;
     // The owner may need write permission for the store; give it for the moment.
     bool lentWrite = !(mode & S_IWUSR);
-    if (lentWrite && fchmod(fd, mode | S_IWUSR) != 0)
+    if (lentWrite && host::Fchmod(fd, mode | S_IWUSR) != 0)
         return LastHostError();
     DosStatus stored = WriteStoredAttributes(fd, attributes);
     bool needsStore = (attributes & (AttrHidden | AttrSystem | AttrArchive)) != 0;
     if (!stored.ok() && (stored.error() != DosError::NotSupported || needsStore)) {
         if (lentWrite)
-            (void)fchmod(fd, mode);
+            (void)host::Fchmod(fd, mode);
         return stored;
     }
-    if ((wanted != mode || lentWrite) && fchmod(fd, wanted) != 0)
+    if ((wanted != mode || lentWrite) && host::Fchmod(fd, wanted) != 0)
         return LastHostError();
     return {};
 }

@@ -68,8 +68,16 @@ bool FileExists(std::string_view name)
 {
     if (TakeFault(DosCall::Exists) != DosError::None)
         return false;
+    auto found = CheckFileExists(name);
+    return found.ok() && found.value();
+}
+
+DosResult<bool> CheckFileExists(std::string_view name)
+{
     auto resolved = ResolveDosPath(name);
-    return resolved.ok() && resolved.value().exists && resolved.value().kind == EntryKind::File;
+    if (!resolved.ok())
+        return resolved.error() == DosError::PathNotFound ? DosResult<bool>(false) : resolved.error();
+    return resolved.value().exists && resolved.value().kind == EntryKind::File;
 }
 
 DosStatus DeleteFile(std::string_view name)

@@ -5,3 +5,7 @@ top=$(cd "$(dirname "$0")" && pwd)
 "$top/tools/build.sh"
 cd "${ZARVO_BUILD_DIR:-$top/build}"
 ctest --output-on-failure -j "$(nproc)"
+# The anomaly test leaves one file per command: the calls it failed in turn, and the calls made.
+if compgen -G "anomaly/*.txt" >/dev/null; then
+    awk '{ failed += $1 } END { printf "anomaly: %d calls failed in turn over %d commands, nothing lost\n", failed, NR }' anomaly/*.txt
+fi

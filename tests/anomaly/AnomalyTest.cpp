@@ -37,6 +37,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 namespace zarvo::test {
 namespace {
@@ -175,7 +176,25 @@ std::string SettingsPathIn(Rig& rig)
     return rig.dir.HostPath("keep.zvs");
 }
 
+// The directory listed as the command line's list does it: the lines, or the message of a
+// directory that cannot be read whole.
+void ListWorkingDirectory(Rig& rig)
+{
+    rig.catalogue.ViewAllFiles = 0; // a hidden file shown would be a stored attribute not read
+    if (!rig.catalogue.ScanDirectory().ok())
+        rig.messages.ShowMessage(msg::DirectoryUnreadable, rig.catalogue.LastScan.directory);
+    for (const auto& line : rig.list.lines)
+        rig.shownState += line + "\n";
+}
+
 const Command Commands[] = {
+    { "List",
+        [](Rig& rig) {
+            TwoFiles(rig);
+            rig.Make("c.txt", 100, 'u', AttrReadOnly | AttrSystem);
+            rig.dir.MakeDirectory("sub");
+        },
+        ListWorkingDirectory },
     { "Stamp", [](Rig& rig) { TwoFiles(rig); rig.Select({ "a.txt", "b.txt" }); }, StampBoth },
     { "Backup",
         [](Rig& rig) {
@@ -462,12 +481,16 @@ FaultRun RunOnce(const Command& command, const HostFaultPlan& plan)
     return run;
 }
 
-// Where the numbers for the summary of ./test.sh go: one file per command.
-void RecordFigures(const std::string& label, uint64_t failed)
+// Where the numbers for the summary of ./test.sh go: one file per command, the calls failed and
+// the calls of the run without faults. The runs under each time zone write alike, so each file
+// is put in place whole.
+void RecordFigures(const std::string& label, uint64_t failed, uint64_t calls)
 {
     const fs::path directory = ZARVO_ANOMALY_DIR;
     fs::create_directories(directory);
-    std::ofstream(directory / (label + ".txt")) << failed << "\n";
+    const fs::path written = directory / (label + ".txt." + std::to_string(getpid()));
+    std::ofstream(written) << failed << " " << calls << "\n";
+    fs::rename(written, directory / (label + ".txt"));
 }
 
 class EveryCallFailed : public testing::TestWithParam<Command> {};
@@ -495,7 +518,7 @@ TEST_P(EveryCallFailed, TellsTheUserOrDoesNotMatterAndLosesNothing)
         }
     }
     EXPECT_GT(failed, clean.record.counted / 2);
-    RecordFigures(command.label, failed);
+    RecordFigures(command.label, failed, clean.record.counted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, EveryCallFailed, testing::ValuesIn(Commands),

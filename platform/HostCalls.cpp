@@ -28,6 +28,18 @@ ssize_t Moving(HostCall call, size_t count, const Move& move)
     return move(count);
 }
 
+// A failed close still releases what it closes, as the kernel's does.
+template<typename Release>
+int Releasing(HostCall call, const Release& release)
+{
+    if (!Fails(call))
+        return release();
+    int error = errno;
+    release();
+    errno = error;
+    return -1;
+}
+
 }
 
 int Open(const char* path, int flags, mode_t mode)
@@ -52,14 +64,7 @@ ssize_t Write(int fd, const void* buffer, size_t count)
 
 int Close(int fd)
 {
-    // A failed close still releases the descriptor, as the kernel's does.
-    if (Fails(HostCall::Close)) {
-        int error = errno;
-        ::close(fd);
-        errno = error;
-        return -1;
-    }
-    return ::close(fd);
+    return Releasing(HostCall::Close, [&] { return ::close(fd); });
 }
 
 int Fsync(int fd)
@@ -99,13 +104,7 @@ dirent* ReadDir(DIR* directory)
 
 int CloseDir(DIR* directory)
 {
-    if (Fails(HostCall::CloseDir)) {
-        int error = errno;
-        ::closedir(directory);
-        errno = error;
-        return -1;
-    }
-    return ::closedir(directory);
+    return Releasing(HostCall::CloseDir, [&] { return ::closedir(directory); });
 }
 
 ssize_t GetXattr(const char* path, const char* name, void* value, size_t size)

@@ -66,15 +66,14 @@ public:
 // The main window over a fresh fixture: d: is the fixture's root, the working directory d:\work.
 struct Rig {
     TempDirectory dir;
-    FakeFileList list;
-    FakeStatusLine status;
-    FakeCursor cursor;
-    FakeRefresh refresh;
+    FakeCatalogueWindow listed;
+    FakeFileList& list { listed.list };
     GoingAheadBoxes boxes;
     FakeStrings strings;
     Messages messages { strings, boxes };
     FakeInputDialog input;
-    Catalogue catalogue { list, status, cursor };
+    FakeRefresh refresh;
+    Catalogue catalogue { list, listed.status, listed.cursor };
     FakeCopyDialog copyDialog { messages, boxes };
     StampTime stamp;
     FakeClock clock;
@@ -125,11 +124,13 @@ struct Rig {
 
     FileOpsContext FileOps()
     {
-        return { catalogue.Table, catalogue.Snapshot, curDir, list, status, cursor, refresh, messages, input };
+        return { catalogue.Table, catalogue.Snapshot, curDir, list, listed.status, listed.cursor, refresh, messages,
+            input };
     }
     StampingContext Stamping()
     {
-        return { catalogue.Table, catalogue.Snapshot, catalogue.LastScan, list, status, cursor, refresh, messages };
+        return { catalogue.Table, catalogue.Snapshot, catalogue.LastScan, list, listed.status, listed.cursor, refresh,
+            messages };
     }
 };
 

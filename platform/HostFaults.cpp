@@ -31,6 +31,10 @@ FaultTaken TakeHostFault(HostCall call, size_t bytes)
 {
     SeamState& state = State();
     std::lock_guard<std::mutex> held(state.lock);
+    if (state.plan.refused & CallBit(call)) {
+        errno = state.plan.refusedError;
+        return FaultTaken::Error;
+    }
     if (!(state.plan.counted & CallBit(call)))
         return FaultTaken::None;
     HostFaultRecord& record = state.record;

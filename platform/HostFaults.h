@@ -33,6 +33,10 @@ struct HostFaultPlan {
     uint64_t failAt { 0 }; // the counted call that fails, from 1; 0: none, only counting
     int error { 0 };       // errno for FaultForm::Error
     FaultForm form { FaultForm::Error };
+    // Calls the host does not offer at all (every one fails with refusedError, uncounted), as
+    // on a file system or kernel without them.
+    HostCallSet refused { 0 };
+    int refusedError { 0 };
 };
 
 struct HostFaultRecord {

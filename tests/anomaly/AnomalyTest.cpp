@@ -207,6 +207,11 @@ const Command Commands[] = {
             auto context = rig.Stamping();
             rig.shownState = std::to_string(static_cast<int>(BackUpEntries(rig.curDir, context)));
         } },
+    { "FirstBackup", [](Rig& rig) { TwoFiles(rig); rig.Select({}); },
+        [](Rig& rig) {
+            auto context = rig.Stamping();
+            rig.shownState = std::to_string(static_cast<int>(BackUpEntries(rig.curDir, context)));
+        } },
     { "Restore",
         [](Rig& rig) {
             TwoFiles(rig);
@@ -232,10 +237,26 @@ const Command Commands[] = {
             rig.catalogue.PatternList = "*.txt";
             rig.shownState = std::to_string(static_cast<int>(rig.settings.SaveSettingsAs()));
         } },
+    { "NewSettingsFile", [](Rig&) {},
+        [](Rig& rig) {
+            rig.settingsWindow.dialogs.answers.push_back(SettingsPathIn(rig));
+            rig.shownState = std::to_string(static_cast<int>(rig.settings.SaveSettingsAs()));
+        } },
     { "DefaultsSave", [](Rig& rig) { Put(rig.dir.ConfigPath() + "/zarvo/ZARVO.DAT", "earlier defaults\r\n"); },
         [](Rig& rig) { rig.shownState = std::to_string(static_cast<int>(rig.settings.CanClose())); } },
     { "Copy", CopyFixture, [](Rig& rig) { CopyOrMove(rig, ModeCopy); } },
     { "Move", CopyFixture, [](Rig& rig) { CopyOrMove(rig, ModeMove); } },
+    { "CopyToName",
+        [](Rig& rig) {
+            rig.Make("big.dat", 70000, 'a', AttrReadOnly);
+            rig.Make("new.dat", 30, 'q');
+            rig.Select({ "big.dat" });
+        },
+        [](Rig& rig) {
+            rig.input.answers.push_back("new.dat");
+            auto context = rig.FileOps();
+            rig.shownState = std::to_string(static_cast<int>(FileOpCommand("Copy", ModeCopy, context, rig.copyDialog)));
+        } },
     { "Delete",
         [](Rig& rig) {
             rig.Make("a.txt", 500, 'a', AttrReadOnly | AttrHidden);
@@ -457,6 +478,25 @@ const FaultKind FaultKinds[] = {
     { "short write", 0, FaultForm::ShortWrite, Bits({ HostCall::Write, HostCall::CopyFileRange }) },
 };
 
+// The hosts each command meets its faults on: this one, and one whose file system offers neither
+// a rename that refuses to replace nor a copy by range, so that the other ways are taken.
+struct Host {
+    const char* label;
+    HostCallSet refused;
+};
+
+const Host Hosts[] = {
+    { "", 0 },
+    { " without renameat2 and copy_file_range", Bits({ HostCall::RenameNoReplace, HostCall::CopyFileRange }) },
+};
+
+HostFaultPlan PlanOn(const Host& host, HostFaultPlan plan)
+{
+    plan.refused = host.refused;
+    plan.refusedError = EINVAL;
+    return plan;
+}
+
 struct FaultRun {
     Tree before;
     Outcome outcome;
@@ -499,27 +539,32 @@ class EveryCallFailed : public testing::TestWithParam<Command> {};
 TEST_P(EveryCallFailed, TellsTheUserOrDoesNotMatterAndLosesNothing)
 {
     const Command& command = GetParam();
-    const FaultRun clean = RunOnce(command, HostFaultPlan {});
-    ASSERT_GT(clean.record.counted, 0u);
-    ASSERT_TRUE(Breaches(clean.before, clean.outcome, clean.outcome).empty());
     uint64_t failed = 0;
-    for (const FaultKind& kind : FaultKinds) {
-        // Calls may come and go with the clock (a directory checked by its times), so the count
-        // is taken again at every run: the last N is the first that the run does not reach.
-        for (uint64_t n = 1;; ++n) {
-            const FaultRun run = RunOnce(command, { kind.calls, n, kind.error, kind.form });
-            if (!run.record.fired && run.record.counted < n)
-                break;
-            if (!run.record.fired)
-                continue;
-            ++failed;
-            for (const auto& breach : Breaches(run.before, run.outcome, clean.outcome))
-                ADD_FAILURE() << command.label << ": " << kind.label << " at call " << n << " ("
-                              << HostCallName(run.record.failed) << "): " << breach;
+    uint64_t calls = 0;
+    for (const Host& host : Hosts) {
+        const FaultRun clean = RunOnce(command, PlanOn(host, {}));
+        ASSERT_GT(clean.record.counted, 0u);
+        ASSERT_TRUE(Breaches(clean.before, clean.outcome, clean.outcome).empty());
+        calls += clean.record.counted;
+        for (const FaultKind& kind : FaultKinds) {
+            // Calls may come and go with the clock (a directory checked by its times), so the
+            // count is taken again at every run: the last N is the first the run does not reach.
+            for (uint64_t n = 1;; ++n) {
+                ASSERT_LT(n, 100'000u) << command.label << " never stops making calls under " << kind.label;
+                const FaultRun run = RunOnce(command, PlanOn(host, { kind.calls, n, kind.error, kind.form }));
+                if (!run.record.fired && run.record.counted < n)
+                    break;
+                if (!run.record.fired)
+                    continue;
+                ++failed;
+                for (const auto& breach : Breaches(run.before, run.outcome, clean.outcome))
+                    ADD_FAILURE() << command.label << host.label << ": " << kind.label << " at call " << n << " ("
+                                  << HostCallName(run.record.failed) << "): " << breach;
+            }
         }
     }
-    EXPECT_GT(failed, clean.record.counted / 2);
-    RecordFigures(command.label, failed, clean.record.counted);
+    EXPECT_GT(failed, calls / 2);
+    RecordFigures(command.label, failed, calls);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, EveryCallFailed, testing::ValuesIn(Commands),

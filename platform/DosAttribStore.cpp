@@ -104,6 +104,26 @@ DosResult<std::optional<uint8_t>> ReadStoredAttributes(const char* hostPath)
     return LastHostError();
 }
 
+DosResult<std::optional<std::string>> ReadStoredBytes(int fd)
+{
+    char buffer[256];
+    ssize_t length = host::FgetXattr(fd, AttributeName, buffer, sizeof buffer);
+    if (length >= 0)
+        return std::optional<std::string>(std::string(buffer, static_cast<size_t>(length)));
+    if (errno == ENODATA || errno == ENOTSUP)
+        return std::optional<std::string>();
+    return LastHostError(); // ERANGE too: what cannot be read whole cannot be put back
+}
+
+DosStatus PutBackStoredBytes(int fd, const std::optional<std::string>& bytes)
+{
+    int result = bytes ? host::FsetXattr(fd, AttributeName, bytes->data(), bytes->size(), 0)
+                       : host::FremoveXattr(fd, AttributeName);
+    if (result == 0 || (!bytes && (errno == ENODATA || errno == ENOTSUP)))
+        return {};
+    return LastHostError();
+}
+
 DosStatus WriteStoredAttributes(int fd, uint8_t attributes)
 {
     std::string text = FormatDosAttrib(attributes);

@@ -44,15 +44,26 @@ DosStatus ApplyDosAttributes(int fd, const struct stat& st, uint8_t attributes)
     bool lentWrite = !(mode & S_IWUSR);
     if (lentWrite && host::Fchmod(fd, mode | S_IWUSR) != 0)
         return LastHostError();
-    DosStatus stored = WriteStoredAttributes(fd, attributes);
-    bool needsStore = (attributes & (AttrHidden | AttrSystem | AttrArchive)) != 0;
-    if (!stored.ok() && (stored.error() != DosError::NotSupported || needsStore)) {
+    auto giveBack = [&](DosError error) {
         if (lentWrite)
             (void)host::Fchmod(fd, mode);
-        return stored;
+        return DosStatus(error);
+    };
+    // What is stored now, put back should the mode fail to follow the store: a failure leaves the
+    // file as it was. A store closed to its user is written without (it cannot be read back).
+    auto previous = ReadStoredBytes(fd);
+    if (!previous.ok() && previous.error() != DosError::AccessDenied)
+        return giveBack(previous.error());
+    DosStatus stored = WriteStoredAttributes(fd, attributes);
+    bool needsStore = (attributes & (AttrHidden | AttrSystem | AttrArchive)) != 0;
+    if (!stored.ok() && (stored.error() != DosError::NotSupported || needsStore))
+        return giveBack(stored.error());
+    if ((wanted != mode || lentWrite) && host::Fchmod(fd, wanted) != 0) {
+        DosError error = LastHostError();
+        if (previous.ok() && stored.ok())
+            (void)PutBackStoredBytes(fd, previous.value());
+        return giveBack(error);
     }
-    if ((wanted != mode || lentWrite) && host::Fchmod(fd, wanted) != 0)
-        return LastHostError();
     return {};
 }
 

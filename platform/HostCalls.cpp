@@ -117,6 +117,16 @@ int FsetXattr(int fd, const char* name, const void* value, size_t size, int flag
     return Fails(HostCall::FsetXattr) ? -1 : ::fsetxattr(fd, name, value, size, flags);
 }
 
+ssize_t FgetXattr(int fd, const char* name, void* value, size_t size)
+{
+    return Fails(HostCall::FgetXattr) ? -1 : ::fgetxattr(fd, name, value, size);
+}
+
+int FremoveXattr(int fd, const char* name)
+{
+    return Fails(HostCall::FremoveXattr) ? -1 : ::fremovexattr(fd, name);
+}
+
 int RenameAt(int fromDirectory, const char* from, int toDirectory, const char* to)
 {
     return Fails(HostCall::RenameAt) ? -1 : ::renameat(fromDirectory, from, toDirectory, to);

@@ -25,6 +25,8 @@ dirent* ReadDir(DIR* directory); // nullptr at the end with errno untouched, or 
 int CloseDir(DIR* directory);
 ssize_t GetXattr(const char* path, const char* name, void* value, size_t size);
 int FsetXattr(int fd, const char* name, const void* value, size_t size, int flags);
+ssize_t FgetXattr(int fd, const char* name, void* value, size_t size);
+int FremoveXattr(int fd, const char* name);
 int RenameAt(int fromDirectory, const char* from, int toDirectory, const char* to);
 int RenameNoReplace(const char* from, const char* to); // renameat2 with RENAME_NOREPLACE
 int Link(const char* from, const char* to);

@@ -4,7 +4,8 @@
 // message the run without faults does not show), or the fault did not matter (files, messages
 // and what the command shows are as after the run without faults); and in either case no file
 // was lost or half-written: every file holds its old contents or the new ones, with its old date
-// or its new one, no source is gone without a complete copy, and no temporary is left.
+// or its new one and its old attributes or its new ones, no source is gone without a complete
+// copy (bytes and date), and no temporary is left.
 #include "catalogue/Catalogue.h"
 #include "fileops/FileAttributes.h"
 #include "fileops/FileOpCommand.h"
@@ -421,6 +422,11 @@ std::vector<std::string> Breaches(const Tree& before, const Outcome& after, cons
         else if (!(asOld && SameTime(old->second, held)) && !(asDone && SameTime(done->second, held))
             && !DateNotSetSaid(after.shown, path))
             breaches.push_back(path + ": a date neither old nor new");
+        auto sameAttributes = [&](const Held& other) { return other.mode == held.mode && other.stored == held.stored; };
+        if (!(old != before.end() && sameAttributes(old->second))
+            && !(done != clean.tree.end() && sameAttributes(done->second)))
+            breaches.push_back(path + ": attributes neither old nor new: mode " + std::to_string(held.mode)
+                + " stored '" + held.stored + "'");
     }
     for (const auto& [path, held] : before) {
         if (after.tree.count(path))

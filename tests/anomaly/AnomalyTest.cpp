@@ -160,7 +160,7 @@ void CopyOrMove(Rig& rig, FileOpMode mode)
 // Two files to copy, one of them over an older copy in the destination.
 void CopyFixture(Rig& rig)
 {
-    rig.Make("big.dat", 100000, 'a');
+    rig.Make("big.dat", 100000, 'a', AttrReadOnly);
     rig.Make("b.txt", 300, 'k', AttrHidden);
     rig.dir.MakeDirectory("out");
     rig.Make("out/b.txt", 20, 'q', AttrHidden);
@@ -197,7 +197,13 @@ const Command Commands[] = {
             rig.dir.MakeDirectory("sub");
         },
         ListWorkingDirectory },
-    { "Stamp", [](Rig& rig) { TwoFiles(rig); rig.Select({ "a.txt", "b.txt" }); }, StampBoth },
+    { "Stamp",
+        [](Rig& rig) {
+            TwoFiles(rig);
+            fs::create_symlink("b.txt", rig.dir.HostPath("link.txt")); // stamped through the link
+            rig.Select({ "a.txt", "link.txt" });
+        },
+        StampBoth },
     { "Backup",
         [](Rig& rig) {
             TwoFiles(rig);

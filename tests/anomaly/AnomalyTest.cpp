@@ -26,15 +26,15 @@
 #include "tests/settings/SettingsRig.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/TempDirectory.h"
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <memory>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -149,12 +149,25 @@ void StampBoth(Rig& rig)
     rig.shownState = std::to_string(static_cast<int>(StampSelected(rig.stamp, context)));
 }
 
-void CopyOrMove(Rig& rig, FileOpMode mode)
+// Copy, Move or Delete of the selected entries, `typed` answering the input dialog.
+void FileCommand(Rig& rig, FileOpMode mode, const std::string& typed)
 {
-    rig.input.answers.push_back("out");
+    rig.input.answers.push_back(typed);
     auto context = rig.FileOps();
-    rig.shownState = std::to_string(static_cast<int>(FileOpCommand(mode == ModeMove ? "Move" : "Copy", mode, context,
-        rig.copyDialog)));
+    const char* caption = mode == ModeMove ? "Move" : mode == ModeDelete ? "Delete" : "Copy";
+    rig.shownState = std::to_string(static_cast<int>(FileOpCommand(caption, mode, context, rig.copyDialog)));
+}
+
+void BackUp(Rig& rig)
+{
+    auto context = rig.Stamping();
+    rig.shownState = std::to_string(static_cast<int>(BackUpEntries(rig.curDir, context)));
+}
+
+void SaveAs(Rig& rig)
+{
+    rig.settingsWindow.dialogs.answers.push_back(rig.dir.HostPath("keep.zvs"));
+    rig.shownState = std::to_string(static_cast<int>(rig.settings.SaveSettingsAs()));
 }
 
 // Two files to copy, one of them over an older copy in the destination.
@@ -210,15 +223,8 @@ const Command Commands[] = {
             rig.Make("zarvo.log", 40, 'z'); // an earlier backup, listed with its date
             rig.Select({});
         },
-        [](Rig& rig) {
-            auto context = rig.Stamping();
-            rig.shownState = std::to_string(static_cast<int>(BackUpEntries(rig.curDir, context)));
-        } },
-    { "FirstBackup", [](Rig& rig) { TwoFiles(rig); rig.Select({}); },
-        [](Rig& rig) {
-            auto context = rig.Stamping();
-            rig.shownState = std::to_string(static_cast<int>(BackUpEntries(rig.curDir, context)));
-        } },
+        BackUp },
+    { "FirstBackup", [](Rig& rig) { TwoFiles(rig); rig.Select({}); }, BackUp },
     { "Restore",
         [](Rig& rig) {
             TwoFiles(rig);
@@ -226,7 +232,6 @@ const Command Commands[] = {
             auto context = rig.Stamping();
             ASSERT_EQ(BackUpEntries(rig.curDir, context), BackupOutcome::Written);
             StampBoth(rig);
-            rig.boxes.shown.clear();
         },
         [](Rig& rig) {
             auto context = rig.Stamping();
@@ -240,42 +245,28 @@ const Command Commands[] = {
         } },
     { "SettingsSave", [](Rig& rig) { Put(SettingsPathIn(rig), ExampleFile(SettingsPathIn(rig))); },
         [](Rig& rig) {
-            rig.settingsWindow.dialogs.answers.push_back(SettingsPathIn(rig));
             rig.catalogue.PatternList = "*.txt";
-            rig.shownState = std::to_string(static_cast<int>(rig.settings.SaveSettingsAs()));
+            SaveAs(rig);
         } },
-    { "NewSettingsFile", [](Rig&) {},
-        [](Rig& rig) {
-            rig.settingsWindow.dialogs.answers.push_back(SettingsPathIn(rig));
-            rig.shownState = std::to_string(static_cast<int>(rig.settings.SaveSettingsAs()));
-        } },
+    { "NewSettingsFile", [](Rig&) {}, SaveAs },
     { "DefaultsSave", [](Rig& rig) { Put(rig.dir.ConfigPath() + "/zarvo/ZARVO.DAT", "earlier defaults\r\n"); },
         [](Rig& rig) { rig.shownState = std::to_string(static_cast<int>(rig.settings.CanClose())); } },
-    { "Copy", CopyFixture, [](Rig& rig) { CopyOrMove(rig, ModeCopy); } },
-    { "Move", CopyFixture, [](Rig& rig) { CopyOrMove(rig, ModeMove); } },
+    { "Copy", CopyFixture, [](Rig& rig) { FileCommand(rig, ModeCopy, "out"); } },
+    { "Move", CopyFixture, [](Rig& rig) { FileCommand(rig, ModeMove, "out"); } },
     { "CopyToName",
         [](Rig& rig) {
             rig.Make("big.dat", 70000, 'a', AttrReadOnly);
             rig.Make("new.dat", 30, 'q');
             rig.Select({ "big.dat" });
         },
-        [](Rig& rig) {
-            rig.input.answers.push_back("new.dat");
-            auto context = rig.FileOps();
-            rig.shownState = std::to_string(static_cast<int>(FileOpCommand("Copy", ModeCopy, context, rig.copyDialog)));
-        } },
+        [](Rig& rig) { FileCommand(rig, ModeCopy, "new.dat"); } },
     { "Delete",
         [](Rig& rig) {
             rig.Make("a.txt", 500, 'a', AttrReadOnly | AttrHidden);
             rig.Make("b.txt", 300, 'k');
             rig.Select({ "a.txt", "b.txt" });
         },
-        [](Rig& rig) {
-            rig.input.answers.push_back("");
-            auto context = rig.FileOps();
-            rig.shownState = std::to_string(static_cast<int>(FileOpCommand("Delete", ModeDelete, context,
-                rig.copyDialog)));
-        } },
+        [](Rig& rig) { FileCommand(rig, ModeDelete, ""); } },
     { "Rename", [](Rig& rig) { TwoFiles(rig); rig.Select({ "a.txt" }); },
         [](Rig& rig) {
             rig.input.answers.push_back("c.txt");

@@ -1,4 +1,5 @@
 #include "DirectorySnapshot.h"
+#include "HostCalls.h"
 #include "FaultSeam.h"
 #include "HostAttributes.h"
 #include "HostErrors.h"
@@ -27,11 +28,11 @@ DosResult<Status> ReadStatus(int fd, const HostEntry& host, struct stat& st, Rea
 {
     const char* name = host.hostName.data();
     bool knownLink = host.directoryType == DT_LNK;
-    int result = fstatat(fd, name, &st, knownLink ? 0 : AT_SYMLINK_NOFOLLOW);
+    int result = host::FstatAt(fd, name, &st, knownLink ? 0 : AT_SYMLINK_NOFOLLOW);
     reached = knownLink ? Reached::ThroughLink : Reached::Directly;
     if (result == 0 && S_ISLNK(st.st_mode)) {
         reached = Reached::ThroughLink;
-        result = fstatat(fd, name, &st, 0);
+        result = host::FstatAt(fd, name, &st, 0);
     }
     if (result == 0)
         return Status::Read;
@@ -109,7 +110,11 @@ std::vector<EntryStatus> ReadStatuses(int directoryFd, const std::string& hostDi
             return;
         std::string joined = prefix.empty() ? std::string() : prefix + std::string(host.hostName);
         const char* path = prefix.empty() ? host.hostName.data() : joined.c_str();
-        status.attributes = DosAttributesOf(path, host.hostName, status.st);
+        auto attributes = DosAttributesOf(path, host.hostName, status.st);
+        if (!attributes.ok())
+            status.status = attributes.error();
+        else
+            status.attributes = attributes.value();
     });
     return statuses;
 }
@@ -170,7 +175,7 @@ void DirectorySnapshot::IndexShownNames()
 DirectorySnapshot::~DirectorySnapshot()
 {
     if (m_fd >= 0)
-        close(m_fd);
+        host::Close(m_fd);
 }
 
 DirectorySnapshot::DirectorySnapshot(DirectorySnapshot&& other) noexcept
@@ -185,7 +190,7 @@ DirectorySnapshot& DirectorySnapshot::operator=(DirectorySnapshot&& other) noexc
 {
     if (this != &other) {
         if (m_fd >= 0)
-            close(m_fd);
+            host::Close(m_fd);
         m_fd = std::exchange(other.m_fd, -1);
         m_listing = std::move(other.m_listing);
         m_entries = std::move(other.m_entries);
@@ -240,7 +245,7 @@ DosStatus DirectorySnapshot::SetOne(const SnapshotEntry& entry, time_t moment) c
     int flags = AT_SYMLINK_NOFOLLOW;
     if (entry.reached == Reached::ThroughLink) {
         struct stat st {};
-        if (fstatat(m_fd, name, &st, 0) != 0)
+        if (host::FstatAt(m_fd, name, &st, 0) != 0)
             return LastHostError();
         if (!S_ISREG(st.st_mode))
             return DosError::AccessDenied;
@@ -248,7 +253,7 @@ DosStatus DirectorySnapshot::SetOne(const SnapshotEntry& entry, time_t moment) c
     }
     // The last-written time only; the access time is left as it is.
     const timespec times[2] = { { 0, UTIME_OMIT }, { moment, 0 } };
-    if (utimensat(m_fd, name, times, flags) != 0)
+    if (host::UtimensAt(m_fd, name, times, flags) != 0)
         return LastHostError();
     return {};
 }

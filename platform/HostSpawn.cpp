@@ -1,4 +1,5 @@
 #include "HostSpawn.h"
+#include "HostCalls.h"
 #include "HostErrors.h"
 #include "HostProcess.h"
 #include <cerrno>
@@ -37,7 +38,7 @@ namespace {
         {
             CloseWriteEnd();
             if (m_read >= 0)
-                close(m_read);
+                host::Close(m_read);
         }
         Pipe(const Pipe&) = delete;
         Pipe& operator=(const Pipe&) = delete;
@@ -56,7 +57,7 @@ namespace {
         void CloseWriteEnd()
         {
             if (m_write >= 0)
-                close(m_write);
+                host::Close(m_write);
             m_write = -1;
         }
 
@@ -86,7 +87,7 @@ namespace {
                 continue;
             if (ready <= 0)
                 return false;
-            const ssize_t got = read(fd, buffer, sizeof buffer);
+            const ssize_t got = host::Read(fd, buffer, sizeof buffer);
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0)
@@ -173,7 +174,7 @@ DosStatus StartDetached(const std::string& program, const std::vector<std::strin
     // error number in front of it.
     int error = 0;
     ssize_t got;
-    while ((got = read(pipe.ReadEnd(), &error, sizeof error)) < 0 && errno == EINTR) { }
+    while ((got = host::Read(pipe.ReadEnd(), &error, sizeof error)) < 0 && errno == EINTR) { }
     if (got == static_cast<ssize_t>(sizeof error))
         return DosErrorFromErrno(error);
     return {};

@@ -226,6 +226,7 @@ CopyEngine::Next CopyEngine::Finish()
         if (m_setup.mode & ModeMove)
             return Failed(msg::CannotWriteTarget, DestinationShown(), MessageButtons::OkCancel);
         m_questions.Tell(msg::CopyDateNotSet, DestinationShown());
+        m_everyDateKept = false;
     }
     uint8_t attributes = static_cast<uint8_t>(Entry().Attrib) & CopiedAttributeBits;
     DosStatus set = m_target->SetAttributes(attributes);

@@ -380,7 +380,8 @@ TEST_F(CopyRunTest, ADateThatCannotBeSetIsReported)
     dir.MakeDirectory("out");
     Select({ "a.txt" });
     InjectFault(DosCall::ReplacementDate, DosError::AccessDenied);
-    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Completed);
+    // Done only in part: the copy is kept, with the wrong date, and said.
+    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Partial);
     EXPECT_EQ(Shown(), (std::vector<std::string> { "89:d:\\work\\out\\a.txt" }));
     EXPECT_TRUE(Exists(dir.HostPath("out/a.txt")));
 }

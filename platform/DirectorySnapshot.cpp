@@ -236,16 +236,15 @@ DosStatus DirectorySnapshot::SetOne(const SnapshotEntry& entry, time_t moment) c
     if (entry.kind != EntryKind::File)
         return DosError::AccessDenied;
     const char* name = entry.hostName.data();
-    // A regular file is set where it is, never through a link put in its place since the read.
-    int flags = AT_SYMLINK_NOFOLLOW;
-    if (entry.reached == Reached::ThroughLink) {
-        struct stat st {};
-        if (fstatat(m_fd, name, &st, 0) != 0)
-            return LastHostError();
-        if (!S_ISREG(st.st_mode))
-            return DosError::AccessDenied;
-        flags = 0;
-    }
+    // A regular file is set where it is, never through a link put in its place since the read,
+    // and what else took its place (a directory, a pipe, the link itself) is not set either:
+    // the file is no longer there, which is a failure to report.
+    const int flags = entry.reached == Reached::ThroughLink ? 0 : AT_SYMLINK_NOFOLLOW;
+    struct stat st {};
+    if (fstatat(m_fd, name, &st, flags) != 0)
+        return LastHostError();
+    if (!S_ISREG(st.st_mode))
+        return DosError::AccessDenied;
     // The last-written time only; the access time is left as it is.
     const timespec times[2] = { { 0, UTIME_OMIT }, { moment, 0 } };
     if (utimensat(m_fd, name, times, flags) != 0)
@@ -290,7 +289,9 @@ DosResult<int> DirectorySnapshot::OpenForReading(const SnapshotEntry& entry) con
         return DosError::InvalidParameter;
     if (entry.kind != EntryKind::File)
         return DosError::AccessDenied;
-    auto opened = OpenRegularFileAt(m_fd, entry.hostName.data(), O_RDONLY, DosError::AccessDenied);
+    // A link put in the place of a file since the read is not followed.
+    const int flags = entry.reached == Reached::ThroughLink ? O_RDONLY : O_RDONLY | O_NOFOLLOW;
+    auto opened = OpenRegularFileAt(m_fd, entry.hostName.data(), flags, DosError::AccessDenied);
     if (!opened.ok())
         return opened.error();
     return opened.value().fd; // a regular file never blocks, so the flag may stay

@@ -88,8 +88,9 @@ TEST_P(BackupOnAFullDisk, SaysSoAndLeavesTheDirectoryAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backups, BackupOnAFullDisk,
-    testing::Values(BackupCase { "OverAnEarlierOne", true, "Cannot write the backup zarvo.log; an earlier backup is left as it was." },
-        BackupCase { "TheFirst", false, "zarvo.log" }),
+    testing::Values(
+        BackupCase { "OverAnEarlierOne", true, "Cannot write the backup zarvo.log; an earlier backup is left as it was." },
+        BackupCase { "TheFirst", false, "Cannot write the backup zarvo.log; no backup was made." }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- the settings files and the defaults file, saved through the logic ------------------------

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, ReadOnlyMount,
         RefusalCase { "MoveOut", ".", { "move", "--dir", "@ro", "--yes", "a.txt", "@src" }, "Cannot delete a.txt", { "ro" } },
         RefusalCase { "Attributes", "ro", { "attrib", "+h", "a.txt" }, "Cannot set the attributes of a.txt", Both },
         RefusalCase { "Delete", "ro", { "delete", "a.txt" }, "Cannot delete a.txt", Both },
-        RefusalCase { "Rename", "ro", { "rename", "a.txt", "c.txt" }, "c.txt", Both }),
+        RefusalCase { "Rename", "ro", { "rename", "a.txt", "c.txt" }, "\"c.txt\" cannot be used as the new name", Both }),
     [](const auto& info) { return std::string(info.param.name); });
 
 }

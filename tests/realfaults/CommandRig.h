@@ -4,6 +4,7 @@
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct RefusalCase {
     const char* told;               // a part of what standard error says
     std::vector<std::string> kept;  // directories left as they were
 };
+
+inline void PrintTo(const RefusalCase& refusal, std::ostream* out) { *out << refusal.name; }
 
 enum class RunAs { TestUser, Nobody };
 

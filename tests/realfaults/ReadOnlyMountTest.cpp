@@ -3,6 +3,7 @@
 #include "CommandRig.h"
 #include "ScratchMount.h"
 #include "TreeState.h"
+#include "tests/settings/SettingsRig.h"
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -42,6 +43,26 @@ INSTANTIATE_TEST_SUITE_P(Commands, ReadOnlyMount,
         RefusalCase { "Delete", "ro", { "delete", "a.txt" }, "Cannot delete a.txt", Both },
         RefusalCase { "Rename", "ro", { "rename", "a.txt", "c.txt" }, "\"c.txt\" cannot be used as the new name", Both }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A settings file saved through the logic where it was loaded from, now read-only.
+class SettingsOnAReadOnlyMount : public SettingsRig { };
+
+TEST_F(SettingsOnAReadOnlyMount, TheSaveIsReportedAndTheFileKept)
+{
+    auto path = MakeExample("work.zvs");
+    Load(path);
+    TypeFields({ "1", "2", "1999", "3", "4", "5" });
+    settings.MarkChanged();
+    ScratchMount mount(MountKind::ReadOnlyBind, dir.Path());
+    SKIP_UNLESS_MOUNTED(mount);
+    const TreeState before = CaptureTree(dir.Path());
+
+    EXPECT_EQ(settings.SaveSettings(), SaveResult::Failed);
+
+    EXPECT_EQ(ShownTexts(), std::vector<std::string> { "35:" + path });
+    EXPECT_EQ(CaptureTree(dir.Path()), before);
+    EXPECT_EQ(settings.SettingsChanged, 1);
+}
 
 }
 }

@@ -147,6 +147,10 @@ DosResult<DirectorySnapshot> DirectorySnapshot::Read(const std::string& hostDire
     snapshot.m_listing = listing.value();
     const auto& hostEntries = snapshot.m_listing->Entries();
     std::vector<EntryStatus> statuses = ReadStatuses(snapshot.m_fd, hostDirectory, hostEntries);
+    // A directory removed while it was read reads as an empty one: it is gone, not empty.
+    struct stat self {};
+    if (fstat(snapshot.m_fd, &self) == 0 && self.st_nlink == 0)
+        return DosError::PathNotFound;
     snapshot.m_entries.reserve(hostEntries.size());
     for (size_t i = 0; i < hostEntries.size(); ++i) {
         if (!statuses[i].status.ok())

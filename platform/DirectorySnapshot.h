@@ -43,7 +43,8 @@ public:
     DirectorySnapshot() = default;
     // Reads the directory and the status of every entry once. A failed read, or an entry whose
     // status cannot be read (one that vanished since the read aside), fails the whole snapshot:
-    // a directory read in part would pass for a smaller one.
+    // a directory read in part would pass for a smaller one. So does a directory removed
+    // meanwhile (PathNotFound), which would pass for an empty one.
     static DosResult<DirectorySnapshot> Read(const std::string& hostDirectory);
 
     ~DirectorySnapshot();

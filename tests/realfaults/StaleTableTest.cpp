@@ -159,10 +159,11 @@ TEST_F(StaleStampTable, ARemovedDirectoryIsReportedByEveryCommand)
     EXPECT_EQ(window.Shown().size(), 1u);
     EXPECT_FALSE(fs::exists(dir.Path()));
 
-    // The kernel reads a removed directory as an empty one.
+    // Gone, not empty.
     Catalogue catalogue(window.list, window.status, window.cursor);
-    (void)catalogue.ScanDirectory();
+    EXPECT_EQ(catalogue.ScanDirectory().error(), DosError::PathNotFound);
     EXPECT_EQ(catalogue.Count(), 0);
+    EXPECT_EQ(catalogue.LastScan.state, ScanState::Failed);
 }
 
 // --- copy and move ----------------------------------------------------------------------------

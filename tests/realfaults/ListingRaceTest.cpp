@@ -32,7 +32,7 @@ protected:
                 for (const std::string& name : gone)
                     fs::remove_all(dir.HostPath(name));
             });
-        if (!run.changed && run.status == 127)
+        if (!run.traced)
             return std::nullopt;
         EXPECT_TRUE(run.changed) << "the program never listed files/: " << run.err;
         return run;

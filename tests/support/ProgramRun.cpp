@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <signal.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
@@ -39,11 +40,13 @@ enum class Traced { No, Yes };
     _exit(127);
 }
 
-ProgramRun Finish(pid_t child, const std::string& outPath, const std::string& errPath)
+// Waits for the child, unless its end was waited for already (`reaped`).
+ProgramRun Finish(pid_t child, const std::string& outPath, const std::string& errPath,
+    std::optional<int> reaped = std::nullopt)
 {
     ProgramRun run;
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child)
+    int status = reaped.value_or(0);
+    if (!reaped && (child < 0 || waitpid(child, &status, 0) != child))
         return run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.out = ReadHostFile(outPath);
@@ -60,37 +63,50 @@ std::string DirectoryOf(pid_t child, uint64_t fd)
     return length > 0 ? std::string(target, static_cast<size_t>(length)) : std::string();
 }
 
+enum class Held { Changed, NeverListed, Untraceable };
+
 // Steps the child from system call to system call until a read of `directory`'s entries has
-// returned some; then runs `change` and lets the child go on untraced. False when the child
-// ended first or could not be traced.
-bool HoldAtFirstListing(pid_t child, const std::string& directory, const std::function<void()>& change)
+// returned some; then runs `change` and lets the child go on untraced. A child that cannot be
+// traced after all is killed, never left stopped.
+// A child that ended meanwhile leaves its status in `reaped`.
+Held HoldAtFirstListing(pid_t child, const std::string& directory, const std::function<void()>& change,
+    std::optional<int>& reaped)
 {
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status))
-        return false;
+    if (waitpid(child, &status, 0) != child)
+        return Held::Untraceable;
+    if (!WIFSTOPPED(status)) {
+        reaped = status; // it could not ask to be traced
+        return Held::Untraceable;
+    }
     ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
     bool listing = false;
     int signal = 0;
     while (ptrace(PTRACE_SYSCALL, child, nullptr, signal) == 0 && waitpid(child, &status, 0) == child) {
-        if (WIFEXITED(status) || WIFSIGNALED(status))
-            return false;
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            reaped = status;
+            return Held::NeverListed;
+        }
         signal = 0;
         if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
             signal = WSTOPSIG(status) == SIGTRAP || WSTOPSIG(status) == SIGSTOP ? 0 : WSTOPSIG(status);
             continue;
         }
         __ptrace_syscall_info info {};
-        if (ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0)
-            return false;
+        if (ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0) {
+            kill(child, SIGKILL);
+            return Held::Untraceable;
+        }
         if (info.op == PTRACE_SYSCALL_INFO_ENTRY)
             listing = info.entry.nr == SYS_getdents64 && DirectoryOf(child, info.entry.args[0]) == directory;
         else if (info.op == PTRACE_SYSCALL_INFO_EXIT && listing && info.exit.rval > 0) {
             change();
             ptrace(PTRACE_DETACH, child, nullptr, 0);
-            return true;
+            return Held::Changed;
         }
     }
-    return false;
+    kill(child, SIGKILL);
+    return Held::Untraceable;
 }
 
 }
@@ -115,9 +131,11 @@ ProgramRun RunProgramChangingItsListing(const std::string& binary, const std::ve
     pid_t child = fork();
     if (child == 0)
         StartProgram(binary, args, workingDirectory, outPath, errPath, {}, Traced::Yes);
-    const bool changed = child > 0 && HoldAtFirstListing(child, listedDirectory, change);
-    ProgramRun run = Finish(child, outPath, errPath);
-    run.changed = changed;
+    std::optional<int> reaped;
+    const Held held = child > 0 ? HoldAtFirstListing(child, listedDirectory, change, reaped) : Held::Untraceable;
+    ProgramRun run = Finish(child, outPath, errPath, reaped);
+    run.traced = held != Held::Untraceable;
+    run.changed = held == Held::Changed;
     return run;
 }
 

@@ -12,7 +12,10 @@ struct ProgramRun {
     int status { -1 }; // exit status, -1 when it did not exit normally
     std::string out;
     std::string err;
-    bool changed { false }; // RunProgramChangingItsListing: the change was made while it ran
+    // RunProgramChangingItsListing: whether the machine let the program be traced, and whether
+    // the change was made while it ran.
+    bool traced { false };
+    bool changed { false };
 };
 
 // Changes to the test's environment for the program: variables removed, then variables set.

@@ -152,6 +152,10 @@ DosResult<DirectorySnapshot> DirectorySnapshot::Read(const std::string& hostDire
     snapshot.m_listing = listing.value();
     const auto& hostEntries = snapshot.m_listing->Entries();
     std::vector<EntryStatus> statuses = ReadStatuses(snapshot.m_fd, hostDirectory, hostEntries);
+    // A directory removed while it was read reads as an empty one: it is gone, not empty.
+    struct stat self {};
+    if (host::Fstat(snapshot.m_fd, &self) == 0 && self.st_nlink == 0)
+        return DosError::PathNotFound;
     snapshot.m_entries.reserve(hostEntries.size());
     for (size_t i = 0; i < hostEntries.size(); ++i) {
         if (!statuses[i].status.ok())
@@ -241,16 +245,15 @@ DosStatus DirectorySnapshot::SetOne(const SnapshotEntry& entry, time_t moment) c
     if (entry.kind != EntryKind::File)
         return DosError::AccessDenied;
     const char* name = entry.hostName.data();
-    // A regular file is set where it is, never through a link put in its place since the read.
-    int flags = AT_SYMLINK_NOFOLLOW;
-    if (entry.reached == Reached::ThroughLink) {
-        struct stat st {};
-        if (host::FstatAt(m_fd, name, &st, 0) != 0)
-            return LastHostError();
-        if (!S_ISREG(st.st_mode))
-            return DosError::AccessDenied;
-        flags = 0;
-    }
+    // A regular file is set where it is, never through a link put in its place since the read,
+    // and what else took its place (a directory, a pipe, the link itself) is not set either:
+    // the file is no longer there, which is a failure to report.
+    const int flags = entry.reached == Reached::ThroughLink ? 0 : AT_SYMLINK_NOFOLLOW;
+    struct stat st {};
+    if (host::FstatAt(m_fd, name, &st, flags) != 0)
+        return LastHostError();
+    if (!S_ISREG(st.st_mode))
+        return DosError::AccessDenied;
     // The last-written time only; the access time is left as it is.
     const timespec times[2] = { { 0, UTIME_OMIT }, { moment, 0 } };
     if (host::UtimensAt(m_fd, name, times, flags) != 0)
@@ -295,7 +298,9 @@ DosResult<int> DirectorySnapshot::OpenForReading(const SnapshotEntry& entry) con
         return DosError::InvalidParameter;
     if (entry.kind != EntryKind::File)
         return DosError::AccessDenied;
-    auto opened = OpenRegularFileAt(m_fd, entry.hostName.data(), O_RDONLY, DosError::AccessDenied);
+    // A link put in the place of a file since the read is not followed.
+    const int flags = entry.reached == Reached::ThroughLink ? O_RDONLY : O_RDONLY | O_NOFOLLOW;
+    auto opened = OpenRegularFileAt(m_fd, entry.hostName.data(), flags, DosError::AccessDenied);
     if (!opened.ok())
         return opened.error();
     return opened.value().fd; // a regular file never blocks, so the flag may stay

@@ -420,7 +420,7 @@ protected:
     void TearDown() override
     {
         if (mounted)
-            umount(small.c_str());
+            umount2(small.c_str(), MNT_DETACH);
         CopyWindow::TearDown();
     }
     // A 256 KiB file system as d:\work\small; false where mounting is refused.

@@ -4,23 +4,22 @@
 # see tools/build.sh) and runs every test there as well. Progress and test output go to standard
 # error; standard output holds the summary that ends a run that passed.
 #
-# The summary: each part of this run that has a figure to show writes it, one line of plain text,
-# to "$ZARVO_SUMMARY_DIR/<part>.txt". This script exports ZARVO_SUMMARY_DIR (build/summary.d),
-# empties it first and prints every file there at the end in the order of their names, so only
-# what this run wrote is said. Where the variable is unset or empty (a part run on its own, or the
-# suite's second run in build-asan/, whose figures would repeat the first), a part writes nothing.
+# The summary: each part of the run that has a figure to show leaves it as one line of plain text
+# in build/summary.d/<part>.txt (in CMake: ${CMAKE_BINARY_DIR}/summary.d). This script empties
+# that directory first and at the end prints the tests passed in each build, then every other
+# line there in the order of the file names, so only what this run found is said. The parts' runs
+# in build-asan/ leave theirs in build-asan/summary.d, which is not printed: they repeat the first.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 build="${ZARVO_BUILD_DIR:-$top/build}"
 summary="$build/summary.d"
-rm -rf "$summary"
-mkdir -p "$summary"
-export ZARVO_SUMMARY_DIR="$summary"
 
 # run_suite PART DIR TITLE: runs the whole suite in DIR, then leaves PART's line: how many tests
 # passed there and how many were skipped. A failing test ends this script.
 run_suite() {
   local log="$summary/.$1.log" total skipped
+  rm -rf "$2/summary.d" "$2/anomaly" # the figures of this run only
+  mkdir -p "$summary"
   echo "Running the tests in $2" >&2
   (cd "$2" && ctest --output-on-failure -j "$(nproc)") 2>&1 | tee "$log" >&2
   total=$(sed -n 's/^.* tests failed out of \([0-9]*\)$/\1/p' "$log")
@@ -29,13 +28,25 @@ run_suite() {
   rm -f "$log"
 }
 
+"$top/tools/ensure-packages.sh" --tests
 "$top/tools/build.sh"
 run_suite tests-build "$build" "Normal build"
+# The anomaly test leaves one file per command: the calls it failed in turn, and the calls made.
+if compgen -G "$build/anomaly/*.txt" >/dev/null; then
+  awk '{ failed += $1 } END { printf "anomaly: %d calls failed in turn over %d commands, nothing lost\n", failed, NR }' \
+    "$build"/anomaly/*.txt >"$summary/anomaly.txt"
+fi
 
 "$top/tools/build.sh" --sanitize
-ZARVO_SUMMARY_DIR='' run_suite tests-sanitizers "$build-asan" "Under AddressSanitizer and UndefinedBehaviorSanitizer"
+run_suite tests-sanitizers "$build-asan" "Under AddressSanitizer and UndefinedBehaviorSanitizer"
 
 echo "Summary:"
-for part in "$summary"/*.txt; do
+for part in "$summary"/tests-*.txt; do
   sed 's/^/  /' "$part"
+done
+for part in "$summary"/*.txt; do
+  case "$(basename "$part")" in
+    tests-*) ;;
+    *) sed 's/^/  /' "$part" ;;
+  esac
 done

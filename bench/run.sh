@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds, then runs every benchmark binary (*_bench) and every comparison script (*_vs_*.sh).
+# Builds, then runs every benchmark binary (*_bench), every comparison script (*_vs_*.sh) and the
+# window's start-up (window_start.sh).
 # The scripts find the program through $ZARVO.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,7 +17,7 @@ for source in "$here"/*_bench.cpp; do
   echo "== $name"
   "$ZARVO_BUILD_DIR/bench/$name" || status=1
 done
-for script in "$here"/*_vs_*.sh; do
+for script in "$here"/*_vs_*.sh "$here"/window_start.sh; do
   [ -e "$script" ] || continue
   echo "== $(basename "$script")"
   output=$(bash "$script") || status=1

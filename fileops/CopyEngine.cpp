@@ -138,6 +138,11 @@ void CopyEngine::CopyEntry()
         auto existing = m_destDirectory->InfoOf(name);
         if (!existing.ok() && existing.error() == DosError::FileNotFound)
             m_destHolds = NameHolds::Nothing;
+        // A file in the way that cannot be looked at might be one that is never replaced unasked.
+        if (!existing.ok() && existing.error() != DosError::FileNotFound) {
+            Resolve(Failed(msg::CannotCreateTarget, destShown, MessageButtons::RetryCancel));
+            return;
+        }
         if (existing.ok() && existing.value().identity == source->identity) {
             MessageStyle style { MessageButtons::Ok, MessageIcon::Exclamation, DefaultButton::First };
             (void)m_questions.Ask(msg::CopyOntoItself, msg::CopyOntoItselfTail, style, destShown);
@@ -216,8 +221,13 @@ void CopyEngine::CopyData()
 // The copy gets the source's date and the entry's attributes before it takes the name.
 CopyEngine::Next CopyEngine::Finish()
 {
-    if (!m_target->KeepLastWritten(*m_source).ok())
+    if (!m_target->KeepLastWritten(*m_source).ok()) {
+        // A move would delete the one file that still has the date: the entry fails instead.
+        if (m_setup.mode & ModeMove)
+            return Failed(msg::CannotWriteTarget, DestinationShown(), MessageButtons::OkCancel);
         m_questions.Tell(msg::CopyDateNotSet, DestinationShown());
+        m_everyDateKept = false;
+    }
     uint8_t attributes = static_cast<uint8_t>(Entry().Attrib) & CopiedAttributeBits;
     DosStatus set = m_target->SetAttributes(attributes);
     if (!set.ok() && set.error() == DosError::NotSupported) {

@@ -44,6 +44,8 @@ public:
     const std::vector<int>& Copied() const { return m_copied; }
     // Every entry was copied: none skipped, none cancelled.
     bool CopiedAll() const { return m_state == CopyState::Done && m_copied.size() == m_setup.positions.size(); }
+    // Every copy has its source's date: one that has today's instead was done only in part.
+    bool KeptEveryDate() const { return m_everyDateKept; }
     // The caption: "Copying..." or "Moving...".
     std::string Caption() const;
 
@@ -83,6 +85,7 @@ private:
     std::optional<CopySource> m_source;
     std::optional<FileReplacement> m_target;
     std::vector<int> m_copied;
+    bool m_everyDateKept { true };
     NameHolds m_destHolds { NameHolds::AFile }; // what the current entry's destination held
 };
 

@@ -27,7 +27,7 @@ FileOpOutcome CopyOrMove(const std::vector<int>& positions, std::string destinat
     CopyState end = dialog.Run(engine);
     if (end == CopyState::Cancelled)
         return FileOpOutcome::Cancelled;
-    bool whole = engine.CopiedAll();
+    bool whole = engine.CopiedAll() && engine.KeptEveryDate();
     // Exactly the sources whose copies completed; nothing after a Cancel.
     if ((mode & ModeMove) && !engine.Copied().empty()
         && DeleteSelected(engine.Copied(), context) != DeleteOutcome::Deleted) {

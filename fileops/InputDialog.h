@@ -19,7 +19,8 @@ struct InputRequest {
 class InputDialog {
 public:
     virtual ~InputDialog() = default;
-    // The edit field's text (at most maxLength - 1 characters) when the dialog ends with OK;
+    // The edit field's text when the dialog ends with OK: at most maxLength - 1 characters, or
+    // the longer newText it opened with, which the field shows whole;
     // nothing on Cancel.
     virtual std::optional<std::string> Run(const InputRequest& request) = 0;
 };

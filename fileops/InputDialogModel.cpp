@@ -1,4 +1,5 @@
 #include "InputDialogModel.h"
+#include <algorithm>
 
 namespace zarvo {
 
@@ -38,9 +39,14 @@ int InputDialogModel::FieldLimit() const
     return m_request.maxLength > 0 ? m_request.maxLength - 1 : 0;
 }
 
+int InputDialogModel::FieldCapacity() const
+{
+    return std::max(FieldLimit(), static_cast<int>(m_request.newText.size()));
+}
+
 std::string InputDialogModel::Accept(std::string_view fieldText) const
 {
-    return std::string(fieldText.substr(0, static_cast<size_t>(FieldLimit())));
+    return std::string(fieldText.substr(0, static_cast<size_t>(FieldCapacity())));
 }
 
 }

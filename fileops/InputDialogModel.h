@@ -24,9 +24,13 @@ public:
     std::string FirstLabel() const;             // label 511
     std::string SecondLabel() const;            // label 512
     InputField ShownField() const;
-    int FieldLimit() const;                     // characters field 513 accepts
+    int FieldLimit() const;                     // characters field 513 accepts from typing
     const std::string& InitialText() const { return m_request.newText; }
-    // The text OK hands back: the field's text, cut to the limit.
+    // What the field can hold: the limit, or the longer text the program opened it with (a
+    // resolved destination shown again), which it shows whole.
+    int FieldCapacity() const;
+    // The text OK hands back: the field's text, cut to what it can hold, so that a longer text
+    // the program put there comes back as the user saw it, never cut into another path.
     std::string Accept(std::string_view fieldText) const;
 
     static constexpr const char* DeleteQuestionText = "Are you sure you want to delete the selected files?";

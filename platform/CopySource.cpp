@@ -1,4 +1,5 @@
 #include "CopySource.h"
+#include "HostCalls.h"
 #include "FaultSeam.h"
 #include "HostErrors.h"
 #include <fcntl.h>
@@ -15,20 +16,20 @@ DosResult<CopySource> CopySource::Open(const DirectorySnapshot& snapshot, const 
     CopySource source;
     source.m_fd = TRY(snapshot.OpenForReading(entry));
     struct stat st {};
-    if (fstat(source.m_fd, &st) != 0)
+    if (host::Fstat(source.m_fd, &st) != 0)
         return LastHostError();
     source.m_identity = { static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino) };
     source.m_modified = st.st_mtim;
     // A large file is read once from start to end: the kernel may read ahead further.
     if (st.st_size > (1 << 20))
-        (void)posix_fadvise(source.m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        (void)host::AdviseSequential(source.m_fd);
     return source;
 }
 
 CopySource::~CopySource()
 {
     if (m_fd >= 0)
-        close(m_fd);
+        host::Close(m_fd);
 }
 
 CopySource::CopySource(CopySource&& other) noexcept

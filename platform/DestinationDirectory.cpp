@@ -1,4 +1,5 @@
 #include "DestinationDirectory.h"
+#include "HostCalls.h"
 #include "FaultSeam.h"
 #include "HostAttributes.h"
 #include "HostErrors.h"
@@ -14,7 +15,7 @@ namespace zarvo {
 DosResult<DestinationDirectory> DestinationDirectory::Open(const std::string& hostPath)
 {
     DestinationDirectory directory;
-    directory.m_fd = open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    directory.m_fd = host::Open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory.m_fd < 0) {
         DosError error = LastHostError();
         return error == DosError::FileNotFound ? DosError::PathNotFound : error;
@@ -26,7 +27,7 @@ DosResult<DestinationDirectory> DestinationDirectory::Open(const std::string& ho
 DestinationDirectory::~DestinationDirectory()
 {
     if (m_fd >= 0)
-        close(m_fd);
+        host::Close(m_fd);
 }
 
 DestinationDirectory::DestinationDirectory(DestinationDirectory&& other) noexcept
@@ -48,13 +49,13 @@ DosResult<HostFileInfo> DestinationDirectory::InfoOf(std::string_view name) cons
         return fault;
     const std::string hostName(name);
     struct stat st {};
-    if (fstatat(m_fd, hostName.c_str(), &st, 0) != 0)
+    if (host::FstatAt(m_fd, hostName.c_str(), &st, 0) != 0)
         return LastHostError();
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
         return DosError::AccessDenied;
     HostFileInfo info;
     info.kind = S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::File;
-    info.attributes = DosAttributesOf(JoinHostPath(m_path, hostName).c_str(), hostName, st);
+    info.attributes = TRY(DosAttributesOf(JoinHostPath(m_path, hostName).c_str(), hostName, st));
     info.size = info.kind == EntryKind::File ? static_cast<int64_t>(st.st_size) : 0;
     info.modified = st.st_mtime;
     info.identity = { static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino) };
@@ -66,7 +67,7 @@ DosResult<uint64_t> DestinationDirectory::FreeSpace() const
     if (DosError fault = TakeFault(DosCall::FreeSpaceAt); fault != DosError::None)
         return fault;
     struct statvfs fs {};
-    if (fstatvfs(m_fd, &fs) != 0)
+    if (host::Fstatvfs(m_fd, &fs) != 0)
         return LastHostError();
     return static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize;
 }

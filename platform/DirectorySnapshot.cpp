@@ -1,4 +1,5 @@
 #include "DirectorySnapshot.h"
+#include "HostCalls.h"
 #include "FaultSeam.h"
 #include "HostAttributes.h"
 #include "HostErrors.h"
@@ -7,6 +8,7 @@
 #include "HostPaths.h"
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -26,11 +28,11 @@ DosResult<Status> ReadStatus(int fd, const HostEntry& host, struct stat& st, Rea
 {
     const char* name = host.hostName.data();
     bool knownLink = host.directoryType == DT_LNK;
-    int result = fstatat(fd, name, &st, knownLink ? 0 : AT_SYMLINK_NOFOLLOW);
+    int result = host::FstatAt(fd, name, &st, knownLink ? 0 : AT_SYMLINK_NOFOLLOW);
     reached = knownLink ? Reached::ThroughLink : Reached::Directly;
     if (result == 0 && S_ISLNK(st.st_mode)) {
         reached = Reached::ThroughLink;
-        result = fstatat(fd, name, &st, 0);
+        result = host::FstatAt(fd, name, &st, 0);
     }
     if (result == 0)
         return Status::Read;
@@ -108,7 +110,11 @@ std::vector<EntryStatus> ReadStatuses(int directoryFd, const std::string& hostDi
             return;
         std::string joined = prefix.empty() ? std::string() : prefix + std::string(host.hostName);
         const char* path = prefix.empty() ? host.hostName.data() : joined.c_str();
-        status.attributes = DosAttributesOf(path, host.hostName, status.st);
+        auto attributes = DosAttributesOf(path, host.hostName, status.st);
+        if (!attributes.ok())
+            status.status = attributes.error();
+        else
+            status.attributes = attributes.value();
     });
     return statuses;
 }
@@ -146,6 +152,10 @@ DosResult<DirectorySnapshot> DirectorySnapshot::Read(const std::string& hostDire
     snapshot.m_listing = listing.value();
     const auto& hostEntries = snapshot.m_listing->Entries();
     std::vector<EntryStatus> statuses = ReadStatuses(snapshot.m_fd, hostDirectory, hostEntries);
+    // A directory removed while it was read reads as an empty one: it is gone, not empty.
+    struct stat self {};
+    if (host::Fstat(snapshot.m_fd, &self) == 0 && self.st_nlink == 0)
+        return DosError::PathNotFound;
     snapshot.m_entries.reserve(hostEntries.size());
     for (size_t i = 0; i < hostEntries.size(); ++i) {
         if (!statuses[i].status.ok())
@@ -169,7 +179,7 @@ void DirectorySnapshot::IndexShownNames()
 DirectorySnapshot::~DirectorySnapshot()
 {
     if (m_fd >= 0)
-        close(m_fd);
+        host::Close(m_fd);
 }
 
 DirectorySnapshot::DirectorySnapshot(DirectorySnapshot&& other) noexcept
@@ -184,7 +194,7 @@ DirectorySnapshot& DirectorySnapshot::operator=(DirectorySnapshot&& other) noexc
 {
     if (this != &other) {
         if (m_fd >= 0)
-            close(m_fd);
+            host::Close(m_fd);
         m_fd = std::exchange(other.m_fd, -1);
         m_listing = std::move(other.m_listing);
         m_entries = std::move(other.m_entries);
@@ -235,19 +245,18 @@ DosStatus DirectorySnapshot::SetOne(const SnapshotEntry& entry, time_t moment) c
     if (entry.kind != EntryKind::File)
         return DosError::AccessDenied;
     const char* name = entry.hostName.data();
-    // A regular file is set where it is, never through a link put in its place since the read.
-    int flags = AT_SYMLINK_NOFOLLOW;
-    if (entry.reached == Reached::ThroughLink) {
-        struct stat st {};
-        if (fstatat(m_fd, name, &st, 0) != 0)
-            return LastHostError();
-        if (!S_ISREG(st.st_mode))
-            return DosError::AccessDenied;
-        flags = 0;
-    }
+    // A regular file is set where it is, never through a link put in its place since the read,
+    // and what else took its place (a directory, a pipe, the link itself) is not set either:
+    // the file is no longer there, which is a failure to report.
+    const int flags = entry.reached == Reached::ThroughLink ? 0 : AT_SYMLINK_NOFOLLOW;
+    struct stat st {};
+    if (host::FstatAt(m_fd, name, &st, flags) != 0)
+        return LastHostError();
+    if (!S_ISREG(st.st_mode))
+        return DosError::AccessDenied;
     // The last-written time only; the access time is left as it is.
     const timespec times[2] = { { 0, UTIME_OMIT }, { moment, 0 } };
-    if (utimensat(m_fd, name, times, flags) != 0)
+    if (host::UtimensAt(m_fd, name, times, flags) != 0)
         return LastHostError();
     return {};
 }
@@ -289,10 +298,26 @@ DosResult<int> DirectorySnapshot::OpenForReading(const SnapshotEntry& entry) con
         return DosError::InvalidParameter;
     if (entry.kind != EntryKind::File)
         return DosError::AccessDenied;
-    auto opened = OpenRegularFileAt(m_fd, entry.hostName.data(), O_RDONLY, DosError::AccessDenied);
+    // A link put in the place of a file since the read is not followed.
+    const int flags = entry.reached == Reached::ThroughLink ? O_RDONLY : O_RDONLY | O_NOFOLLOW;
+    auto opened = OpenRegularFileAt(m_fd, entry.hostName.data(), flags, DosError::AccessDenied);
     if (!opened.ok())
         return opened.error();
     return opened.value().fd; // a regular file never blocks, so the flag may stay
+}
+
+DosResult<std::string> DirectorySnapshot::HostPathOf(const SnapshotEntry& entry) const
+{
+    if (!Holds(&entry))
+        return DosError::InvalidParameter;
+    // The kernel names the directory the descriptor holds, links and all resolved.
+    const std::string link = "/proc/self/fd/" + std::to_string(m_fd);
+    std::string directory(PATH_MAX, '\0');
+    const ssize_t length = readlink(link.c_str(), directory.data(), directory.size());
+    if (length <= 0 || static_cast<size_t>(length) >= directory.size() || directory[0] != '/')
+        return length < 0 ? LastHostError() : DosError::PathNotFound;
+    directory.resize(static_cast<size_t>(length));
+    return JoinHostPath(directory, entry.hostName);
 }
 
 }

@@ -43,7 +43,8 @@ public:
     DirectorySnapshot() = default;
     // Reads the directory and the status of every entry once. A failed read, or an entry whose
     // status cannot be read (one that vanished since the read aside), fails the whole snapshot:
-    // a directory read in part would pass for a smaller one.
+    // a directory read in part would pass for a smaller one. So does a directory removed
+    // meanwhile (PathNotFound), which would pass for an empty one.
     static DosResult<DirectorySnapshot> Read(const std::string& hostDirectory);
 
     ~DirectorySnapshot();
@@ -64,16 +65,21 @@ public:
     const SnapshotEntry* ResolveTypedName(std::string_view typed, NameFirst first) const;
 
     // Sets the entry's last-written time (only) by its name in the directory: ownership is all
-    // it needs. Only a regular file is set; a link is followed after checking that it still
-    // leads to one. The entry reads the new time afterwards.
+    // it needs. Only a regular file is set (anything else in its place since the read fails with
+    // AccessDenied); a link is followed after checking that it still leads to one. The entry
+    // reads the new time afterwards.
     DosStatus SetLastWritten(const SnapshotEntry& entry, DosDateTime words);
     // The same for several entries (nullptr: FileNotFound), the status of each in their order.
     std::vector<DosStatus> SetLastWritten(std::span<const SnapshotEntry* const> entries, DosDateTime words);
 
-    // The entry's file opened for reading by its name in the directory (links followed), without
-    // blocking on what might have become a pipe; only a regular file is kept. The caller owns
-    // the descriptor.
+    // The entry's file opened for reading by its name in the directory (links followed where the
+    // entry was one, never a link put in a file's place since the read), without blocking on
+    // what might have become a pipe; only a regular file is kept. The caller owns the descriptor.
     DosResult<int> OpenForReading(const SnapshotEntry& entry) const;
+
+    // The absolute host path of the entry in the directory read, where that directory stands
+    // now (the working directory may have moved on since the read).
+    DosResult<std::string> HostPathOf(const SnapshotEntry& entry) const;
 
 private:
     void IndexShownNames();

@@ -1,4 +1,5 @@
 #include "DosAttribStore.h"
+#include "HostCalls.h"
 #include "ByteOrder.h"
 #include "HostErrors.h"
 #include <cerrno>
@@ -94,7 +95,7 @@ std::string FormatDosAttrib(uint8_t attributes)
 DosResult<std::optional<uint8_t>> ReadStoredAttributes(const char* hostPath)
 {
     char buffer[256];
-    ssize_t length = getxattr(hostPath, AttributeName, buffer, sizeof buffer);
+    ssize_t length = host::GetXattr(hostPath, AttributeName, buffer, sizeof buffer);
     if (length >= 0)
         return ParseDosAttrib(std::string_view(buffer, static_cast<size_t>(length)));
     // Nothing stored, no store on this file system, or too large to be Samba's.
@@ -103,10 +104,30 @@ DosResult<std::optional<uint8_t>> ReadStoredAttributes(const char* hostPath)
     return LastHostError();
 }
 
+DosResult<std::optional<std::string>> ReadStoredBytes(int fd)
+{
+    char buffer[256];
+    ssize_t length = host::FgetXattr(fd, AttributeName, buffer, sizeof buffer);
+    if (length >= 0)
+        return std::optional<std::string>(std::string(buffer, static_cast<size_t>(length)));
+    if (errno == ENODATA || errno == ENOTSUP)
+        return std::optional<std::string>();
+    return LastHostError(); // ERANGE too: what cannot be read whole cannot be put back
+}
+
+DosStatus PutBackStoredBytes(int fd, const std::optional<std::string>& bytes)
+{
+    int result = bytes ? host::FsetXattr(fd, AttributeName, bytes->data(), bytes->size(), 0)
+                       : host::FremoveXattr(fd, AttributeName);
+    if (result == 0 || (!bytes && (errno == ENODATA || errno == ENOTSUP)))
+        return {};
+    return LastHostError();
+}
+
 DosStatus WriteStoredAttributes(int fd, uint8_t attributes)
 {
     std::string text = FormatDosAttrib(attributes);
-    if (fsetxattr(fd, AttributeName, text.data(), text.size(), 0) == 0)
+    if (host::FsetXattr(fd, AttributeName, text.data(), text.size(), 0) == 0)
         return {};
     if (errno == ENOTSUP)
         return DosError::NotSupported;

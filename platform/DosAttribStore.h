@@ -22,6 +22,11 @@ std::string FormatDosAttrib(uint8_t attributes);
 // system keeps no store, or what is stored is not Samba's. Fails when the store cannot be read
 // (the file cannot be reached, or, for a user other than root, cannot be read).
 DosResult<std::optional<uint8_t>> ReadStoredAttributes(const char* hostPath);
+// The store's bytes as they are now (nullopt: none, or no store on this file system), so that a
+// change can be taken back. AccessDenied where its user may not read it.
+DosResult<std::optional<std::string>> ReadStoredBytes(int fd);
+// Puts back what ReadStoredBytes gave.
+DosStatus PutBackStoredBytes(int fd, const std::optional<std::string>& bytes);
 // Stores the attributes through an open descriptor. NotSupported where the file system keeps no
 // extended attributes.
 DosStatus WriteStoredAttributes(int fd, uint8_t attributes);

@@ -1,4 +1,5 @@
 #include "DosDrives.h"
+#include "HostCalls.h"
 #include "ConfigDirectory.h"
 #include "HostDirectory.h"
 #include "SettledTimes.h"
@@ -48,7 +49,7 @@ DriveState& State()
 bool IsAccessibleDirectory(const std::string& path)
 {
     struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(path.c_str(), R_OK | X_OK) == 0;
+    return host::Stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && host::Access(path.c_str(), R_OK | X_OK) == 0;
 }
 
 // "" where the kernel cannot resolve it.
@@ -91,12 +92,12 @@ bool IsWorkingDirectory(const std::string& path, WorkingCheck check, struct stat
 {
     timespec looked {};
     clock_gettime(CLOCK_REALTIME, &looked);
-    if (stat(".", &here) != 0)
+    if (host::Stat(".", &here) != 0)
         return false;
     if (check == WorkingCheck::ByLastCheck && IsCheckedDirectory(path, here))
         return true;
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0 || st.st_dev != here.st_dev || st.st_ino != here.st_ino)
+    if (host::Stat(path.c_str(), &st) != 0 || st.st_dev != here.st_dev || st.st_ino != here.st_ino)
         return false;
     // Only times that any later change moves (a rename of the directory too) can stand for it.
     auto& checked = State().checked;
@@ -181,7 +182,7 @@ DosResult<std::string> ShownNameIn(const std::string& directory, const std::stri
 
 DosStatus EnterDirectory(Drive& drive, const std::string& directory)
 {
-    if (chdir(directory.c_str()) != 0) {
+    if (host::ChDir(directory.c_str()) != 0) {
         DosError error = LastHostError();
         return error == DosError::FileNotFound ? DosError::PathNotFound : error;
     }
@@ -303,7 +304,7 @@ DosStatus ChangeDirectoryToHost(std::string_view hostPath)
         return resolved.error() == DosError::FileNotFound ? DosError::PathNotFound : resolved.error();
     const std::string& path = resolved.value();
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0)
+    if (host::Stat(path.c_str(), &st) != 0)
         return LastHostError();
     if (!S_ISDIR(st.st_mode))
         return DosError::PathNotFound;

@@ -1,4 +1,5 @@
 #include "DosFileOps.h"
+#include "HostCalls.h"
 #include "DosAttribStore.h"
 #include "DosAttributes.h"
 #include "DosDrives.h"
@@ -39,7 +40,7 @@ DosResult<ResolvedDosPath> ResolveExisting(std::string_view name, Accepts accept
 bool SameEntry(const std::string& a, const std::string& b)
 {
     struct stat first {}, second {};
-    return lstat(a.c_str(), &first) == 0 && lstat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev
+    return host::Lstat(a.c_str(), &first) == 0 && host::Lstat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev
         && first.st_ino == second.st_ino;
 }
 
@@ -47,15 +48,15 @@ bool SameEntry(const std::string& a, const std::string& b)
 // (which refuses an existing name) and removal of the old one.
 DosStatus RenameNoReplace(const std::string& from, const std::string& to)
 {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    if (host::RenameNoReplace(from.c_str(), to.c_str()) == 0)
         return {};
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return LastHostError();
-    if (link(from.c_str(), to.c_str()) != 0)
+    if (host::Link(from.c_str(), to.c_str()) != 0)
         return LastHostError();
-    if (unlink(from.c_str()) != 0) {
+    if (host::Unlink(from.c_str()) != 0) {
         DosError error = LastHostError();
-        unlink(to.c_str());
+        host::Unlink(to.c_str());
         return error;
     }
     return {};
@@ -67,8 +68,16 @@ bool FileExists(std::string_view name)
 {
     if (TakeFault(DosCall::Exists) != DosError::None)
         return false;
+    auto found = CheckFileExists(name);
+    return found.ok() && found.value();
+}
+
+DosResult<bool> CheckFileExists(std::string_view name)
+{
     auto resolved = ResolveDosPath(name);
-    return resolved.ok() && resolved.value().exists && resolved.value().kind == EntryKind::File;
+    if (!resolved.ok())
+        return resolved.error() == DosError::PathNotFound ? DosResult<bool>(false) : resolved.error();
+    return resolved.value().exists && resolved.value().kind == EntryKind::File;
 }
 
 DosStatus DeleteFile(std::string_view name)
@@ -80,11 +89,11 @@ DosStatus DeleteFile(std::string_view name)
         return resolved.error();
     const std::string& path = resolved.value().hostPath;
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0)
+    if (host::Stat(path.c_str(), &st) != 0)
         return LastHostError();
-    if (IsDosReadOnly(path, st))
+    if (TRY(IsDosReadOnly(path, st)))
         return DosError::AccessDenied; // DOS deletes no read-only file; clear the attribute first
-    if (unlink(path.c_str()) != 0)
+    if (host::Unlink(path.c_str()) != 0)
         return LastHostError();
     return {};
 }
@@ -121,7 +130,7 @@ DosStatus RenameFile(std::string_view from, std::string_view to)
     if (targetPath == sourcePath)
         return {};
     struct stat st {};
-    if (lstat(targetPath.c_str(), &st) == 0 && !SameEntry(targetPath, sourcePath))
+    if (host::Lstat(targetPath.c_str(), &st) == 0 && !SameEntry(targetPath, sourcePath))
         return DosError::FileExists;
     return RenameNoReplace(sourcePath, targetPath);
 }
@@ -135,7 +144,7 @@ DosResult<uint8_t> GetFileAttributes(std::string_view name)
         return resolved.error();
     const ResolvedDosPath& path = resolved.value();
     struct stat st {};
-    if (stat(path.hostPath.c_str(), &st) != 0)
+    if (host::Stat(path.hostPath.c_str(), &st) != 0)
         return LastHostError();
     return DosAttributesOf(path.hostPath.c_str(), HostBaseName(path.hostPath), st);
 }
@@ -152,18 +161,18 @@ DosStatus SetFileAttributes(std::string_view name, uint8_t attributes)
     // The directory and volume bits are not the caller's to give.
     if ((attributes & AttrVolumeLabel) || ((attributes & AttrDirectory) && !directory))
         return DosError::AccessDenied;
-    int fd = open(path.hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    int fd = host::Open(path.hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return LastHostError();
     struct stat st {};
     DosStatus status;
-    if (fstat(fd, &st) != 0)
+    if (host::Fstat(fd, &st) != 0)
         status = LastHostError();
     else if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
         status = DosError::AccessDenied;
     else
         status = ApplyDosAttributes(fd, st, attributes);
-    close(fd);
+    host::Close(fd);
     return status;
 }
 
@@ -182,7 +191,7 @@ DosResult<DiskSpace> GetDiskSpace(char drive)
         return DosError::InvalidDrive;
     }
     struct statvfs fs {};
-    if (statvfs(where.c_str(), &fs) != 0)
+    if (host::Statvfs(where.c_str(), &fs) != 0)
         return LastHostError();
     DiskSpace space;
     space.freeBytes = static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize;

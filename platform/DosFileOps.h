@@ -7,6 +7,8 @@
 namespace zarvo {
 
 bool FileExists(std::string_view name);
+// The same, failing where the directory cannot be read to tell.
+DosResult<bool> CheckFileExists(std::string_view name);
 DosStatus DeleteFile(std::string_view name);
 // Deletes a file whatever its attributes: they are made normal first, and put back when the
 // delete then fails, so that a file that stays is left as it was.

@@ -1,4 +1,5 @@
 #include "DosHandles.h"
+#include "HostCalls.h"
 #include "DosAttributes.h"
 #include "DosPathResolution.h"
 #include "FaultSeam.h"
@@ -74,7 +75,7 @@ int DataDescriptorOf(DosHandle handle, Transfer transfer)
         return -1;
     if (slot->blocking == Blocking::RestoreBeforeData) {
         // The status flags are all clear but this one, so there is nothing to read back first.
-        fcntl(slot->fd, F_SETFL, 0);
+        (void)host::SetStatusFlags(slot->fd, 0);
         slot->blocking = Blocking::AsOpened;
     }
     if (transfer == Transfer::Write)
@@ -128,16 +129,16 @@ struct CreatedFile {
 DosResult<CreatedFile> OpenForCreate(const ResolvedDosPath& path)
 {
     if (!path.exists) {
-        int fd = open(path.hostPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        int fd = host::Open(path.hostPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd >= 0)
             return CreatedFile { fd, true, Blocking::AsOpened };
         if (errno != EEXIST)
             return LastHostError();
     }
     struct stat st {};
-    if (stat(path.hostPath.c_str(), &st) != 0)
+    if (host::Stat(path.hostPath.c_str(), &st) != 0)
         return LastHostError();
-    if (!S_ISREG(st.st_mode) || IsDosReadOnly(path.hostPath, st))
+    if (!S_ISREG(st.st_mode) || TRY(IsDosReadOnly(path.hostPath, st)))
         return DosError::AccessDenied;
     auto opened = OpenRegularFile(path.hostPath.c_str(), O_RDWR);
     if (!opened.ok())
@@ -161,9 +162,9 @@ DosResult<DosHandle> OpenFile(std::string_view name, OpenAccess access)
     if (access != OpenAccess::Read) {
         // The DOS read-only attribute refuses writing, whoever asks.
         struct stat st {};
-        if (stat(hostPath, &st) != 0)
+        if (host::Stat(hostPath, &st) != 0)
             return LastHostError();
-        if (IsDosReadOnly(hostPath, st))
+        if (TRY(IsDosReadOnly(hostPath, st)))
             return DosError::AccessDenied;
     }
     auto opened = OpenRegularFile(hostPath, OpenFlags(access));
@@ -189,17 +190,17 @@ DosResult<DosHandle> CreateFile(std::string_view name, uint8_t attributes)
         return created.error();
     auto [fd, isNew, blocking] = created.value();
     auto fail = [&, fd = fd, isNew = isNew](DosError error) -> DosResult<DosHandle> {
-        close(fd);
+        host::Close(fd);
         if (isNew)
-            unlink(path.hostPath.c_str());
+            host::Unlink(path.hostPath.c_str());
         return error;
     };
     struct stat st {};
-    if (fstat(fd, &st) != 0)
+    if (host::Fstat(fd, &st) != 0)
         return fail(LastHostError());
     if (DosStatus applied = ApplyDosAttributes(fd, st, attributes); !applied.ok())
         return fail(applied.error());
-    if (!isNew && ftruncate(fd, 0) != 0)
+    if (!isNew && host::Ftruncate(fd, 0) != 0)
         return fail(LastHostError());
     return AddHandle(fd, blocking);
 }
@@ -214,7 +215,7 @@ DosResult<uint32_t> ReadFile(DosHandle handle, void* buffer, uint32_t count)
     auto* bytes = static_cast<char*>(buffer);
     uint32_t done = 0;
     while (done < count) {
-        ssize_t got = read(fd, bytes + done, count - done);
+        ssize_t got = host::Read(fd, bytes + done, count - done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -236,7 +237,7 @@ DosResult<uint32_t> WriteFile(DosHandle handle, const void* buffer, uint32_t cou
     const auto* bytes = static_cast<const char*>(buffer);
     uint32_t done = 0;
     while (done < count) {
-        ssize_t put = write(fd, bytes + done, count - done);
+        ssize_t put = host::Write(fd, bytes + done, count - done);
         if (put < 0 && errno == EINTR)
             continue;
         if (put < 0)
@@ -256,7 +257,7 @@ DosResult<DosDateTime> GetFileDateTime(DosHandle handle)
     if (slot->modified)
         return DosDateTimeFromHostTime(*slot->modified);
     struct stat st {};
-    if (fstat(slot->fd, &st) != 0)
+    if (host::Fstat(slot->fd, &st) != 0)
         return LastHostError();
     return DosDateTimeFromHostTime(st.st_mtime);
 }
@@ -274,7 +275,7 @@ DosStatus SetFileDateTime(DosHandle handle, DosDateTime words)
     slot->modified.reset(); // the host may keep the time to its own grain
     // The last-written time only; the access time is left as it is.
     const timespec times[2] = { { 0, UTIME_OMIT }, { moment.value(), 0 } };
-    if (futimens(slot->fd, times) != 0)
+    if (host::Futimens(slot->fd, times) != 0)
         return LastHostError();
     return {};
 }
@@ -288,7 +289,7 @@ DosStatus CloseFile(DosHandle handle)
         return DosError::InvalidHandle;
     HandleTable()[handle - FirstHandle] = Slot {};
     // The handle is gone either way; a late write error still reaches the caller.
-    if (close(fd) != 0 && errno != EINTR)
+    if (host::Close(fd) != 0 && errno != EINTR)
         return LastHostError();
     return {};
 }

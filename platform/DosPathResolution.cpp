@@ -1,4 +1,5 @@
 #include "DosPathResolution.h"
+#include "HostCalls.h"
 #include "DriveTable.h"
 #include "HostPaths.h"
 #include <cctype>
@@ -24,7 +25,7 @@ struct FoundEntry {
 std::optional<FoundEntry> EntryByHostName(const std::string& directory, std::string_view name)
 {
     struct stat st {};
-    if (stat(JoinHostPath(directory, name).c_str(), &st) != 0)
+    if (host::Stat(JoinHostPath(directory, name).c_str(), &st) != 0)
         return std::nullopt;
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
         return std::nullopt;

@@ -1,4 +1,5 @@
 #include "FileReplacement.h"
+#include "HostCalls.h"
 #include "DosAttribStore.h"
 #include "FaultSeam.h"
 #include "HostAttributes.h"
@@ -56,7 +57,7 @@ DosResult<FileReplacement> FileReplacement::Begin(const DestinationDirectory& di
     // Made under the umask, as a new file of the user's always is; never through a link.
     constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     if (holds == NameHolds::Nothing) {
-        int fd = openat(replacement.m_directory, replacement.m_name.c_str(), Flags, 0666);
+        int fd = host::OpenAt(replacement.m_directory, replacement.m_name.c_str(), Flags, 0666);
         if (fd >= 0) {
             replacement.m_fd = fd;
             replacement.m_temporary = replacement.m_name;
@@ -71,7 +72,7 @@ DosResult<FileReplacement> FileReplacement::Begin(const DestinationDirectory& di
     for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
         for (auto it = temporary.end() - TemporaryTail; it != temporary.end(); ++it)
             *it = Letters[pick() % Letters.size()];
-        int fd = openat(replacement.m_directory, temporary.c_str(), Flags, 0666);
+        int fd = host::OpenAt(replacement.m_directory, temporary.c_str(), Flags, 0666);
         if (fd >= 0) {
             replacement.m_fd = fd;
             replacement.m_temporary = temporary;
@@ -138,7 +139,7 @@ Result<Transferred, TransferFailure> FileReplacement::CopyByRange(const CopySour
 {
     uint32_t done = 0;
     while (done < most) {
-        ssize_t moved = copy_file_range(source.Descriptor(), nullptr, m_fd, nullptr, most - done, 0);
+        ssize_t moved = host::CopyFileRange(source.Descriptor(), m_fd, most - done);
         if (moved < 0 && errno == EINTR)
             continue;
         if (moved < 0) {
@@ -163,7 +164,7 @@ Result<Transferred, TransferFailure> FileReplacement::CopyByBuffer(const CopySou
     uint32_t got = 0;
     bool atEnd = false;
     while (got < most) {
-        ssize_t read = ::read(source.Descriptor(), buffer.data() + got, most - got);
+        ssize_t read = host::Read(source.Descriptor(), buffer.data() + got, most - got);
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0)
@@ -176,7 +177,7 @@ Result<Transferred, TransferFailure> FileReplacement::CopyByBuffer(const CopySou
     }
     uint32_t put = 0;
     while (put < got) {
-        ssize_t written = write(m_fd, buffer.data() + put, got - put);
+        ssize_t written = host::Write(m_fd, buffer.data() + put, got - put);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -191,7 +192,7 @@ DosStatus FileReplacement::KeepLastWritten(const CopySource& source)
     if (DosError fault = TakeFault(DosCall::ReplacementDate); fault != DosError::None)
         return fault;
     const timespec times[2] = { { 0, UTIME_OMIT }, source.Modified() };
-    if (futimens(m_fd, times) != 0)
+    if (host::Futimens(m_fd, times) != 0)
         return LastHostError();
     return {};
 }
@@ -204,7 +205,7 @@ DosStatus FileReplacement::SetAttributes(uint8_t attributes)
     if ((attributes & StoredAttributeBits) == 0 && m_ownerMayWrite)
         return {};
     struct stat st {};
-    if (fstat(m_fd, &st) != 0)
+    if (host::Fstat(m_fd, &st) != 0)
         return LastHostError();
     return ApplyDosAttributes(m_fd, st, attributes);
 }
@@ -217,35 +218,35 @@ DosStatus FileReplacement::Commit()
         return fault;
     if (m_temporary == m_name) {
         // Made under its name: complete once closed.
-        if (close(std::exchange(m_fd, -1)) != 0)
+        if (host::Close(std::exchange(m_fd, -1)) != 0)
             return LastHostError();
         m_temporary.clear();
         return {};
     }
     struct stat old {};
-    bool replacing = fstatat(m_directory, m_name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    bool replacing = host::FstatAt(m_directory, m_name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (replacing && S_ISDIR(old.st_mode))
         return DosError::AccessDenied;
     // The new contents reach the disk before the name does, so a crash leaves the old file or
     // the whole new one.
-    if (replacing && fsync(m_fd) != 0)
+    if (replacing && host::Fsync(m_fd) != 0)
         return LastHostError();
-    if (close(std::exchange(m_fd, -1)) != 0)
+    if (host::Close(std::exchange(m_fd, -1)) != 0)
         return LastHostError();
-    if (renameat(m_directory, m_temporary.c_str(), m_directory, m_name.c_str()) != 0)
+    if (host::RenameAt(m_directory, m_temporary.c_str(), m_directory, m_name.c_str()) != 0)
         return LastHostError();
     m_temporary.clear();
     if (replacing)
-        fsync(m_directory);
+        host::Fsync(m_directory);
     return {};
 }
 
 void FileReplacement::Abandon()
 {
     if (m_fd >= 0)
-        close(std::exchange(m_fd, -1));
+        host::Close(std::exchange(m_fd, -1));
     if (!m_temporary.empty() && m_directory >= 0)
-        unlinkat(m_directory, m_temporary.c_str(), 0);
+        host::UnlinkAt(m_directory, m_temporary.c_str(), 0);
     m_temporary.clear();
 }
 

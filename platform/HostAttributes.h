@@ -9,14 +9,16 @@
 
 namespace zarvo {
 
-// `st` is the file's stat (links followed); `hostName` its name in its directory.
-uint8_t DosAttributesOf(const char* hostPath, std::string_view hostName, const struct stat& st);
+// `st` is the file's stat (links followed); `hostName` its name in its directory. A store that
+// fails to be read fails this too, except one closed to its user (a file they may not read),
+// which adds nothing: such a file shows what its mode bits and name say.
+DosResult<uint8_t> DosAttributesOf(const char* hostPath, std::string_view hostName, const struct stat& st);
 
 // Gives an open file these attributes: the store takes the byte, read-only also moves the
 // write bits. Hidden, system or archive where nothing can be stored: NotSupported, nothing changed.
 DosStatus ApplyDosAttributes(int fd, const struct stat& st, uint8_t attributes);
 
 // Read-only under DOS: the owner may not write, or the store says so.
-bool IsDosReadOnly(const std::string& hostPath, const struct stat& st);
+DosResult<bool> IsDosReadOnly(const std::string& hostPath, const struct stat& st);
 
 }

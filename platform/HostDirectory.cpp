@@ -1,4 +1,5 @@
 #include "HostDirectory.h"
+#include "HostCalls.h"
 #include "HostErrors.h"
 #include "HostFiles.h"
 #include "ShownNames.h"
@@ -27,14 +28,14 @@ uint64_t& ReadCount()
 }
 
 struct DirCloser {
-    void operator()(DIR* dir) const { closedir(dir); }
+    void operator()(DIR* dir) const { host::CloseDir(dir); }
 };
 
 // What a name stands for, following links; nullopt for what DOS never lists.
 std::optional<EntryKind> KindAt(int directoryFd, const char* name)
 {
     struct stat st {};
-    if (fstatat(directoryFd, name, &st, 0) != 0)
+    if (host::FstatAt(directoryFd, name, &st, 0) != 0)
         return std::nullopt; // dangling or unreadable link
     if (S_ISREG(st.st_mode))
         return EntryKind::File;
@@ -109,7 +110,7 @@ DosResult<std::shared_ptr<const HostListing>> HostListing::Read(DIR* directory)
     int fd = dirfd(directory);
     ++ReadCount();
     errno = 0;
-    while (const dirent* entry = readdir(directory)) {
+    while (const dirent* entry = host::ReadDir(directory)) {
         std::string_view name = entry->d_name;
         if (name == "." || name == ".." || IsTemporaryName(name)) {
             errno = 0;
@@ -171,7 +172,7 @@ const HostEntry* HostListing::FindHostName(std::string_view hostName) const
 
 DosResult<int> OpenHostDirectory(const std::string& hostDirectory)
 {
-    int fd = open(hostDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    int fd = host::Open(hostDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         DosError error = LastHostError();
         return error == DosError::FileNotFound ? DosError::PathNotFound : error;
@@ -182,13 +183,13 @@ DosResult<int> OpenHostDirectory(const std::string& hostDirectory)
 DosResult<std::shared_ptr<const HostListing>> ListOpenDirectory(int directoryFd)
 {
     // The stream closes the descriptor it reads, so it gets a copy of the caller's.
-    int copy = fcntl(directoryFd, F_DUPFD_CLOEXEC, 0);
+    int copy = host::DuplicateFd(directoryFd);
     if (copy < 0)
         return LastHostError();
-    std::unique_ptr<DIR, DirCloser> dir(fdopendir(copy));
+    std::unique_ptr<DIR, DirCloser> dir(host::FdOpenDir(copy));
     if (!dir) {
         DosError error = LastHostError();
-        close(copy);
+        host::Close(copy);
         return error;
     }
     return HostListing::Read(dir.get());
@@ -200,7 +201,7 @@ DosResult<std::shared_ptr<const HostListing>> ListHostDirectory(const std::strin
     if (!fd.ok())
         return fd.error();
     auto listing = ListOpenDirectory(fd.value());
-    close(fd.value());
+    host::Close(fd.value());
     return listing;
 }
 

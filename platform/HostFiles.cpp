@@ -1,4 +1,5 @@
 #include "HostFiles.h"
+#include "HostCalls.h"
 #include "ConfigDirectory.h"
 #include "FaultSeam.h"
 #include "HostAttributes.h"
@@ -42,7 +43,7 @@ public:
     ~OwnedFd()
     {
         if (m_fd >= 0)
-            close(m_fd);
+            host::Close(m_fd);
     }
     int get() const { return m_fd; }
 
@@ -61,7 +62,7 @@ DosStatus WriteAll(int fd, std::string_view bytes)
 {
     size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t put = host::Write(fd, bytes.data() + done, bytes.size() - done);
         if (put < 0 && errno == EINTR)
             continue;
         if (put < 0)
@@ -98,19 +99,19 @@ DosResult<std::optional<struct stat>> ExistingTarget(int directoryFd, const std:
     const std::string& hostPath)
 {
     struct stat seen {};
-    if (fstatat(directoryFd, name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0)
+    if (host::FstatAt(directoryFd, name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? DosResult<std::optional<struct stat>>(std::nullopt) : PathError();
     if (!S_ISREG(seen.st_mode))
         return DosError::NotPlainFile;
-    OwnedFd entry(openat(directoryFd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    OwnedFd entry(host::OpenAt(directoryFd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (entry.get() < 0)
         return errno == ENOENT ? DosResult<std::optional<struct stat>>(std::nullopt) : LastHostError();
     struct stat opened {};
-    if (fstat(entry.get(), &opened) != 0)
+    if (host::Fstat(entry.get(), &opened) != 0)
         return LastHostError();
     if (!S_ISREG(opened.st_mode) || opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino)
         return DosError::NotPlainFile;
-    if (IsDosReadOnly(hostPath, opened))
+    if (TRY(IsDosReadOnly(hostPath, opened)))
         return DosError::NotPlainFile;
     return std::optional<struct stat>(opened);
 }
@@ -129,7 +130,7 @@ DosResult<Temporary> CreateTemporary(int directoryFd, std::string_view targetNam
     std::string name = TemporaryNameFor(targetName);
     for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
         std::generate(name.end() - TemporaryTail, name.end(), [&] { return Letters[pick(source)]; });
-        int fd = openat(directoryFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        int fd = host::OpenAt(directoryFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0)
             return Temporary { fd, name };
         if (errno != EEXIST)
@@ -143,7 +144,7 @@ DosResult<Temporary> CreateTemporary(int directoryFd, std::string_view targetNam
 void KeepOwner(int fd, const std::optional<struct stat>& old)
 {
     if (old && geteuid() == 0 && (old->st_uid != 0 || old->st_gid != getegid()))
-        (void)fchown(fd, old->st_uid, old->st_gid);
+        (void)host::Fchown(fd, old->st_uid, old->st_gid);
 }
 
 DosStatus FillTemporary(int fd, std::string_view bytes, mode_t mode)
@@ -152,11 +153,11 @@ DosStatus FillTemporary(int fd, std::string_view bytes, mode_t mode)
         return fault;
     if (DosStatus written = WriteAll(fd, bytes); !written.ok())
         return written;
-    if (fchmod(fd, mode) != 0)
+    if (host::Fchmod(fd, mode) != 0)
         return LastHostError();
     if (DosError fault = TakeFault(DosCall::ReplaceFileSync); fault != DosError::None)
         return fault;
-    if (fsync(fd) != 0)
+    if (host::Fsync(fd) != 0)
         return LastHostError();
     return {};
 }
@@ -167,7 +168,7 @@ DosStatus RenameOver(int directoryFd, const std::string& from, const std::string
 {
     if (DosError fault = TakeFault(DosCall::ReplaceFileRename); fault != DosError::None)
         return fault;
-    if (renameat(directoryFd, from.c_str(), directoryFd, to.c_str()) != 0)
+    if (host::RenameAt(directoryFd, from.c_str(), directoryFd, to.c_str()) != 0)
         return LastHostError();
     return {};
 }
@@ -177,11 +178,11 @@ DosStatus MakeDirectories(const std::string& path)
     if (path == "/")
         return {};
     struct stat st {};
-    if (stat(path.c_str(), &st) == 0)
+    if (host::Stat(path.c_str(), &st) == 0)
         return S_ISDIR(st.st_mode) ? DosStatus() : DosStatus(DosError::PathNotFound);
     if (DosStatus parent = MakeDirectories(ParentHostPath(path)); !parent.ok())
         return parent;
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+    if (host::Mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
         return LastHostError();
     return {};
 }
@@ -219,7 +220,7 @@ DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxByte
     // A file that grows while it is read is still cut off one byte past the limit.
     while (text.size() <= maxBytes) {
         size_t want = std::min(sizeof buffer, maxBytes - text.size() + 1);
-        ssize_t got = read(fd.get(), buffer, want);
+        ssize_t got = host::Read(fd.get(), buffer, want);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -243,7 +244,7 @@ struct ReplaceTarget {
 DosResult<ReplaceTarget> OpenReplaceTarget(const std::string& hostPath)
 {
     Target target = SplitTarget(hostPath);
-    OwnedFd directory(open(target.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    OwnedFd directory(host::Open(target.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() < 0)
         return PathError();
     auto existing = TRY(ExistingTarget(directory.get(), target.name, hostPath));
@@ -274,16 +275,16 @@ DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view by
         return temporary.error();
     KeepOwner(temporary.value().fd, existing);
     DosStatus status = FillTemporary(temporary.value().fd, bytes, mode);
-    if (close(temporary.value().fd) != 0 && status.ok())
+    if (host::Close(temporary.value().fd) != 0 && status.ok())
         status = LastHostError();
     if (status.ok())
         status = RenameOver(directory.get(), temporary.value().name, name);
     if (!status.ok()) {
-        unlinkat(directory.get(), temporary.value().name.c_str(), 0);
+        host::UnlinkAt(directory.get(), temporary.value().name.c_str(), 0);
         return status;
     }
     // The rename itself lasts once the directory is on the disk; the file is already safe.
-    fsync(directory.get());
+    host::Fsync(directory.get());
     return {};
 }
 

@@ -2,6 +2,7 @@
 // Where the running process stands on the host: its working directory, its executable, and host
 // paths resolved against them as the kernel resolves them.
 #include "DosResult.h"
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ DosResult<std::string> RealHostPath(std::string_view path);
 // `path` made absolute by putting the working directory in front of a relative one, and nothing
 // else: the kernel still resolves its links and ".." when the path is used, from any directory.
 DosResult<std::string> AbsoluteHostPath(std::string_view path);
+// The first executable file of that name in the directories of PATH, as a shell finds a command;
+// a name with a '/' in it is a path, taken as it stands.
+std::optional<std::string> ProgramOnPath(const std::string& name);
 // The directory of the running executable; where /proc cannot tell, of argv0 as the shell found
 // it (a path, or a bare name looked up in PATH).
 std::string ExecutableDirectory(const char* argv0);

@@ -1,4 +1,5 @@
 #include "HostSystem.h"
+#include "HostCalls.h"
 #include "HostErrors.h"
 #include <algorithm>
 #include <charconv>
@@ -78,23 +79,23 @@ MemoryFigures ParseMemoryFigures(std::string_view meminfo)
 DosResult<MemoryFigures> ReadMemoryFigures()
 {
     // /proc files report no size: read until the end.
-    const int fd = open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
+    const int fd = host::Open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return LastHostError();
     std::string text;
     char buffer[4096];
     for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+        const ssize_t got = host::Read(fd, buffer, sizeof buffer);
         if (got < 0) {
             const DosError error = LastHostError();
-            close(fd);
+            host::Close(fd);
             return error;
         }
         if (got == 0)
             break;
         text.append(buffer, static_cast<size_t>(got));
     }
-    close(fd);
+    host::Close(fd);
     return ParseMemoryFigures(text);
 }
 

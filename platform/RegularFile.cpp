@@ -1,4 +1,5 @@
 #include "RegularFile.h"
+#include "HostCalls.h"
 #include "HostErrors.h"
 #include <unistd.h>
 
@@ -6,17 +7,17 @@ namespace zarvo {
 
 DosResult<OpenedRegularFile> OpenRegularFileAt(int directoryFd, const char* name, int flags, DosError notRegular)
 {
-    int fd = openat(directoryFd, name, flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    int fd = host::OpenAt(directoryFd, name, flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return LastHostError();
     OpenedRegularFile opened { fd, {} };
-    if (fstat(fd, &opened.status) != 0) {
+    if (host::Fstat(fd, &opened.status) != 0) {
         DosError error = LastHostError();
-        close(fd);
+        host::Close(fd);
         return error;
     }
     if (!S_ISREG(opened.status.st_mode)) {
-        close(fd);
+        host::Close(fd);
         return notRegular;
     }
     return opened;

@@ -94,7 +94,13 @@ BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
         context.messages.ShowMessage(msg::NotPlainFile, BackupFileName);
         return BackupOutcome::NotWritten;
     }
-    const bool replacesEarlier = FileExists(BackupFileName);
+    // Not knowing whether there is one to ask about is as good as a backup not written.
+    const auto earlier = CheckFileExists(BackupFileName);
+    if (!earlier.ok()) {
+        context.messages.ShowMessage(msg::BackupNotWritten, BackupFileName);
+        return BackupOutcome::NotWritten;
+    }
+    const bool replacesEarlier = earlier.value();
     if (replacesEarlier) {
         MessageStyle style { MessageButtons::YesNo, MessageIcon::Exclamation, DefaultButton::Second };
         if (context.messages.AskMessage(msg::AskFirst, msg::ReplaceBackupTail, style, BackupFileName) != 1)
@@ -123,7 +129,8 @@ BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
 
 RestoreOutcome RestoreEntries(std::string_view curDir, StampingContext& context)
 {
-    if (!FileExists(BackupFileName)) {
+    // One that cannot be looked for is still read: a failed read reads as damaged.
+    if (auto found = CheckFileExists(BackupFileName); found.ok() && !found.value()) {
         context.messages.ShowMessage(msg::NoBackup, BackupFileName);
         return RestoreOutcome::NoBackup;
     }

@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and tests need, or names them and stops. The
-# installer's progress goes to standard error.
+# Installs the Debian packages the build and tests need, or names them and stops. With --tests
+# also those only the test run needs (./test.sh), which building and running the program does
+# not. The installer's progress goes to standard error.
 set -euo pipefail
 # xvfb, dbus-daemon, at-spi2-core and python3-pyatspi: the test that reads the window through the
-# accessibility bus, as a screen reader does.
+# accessibility bus, as a screen reader does. xdg-utils: the window opens a listed file with the
+# program the desktop associates with its type.
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev libbenchmark-dev tzdata
-  xvfb dbus-daemon at-spi2-core python3-pyatspi)
+  xvfb dbus-daemon at-spi2-core python3-pyatspi xdg-utils)
+# samba and smbclient: the test that a Samba server shows the names, attributes and dates zarvo does.
+test_packages=(samba smbclient)
+for argument in "$@"; do
+  case "$argument" in
+    --tests) packages+=("${test_packages[@]}") ;;
+    *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -49,10 +49,10 @@ namespace {
         painter.drawImage(inside.topLeft() - source.topLeft() + target.topLeft(), picture, inside);
     }
 
-    Qt::Alignment AlignmentOf(TextAlignment alignment)
+    Qt::Alignment AlignmentOf(const ItemText& text)
     {
-        const Qt::Alignment horizontal = alignment == TextAlignment::Right ? Qt::AlignRight : Qt::AlignLeft;
-        return horizontal | Qt::AlignTop;
+        const Qt::Alignment horizontal = text.alignment == TextAlignment::Right ? Qt::AlignRight : Qt::AlignLeft;
+        return horizontal | (text.rows == TextRows::Centred ? Qt::AlignVCenter : Qt::AlignTop);
     }
 
 }
@@ -77,7 +77,7 @@ void PaintOwnerDrawnItem(QPainter& painter, const QRect& itemRect, const OwnerDr
             continue;
         // Parts longer than their column are cut at its edge.
         painter.setClipRect(box);
-        painter.drawText(box, AlignmentOf(text.alignment) | Qt::TextSingleLine, QString::fromStdString(text.text));
+        painter.drawText(box, AlignmentOf(text) | Qt::TextSingleLine, QString::fromStdString(text.text));
     }
     painter.restore();
 }

@@ -17,7 +17,7 @@ void OwnerDrawnDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 {
     const ItemSelection selection
         = option.state & QStyle::State_Selected ? ItemSelection::Selected : ItemSelection::NotSelected;
-    const OwnerDrawnItem item = Describe(index, selection, { option.rect.width(), option.rect.height() });
+    const OwnerDrawnItem item = Describe(index, selection, { option.rect.width(), option.rect.height() }, option.fontMetrics);
     PaintOwnerDrawnItem(*painter, option.rect, item, m_pictures, m_colours, option.font);
     if (option.state & QStyle::State_HasFocus)
         PaintFocusRectangle(*painter, option.rect, TextColour(m_colours, selection));
@@ -33,12 +33,16 @@ std::string OwnerDrawnDelegate::TextOf(const QModelIndex& index)
     return index.data(Qt::DisplayRole).toString().toStdString();
 }
 
-OwnerDrawnItem FileItemDelegate::Describe(const QModelIndex& index, ItemSelection selection, ItemSize size) const
+OwnerDrawnItem FileItemDelegate::Describe(
+    const QModelIndex& index, ItemSelection selection, ItemSize size, const QFontMetrics& metrics) const
 {
-    return FileListItem(TextOf(index), selection, size);
+    return FileListItem(TextOf(index), selection, size, [&metrics](std::string_view text) {
+        return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    });
 }
 
-OwnerDrawnItem DriveItemDelegate::Describe(const QModelIndex& index, ItemSelection selection, ItemSize size) const
+OwnerDrawnItem DriveItemDelegate::Describe(
+    const QModelIndex& index, ItemSelection selection, ItemSize size, const QFontMetrics&) const
 {
     return DriveListItem(TextOf(index), selection, size);
 }
@@ -50,7 +54,8 @@ DirectoryItemDelegate::DirectoryItemDelegate(const ItemPictures& pictures, const
 {
 }
 
-OwnerDrawnItem DirectoryItemDelegate::Describe(const QModelIndex& index, ItemSelection selection, ItemSize size) const
+OwnerDrawnItem DirectoryItemDelegate::Describe(
+    const QModelIndex& index, ItemSelection selection, ItemSize size, const QFontMetrics&) const
 {
     const int level = index.data(DirectoryLevelRole).toInt();
     return DirectoryListItem(TextOf(index), level, PlaceOf(index.row(), m_currentItem()), selection, size);

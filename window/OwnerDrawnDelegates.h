@@ -16,7 +16,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
-    virtual OwnerDrawnItem Describe(const QModelIndex& index, ItemSelection selection, ItemSize size) const = 0;
+    virtual OwnerDrawnItem Describe(
+        const QModelIndex& index, ItemSelection selection, ItemSize size, const QFontMetrics& metrics) const = 0;
     static std::string TextOf(const QModelIndex& index);
 
 private:
@@ -29,7 +30,8 @@ public:
     using OwnerDrawnDelegate::OwnerDrawnDelegate;
 
 protected:
-    OwnerDrawnItem Describe(const QModelIndex& index, ItemSelection selection, ItemSize size) const override;
+    OwnerDrawnItem Describe(
+        const QModelIndex& index, ItemSelection selection, ItemSize size, const QFontMetrics& metrics) const override;
 };
 
 class DriveItemDelegate final : public OwnerDrawnDelegate {
@@ -37,7 +39,8 @@ public:
     using OwnerDrawnDelegate::OwnerDrawnDelegate;
 
 protected:
-    OwnerDrawnItem Describe(const QModelIndex& index, ItemSelection selection, ItemSize size) const override;
+    OwnerDrawnItem Describe(
+        const QModelIndex& index, ItemSelection selection, ItemSize size, const QFontMetrics& metrics) const override;
 };
 
 class DirectoryItemDelegate final : public OwnerDrawnDelegate {
@@ -47,7 +50,8 @@ public:
         QObject* parent);
 
 protected:
-    OwnerDrawnItem Describe(const QModelIndex& index, ItemSelection selection, ItemSize size) const override;
+    OwnerDrawnItem Describe(
+        const QModelIndex& index, ItemSelection selection, ItemSize size, const QFontMetrics& metrics) const override;
 
 private:
     std::function<int()> m_currentItem;

@@ -5,8 +5,15 @@ namespace zarvo {
 
 namespace {
 
-// Just before the rest's column at 196: room for a size of 13 digits and separators.
-constexpr int SizeColumnLeastRight = 192;
+    // The columns' left edges as laid out, and the room between the size and the rest.
+    constexpr int NameColumnLeft = 17;
+    constexpr int SizeColumnLeft = 106;
+    constexpr int RestColumnLeft = 196;
+    constexpr int ColumnGap = 4;
+    // Just before the rest's column at 196: room for a size of 13 digits and separators.
+    constexpr int SizeColumnLeastRight = RestColumnLeft - ColumnGap;
+    // The widest rests a line can have: every attribute, either half of the day.
+    constexpr std::string_view WidestRests[] = { "00/00/00    00:00:00 am    rhsa", "00/00/00    00:00:00 pm    rhsa" };
 
     // The longest parts the columns are laid out for; longer ones are clipped by their boxes.
     constexpr size_t NameLength = 13;
@@ -81,21 +88,34 @@ ListLineParts SplitListLine(std::string_view line)
         Limited(line.substr(sizeStart, sizeEnd - sizeStart), SizeLength), Limited(line.substr(restStart), RestLength) };
 }
 
-OwnerDrawnItem FileListItem(std::string_view line, ItemSelection selection, ItemSize size)
+OwnerDrawnItem FileListItem(std::string_view line, ItemSelection selection, ItemSize size, const TextWidth& width)
 {
     const bool selected = selection == ItemSelection::Selected;
     ListLineParts parts = SplitListLine(line);
     const int r = size.width;
     const int b = size.height;
+    int restWidth = 0;
+    int sizeWidth = 0;
+    if (width) {
+        for (std::string_view widest : WidestRests)
+            restWidth = std::max(restWidth, width(widest));
+        restWidth = std::max(restWidth, width(parts.rest));
+        sizeWidth = width(parts.size);
+    }
+    const int restLeft = std::max(NameColumnLeft, std::min(RestColumnLeft, r - 2 - restWidth));
+    // Where the rest stands as laid out, the size ends 200 from the right, where the rest begins
+    // in a list some 400 wide, or just before the rest in a narrower list; where the rest had to
+    // move left, just before it. A size wider than its column reaches left into the name's
+    // rather than lose its first digits.
+    const int sizeRight = restLeft == RestColumnLeft ? std::max(r - 200, SizeColumnLeastRight) : restLeft - ColumnGap;
+    const int sizeLeft = std::max(NameColumnLeft, std::min(SizeColumnLeft, sizeRight - sizeWidth));
     OwnerDrawnItem item;
     item.selection = selection;
     item.cell = { "Page", selected ? 12 : 0, 0, { 2, 2, 14, 14 } };
     item.texts = {
-        { std::move(parts.name), { 17, 1, r - 2, b }, TextAlignment::Left },
-        // The size ends 200 from the right, where the rest begins in a list some 400 wide; in a
-        // narrower list it still reaches the rest's column, so that no size is cut to its last digits.
-        { std::move(parts.size), { 106, 1, std::max(r - 200, SizeColumnLeastRight), b }, TextAlignment::Right },
-        { std::move(parts.rest), { 196, 1, r - 2, b }, TextAlignment::Left },
+        { std::move(parts.name), { NameColumnLeft, 1, r - 2, b }, TextAlignment::Left },
+        { std::move(parts.size), { sizeLeft, 1, sizeRight, b }, TextAlignment::Right },
+        { std::move(parts.rest), { restLeft, 1, r - 2, b }, TextAlignment::Left },
     };
     return item;
 }
@@ -105,7 +125,8 @@ OwnerDrawnItem DriveListItem(std::string_view text, ItemSelection selection, Ite
     OwnerDrawnItem item;
     item.selection = selection;
     item.cell = { "CommDlg", DriveCellX(text), 0, { 4, 1, 22, size.height } };
-    item.texts = { { std::string(text), { 26, 1, size.width - 2, size.height }, TextAlignment::Left } };
+    // A drive's field is taller than its line: the letter stands in its middle.
+    item.texts = { { std::string(text), { 26, 1, size.width - 2, size.height }, TextAlignment::Left, TextRows::Centred } };
     return item;
 }
 

@@ -3,6 +3,7 @@
 // picture cell goes where, on which background, and which texts in which boxes. The window's
 // delegates only paint what these values say.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ struct ItemSize {
 
 enum class ItemSelection { NotSelected, Selected };
 enum class TextAlignment { Left, Right };
+// Texts stand at the top of their box, or in the middle of a box much taller than a line.
+enum class TextRows { Top, Centred };
 
 // A cell of a module picture. Its origin is counted from the bitmap's lower-left corner, as the
 // old bitmap copy took it; CellTopRow turns it into the row of a top-down image.
@@ -40,6 +43,7 @@ struct ItemText {
     std::string text;
     ItemBox box;
     TextAlignment alignment { TextAlignment::Left };
+    TextRows rows { TextRows::Top };
     bool operator==(const ItemText&) const = default;
 };
 
@@ -70,7 +74,13 @@ struct ListLineParts {
 };
 ListLineParts SplitListLine(std::string_view line);
 
-OwnerDrawnItem FileListItem(std::string_view line, ItemSelection selection, ItemSize size);
+// How many pixels wide a text is drawn in the item's font.
+using TextWidth = std::function<int(std::string_view)>;
+
+// The columns as laid out for a list some 400 pixels wide; given the font's widths, a list too
+// narrow for them moves the rest's column left until the widest date, time and attributes end
+// inside the item, and no size loses its first digits.
+OwnerDrawnItem FileListItem(std::string_view line, ItemSelection selection, ItemSize size, const TextWidth& width = {});
 
 // The drive's picture comes from the first letter of its text (A:, C:, ...).
 OwnerDrawnItem DriveListItem(std::string_view text, ItemSelection selection, ItemSize size);

@@ -23,4 +23,14 @@ Placement AboutPlacement(int screenWidth, int screenHeight)
     return Centred(screenWidth, screenHeight, 140, 98, 270, 196);
 }
 
+Placement InputPlacement(int screenWidth, int screenHeight)
+{
+    return Centred(screenWidth, screenHeight, 200, 78, 400, 156);
+}
+
+Placement PropertiesPlacement(int screenWidth, int screenHeight)
+{
+    return Centred(screenWidth, screenHeight, 174, 100, 348, 200);
+}
+
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Where the frame and the About box stand on a screen, worked out without the toolkit.
+// Where the frame and the dialogs stand on a screen, worked out without the toolkit.
 namespace zarvo {
 
 struct Placement {
@@ -15,5 +15,9 @@ struct Placement {
 Placement FramePlacement(int screenWidth, int screenHeight);
 // 270 x 196 at (cx / 2 - 140, cy / 2 - 98), kept on the screen the same way.
 Placement AboutPlacement(int screenWidth, int screenHeight);
+// The input dialog: 400 x 156 at (cx / 2 - 200, cy / 2 - 78), centred, kept on the screen.
+Placement InputPlacement(int screenWidth, int screenHeight);
+// The properties dialog: 348 x 200 at (cx / 2 - 174, cy / 2 - 100), centred, kept on the screen.
+Placement PropertiesPlacement(int screenWidth, int screenHeight);
 
 }

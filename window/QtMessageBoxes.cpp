@@ -44,7 +44,7 @@ namespace {
 
 MessageAnswer QtMessageBoxes::Show(std::string_view text, MessageStyle style)
 {
-    QMessageBox box(IconOf(style.icon), "Zarvo", QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+    QMessageBox box(IconOf(style.icon), m_caption, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
         QMessageBox::NoButton, m_owner);
     const std::vector<Button> buttons = ButtonsOf(style.buttons);
     QMessageBox::StandardButtons shown;

@@ -1,6 +1,8 @@
 #pragma once
-// Message boxes captioned "Zarvo" with the icon, buttons and default button of their style.
+// Message boxes captioned "Zarvo" (or another caption) with the icon, buttons and default button
+// of their style.
 #include "messages/MessageBoxes.h"
+#include <QString>
 
 class QWidget;
 
@@ -9,14 +11,16 @@ namespace zarvo {
 class QtMessageBoxes final : public MessageBoxes {
 public:
     // The boxes are modal over `owner` (the whole application when null).
-    explicit QtMessageBoxes(QWidget* owner = nullptr)
+    explicit QtMessageBoxes(QWidget* owner = nullptr, QString caption = "Zarvo")
         : m_owner(owner)
+        , m_caption(std::move(caption))
     {
     }
     MessageAnswer Show(std::string_view text, MessageStyle style) override;
 
 private:
     QWidget* m_owner;
+    QString m_caption;
 };
 
 }

@@ -12,6 +12,7 @@ namespace zarvo {
 class ZarvoFrame;
 class ZarvoMain;
 class QtMessageBoxes;
+class QtInputDialog;
 class QtSettingsDialogs;
 class HostClock;
 
@@ -32,12 +33,18 @@ public:
     ZarvoMain* Main() const { return m_main; }
 
 private:
+    // With ZARVO_REPORT_FIRST_SCAN set: once the first scan has filled the file list and the
+    // list has been drawn, one line on standard output, and the event loop ends. For the
+    // start-up benchmark, which times the window to that line.
+    void ReportFirstScan();
+
     const ResourceModule& m_module;
     std::string m_programDirectory;
     SystemColours m_colours;
     std::unique_ptr<QtMessageBoxes> m_boxes;
     std::unique_ptr<QtSettingsDialogs> m_dialogs;
     std::unique_ptr<HostClock> m_clock;
+    std::unique_ptr<QtInputDialog> m_input;
     std::unique_ptr<ZarvoFrame> m_frame;
     ZarvoMain* m_main { nullptr }; // the frame's client, deleted with it
 };

@@ -1,6 +1,8 @@
 #include "ZarvoMain.h"
 #include "DialogUnits.h"
 #include "MenuResource.h"
+#include "QtCopyDialog.h"
+#include "QtPropertiesDialog.h"
 #include "RefreshTimer.h"
 #include "StampFieldControls.h"
 #include "StatusFields.h"
@@ -13,6 +15,10 @@
 #include "WindowCursor.h"
 #include "catalogue/Formatting.h"
 #include "catalogue/FreeSpaceText.h"
+#include "catalogue/RunFile.h"
+#include "fileops/FileOpCommand.h"
+#include "fileops/PropertiesCommand.h"
+#include "fileops/RenameCommand.h"
 #include "messages/MessageIds.h"
 #include "platform/DirectorySearch.h"
 #include "platform/DosDrives.h"
@@ -35,10 +41,6 @@ namespace {
     // Template 2000, in dialog units.
     constexpr int TemplateWidth = 343;
     constexpr int TemplateHeight = 238;
-
-    struct Units {
-        int x, y, width, height;
-    };
 
     struct FieldRow {
         int id;
@@ -94,26 +96,7 @@ namespace {
 
     QRect InUnits(const QFontMetrics& metrics, Units at)
     {
-        return DialogUnitRect(metrics, at.x, at.y, at.width, at.height);
-    }
-
-    // The template's measure: 8 points of the desktop's face, which has the base units the
-    // template was drawn for (6 x 13 pixels at 96 dpi), so the window fits the frame.
-    QFont DialogFont(const QFont& base)
-    {
-        QFont font = base;
-        font.setPointSize(8);
-        return font;
-    }
-
-    // The controls' texts: the same face semi-condensed. Its letters are wider for their base
-    // units than the template's old face, and at full width the labels and the radio buttons'
-    // texts would not fit their boxes.
-    QFont TextFont(const QFont& dialogFont)
-    {
-        QFont font = dialogFont;
-        font.setStretch(QFont::SemiCondensed);
-        return font;
+        return DialogUnitRect(metrics, at);
     }
 
     // The status line's own font, variable pitch, Swiss family: 11 pixels where the old face
@@ -174,12 +157,13 @@ ZarvoMain::ZarvoMain(const ResourceModule& module, const SystemColours& colours,
     : QWidget(parent)
     , m_module(module)
     , m_clock(hosts.clock)
+    , m_input(hosts.input)
 {
     setAccessibleName("Dialog Client");
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     m_unitsFont = DialogFont(font());
-    setFont(TextFont(m_unitsFont));
+    setFont(DialogTextFont(m_unitsFont));
     BuildControls(module, colours);
     BuildLogic(hosts);
     ConnectNotifications();
@@ -191,8 +175,7 @@ void ZarvoMain::Place(QWidget* control, int id, QRect rect)
 {
     control->setGeometry(rect);
     if (id > 0) {
-        control->setObjectName(QString("control%1").arg(id));
-        control->setProperty("zarvoId", id);
+        NameControl(*control, id);
         m_controls[id] = control;
     }
 }
@@ -233,7 +216,9 @@ void ZarvoMain::BuildControls(const ResourceModule& module, const SystemColours&
     }
 
     m_clockButton = new TVxButton(this, 131, module, colours, m_stamp.StampPM);
-    Place(m_clockButton, 131, InUnits(metrics, { 135, 18, 15, 13 }));
+    // Where the template puts it, as large as one cell of its picture, which it shows whole: the
+    // template's box, measured in this font, is narrower than the cell.
+    Place(m_clockButton, 131, QRect(InUnits(metrics, { 135, 18, 15, 13 }).topLeft(), m_clockButton->sizeHint()));
 
     auto* useSettings = new QRadioButton("Use settings", this);
     Place(useSettings, 137, InUnits(metrics, { 165, 9, 66, 12 }));
@@ -291,6 +276,7 @@ void ZarvoMain::BuildLogic(MainWindowHosts hosts)
     m_catalogue = std::make_unique<Catalogue>(*m_fileList, *m_status, *m_cursor);
     m_settings = std::make_unique<SettingsFiles>(*m_catalogue, m_stamp, m_clock, *m_messages,
         SettingsWindow { *m_stampControls, *m_patternField, m_caption, hosts.dialogs, *m_cursor, *m_refresh });
+    m_properties = std::make_unique<QtPropertiesDialog>(this);
 }
 
 // Only the user's own edits and choices count: the program's changes to the same controls
@@ -302,7 +288,13 @@ void ZarvoMain::ConnectNotifications()
     connect(m_typeList->lineEdit(), &QLineEdit::textEdited, this, &ZarvoMain::PatternEdited);
     connect(m_typeList, &QComboBox::activated, this, &ZarvoMain::PatternPicked);
     connect(m_fileList, &TDrawLB::selectionNotified, this, [this] { m_catalogue->ShowSelectionStatus(); });
+    connect(m_fileList, &TDrawLB::doubleClickNotified, this, &ZarvoMain::RunFile);
     connect(m_fileList, &TDrawLB::stampRequested, this, &ZarvoMain::Stamp);
+    // Queued, as from the menu: the dialog a command runs must not hold up the context menu.
+    connect(m_fileList, &TDrawLB::mainWindowCommand, this, [this](int id) {
+        if (HandlesCommand(id))
+            Command(id);
+    }, Qt::QueuedConnection);
     connect(m_stampButton, &QPushButton::clicked, this, &ZarvoMain::Stamp);
     for (const FieldRow& row : StampFieldRows)
         connect(static_cast<QLineEdit*>(m_controls[row.id]), &QLineEdit::textEdited, this, &ZarvoMain::MarkChanged);
@@ -461,16 +453,34 @@ void ZarvoMain::MarkChanged()
     m_settings->MarkChanged();
 }
 
+void ZarvoMain::RunFile()
+{
+    zarvo::RunFile(*m_catalogue, *m_messages);
+}
+
 StampingContext ZarvoMain::Context()
 {
     return { m_catalogue->Table, m_catalogue->Snapshot, m_catalogue->LastScan, *m_fileList, *m_status, *m_cursor,
         *m_refresh, *m_messages };
 }
 
+FileOpsContext ZarvoMain::FileOpsNow()
+{
+    return { m_catalogue->Table, m_catalogue->Snapshot, m_curDir, *m_fileList, *m_status, *m_cursor, *m_refresh,
+        *m_messages, m_input };
+}
+
 void ZarvoMain::Stamp()
 {
     StampingContext context = Context();
     (void)StampCommand(m_stamp, *m_stampControls, m_clock, context);
+}
+
+void ZarvoMain::FileOp(std::string_view caption, FileOpMode mode)
+{
+    FileOpsContext context = FileOpsNow();
+    QtCopyDialog dialog(m_module, this);
+    (void)FileOpCommand(caption, mode, context, dialog);
 }
 
 void ZarvoMain::keyPressEvent(QKeyEvent* event)
@@ -488,7 +498,6 @@ bool ZarvoMain::CanClose()
     return m_settings->CanClose() == Proceed::GoOn;
 }
 
-// Copy, Move, Delete, Rename and Properties wait for their dialogs.
 bool ZarvoMain::HandlesCommand(int id) const
 {
     switch (id) {
@@ -503,6 +512,11 @@ bool ZarvoMain::HandlesCommand(int id) const
     case cmd::ViewAllFiles:
     case cmd::BackUpEntries:
     case cmd::RestoreEntries:
+    case cmd::Copy:
+    case cmd::Move:
+    case cmd::Delete:
+    case cmd::Rename:
+    case cmd::Properties:
         return true;
     default:
         return false;
@@ -546,6 +560,25 @@ void ZarvoMain::Command(int id)
     case cmd::RestoreEntries:
         (void)RestoreEntries(m_curDir, context);
         return;
+    case cmd::Copy:
+        FileOp("Copy", ModeCopy);
+        return;
+    case cmd::Move:
+        FileOp("Move", ModeMove);
+        return;
+    case cmd::Delete:
+        FileOp("Delete", ModeDelete);
+        return;
+    case cmd::Rename: {
+        FileOpsContext files = FileOpsNow();
+        (void)RenameCommand(files);
+        return;
+    }
+    case cmd::Properties: {
+        FileOpsContext files = FileOpsNow();
+        (void)PropertiesCommand(files, *m_properties, m_catalogue->SelectedBytesText);
+        return;
+    }
     default:
         return;
     }

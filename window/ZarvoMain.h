@@ -6,6 +6,8 @@
 #include "FrameClient.h"
 #include "SystemColours.h"
 #include "catalogue/Catalogue.h"
+#include "fileops/FileOpMode.h"
+#include "fileops/FileOpsContext.h"
 #include "messages/Messages.h"
 #include "resources/ResourceModule.h"
 #include "settings/SettingsFiles.h"
@@ -22,6 +24,7 @@ class QPushButton;
 
 namespace zarvo {
 
+class QtPropertiesDialog;
 class RefreshTimer;
 class StampFieldControls;
 class StatusFields;
@@ -33,11 +36,13 @@ class TVxComboBox;
 class TypeListField;
 class WindowCursor;
 
-// What the main window asks of its host: the boxes, the file dialogs and the clock.
+// What the main window asks of its host: the boxes, the file dialogs, the clock and the file
+// commands' input dialog.
 struct MainWindowHosts {
     MessageBoxes& boxes;
     SettingsDialogs& dialogs;
     const SystemClock& clock;
+    InputDialog& input;
 };
 
 class ZarvoMain final : public QWidget, public FrameClient {
@@ -65,6 +70,7 @@ public:
     void PatternPicked(int index);
     void TimerFired();
     void MarkChanged();
+    void RunFile();
     void Stamp();
 
     // The control of the template with this id.
@@ -100,10 +106,15 @@ private:
     void ConnectNotifications();
     void Place(QWidget* control, int id, QRect dialogUnits);
     StampingContext Context();
+    // What the file commands reach of the window as it is now.
+    FileOpsContext FileOpsNow();
+    // Copy, Move and Delete: the input dialog, then the run in the copy dialog.
+    void FileOp(std::string_view caption, FileOpMode mode);
     void RestoreTotals(const std::string& previous);
 
     const ResourceModule& m_module;
     const SystemClock& m_clock;
+    InputDialog& m_input;
     QFont m_unitsFont;
     QSize m_templateSize;
     std::map<int, QWidget*> m_controls;
@@ -125,6 +136,7 @@ private:
     std::unique_ptr<Messages> m_messages;
     std::unique_ptr<Catalogue> m_catalogue;
     std::unique_ptr<SettingsFiles> m_settings;
+    std::unique_ptr<QtPropertiesDialog> m_properties;
 
     std::string m_curDir;
     int m_curDirIndex { 0 };

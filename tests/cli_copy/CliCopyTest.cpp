@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zarvo::test {
 namespace {
@@ -31,8 +32,11 @@ protected:
     {
         return RunProgram(ZARVO_BINARY, args, dir.Path(), dir.HostPath(".."));
     }
+    // As user 65534; run by another user already, as that user.
     ProgramRun ZarvoAsNobody(const std::vector<std::string>& args) const
     {
+        if (geteuid() != 0)
+            return Zarvo(args);
         for (const std::string& path : { dir.HostPath(".."), dir.Path() })
             EXPECT_EQ(chmod(path.c_str(), 0777), 0) << path;
         std::vector<std::string> command { "--reuid=65534", "--regid=65534", "--clear-groups", ZARVO_BINARY };
@@ -202,6 +206,8 @@ TEST_F(CliCopyTest, AReadOnlyDestinationIsReplacedByAnUnprivilegedUserWithYes)
 
 TEST_F(CliCopyTest, ADestinationAnUnprivilegedUserCannotWriteIsReported)
 {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "not root: the destination would be the test's own, which it may write";
     Write("a.txt", "new");
     dir.MakeDirectory("out");
     ASSERT_EQ(chmod(dir.HostPath("a.txt").c_str(), 0644), 0);

@@ -380,7 +380,8 @@ TEST_F(CopyRunTest, ADateThatCannotBeSetIsReported)
     dir.MakeDirectory("out");
     Select({ "a.txt" });
     InjectFault(DosCall::ReplacementDate, DosError::AccessDenied);
-    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Completed);
+    // Done only in part: the copy is kept, with the wrong date, and said.
+    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Partial);
     EXPECT_EQ(Shown(), (std::vector<std::string> { "89:d:\\work\\out\\a.txt" }));
     EXPECT_TRUE(Exists(dir.HostPath("out/a.txt")));
 }
@@ -419,7 +420,7 @@ protected:
     void TearDown() override
     {
         if (mounted)
-            umount(small.c_str());
+            umount2(small.c_str(), MNT_DETACH);
         CopyWindow::TearDown();
     }
     // A 256 KiB file system as d:\work\small; false where mounting is refused.

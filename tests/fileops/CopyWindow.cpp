@@ -47,11 +47,16 @@ int CopyWindow::PositionOf(const std::string& name) const
 
 FileOpOutcome CopyWindow::Run(FileOpMode mode, const std::vector<std::string>& typed)
 {
+    return Run(mode, typed, dialog);
+}
+
+FileOpOutcome CopyWindow::Run(FileOpMode mode, const std::vector<std::string>& typed, CopyDialog& through)
+{
     for (const auto& text : typed)
         input.answers.push_back(text);
     FileOpsContext context { catalogue.Table, catalogue.Snapshot, "d:\\work", list, status, cursor, refresh,
         messages, input };
-    return FileOpCommand(mode & ModeMove ? "Move" : "Copy", mode, context, dialog);
+    return FileOpCommand(mode & ModeMove ? "Move" : "Copy", mode, context, through);
 }
 
 void CopyWindow::WriteFile(const std::string& path, size_t size, char seed) const
@@ -73,8 +78,9 @@ void CopyWindow::Make(const std::string& name, size_t size, char seed, uint8_t a
     ASSERT_TRUE(handle.ok()) << name;
     ASSERT_TRUE(SetFileDateTime(handle.value(), when).ok());
     ASSERT_TRUE(CloseFile(handle.value()).ok());
-    if (attributes != 0)
+    if (attributes != 0) {
         ASSERT_TRUE(SetFileAttributes(dosName, attributes).ok()) << name;
+    }
 }
 
 DosDateTime CopyWindow::WordsOf(const std::string& dosName) const

@@ -60,6 +60,8 @@ protected:
     void Select(const std::vector<std::string>& names);
     int PositionOf(const std::string& name) const;
     FileOpOutcome Run(FileOpMode mode, const std::vector<std::string>& typed);
+    // The same through another copy dialog.
+    FileOpOutcome Run(FileOpMode mode, const std::vector<std::string>& typed, CopyDialog& through);
 
     // A file whose bytes tell where each byte came from.
     void WriteFile(const std::string& path, size_t size, char seed = 'a') const;

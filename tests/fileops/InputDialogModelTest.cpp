@@ -44,5 +44,19 @@ TEST(InputDialogModel, OkTakesAtMostTheLimit)
     EXPECT_EQ(copy.Accept(std::string(70, 'x')), std::string(65, 'x'));
 }
 
+// A destination resolved beyond the limit and shown again for a Retry comes back whole on OK,
+// not cut into a shorter path that may name another directory.
+TEST(InputDialogModel, ALongerTextTheDialogOpenedWithComesBackWhole)
+{
+    const std::string resolved = "c:\\" + std::string(70, 'd') + "\\backup";
+    InputDialogModel retry({ "Copy", "c:\\", "a.txt", resolved, DestinationMaxLength, ModeCopy });
+    EXPECT_EQ(retry.FieldLimit(), 65);
+    EXPECT_EQ(retry.FieldCapacity(), static_cast<int>(resolved.size()));
+    EXPECT_EQ(retry.Accept(resolved), resolved);
+    EXPECT_EQ(retry.Accept(resolved + "x"), resolved);
+    InputDialogModel fresh({ "Copy", "c:\\", "a.txt", "short", DestinationMaxLength, ModeCopy });
+    EXPECT_EQ(fresh.FieldCapacity(), 65);
+}
+
 }
 }

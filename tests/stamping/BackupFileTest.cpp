@@ -4,12 +4,14 @@
 #include "platform/DosFileOps.h"
 #include "platform/DosNames.h"
 #include "platform/FaultSeam.h"
+#include "platform/HostFaults.h"
 #include "platform/HostFiles.h"
 #include "stamping/BackupFile.h"
 #include "stamping/CurDir.h"
 #include "stamping/StampRun.h"
 #include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -438,6 +440,24 @@ TEST_F(BackupFileTest, UnreadableBackupCountsAsDamaged)
     EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Damaged);
 
     EXPECT_EQ(window.Shown(), std::vector<std::string> { "53:zarvo.log" });
+}
+
+// The look for the backup fails (its directory read fails once): the backup is still read, never
+// said to be missing.
+TEST_F(BackupFileTest, BackupThatCannotBeLookedForIsStillRead)
+{
+    const DosDateTime old = Words(1990, 1, 2, 3, 4, 6);
+    dir.MakeFile("a.txt", 5, Readme);
+    WriteBackupBytes(Header + curDir + "\r\n1\r\na.txt\0"s + std::to_string(old.date) + "\0"s
+        + std::to_string(old.time) + "\r\n");
+    ArmHostFault({ CallBit(HostCall::ReadDir), 1, EIO, FaultForm::Error });
+
+    const RestoreOutcome outcome = RestoreEntries(curDir, window.context);
+
+    EXPECT_TRUE(DisarmHostFaults().fired);
+    EXPECT_EQ(outcome, RestoreOutcome::Restored);
+    EXPECT_EQ(window.Shown(), std::vector<std::string> {});
+    EXPECT_EQ(WordsOf("a.txt"), old);
 }
 
 TEST_F(BackupFileTest, NoBackupChangesNothing)

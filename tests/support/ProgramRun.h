@@ -1,6 +1,7 @@
 #pragma once
 // Runs a built program as a user would, its output caught.
 #include "HostFileText.h"
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,10 @@ struct ProgramRun {
     int status { -1 }; // exit status, -1 when it did not exit normally
     std::string out;
     std::string err;
+    // RunProgramChangingItsListing: whether the machine let the program be traced, and whether
+    // the change was made while it ran.
+    bool traced { false };
+    bool changed { false };
 };
 
 // Changes to the test's environment for the program: variables removed, then variables set.
@@ -23,6 +28,13 @@ struct EnvironmentChange {
 // in `scratchDirectory`, which must exist.
 ProgramRun RunProgram(const std::string& binary, const std::vector<std::string>& args,
     const std::string& workingDirectory, const std::string& scratchDirectory, const EnvironmentChange& environment = {});
+
+// As RunProgram, but the program is held (traced) just after its first read of the entries of
+// `listedDirectory` (a host path as the kernel names it) has returned some, while `change` runs:
+// the directory changes between the program's read and what it does with what it read.
+ProgramRun RunProgramChangingItsListing(const std::string& binary, const std::vector<std::string>& args,
+    const std::string& workingDirectory, const std::string& scratchDirectory, const std::string& listedDirectory,
+    const std::function<void()>& change);
 
 // The lines of a text, each without its '\n'; a last line without one is kept.
 std::vector<std::string> SplitLines(const std::string& text);

@@ -1,9 +1,17 @@
 // The main window over a real directory: its template, the first scan, the delayed refresh, the
 // lists, the commands that reach the logic, stamping and the question at close.
+#include "OwnerDrawnTestSupport.h"
 #include "WindowTestSupport.h"
+#include "tests/support/FakeXdgUtils.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
 #include "window/DialogUnits.h"
+#include "window/InputDlg.h"
+#include "window/ModuleImages.h"
+#include "window/PropDlg.h"
+#include "window/QtInputDialog.h"
+#include "window/ThreeStateBox.h"
 #include "window/RefreshTimer.h"
 #include "window/StatusFields.h"
 #include "window/TDrawDirLB.h"
@@ -13,11 +21,18 @@
 #include "window/TVxComboBox.h"
 #include "window/ZarvoFrame.h"
 #include "window/ZarvoMain.h"
+#include "window/QtCopyDialog.h"
 #include "platform/DosDrives.h"
+#include "platform/DosFileOps.h"
+#include "platform/FaultSeam.h"
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstdlib>
@@ -51,6 +66,9 @@ namespace {
         test::FakeMessageBoxes boxes;
         ScriptedDialogs dialogs;
         test::FakeClock clock;
+        test::FakeInputDialog input;
+        QtInputDialog windowsInput { nullptr };
+        InputDialog* inputHost = &input;
         ZarvoMain* main = nullptr;
         std::unique_ptr<ZarvoFrame> frame;
         int scans = 0;
@@ -70,11 +88,18 @@ namespace {
 
         void Open()
         {
-            main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock });
+            main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock, *inputHost });
             QObject::connect(main, &ZarvoMain::scanFinished, [this] { ++scans; });
             frame = std::make_unique<ZarvoFrame>(test::BuiltModule(), ZARVO_HELP, main);
             main->SetupWindow(*frame);
             frame->show();
+        }
+
+        // The file commands ask through dialog 2005 itself, as in the program.
+        void OpenWithTheWindowsInputDialog()
+        {
+            inputHost = &windowsInput;
+            Open();
         }
 
         // Waits for the scan under way and a while longer, so that a second one would be seen.
@@ -110,6 +135,55 @@ namespace {
             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
         }
+
+        // Selects the lines as a user does: a click, then Ctrl+clicks.
+        void SelectLines(std::initializer_list<int> lines)
+        {
+            TDrawLB& list = main->FileList();
+            bool first = true;
+            for (int line : lines) {
+                const QPoint at = list.visualRect(list.model()->index(line, 0)).center();
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, first ? Qt::NoModifier : Qt::ControlModifier, at);
+                first = false;
+            }
+        }
+
+        // Chooses the command as the menu sends it and waits until every dialog it opens is
+        // answered and closed.
+        void RunAnswered(const std::function<void()>& choose, test::ModalAnswers& answers)
+        {
+            choose();
+            EXPECT_TRUE(test::ProcessEventsUntil(
+                [&] { return answers.AllAnswered() && QApplication::activeModalWidget() == nullptr; }));
+            EXPECT_EQ(answers.Unexpected(), 0);
+        }
+        void FromTheMenu(int id, test::ModalAnswers& answers)
+        {
+            RunAnswered([&] { frame->Action(id)->trigger(); }, answers);
+        }
+        void FromTheContextMenu(int id, test::ModalAnswers& answers)
+        {
+            RunAnswered([&] {
+                const std::unique_ptr<QMenu> menu = main->FileList().ContextMenu();
+                for (QAction* action : menu->actions())
+                    if (action->data().toInt() == id)
+                        action->trigger();
+            }, answers);
+        }
+
+        static QString Shown(const QDialog& dialog, int id)
+        {
+            QWidget* control = static_cast<const TemplateDialog&>(dialog).Control(id);
+            if (auto* edit = qobject_cast<QLineEdit*>(control))
+                return edit->text();
+            return control ? control->property("text").toString() : QString("(no control %1)").arg(id);
+        }
+        static void Press(QDialog& dialog, int id)
+        {
+            QTest::mouseClick(static_cast<TemplateDialog&>(dialog).Control(id), Qt::LeftButton);
+        }
+
+        bool Exists(const char* name) const { return std::filesystem::exists(dir.HostPath(name)); }
 
         SystemColours colours = ReadSystemColours(QApplication::palette());
     };
@@ -149,7 +223,10 @@ namespace {
             QWidget* control = main->Control(row.id);
             ASSERT_NE(control, nullptr);
             EXPECT_STREQ(control->metaObject()->className(), row.kind);
-            EXPECT_EQ(control->geometry(), DialogUnitRect(metrics, row.units.x(), row.units.y(), row.units.width(), row.units.height()));
+            QRect expected = DialogUnitRect(metrics, row.units.x(), row.units.y(), row.units.width(), row.units.height());
+            if (row.id == 131)
+                expected.setSize({ 24, 20 }); // the clock button: one cell of its picture, whole
+            EXPECT_EQ(control->geometry(), expected);
             if (*row.name)
                 EXPECT_EQ(control->accessibleName().toStdString(), row.name);
             if (row.text && *row.text)
@@ -298,9 +375,9 @@ namespace {
         EXPECT_TRUE(frame->Action(1024)->isChecked());
         EXPECT_EQ(Field(StatusField::Totals), "Working...");
         SettleScans(2);
-        // The file operations wait for their dialogs.
+        // Every file command works once a scan has listed the directory.
         for (int id : { 1033, 1034, 1035, 1036, 1037 })
-            EXPECT_FALSE(frame->Action(id)->isEnabled()) << id;
+            EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
     }
 
     TEST_F(MainWindowTest, SelectionStatusFollowsTheUsersSelection)
@@ -361,6 +438,41 @@ namespace {
         SettleScans(4);
         EXPECT_EQ(main->Settings().SettingsChanged, 0);
         EXPECT_EQ(Field(StatusField::Totals), "Total 1 File ( 10 Bytes )");
+    }
+
+    // The user's edits and choices notify; the program's own changes to the same controls (a
+    // settings load, the drive list filled) do not.
+    TEST_F(MainWindowTest, OnlyTheUsersChangesToTheControlsNotify)
+    {
+        // A second drive change at set-up would fail and say so.
+        InjectFault(DosCall::SetDrive, DosError::InvalidDrive, 1);
+        Open();
+        SettleScans(1);
+        ASSERT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
+
+        TDrawDrvCB& drives = main->DriveList();
+        QLineEdit& pattern = *main->TypeList().lineEdit();
+        drives.setCurrentIndex(0);
+        pattern.setText("*.c");
+        Edit(125).setText("07");
+        Edit(127).setText("1999");
+        EXPECT_EQ(main->CurDir(), "d:");
+        EXPECT_EQ(main->Catalog().PatternList, "*.*");
+        EXPECT_EQ(main->Settings().SettingsChanged, 0);
+        EXPECT_FALSE(main->Refresh().Pending());
+
+        // The user's choice of C: is the second drive change: it fails, is said, and D: stays.
+        drives.setCurrentIndex(1);
+        drives.setFocus();
+        QTest::keyClick(&drives, Qt::Key_Up);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_NE(boxes.shown.back().text.find("C:"), std::string::npos) << boxes.shown.back().text;
+        EXPECT_EQ(drives.GetSelIndex(), 1);
+        EXPECT_EQ(main->CurDir(), "d:");
+        EXPECT_EQ(main->Settings().SettingsChanged, 0);
+
+        TypeInto(Edit(126), "9");
+        EXPECT_EQ(main->Settings().SettingsChanged, 1);
     }
 
     TEST_F(MainWindowTest, PickingAFileTypeCopiesItAndRescans)
@@ -523,6 +635,61 @@ namespace {
         EXPECT_EQ(list.Level(2), 1);
     }
 
+    // 74 characters and more: nothing cuts the path; only the caption is abbreviated.
+    TEST_F(MainWindowTest, ACurrentDirectoryLongerThan65CharactersWorksAndItsCaptionIsAbbreviated)
+    {
+        const std::string nested = "aaaaaaaa/bbbbbbbb/cccccccc/dddddddd/eeeeeeee/ffffffff/gggggggg/hhhhhhhh";
+        std::filesystem::create_directories(dir.HostPath(nested + "/iiiiiiii"));
+        ASSERT_TRUE(ChangeDirectoryToHost(dir.HostPath(nested)).ok());
+        test::WriteHostFile(dir.HostPath(nested + "/NOTES.TXT"), "0123456789");
+        Open();
+        SettleScans(1);
+        const std::string curDir = "d:\\aaaaaaaa\\bbbbbbbb\\cccccccc\\dddddddd\\eeeeeeee\\ffffffff\\gggggggg\\hhhhhhhh";
+        ASSERT_EQ(curDir.size(), 74u);
+        EXPECT_EQ(main->CurDir(), curDir);
+        EXPECT_EQ(Field(StatusField::Directory), "d:\\... \\gggggggg\\hhhhhhhh");
+        EXPECT_EQ(main->DirList().GetCount(), 10);
+        EXPECT_EQ(main->CurDirIndex(), 8);
+        EXPECT_EQ(main->DirList().GetString(9), "iiiiiiii");
+        EXPECT_EQ(Field(StatusField::Totals), "Total 1 File ( 10 Bytes )");
+
+        // The backup records the whole path and restores from it.
+        frame->Dispatch(1031);
+        EXPECT_NE(boxes.shown.back().text.find("saved in zarvo.log"), std::string::npos) << boxes.shown.back().text;
+        EXPECT_NE(test::ReadHostFile(dir.HostPath(nested + "/zarvo.log")).find(curDir), std::string::npos);
+        SettleScans(2);
+        const size_t before = boxes.shown.size();
+        frame->Dispatch(1032);
+        EXPECT_EQ(boxes.shown.size(), before) << boxes.shown.back().text;
+        SettleScans(3);
+
+        TDrawDirLB& list = main->DirList();
+        DoubleClick(list, list.visualRect(list.model()->index(9, 0)).center());
+        SettleScans(4);
+        EXPECT_EQ(main->CurDir(), curDir + "\\iiiiiiii");
+        EXPECT_EQ(Field(StatusField::Directory), "d:\\... \\hhhhhhhh\\iiiiiiii");
+        DoubleClick(list, list.visualRect(list.model()->index(1, 0)).center());
+        SettleScans(5);
+        EXPECT_EQ(main->CurDir(), "d:\\aaaaaaaa");
+        EXPECT_EQ(Field(StatusField::Directory), "d:\\aaaaaaaa");
+    }
+
+    // The indentation goes with each item, however many there are.
+    TEST_F(MainWindowTest, EverySubdirectoryOfALongListIsIndentedBelowTheCurrentOne)
+    {
+        dir.MakeDirectory("sub");
+        for (int i = 0; i < 300; ++i)
+            dir.MakeDirectory("sub/d" + std::to_string(1000 + i));
+        ASSERT_TRUE(ChangeDirectoryToHost(dir.HostPath("sub")).ok());
+        Open();
+        TDrawDirLB& list = main->DirList();
+        ASSERT_EQ(list.GetCount(), 302);
+        EXPECT_EQ(list.GetString(301), "d1299");
+        for (int index : { 2, 254, 255, 256, 301 })
+            EXPECT_EQ(list.Level(index), 2) << index;
+        SettleScans(1);
+    }
+
     TEST_F(MainWindowTest, ADirectoryThatCannotBeEnteredLeavesEverythingAndEndsTheWorkingState)
     {
         dir.MakeDirectory("gone");
@@ -570,6 +737,27 @@ namespace {
         EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor);
     }
 
+    TEST_F(MainWindowTest, DoubleClickOrViewFileOpensTheFileAndATypeWithoutAProgramIsSaid)
+    {
+        test::FakeXdgUtils xdg;
+        dir.MakeFile("Holiday Photo 2024.jpg", 10);
+        dir.MakeFile("PLAN.ZVS", 10);
+        Open();
+        SettleScans(1);
+        TDrawLB& list = main->FileList();
+        ASSERT_EQ(list.GetString(0).substr(0, 12), "hcrv1i~l.jpg");
+        DoubleClick(list, list.visualRect(list.model()->index(0, 0)).center());
+        EXPECT_EQ(xdg.WaitForOpen(), (std::vector<test::FakeXdgUtils::Call> { { dir.HostPath("Holiday Photo 2024.jpg") } }));
+
+        xdg.Answer("application/x-zarvo", "");
+        const size_t before = boxes.shown.size();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(1, 0)).center());
+        list.SendCommand(1102); // View File
+        ASSERT_EQ(boxes.shown.size(), before + 1);
+        EXPECT_EQ(boxes.shown.back().text, "No program is associated with plan.zvs.");
+        EXPECT_EQ(xdg.Calls("xdg-open").size(), 1u);
+    }
+
     TEST_F(MainWindowTest, ClosingWithUnsavedSettingsAsksAndCancelKeepsTheWindow)
     {
         Open();
@@ -591,6 +779,344 @@ namespace {
         EXPECT_TRUE(frame->close());
         EXPECT_FALSE(frame->isVisible());
         EXPECT_TRUE(std::filesystem::exists(dir.ConfigPath() + "/zarvo/ZARVO.DAT")); // the defaults, on the way out
+    }
+
+    struct FileCommandCase {
+        const char* name;
+        int id;
+        bool fromContextMenu;
+        const char* caption;
+        bool sourcesKept;
+    };
+
+    class FileCommandTest : public MainWindowTest, public testing::WithParamInterface<FileCommandCase> {
+    protected:
+        // The command runs whole within the event that brings it.
+        void Choose(int id, bool fromContextMenu)
+        {
+            std::unique_ptr<QMenu> menu = fromContextMenu ? main->FileList().ContextMenu() : nullptr;
+            for (QAction* action : fromContextMenu ? menu->actions() : QList<QAction*> { frame->Action(id) })
+                if (action->data().toInt() == id || !fromContextMenu)
+                    action->trigger();
+            ASSERT_TRUE(test::ProcessEventsUntil([&] { return !input.asked.empty(); }));
+        }
+    };
+
+    TEST_P(FileCommandTest, CopiesWithTheirDatesIntoTheTypedDirectoryAndRefreshes)
+    {
+        const FileCommandCase& c = GetParam();
+        const DosDateTime made { PackDosTime(10, 20, 30), PackDosDate(1996, 7, 4) };
+        dir.MakeFile("a.txt", 10, made);
+        dir.MakeFile("b.txt", 2000, made);
+        dir.MakeDirectory("out");
+        Open();
+        SettleScans(1);
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        input.answers = { "out" };
+        Choose(c.id, c.fromContextMenu);
+        ASSERT_EQ(input.asked.size(), 1u);
+        EXPECT_EQ(input.asked[0].caption, c.caption);
+        EXPECT_EQ(input.asked[0].oldText, "a.txt b.txt");
+        for (const char* name : { "a.txt", "b.txt" }) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(std::filesystem::file_size(dir.HostPath(std::string("out/") + name)),
+                std::string(name) == "a.txt" ? 10u : 2000u);
+            EXPECT_EQ(dir.ModifiedSeconds(std::string("out/") + name), 836475630); // 1996-07-04 10:20:30 UTC
+            EXPECT_EQ(std::filesystem::exists(dir.HostPath(name)), c.sourcesKept);
+        }
+        EXPECT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
+        EXPECT_EQ(Field(StatusField::Totals), "Working...");
+        SettleScans(2);
+        EXPECT_EQ(main->FileList().LineCount(), c.sourcesKept ? 2 : 0);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(EntriesCommands, FileCommandTest,
+        testing::Values(FileCommandCase { "CopyFromTheMenu", 1034, false, "Copy", true },
+            FileCommandCase { "MoveFromTheMenu", 1033, false, "Move", false },
+            FileCommandCase { "MoveFromTheFileListsMenu", 1033, true, "Move", false }),
+        [](const auto& info) { return std::string(info.param.name); });
+
+    // Cancel pressed while a large file is being moved: the run stops within the file and leaves
+    // no part of it at the destination; the copy made before stays, and no source is deleted.
+    TEST_F(MainWindowTest, CancelWithinALargeMoveLeavesNoPartialFileAndEverySource)
+    {
+        constexpr int64_t Size = int64_t(1) << 30; // sparse
+        dir.MakeFile("a.txt", 10);
+        dir.MakeFile("big.bin", Size);
+        const int64_t madeAt = dir.ModifiedSeconds("big.bin");
+        dir.MakeDirectory("out");
+        Open();
+        SettleScans(1);
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        input.answers = { "out" };
+
+        QtCopyDialog* seen = nullptr;
+        QPoint seenAt;
+        QString state;
+        uintmax_t writtenAtCancel = 0;
+        QString unexpectedBox;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                unexpectedBox = box->text();
+                box->reject();
+                return;
+            }
+            auto* dialog = qobject_cast<QtCopyDialog*>(modal);
+            std::error_code error;
+            const uintmax_t written = std::filesystem::file_size(dir.HostPath("out/big.bin"), error);
+            if (!dialog || seen || error || written == 0)
+                return;
+            seen = dialog;
+            seenAt = dialog->pos();
+            state = dialog->Field(CopyField::State).text();
+            writtenAtCancel = written;
+            test::SaveScreenshot(*dialog, "copy-dialog-mid-copy");
+            QTest::mouseClick(&dialog->CancelButton(), Qt::LeftButton);
+        });
+        watch.start();
+        frame->Action(1033)->trigger();
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return !input.asked.empty(); }, 60000));
+        watch.stop();
+
+        ASSERT_NE(seen, nullptr);
+        EXPECT_EQ(unexpectedBox, "");
+        EXPECT_EQ(state, "Moving...");
+        EXPECT_LT(writtenAtCancel, static_cast<uintmax_t>(Size));
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.HostPath("out")))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string> { "a.txt" });
+        EXPECT_EQ(std::filesystem::file_size(dir.HostPath("out/a.txt")), 10u);
+        EXPECT_TRUE(std::filesystem::exists(dir.HostPath("a.txt")));
+        EXPECT_EQ(std::filesystem::file_size(dir.HostPath("big.bin")), static_cast<uintmax_t>(Size));
+        EXPECT_EQ(dir.ModifiedSeconds("big.bin"), madeAt);
+        // The template's place, from the main window's top left corner.
+        const QRect offset = DialogUnitRect(QFontMetrics(main->DialogUnitsFont()), 65, 79, 0, 0);
+        EXPECT_EQ(seenAt, main->mapToGlobal(offset.topLeft()));
+        EXPECT_EQ(Field(StatusField::Totals), "Working...");
+    }
+
+    // The runs of ink across a band of an item, apart where `gap` columns or more stand blank:
+    // for each run, its columns' counts of ink.
+    std::vector<std::vector<int>> InkRuns(const QImage& shown, QRect band, QColor background, int gap)
+    {
+        std::vector<std::vector<int>> runs;
+        int blanks = gap;
+        for (int x = band.left(); x <= band.right(); ++x) {
+            int ink = 0;
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                ink += QColor(shown.pixel(x, y)) != background;
+            if (ink == 0) {
+                ++blanks;
+                continue;
+            }
+            if (blanks >= gap)
+                runs.emplace_back();
+            else
+                runs.back().insert(runs.back().end(), static_cast<size_t>(blanks), 0);
+            runs.back().push_back(ink);
+            blanks = 0;
+        }
+        return runs;
+    }
+
+    // The window's own controls in its own fonts: the widest line of the file list, the clock
+    // button's picture and the drive's letter, each shown whole.
+    TEST_F(MainWindowTest, TheOwnerDrawnControlsShowTheirTextsAndPicturesWhole)
+    {
+        dir.MakeFile("BIG.DAT", 1'234'567'890, { 0, PackDosDate(1996, 7, 4) }, AttrReadOnly | AttrHidden | AttrSystem | AttrArchive);
+        Open();
+        SettleScans(1);
+        frame->Dispatch(1025); // View All Files: the hidden and system file too
+        SettleScans(2);
+        Edit(125).setFocus();
+        TDrawLB& list = main->FileList();
+        ASSERT_EQ(list.LineCount(), 1);
+        ASSERT_EQ(list.GetString(0), "big.dat 1234567890 07/04/96    12:00:00 am    rhsa");
+        const auto inkOfTheLine = [&] {
+            const QImage shown = list.viewport()->grab().toImage();
+            const QRect item = list.visualItemRect(list.item(0));
+            // Right of the picture, inside any focus rectangle.
+            return InkRuns(shown, QRect(QPoint(item.left() + 15, item.top() + 1), QPoint(item.right() - 1, item.bottom() - 1)),
+                colours.window, 8);
+        };
+        const auto inTheWindow = inkOfTheLine();
+        test::SaveScreenshot(*list.viewport(), "file-list-widest-line");
+        list.resize(400, list.height()); // as wide as the columns were laid out for
+        const auto laidOut = inkOfTheLine();
+        ASSERT_GE(laidOut.size(), 4u); // the name; the size and the date; the time; the attributes
+        EXPECT_EQ(inTheWindow, laidOut);
+
+        auto& clockButton = *qobject_cast<TVxButton*>(main->Control(131));
+        ASSERT_EQ(clockButton.size(), QSize(24, 20));
+        const QImage gmtime = ModulePicture(test::BuiltModule(), "GMTime");
+        const QRect released(main->StampTimeOf().StampPM != 0 ? 24 : 0, 20, 24, 20); // rows from the top
+        EXPECT_EQ(test::CellMismatches(clockButton.grab().toImage(), { 0, 0 }, gmtime, released, std::nullopt), 0);
+
+        TDrawDrvCB& drives = main->DriveList();
+        QStyleOptionComboBox option;
+        option.initFrom(&drives);
+        const QRect field = drives.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &drives);
+        const QImage shownDrive = drives.grab().toImage();
+        int inkTop = field.bottom(), inkBottom = field.top();
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            for (int x = field.left() + 26; x < field.right() - 2; ++x)
+                if (QColor(shownDrive.pixel(x, y)) != colours.window) {
+                    inkTop = std::min(inkTop, y);
+                    inkBottom = std::max(inkBottom, y);
+                }
+        ASSERT_LT(inkTop, inkBottom);
+        // As much room above the letter as below it.
+        EXPECT_NEAR(inkTop - field.top(), field.bottom() - inkBottom, 2) << inkTop << ".." << inkBottom << " in " << field.top()
+                                                                         << ".." << field.bottom();
+    }
+
+    TEST_F(MainWindowTest, DeleteFromTheMenuAsksThenDeletesTheSelectedFilesAndRefreshes)
+    {
+        dir.MakeFile("A.TXT", 10);
+        dir.MakeFile("B.TXT", 10);
+        dir.MakeFile("C.TXT", 10, { 0, PackDosDate(1996, 7, 4) }, AttrReadOnly);
+        dir.MakeFile("KEEP.TXT", 10);
+        OpenWithTheWindowsInputDialog();
+        SettleScans(1);
+        SelectLines({ 0, 1, 2 });
+        {
+            // Cancel: nothing changes and no refresh follows.
+            test::ModalAnswers cancel({ [](QDialog& dialog) { Press(dialog, 2); } });
+            FromTheMenu(1035, cancel);
+        }
+        EXPECT_TRUE(Exists("A.TXT") && Exists("B.TXT") && Exists("C.TXT"));
+        EXPECT_EQ(Field(StatusField::Totals), "Total 4 Files ( 40 Bytes )");
+        SettleScans(1);
+
+        main->Status().SetFieldText(StatusField::FreeSpace, "before");
+        std::vector<std::string> seen;
+        test::ModalAnswers ok({ [&](QDialog& dialog) {
+            for (int id : { 510, 511, 514, 512, 515 })
+                seen.push_back(Shown(dialog, id).toStdString());
+            seen.push_back(dialog.windowTitle().toStdString());
+            Press(dialog, 1);
+        } });
+        FromTheMenu(1035, ok);
+        EXPECT_EQ(seen, (std::vector<std::string> { "Current Directory:  d:", "Selected:", "a.txt b.txt c.txt", " ",
+                            "Are you sure you want to delete the selected files?", "Delete" }));
+        EXPECT_FALSE(Exists("A.TXT") || Exists("B.TXT") || Exists("C.TXT"));
+        EXPECT_TRUE(Exists("KEEP.TXT"));
+        EXPECT_EQ(Field(StatusField::Totals), "Working...");
+        EXPECT_EQ(Field(StatusField::FreeSpace).rfind("D: ", 0), 0u);
+        SettleScans(2);
+        ASSERT_EQ(main->FileList().LineCount(), 1);
+        EXPECT_EQ(main->FileList().GetString(0).rfind("keep.txt", 0), 0u);
+        EXPECT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
+    }
+
+    TEST_F(MainWindowTest, RenameFromTheMenuAsksForEachEntryInTurnAndLowerCasesTheName)
+    {
+        dir.MakeFile("A.TXT", 10);
+        dir.MakeFile("B.TXT", 10);
+        OpenWithTheWindowsInputDialog();
+        SettleScans(1);
+        SelectLines({ 0, 1 });
+        std::vector<std::string> seen;
+        const auto look = [&](QDialog& dialog) {
+            for (int id : { 511, 514, 512, 513 })
+                seen.push_back(Shown(dialog, id).toStdString());
+            seen.push_back(dialog.windowTitle().toStdString());
+        };
+        test::ModalAnswers answers({
+            [&](QDialog& dialog) {
+                look(dialog);
+                QLineEdit& field = static_cast<InputDlg&>(dialog).Field();
+                QTest::keyClicks(&field, "FIRST.TXTXYZQ");
+                EXPECT_EQ(field.text(), "FIRST.TXTXYZ"); // 12 characters and no more
+                for (int i = 0; i < 3; ++i)
+                    QTest::keyClick(&field, Qt::Key_Backspace);
+                QTest::keyClick(&field, Qt::Key_Return);
+            },
+            [&](QDialog& dialog) {
+                look(dialog);
+                Press(dialog, 2);
+            },
+        });
+        FromTheMenu(1036, answers);
+        EXPECT_EQ(seen, (std::vector<std::string> { "Old Name:", "a.txt", "New Name:", "", "Rename", "Old Name:", "b.txt",
+                            "New Name:", "", "Rename" }));
+        EXPECT_TRUE(Exists("first.txt"));
+        EXPECT_FALSE(Exists("A.TXT"));
+        EXPECT_TRUE(Exists("B.TXT"));
+        SettleScans(2);
+        ASSERT_EQ(main->FileList().LineCount(), 2);
+        EXPECT_EQ(main->FileList().GetString(1).rfind("first.txt", 0), 0u) << main->FileList().GetString(1);
+    }
+
+    TEST_F(MainWindowTest, PropertiesFromTheMenuWritesWhatTheBoxesShowToEverySelectedFile)
+    {
+        dir.MakeFile("ONE.TXT", 100, { 0, PackDosDate(1996, 7, 4) }, AttrArchive);
+        dir.MakeFile("TWO.TXT", 200, { 0, PackDosDate(1996, 7, 4) }, AttrHidden);
+        dir.MakeFile("THREE.TXT", 300, { 0, PackDosDate(1996, 7, 4) }, AttrReadOnly);
+        OpenWithTheWindowsInputDialog();
+        SettleScans(1);
+        frame->Dispatch(1025); // View All Files: the hidden one too
+        SettleScans(2);
+        ASSERT_EQ(main->FileList().LineCount(), 3);
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        std::vector<std::string> seen;
+        test::ModalAnswers answers({ [&](QDialog& dialog) {
+            auto& properties = static_cast<PropDlg&>(dialog);
+            for (int id : { 401, 402, 403 })
+                seen.push_back(Shown(dialog, id).toStdString());
+            seen.push_back(dialog.windowTitle().toStdString());
+            ThreeStateBox& hidden = properties.Box(AttributeBox::Hidden);
+            EXPECT_EQ(hidden.checkState(), Qt::PartiallyChecked);
+            QTest::mouseClick(&hidden, Qt::LeftButton, {}, QPoint(6, hidden.height() / 2));
+            EXPECT_EQ(hidden.checkState(), Qt::Unchecked);
+            ThreeStateBox& system = properties.Box(AttributeBox::System);
+            QTest::mouseClick(&system, Qt::LeftButton, {}, QPoint(6, system.height() / 2));
+            EXPECT_EQ(system.checkState(), Qt::Checked);
+            test::SaveScreenshot(dialog, "properties-over-main-window");
+            Press(dialog, 1);
+        } });
+        FromTheMenu(1037, answers);
+        EXPECT_EQ(seen, (std::vector<std::string> { "3 Files", "d:", "600 Bytes", "File Properties" }));
+        // Read-only and archive were mixed, and mixed counts as set.
+        for (const char* name : { "one.txt", "two.txt", "three.txt" })
+            EXPECT_EQ(GetFileAttributes(name).value(), AttrReadOnly | AttrSystem | AttrArchive) << name;
+        SettleScans(3);
+        for (int line = 0; line < 3; ++line)
+            EXPECT_NE(main->FileList().GetString(line).find(" rsa"), std::string::npos) << main->FileList().GetString(line);
+    }
+
+    // The context menu's file commands are the Entries menu's own: each opens its dialog over the
+    // selection, and Delete... deletes.
+    TEST_F(MainWindowTest, TheContextMenusFileCommandsRunTheirCommands)
+    {
+        dir.MakeFile("A.TXT", 10);
+        dir.MakeFile("B.TXT", 10);
+        OpenWithTheWindowsInputDialog();
+        SettleScans(1);
+        SelectLines({ 1 });
+        std::vector<std::string> captions;
+        for (int id : { 1035, 1036, 1037 }) {
+            test::ModalAnswers cancel({ [&](QDialog& dialog) {
+                captions.push_back(dialog.windowTitle().toStdString());
+                Press(dialog, 2);
+            } });
+            FromTheContextMenu(id, cancel);
+        }
+        EXPECT_EQ(captions, (std::vector<std::string> { "Delete", "Rename", "File Properties" }));
+        EXPECT_TRUE(Exists("A.TXT") && Exists("B.TXT"));
+        SettleScans(2); // Rename refreshes even when cancelled, and the new list has no selection
+
+        SelectLines({ 1 });
+        test::ModalAnswers ok({ [](QDialog& dialog) { Press(dialog, 1); } });
+        FromTheContextMenu(1035, ok);
+        EXPECT_TRUE(Exists("A.TXT"));
+        EXPECT_FALSE(Exists("B.TXT"));
+        SettleScans(3);
+        EXPECT_EQ(main->FileList().LineCount(), 1);
     }
 
     TEST_F(MainWindowTest, ScreenshotOfTheMainWindowOnARealDirectory)
@@ -628,8 +1154,9 @@ namespace {
         class NoDialogs final : public SettingsDialogs {
             std::optional<std::string> RunFileDialog(const FileDialogRequest&) override { return std::nullopt; }
         } dialogs;
+        test::FakeInputDialog input;
         const SystemColours colours = ReadSystemColours(QApplication::palette());
-        auto* main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock });
+        auto* main = new ZarvoMain(test::BuiltModule(), colours, { boxes, dialogs, clock, input });
         int scans = 0;
         QObject::connect(main, &ZarvoMain::scanFinished, [&] { ++scans; });
         ZarvoFrame frame(test::BuiltModule(), ZARVO_HELP, main);

@@ -57,6 +57,43 @@ namespace {
         EXPECT_EQ(plain.selection, ItemSelection::NotSelected);
     }
 
+    // With the font's widths (5 pixels a character here, the widest rest 31 characters): the
+    // columns as laid out where the rest fits, the rest moved left until it ends inside the item
+    // where it does not, and the size, right aligned before it, reaching left as far as it needs.
+    struct ColumnCase {
+        const char* name;
+        int width;
+        const char* line;
+        ItemBox size;
+        ItemBox rest;
+    };
+
+    class FileListColumnsTest : public testing::TestWithParam<ColumnCase> { };
+
+    TEST_P(FileListColumnsTest, TheWidestRestEndsInsideTheItemAndNoSizeIsCut)
+    {
+        const ColumnCase& c = GetParam();
+        const auto fiveEach = [](std::string_view text) { return 5 * static_cast<int>(text.size()); };
+        const OwnerDrawnItem item = FileListItem(c.line, ItemSelection::NotSelected, { c.width, 16 }, fiveEach);
+        ASSERT_EQ(item.texts.size(), 3u);
+        EXPECT_EQ(item.texts[0].box, (ItemBox { 17, 1, c.width - 2, 16 }));
+        EXPECT_EQ(item.texts[1].box, c.size);
+        EXPECT_EQ(item.texts[2].box, c.rest);
+        EXPECT_LE(item.texts[2].box.left + 5 * 31, c.width - 2);
+        EXPECT_GE(item.texts[1].box.right - item.texts[1].box.left, fiveEach(item.texts[1].text));
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Widths, FileListColumnsTest,
+        testing::Values(ColumnCase { "RoomForAll", 400, "zarvo.exe 12,345 07/04/96    11:45:30 pm    a",
+                            { 106, 1, 200, 16 }, { 196, 1, 398, 16 } },
+            ColumnCase { "JustRoom", 353, "zarvo.exe 12,345 07/04/96    11:45:30 pm    a", { 106, 1, 192, 16 },
+                { 196, 1, 351, 16 } },
+            ColumnCase { "RestMovedLeft", 324, "big.dat 1234567890 07/04/96    11:45:30 pm    rhsa", { 106, 1, 163, 16 },
+                { 167, 1, 322, 16 } },
+            ColumnCase { "SizeReachesLeft", 300, "big.dat 123456789012 07/04/96    11:45:30 pm    rhsa",
+                { 79, 1, 139, 16 }, { 143, 1, 298, 16 } }),
+        [](const auto& info) { return std::string(info.param.name); });
+
     TEST(DriveListItemTest, TheLetterChoosesTheCell)
     {
         const struct {
@@ -69,7 +106,7 @@ namespace {
             const OwnerDrawnItem item = DriveListItem(c.text, ItemSelection::NotSelected, { 120, 18 });
             EXPECT_EQ(item.cell, (PictureCell { "CommDlg", c.cellX, 0, { 4, 1, 22, 18 } }));
             ASSERT_EQ(item.texts.size(), 1u);
-            EXPECT_EQ(item.texts[0], (ItemText { c.text, { 26, 1, 118, 18 }, TextAlignment::Left }));
+            EXPECT_EQ(item.texts[0], (ItemText { c.text, { 26, 1, 118, 18 }, TextAlignment::Left, TextRows::Centred }));
         }
     }
 

@@ -1,5 +1,6 @@
 // The two programs as a user starts them: zarvo without a command, zarvo-window without its
 // module, and both installed with cmake --install.
+#include "settings/SettingsFormat.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
 #include <filesystem>
@@ -104,6 +105,19 @@ namespace {
         EXPECT_EQ(damaged.status, 1);
         EXPECT_EQ(damaged.err.rfind("zarvo-window: ", 0), 0u) << damaged.err;
         EXPECT_NE(damaged.err, missing.err);
+    }
+
+    // What the start-up benchmark times the window to.
+    TEST_F(ProgramsTest, ToldToReportTheFirstScanTheWindowSaysSoOnceTheListIsFilledAndEnds)
+    {
+        // Defaults to start from, so that no box waits for an answer.
+        fs::create_directories(dir.ConfigPath() + "/zarvo");
+        test::WriteHostFile(dir.ConfigPath() + "/zarvo/ZARVO.DAT",
+            FormatSettingsFile({ .PatternList = "*.*" }, "Do Not Change These Settings!"));
+        const test::EnvironmentChange told { {}, { { "QT_QPA_PLATFORM", "offscreen" }, { "ZARVO_REPORT_FIRST_SCAN", "1" } } };
+        const test::ProgramRun run = test::RunProgram("/usr/bin/timeout", { "20", ZARVO_WINDOW_BINARY }, dir.Path(), scratch, told);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "zarvo-window: file list filled, 2 lines\n");
     }
 
     // zarvo starts as fast as the tools beside it: the toolkit is the window's alone.

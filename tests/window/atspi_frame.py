@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # The frame as assistive technology reads and works it over AT-SPI: the first start's word on the
 # missing defaults file, the menu's items with their states, the first scan listing a file and
-# S T A M P stamping it, "About..." opening the About box with the system summary, "Ok" closing it, and
-# "Exit" ending the program. Runs under its own Xvfb; exit 77 when the accessibility bus cannot
+# S T A M P stamping it, the file commands' dialogs opened over it with their controls and cancelled,
+# "About..." opening the About box with the system summary, "Ok" closing it, and "Exit" ending the
+# program. Runs under its own Xvfb; exit 77 when the accessibility bus cannot
 # be reached.
 import os
 import subprocess
@@ -17,14 +18,13 @@ except ImportError as error:
     print(f"skipped: pyatspi cannot be imported ({error})")
     sys.exit(77)
 
-# The file operations wait for their dialogs.
 EXPECTED_MENU = [
     ("File", [("Load...", True), ("Save", True), ("Save As...", True), None, ("Revert", True), None,
               ("Exit     Alt+F4", True)]),
     ("View", [("Sort by Name", True), ("Sort by Type", True), ("Sort by Size", True), ("Sort by Date", True), None,
               ("View All Files", True)]),
-    ("Entries", [("BackUp Entries", True), ("Restore Entries", True), None, ("Copy...", False), ("Move...", False),
-                 ("Delete...", False), ("Rename...", False), None, ("Properties...", False)]),
+    ("Entries", [("BackUp Entries", True), ("Restore Entries", True), None, ("Copy...", True), ("Move...", True),
+                 ("Delete...", True), ("Rename...", True), None, ("Properties...", True)]),
     ("Help", [("Index...", True), ("Search for Help...", True), None, ("About...", True)]),
 ]
 
@@ -104,6 +104,41 @@ def check_scan_and_stamp(frame, listed, old_time):
     check(stamped, f"S T A M P gives the selected file the system time: {os.stat(listed).st_mtime} (was {old_time})")
 
 
+# Each command's dialog, with a control a user needs to find in it; Cancel closes it. Rename
+# comes last: its Cancel refreshes the list, which takes the selection away.
+FILE_DIALOGS = [
+    ("Delete...", "Delete", pyatspi.ROLE_LABEL, "Are you sure you want to delete the selected files?"),
+    ("Properties...", "File Properties", pyatspi.ROLE_CHECK_BOX, "Hidden"),
+    ("Rename...", "Rename", pyatspi.ROLE_TEXT, "New Name:"),
+]
+
+
+def check_file_dialogs(app, frame):
+    files = find_role(frame, pyatspi.ROLE_LIST, "Files")
+    if files is None:
+        return
+    # The stamp's rescan has refilled the list: the file is selected again.
+    time.sleep(0.5)
+    item = wait_for(lambda: next((child for child in children(files) if child.name.startswith("readme.txt ")), None))
+    if item is None:
+        return
+    if not item.getState().contains(pyatspi.STATE_SELECTED):
+        press(item)
+    check(wait_for(lambda: item.getState().contains(pyatspi.STATE_SELECTED)), "readme.txt is selected again")
+    for command, caption, role, name in FILE_DIALOGS:
+        press(item_named(frame, command))
+        dialog = wait_for(lambda: find_role(app, pyatspi.ROLE_DIALOG, caption))
+        check(dialog is not None, f"{command} opens the dialog {caption}")
+        if dialog is None:
+            continue
+        check(find_role(dialog, role, name) is not None, f"the {caption} dialog shows {name!r}")
+        cancel = find_role(dialog, pyatspi.ROLE_PUSH_BUTTON, "Cancel")
+        check(cancel is not None, f"the {caption} dialog has its Cancel button")
+        if cancel is not None:
+            press(cancel)
+            check(wait_for(lambda: find_role(app, pyatspi.ROLE_DIALOG, caption) is None), f"Cancel closes {caption}")
+
+
 def check_menu(frame):
     bar = find_role(frame, pyatspi.ROLE_MENU_BAR)
     check(bar is not None, "the frame has a menu bar")
@@ -172,6 +207,7 @@ def main():
             return 1
         check_menu(frame)
         check_scan_and_stamp(frame, listed, old_time)
+        check_file_dialogs(app, frame)
         # No window manager under this Xvfb: the frame stands where the program put it.
         extents = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         check((extents.x, extents.y, extents.width, extents.height) == (212, 174, 600, 420),

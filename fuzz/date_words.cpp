@@ -1,7 +1,8 @@
 // The stamp time's date and time words. The input picks a time zone, the six fields as typed
 // and the AM/PM flag, then a pair of raw words. Fields the check accepts pack into words that
-// hold exactly those values (the seconds halved); any words the host accepts name a moment that
-// reads back as the same words, in every zone, across daylight-saving changes.
+// hold exactly those values (the seconds halved). In every zone, across daylight-saving
+// changes, words the host accepts name the first moment that reads back as them, and words it
+// refuses name a calendar moment no local time reads as, or none at all.
 #include "FuzzSupport.h"
 #include "messages/Messages.h"
 #include "stamping/StampFields.h"
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <optional>
 
 using namespace zarvo;
 
@@ -30,14 +32,50 @@ void UseZone(const char* zone)
     current = zone;
 }
 
+// The words as a moment read in UTC; nullopt for words that name no calendar moment at all.
+std::optional<time_t> AsUtc(DosDateTime words)
+{
+    tm fields {};
+    fields.tm_year = 80 + (words.date >> 9);
+    fields.tm_mon = (words.date >> 5 & 0x0F) - 1;
+    fields.tm_mday = words.date & 0x1F;
+    fields.tm_hour = words.time >> 11;
+    fields.tm_min = words.time >> 5 & 0x3F;
+    fields.tm_sec = (words.time & 0x1F) * 2;
+    if (fields.tm_mon < 0 || fields.tm_mon > 11 || fields.tm_mday < 1 || fields.tm_mday > 31 || fields.tm_hour > 23
+        || fields.tm_min > 59 || fields.tm_sec > 58)
+        return std::nullopt;
+    const int month = fields.tm_mon;
+    const time_t moment = timegm(&fields);
+    return fields.tm_mon == month ? std::optional(moment) : std::nullopt; // 31 April moves on
+}
+
+// Every offset from UTC a zone has used, in steps of a quarter of an hour.
+bool SomeMomentReadsAs(DosDateTime words, time_t utc)
+{
+    for (int quarters = -14 * 4; quarters <= 14 * 4; ++quarters)
+        if (DosDateTimeFromHostTime(utc - quarters * 900) == words)
+            return true;
+    return false;
+}
+
+// Accepted words are the first moment that reads as them; refused ones have none.
 void CheckWordsReadBack(DosDateTime words, bool mustExistInUtc)
 {
+    const auto utc = AsUtc(words);
     const auto moment = HostTimeFromDosDateTime(words);
     if (!moment.ok()) {
         FUZZ_REQUIRE(!mustExistInUtc);
+        FUZZ_REQUIRE(!utc || !SomeMomentReadsAs(words, *utc));
         return;
     }
+    FUZZ_REQUIRE(utc.has_value());
     FUZZ_REQUIRE(DosDateTimeFromHostTime(moment.value()) == words);
+    // Every moment before 1980 reads as its first second.
+    if (words == DosDateTime { 0, PackDosDate(1980, 1, 1) })
+        return;
+    for (int halfHours = 1; halfHours <= 6; ++halfHours)
+        FUZZ_REQUIRE(!(DosDateTimeFromHostTime(moment.value() - halfHours * 1800) == words));
 }
 
 void CheckFields(FuzzedDataProvider& input, bool utc)

@@ -2,8 +2,10 @@
 // and the AM/PM flag, then a pair of raw words. Fields the check accepts pack into words that
 // hold exactly those values (the seconds halved). In every zone, across daylight-saving
 // changes, words the host accepts name the first moment that reads back as them, and words it
-// refuses name a calendar moment no local time reads as, or none at all.
+// refuses name a calendar moment no local time reads as, or none at all. The list shows any
+// words as the date format gives them.
 #include "FuzzSupport.h"
+#include "catalogue/Formatting.h"
 #include "messages/Messages.h"
 #include "stamping/StampFields.h"
 #include "stamping/StampRun.h"
@@ -105,6 +107,18 @@ void CheckFields(FuzzedDataProvider& input, bool utc)
     CheckWordsReadBack(words, utc);
 }
 
+// The list's date text, written by hand for speed, is the one the format gives.
+void CheckDateText(DosDateTime words)
+{
+    const int yearOffset = words.date >> 9;
+    const int hour = words.time >> 11;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%02d/%02d/%02d    %02d:%02d:%02d %s", words.date >> 5 & 0x0F,
+        words.date & 0x1F, yearOffset < 20 ? yearOffset + 80 : yearOffset - 20, hour == 0 ? 12 : hour > 12 ? hour - 12 : hour,
+        words.time >> 5 & 0x3F, (words.time & 0x1F) * 2, hour >= 12 ? "pm" : "am");
+    FUZZ_REQUIRE(FormatDosDateTime(words.date, words.time) == expected);
+}
+
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -115,5 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const DosDateTime raw { input.ConsumeIntegral<uint16_t>(), input.ConsumeIntegral<uint16_t>() };
     CheckFields(input, zone == 0);
     CheckWordsReadBack(raw, false);
+    CheckDateText(raw);
     return 0;
 }

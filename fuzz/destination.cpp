@@ -3,11 +3,13 @@
 // temp. The input is the number of selected entries, then the text.
 //   ResolveDestination: a wildcard or nothing is never usable; several entries need an existing
 //   directory; a directory it accepts exists; a new file it accepts has a name of its own in a
-//   directory that exists; the completion follows the typed form.
+//   directory that exists; the completion follows the typed form, and its abbreviation in the
+//   messages keeps whole components.
 //   IsPlainNewName: a name it lets through, renamed to, leaves the file in d:\work under exactly
 //   that host name.
 #include "FuzzSupport.h"
 #include "ScratchDrive.h"
+#include "catalogue/Formatting.h"
 #include "fileops/NewNameCheck.h"
 #include "fileops/ResolveDestination.h"
 #include "platform/DosAttributes.h"
@@ -56,6 +58,23 @@ std::string Expected(const std::string& typed)
     return "d:\\work\\" + typed;
 }
 
+// The completed text as the destination message shows it, and as the copy dialog does: at most
+// 5 characters longer, whole or the drive, "... " and a tail of whole components.
+void CheckAbbreviated(const std::string& completed)
+{
+    for (const auto& [maxLength, keep] : { std::pair { 21, 2 }, { 30, 3 }, { 40, 4 } }) {
+        std::string path = completed;
+        const std::string text = AbbreviatePath(maxLength, keep, path);
+        FUZZ_REQUIRE(path == (completed.ends_with('\\') ? completed.substr(0, completed.size() - 1) : completed));
+        FUZZ_REQUIRE(text.size() <= completed.size() + 5);
+        if (text == path)
+            continue;
+        const std::string head = std::string(1, path[0]) + ":\\... ";
+        FUZZ_REQUIRE(text.starts_with(head) && path.ends_with(text.substr(head.size())));
+        FUZZ_REQUIRE(text[head.size()] == '\\');
+    }
+}
+
 void CheckDestination(const std::string& typed, int count)
 {
     std::string destination = typed;
@@ -64,6 +83,7 @@ void CheckDestination(const std::string& typed, int count)
     const bool destIsFile = (mode & ModeDestIsFile) != 0;
     FUZZ_REQUIRE((mode & ~ModeDestIsFile) == ModeCopy);
     FUZZ_REQUIRE(destination == Expected(typed));
+    CheckAbbreviated(destination);
     if (typed.empty() || typed.find_first_of("*?") != std::string::npos)
         FUZZ_REQUIRE(use == DestinationUse::Unusable);
     if (use == DestinationUse::Unusable) {

@@ -3,9 +3,11 @@
 // name shows upper-cased. In a directory of those names (made for real on the scratch drive)
 // every entry shows a legal name of its own, the listing names them as the two passes over the
 // names do, and the shown name, in either case, and the DOS path through it reach that entry.
+// The names joined as one DOS path resolve inside the drive, if at all.
 #include "FuzzSupport.h"
 #include "ScratchDrive.h"
 #include "platform/DosDrives.h"
+#include "platform/DosPathResolution.h"
 #include "platform/DosNames.h"
 #include "platform/HostDirectory.h"
 #include "platform/HostFiles.h"
@@ -18,6 +20,8 @@
 using namespace zarvo;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 bool IsAliasChar(char c)
 {
@@ -74,7 +78,6 @@ std::vector<HostEntry> NamedInMemory(const std::set<std::string>& names)
 
 void CheckDirectory(const std::set<std::string>& names)
 {
-    namespace fs = std::filesystem;
     const std::string directory = fuzz::ScratchDrive::Get().Work() + "/names";
     fs::remove_all(directory);
     fs::create_directory(directory);
@@ -109,6 +112,17 @@ void CheckDirectory(const std::set<std::string>& names)
     }
 }
 
+// Any DOS path, absolute or relative to d:\work, resolves inside the drive or not at all.
+void CheckPathStaysOnDrive(const std::string& dosPath)
+{
+    const std::string drive = fs::path(fuzz::ScratchDrive::Get().Work()).parent_path().string();
+    const auto resolved = ResolveDosPath(dosPath);
+    if (!resolved.ok())
+        return;
+    const std::string& host = resolved.value().hostPath;
+    FUZZ_REQUIRE(host == drive || host.starts_with(drive + "/"));
+}
+
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -120,5 +134,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             names.insert(name);
     }
     CheckDirectory(names);
+    // The names as one path: d: is the only drive, so a path of another names nothing.
+    std::string dosPath(fuzz::Text(data, size));
+    std::replace(dosPath.begin(), dosPath.end(), '\0', '\\');
+    if (dosPath.size() >= 2 && dosPath[1] == ':')
+        dosPath[0] = 'd';
+    CheckPathStaysOnDrive(dosPath);
     return 0;
 }

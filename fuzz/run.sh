@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang into build-fuzz/ and runs each for a bounded time over its
+# Builds the fuzz targets with clang into build-fuzz/ and runs each (or those named as
+# arguments: fuzz/run.sh settings backup) for a bounded time over its
 # seeds (fuzz/corpus/TARGET) and what earlier runs found (build-fuzz/corpus/TARGET). One line
 # per target gives the inputs tried; an input that breaks a target is kept, named, and fails the
 # run once every target has had its turn.
@@ -21,8 +22,14 @@ faults=0
 total=0
 summary="$build/fuzz-summary.txt"
 : >"$summary"
-for seeds in "$top"/fuzz/corpus/*/; do
-  target=$(basename "$seeds")
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for seeds in "$top"/fuzz/corpus/*/; do
+    targets+=("$(basename "$seeds")")
+  done
+fi
+for target in "${targets[@]}"; do
+  seeds="$top/fuzz/corpus/$target"
   found="$build/corpus/$target"
   findings="$build/findings/$target"
   mkdir -p "$found" "$findings"
@@ -44,5 +51,5 @@ for seeds in "$top"/fuzz/corpus/*/; do
   fi
   echo "$line" | tee -a "$summary"
 done
-echo "fuzzing: $total inputs over $(ls -d "$top"/fuzz/corpus/*/ | wc -l) targets, $faults with a fault" | tee -a "$summary"
+echo "fuzzing: $total inputs over ${#targets[@]} targets, $faults with a fault" | tee -a "$summary"
 [ "$faults" -eq 0 ]

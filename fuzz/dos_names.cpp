@@ -70,8 +70,11 @@ bool IsHostName(const std::string& name)
 std::vector<HostEntry> NamedInMemory(const std::set<std::string>& names)
 {
     std::vector<HostEntry> entries;
-    for (const std::string& name : names)
-        entries.push_back(HostEntry { name });
+    for (const std::string& name : names) {
+        HostEntry entry;
+        entry.hostName = name;
+        entries.push_back(entry);
+    }
     GiveShownNames(entries);
     return entries;
 }

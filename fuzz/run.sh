@@ -18,6 +18,11 @@ fi
 cmake --build "$build" -j "${ZARVO_JOBS:-$(nproc)}" -- --no-print-directory 2>&1 \
   | { grep -v -E '^\[ *[0-9]+%\] Built target ' || true; } >&2
 
+# A finding's stack with file and line.
+if [ -x /usr/lib/llvm-14/bin/llvm-symbolizer ]; then
+  export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
+fi
+
 faults=0
 total=0
 summary="$build/fuzz-summary.txt"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything (the program, the tests and the benchmarks), then runs every test.
+# Builds everything (the program, the tests and the benchmarks), runs every test, then runs
+# each fuzz target for a bounded time (fuzz/run.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 "$top/tools/ensure-packages.sh" --tests
@@ -11,3 +12,4 @@ ctest --output-on-failure -j "$(nproc)"
 if compgen -G "anomaly/*.txt" >/dev/null; then
     awk '{ failed += $1 } END { printf "anomaly: %d calls failed in turn over %d commands, nothing lost\n", failed, NR }' anomaly/*.txt
 fi
+"$top/fuzz/run.sh"

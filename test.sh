@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything (the program, the tests and the benchmarks) and runs every test; then builds
-# the program and the tests again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/,
-# see tools/build.sh) and runs every test there as well. Progress and test output go to standard
-# error; standard output holds the summary that ends a run that passed.
+# Builds everything (the program, the tests and the benchmarks) and runs every test, then each
+# fuzz target for a bounded time (fuzz/run.sh); then builds the program and the tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/, see tools/build.sh) and runs every
+# test there as well. Progress and test output go to standard error; standard output holds the
+# summary that ends a run that passed.
 #
 # The summary: each part of the run that has a figure to show leaves it as one line of plain text
 # in build/summary.d/<part>.txt (in CMake: ${CMAKE_BINARY_DIR}/summary.d). This script empties
@@ -36,6 +37,10 @@ if compgen -G "$build/anomaly/*.txt" >/dev/null; then
   awk '{ failed += $1 } END { printf "anomaly: %d calls failed in turn over %d commands, nothing lost\n", failed, NR }' \
     "$build"/anomaly/*.txt >"$summary/anomaly.txt"
 fi
+# The fuzz targets' lines go with the progress; their last, the total, is the figure.
+"$top/fuzz/run.sh" | tee "$summary/.fuzz.log" >&2
+tail -n 1 "$summary/.fuzz.log" >"$summary/fuzz.txt"
+rm -f "$summary/.fuzz.log"
 
 "$top/tools/build.sh" --sanitize
 run_suite tests-sanitizers "$build-asan" "Under AddressSanitizer and UndefinedBehaviorSanitizer"

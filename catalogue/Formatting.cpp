@@ -118,7 +118,9 @@ std::string AbbreviatePath(int maxLength, int keep, std::string& path)
     const int length = static_cast<int>(path.size()); // counts a final backslash removed below
     if (!path.empty() && path.back() == '\\')
         path.pop_back();
-    if (length <= maxLength + 1)
+    // Only a path that begins with its drive can be shortened to that drive: a relative text
+    // (a destination typed as "..\temp\...") is shown whole.
+    if (length <= maxLength + 1 || path.size() < 2 || path[1] != ':')
         return path;
     // Walk back over `keep` components; a typed text with too few backslashes stays whole.
     int position = static_cast<int>(path.size()) - 1;

@@ -35,6 +35,15 @@ std::string HoldingDirectory(const std::string& typed)
     return directory;
 }
 
+// A text ending in a separator names a directory, and "." and ".." name directories that exist
+// or, at a root, nothing: none of them is a new file.
+bool NamesNoNewFile(const std::string& typed)
+{
+    const size_t cut = typed.find_last_of("\\/");
+    const std::string name = cut != std::string::npos ? typed.substr(cut + 1) : typed.substr(HasDrive(typed) ? 2 : 0);
+    return name.empty() || name == "." || name == "..";
+}
+
 std::string Completed(const std::string& typed, const std::string& curDir)
 {
     if (HasDrive(typed))
@@ -54,12 +63,17 @@ DestinationUse ResolveDestination(std::string& destination, int count, FileOpMod
     destination = Completed(typed, curDir);
     if (typed.empty() || typed.find_first_of("*?") != std::string::npos)
         return DestinationUse::Unusable;
+    // A colon other than the drive's would end up in the new file's name ("a:b:" creates "b:").
+    if (typed.find(':', HasDrive(typed) ? 2 : 0) != std::string::npos)
+        return DestinationUse::Unusable;
     if (IsDirectory(typed))
         return DestinationUse::Usable;
     if (IsDriveOnly(typed))
         return DestinationUse::Unusable; // a drive that is not there: a present one is a directory
     if (count > 1)
         return DestinationUse::Unusable; // several files need an existing directory
+    if (NamesNoNewFile(typed))
+        return DestinationUse::Unusable;
     if (!HasDrive(typed) && typed.find('\\') == std::string::npos) {
         mode |= ModeDestIsFile;
         return DestinationUse::Usable;

@@ -14,7 +14,7 @@ enum class DestinationUse {
 // listed directory, no final backslash). Adds ModeDestIsFile to `mode` when the destination is
 // the one entry's new file. A drive is only a letter and a colon, with or without '\'; '\temp'
 // is the root of the current drive; 'a:new.txt' lies in that drive's current directory; a
-// wildcard is never a destination.
+// wildcard, or a colon but the drive's, is never a destination.
 DestinationUse ResolveDestination(std::string& destination, int count, FileOpMode& mode, const std::string& curDir);
 
 }

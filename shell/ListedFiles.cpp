@@ -21,8 +21,9 @@ Result<void, std::string> ListedFiles::List(const ListOptions& options)
         m_messages.ShowMessage(msg::DirectoryUnreadable, m_catalogue.LastScan.directory);
         return Failure { std::string() };
     }
-    m_context.emplace(m_catalogue.Table, m_catalogue.Snapshot, curDir.value(), m_window, m_window, m_window,
-        m_window, m_messages, m_input);
+    // Braces: clang (the fuzz build) does not build an aggregate from parentheses.
+    m_context.emplace(FileOpsContext { m_catalogue.Table, m_catalogue.Snapshot, curDir.value(), m_window, m_window,
+        m_window, m_window, m_messages, m_input });
     return {};
 }
 

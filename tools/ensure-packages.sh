@@ -9,7 +9,9 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev libbenchmark-dev tzdata
   xvfb dbus-daemon at-spi2-core python3-pyatspi xdg-utils)
 # samba and smbclient: the test that a Samba server shows the names, attributes and dates zarvo does.
-test_packages=(samba smbclient)
+# clang-14 and libclang-rt-14-dev: the fuzz targets (libFuzzer and the sanitizers' runtimes);
+# llvm-14: the symbolizer that names the lines in a finding's stack.
+test_packages=(samba smbclient clang-14 libclang-rt-14-dev llvm-14)
 for argument in "$@"; do
   case "$argument" in
     --tests) packages+=("${test_packages[@]}") ;;

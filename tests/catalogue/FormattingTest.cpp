@@ -107,6 +107,11 @@ namespace {
             { "a-very-long-destination-name", 21, 2, "a-very-long-destination-name", "a-very-long-destination-name" },
             { "\\first\\second-long-component", 21, 2, "\\first\\second-long-component",
                 "\\first\\second-long-component" },
+            // Without a drive in front there is no drive to shorten it to: shown whole.
+            { "..\\archive\\this-year\\monthly", 21, 2, "..\\archive\\this-year\\monthly",
+                "..\\archive\\this-year\\monthly" },
+            { "ab\\cd\\efghijkl\\mnopqrst\\uvwx", 21, 2, "ab\\cd\\efghijkl\\mnopqrst\\uvwx",
+                "ab\\cd\\efghijkl\\mnopqrst\\uvwx" },
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.path);

@@ -66,7 +66,16 @@ INSTANTIATE_TEST_SUITE_P(Typed, ResolveDestinationTest,
         DestinationCase { "ParentRelativeDirectory", "..\\temp", 2, "..\\temp", Usable, false },
         DestinationCase { "WildcardInName", "*.txt", 1, "d:\\work\\*.txt", Unusable, false },
         DestinationCase { "WildcardInDirectory", "d:\\te?p", 2, "d:\\te?p", Unusable, false },
-        DestinationCase { "CurrentDirectoryAsDot", ".", 2, "d:\\work\\.", Usable, false }),
+        DestinationCase { "CurrentDirectoryAsDot", ".", 2, "d:\\work\\.", Usable, false },
+        // Each would otherwise create a file with a colon in its name.
+        DestinationCase { "ColonAfterDrive", "d:0d:", 1, "d:0d:", Unusable, false },
+        DestinationCase { "ColonInNewName", "ab:c", 1, "d:\\work\\ab:c", Unusable, false },
+        DestinationCase { "ColonAfterDigit", "1:x", 1, "d:\\work\\1:x", Unusable, false },
+        DestinationCase { "ColonInDirectoryName", "d:\\temp\\a:b", 1, "d:\\temp\\a:b", Unusable, false },
+        // Above a root there is no directory, and ".." is no name for a new file.
+        DestinationCase { "ParentOfRoot", "d:\\..", 1, "d:\\..", Unusable, false },
+        DestinationCase { "ParentOfCurrentRoot", "\\..", 1, "d:\\..", Unusable, false },
+        DestinationCase { "MissingDirectoryWithSlash", "new/", 1, "d:\\work\\new/", Unusable, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 }

@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # Configures once, then builds incrementally into build/: the targets named, or everything.
+# With --sanitize first, the tree is build-asan/ beside it instead: the program and the tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, at -O1 with line tables only (half the compile
+# time of -O2 -g, whole stack traces still), and without the benchmarks. test.sh builds it, run.sh
+# never does.
 # The configure and build progress goes to standard error; the lines for targets already up to
 # date are left out, so a build with nothing to do is silent.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/ensure-packages.sh"
 build="${ZARVO_BUILD_DIR:-$top/build}"
+configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1-}" = --sanitize ]; then
+  shift
+  build="$build-asan"
+  configure+=(-DZARVO_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1")
+fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
   echo "Configuring the build in $build" >&2
-  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
+  cmake -S "$top" -B "$build" "${configure[@]}" >&2
 fi
 targets=()
 for target in "$@"; do

@@ -230,14 +230,23 @@ TEST_F(CliStampTest, ReadOnlyFileIsStamped)
     EXPECT_EQ(WordsOf("locked.txt"), Target);
 }
 
+// The clock the program reads. time() reads the kernel's coarse clock, which can still show the
+// second before for a tick after the program has read the next one.
+time_t RealtimeSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec;
+}
+
 TEST_F(CliStampTest, NowTakesTheSystemTime)
 {
     MakeFiles({ "a.txt" });
-    time_t before = time(nullptr);
+    time_t before = RealtimeSeconds();
 
     Outcome run = Zarvo({ "stamp", "--dir", files, "--now", "*.*" });
 
-    time_t after = time(nullptr);
+    time_t after = RealtimeSeconds();
     EXPECT_EQ(run.status, 0) << run.err;
     auto stamped = HostTimeFromDosDateTime(WordsOf("a.txt"));
     ASSERT_TRUE(stamped.ok());

@@ -13,6 +13,20 @@ bool MatchesAny(std::string_view shownName, const std::vector<DosMask>& masks)
     return std::any_of(masks.begin(), masks.end(), [&](const DosMask& mask) { return mask.Matches(shownName); });
 }
 
+// A mask that reaches nothing, listed or left out, did nothing the user asked for.
+bool MatchesAnything(const Catalogue& catalogue, const std::string& maskText)
+{
+    const auto mask = DosMask::Parse(maskText);
+    if (!mask)
+        return false;
+    const std::vector<DosMask> one { *mask };
+    for (int i = 0; i < catalogue.Count(); ++i)
+        if (MatchesAny(catalogue.Table[static_cast<size_t>(i)].Name, one))
+            return true;
+    const auto& leftOut = catalogue.LastScan.leftOut;
+    return std::any_of(leftOut.begin(), leftOut.end(), [&](const std::string& name) { return MatchesAny(name, one); });
+}
+
 // The list position showing this entry; -1 when it is not listed.
 int ListedPosition(const Catalogue& catalogue, const SnapshotEntry& entry)
 {
@@ -34,9 +48,12 @@ Result<FileMasks, std::string> ReadFileMasks(const std::vector<std::string>& ope
             return Failure { "a MASK names files in DIR, not a path: '" + mask + "'" };
         // A name is resolved as a name, never cut to 8.3 and matched. A mask the search
         // would refuse (empty, a second dot) matches nothing, as in the window.
-        if (mask.find_first_of("*?") == std::string::npos)
+        if (mask.find_first_of("*?") == std::string::npos) {
             files.names.push_back(mask);
-        else if (auto parsedMask = DosMask::Parse(mask))
+            continue;
+        }
+        files.maskTexts.push_back(mask);
+        if (auto parsedMask = DosMask::Parse(mask))
             files.masks.push_back(*parsedMask);
     }
     return files;
@@ -80,6 +97,9 @@ Selection SelectEntries(const Catalogue& catalogue, const FileMasks& files)
             ++selection.leftOut;
     for (const auto& name : files.names)
         SelectNamed(catalogue, name, chosen, selection);
+    for (const auto& text : files.maskTexts)
+        if (!MatchesAnything(catalogue, text))
+            selection.unlisted.emplace_back(msg::NoListedFile, text);
     for (int i = 0; i < catalogue.Count(); ++i)
         if (chosen[static_cast<size_t>(i)])
             selection.positions.push_back(i);

@@ -16,6 +16,7 @@ namespace zarvo {
 struct FileMasks {
     std::vector<DosMask> masks;
     std::vector<std::string> names;
+    std::vector<std::string> maskTexts; // every mask as typed, a refused one too
 };
 
 // The operands taken apart; a path among them, or none at all, is the fault line.
@@ -26,7 +27,7 @@ Result<FileMasks, std::string> ReadFileMasks(const std::vector<std::string>& ope
 struct Selection {
     std::vector<int> positions;
     int64_t leftOut { 0 }; // matches the list could not hold
-    // Names that reach no listed file: each one's message and the name as typed.
+    // Names, and masks, that reach no listed file: each one's message and the text as typed.
     std::vector<std::pair<MessageId, std::string>> unlisted;
 };
 

@@ -94,6 +94,37 @@ TEST_F(CliFileOpsTest, DeleteTellsOfNamesItCouldNotSelect)
     EXPECT_EQ(Names(), std::vector<std::string> { "h.txt" }); // a.txt went in the first case
 }
 
+// A mask that reaches no listed file did nothing the user asked for: every command says so and
+// exits 1, and still acts on what its other masks reach.
+TEST_F(CliFileOpsTest, AMaskThatReachesNothingIsSaidByEveryCommand)
+{
+    const std::string said = "zarvo: zz*.* names no listed file; nothing was done with it.\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> left;
+    } cases[] = {
+        { "stamp", { "stamp", "--now", "zz*.*", "a.*" }, { "a.txt", "b.txt", "out" } },
+        { "copy", { "copy", "zz*.*", "a.*", "out" }, { "a.txt", "b.txt", "out" } },
+        { "move", { "move", "zz*.*", "a.*", "out" }, { "b.txt", "out" } },
+        { "delete", { "delete", "zz*.*", "a.*" }, { "b.txt", "out" } },
+        { "attrib", { "attrib", "+r", "zz*.*", "a.*" }, { "a.txt", "b.txt", "out" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(files);
+        dir.MakeDirectory("files");
+        dir.MakeDirectory("files/out");
+        Make("a.txt");
+        Make("b.txt");
+        const auto run = Zarvo(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, said);
+        EXPECT_EQ(Names(), c.left);
+    }
+    EXPECT_EQ(Attributes("a.txt") & AttrReadOnly, AttrReadOnly); // the attrib case reached a.txt
+}
+
 // A file the user may not delete stays, with its attributes as they were, and is named.
 TEST_F(CliFileOpsTest, DeleteRefusedByTheHostIsReportedAndLeavesTheFile)
 {

@@ -23,7 +23,7 @@ elif ls "$results"/unprivileged/*.xml >/dev/null 2>&1; then
   ran=$(count '<testcase ' "$results/unprivileged")
   skipped=$(count 'result="skipped"' "$results/unprivileged")
   failed=$(count '<failure ' "$results/unprivileged")
-  nobody="$programs command-line test programs rerun as user 65534: $ran tests, $skipped skipped, $failed failures"
+  nobody="$programs test programs rerun as user 65534: $ran tests, $skipped skipped, $failed failures"
 else
   nobody="the command-line tests were not rerun as user 65534 (see the unprivileged.* tests)"
 fi

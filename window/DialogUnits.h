@@ -14,6 +14,13 @@ struct Units {
     int x, y, width, height;
 };
 
+// A template's control that has an id and a name of its own: a field, a status text.
+struct NamedControl {
+    int id;
+    Units at;
+    const char* name;
+};
+
 QRect DialogUnitRect(const QFontMetrics& font, int x, int y, int width, int height);
 QRect DialogUnitRect(const QFontMetrics& font, Units at);
 

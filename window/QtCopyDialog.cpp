@@ -15,20 +15,14 @@ namespace {
     constexpr int TemplateWidth = 214;
     constexpr int TemplateHeight = 107;
 
-    struct FieldRow {
-        int id;
-        QRect at;
-        const char* name;
-    };
-
-    constexpr std::array<FieldRow, 3> FieldRows { {
+    constexpr std::array<NamedControl, 3> FieldRows { {
         { 309, { 14, 19, 40, 11 }, "State" },
         { 310, { 57, 19, 143, 11 }, "Source" },
         { 311, { 57, 35, 143, 11 }, "Destination" },
     } };
 
-    constexpr QRect TextFrame { 7, 11, 200, 64 };
-    constexpr QRect CancelAt { 82, 85, 50, 14 };
+    constexpr Units TextFrame { 7, 11, 200, 64 };
+    constexpr Units CancelAt { 82, 85, 50, 14 };
 
     // The gauge was drawn 82 pixels down and 28 high for fonts 13 pixels high; across, its 324
     // pixels were the texts' column, from field 309's left edge to the right edge of 310 and 311.
@@ -38,15 +32,10 @@ namespace {
     constexpr int GaugeHeight = 28;
     constexpr int GaugeDrawnFontHeight = 13;
 
-    QRect InUnits(const QFontMetrics& metrics, QRect at)
-    {
-        return DialogUnitRect(metrics, at.x(), at.y(), at.width(), at.height());
-    }
-
     QRect GaugeRect(const QFontMetrics& metrics)
     {
-        const int left = InUnits(metrics, FieldRows[0].at).left();
-        const int right = InUnits(metrics, FieldRows[1].at).right();
+        const int left = DialogUnitRect(metrics, FieldRows[0].at).left();
+        const int right = DialogUnitRect(metrics, FieldRows[1].at).right();
         const int down = metrics.height();
         return { left, GaugeTop * down / GaugeDrawnFontHeight, right - left + 1, GaugeHeight * down / GaugeDrawnFontHeight };
     }
@@ -81,13 +70,13 @@ void QtCopyDialog::LayOut()
     QPalette black = frame->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     frame->setPalette(black);
-    frame->setGeometry(InUnits(metrics, TextFrame));
+    frame->setGeometry(DialogUnitRect(metrics, TextFrame));
     for (size_t i = 0; i < FieldRows.size(); ++i) {
         auto* field = new QLabel(this);
-        field->setObjectName(QString("control%1").arg(FieldRows[i].id));
+        NameControl(*field, FieldRows[i].id);
         field->setAccessibleName(FieldRows[i].name);
         field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        field->setGeometry(InUnits(metrics, FieldRows[i].at));
+        field->setGeometry(DialogUnitRect(metrics, FieldRows[i].at));
         m_fields[i] = field;
     }
     m_gauge = new TGauge(this, GaugeId);
@@ -95,7 +84,7 @@ void QtCopyDialog::LayOut()
     m_cancel = new QPushButton("Cancel", this);
     m_cancel->setObjectName("control2");
     m_cancel->setDefault(true);
-    m_cancel->setGeometry(InUnits(metrics, CancelAt));
+    m_cancel->setGeometry(DialogUnitRect(metrics, CancelAt));
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_offset = DialogUnitRect(metrics, TemplateX, TemplateY, 0, 0).topLeft();
 }

@@ -71,13 +71,7 @@ namespace {
         { "List Files of Type:", { 246, 187, 60, 9 } },
     } };
 
-    struct StatusRow {
-        int id;
-        Units at;
-        const char* name;
-    };
-
-    constexpr std::array<StatusRow, 4> StatusRows { {
+    constexpr std::array<NamedControl, 4> StatusRows { {
         { 150, { 10, 221, 103, 10 }, "Totals" },
         { 151, { 120, 221, 102, 10 }, "Selection" },
         { 152, { 230, 221, 101, 10 }, "Free space" },

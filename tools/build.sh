@@ -25,4 +25,4 @@ for target in "$@"; do
   targets+=(--target "$target")
 done
 cmake --build "$build" -j "$(nproc)" ${targets[@]+"${targets[@]}"} -- --no-print-directory 2>&1 \
-  | { grep -v -E '^\[ *[0-9]+%\] Built target ' || true; } >&2
+  | { grep -v -E '^\[ *[0-9]+%\] (Built target|Automatic MOC for target) ' || true; } >&2

@@ -60,18 +60,14 @@ namespace {
 
 CommandSyntax AttribSyntax()
 {
-    CommandSyntax syntax;
-    syntax.name = "attrib";
-    syntax.summary = "Sets or clears the attributes it names on the selected files; without one, lists them.";
-    syntax.usage = { "zarvo attrib [--dir DIR] [--types LIST] [--all] [+r|-r|+h|-h|+s|-s|+a|-a]... MASK..." };
-    syntax.shared = { SharedOption::Types, SharedOption::All };
-    syntax.options = { { "--dir", "DIR", "the directory of the files (default: the working directory)" } };
-    syntax.directoryOption = "--dir";
-    syntax.takesOperands = true;
+    CommandSyntax syntax = FilesInDirectorySyntax("attrib",
+        "Sets or clears the attributes it names on the selected files; without one, lists them.",
+        { "zarvo attrib [--dir DIR] [--types LIST] [--all] [+r|-r|+h|-h|+s|-s|+a|-a]... MASK..." },
+        { SharedOption::Types, SharedOption::All });
     for (const auto& [word, meaning] : AttributeWords())
         syntax.operandWords.push_back(word);
     syntax.operands = { { "+r, -r", "", "set or clear read-only; +h -h hidden, +s -s system, +a -a archive" },
-        { "MASK...", "", "the files in DIR: names, or masks with * and ?" } };
+        MaskOperand() };
     return syntax;
 }
 

@@ -12,19 +12,12 @@ namespace {
 
     CommandSyntax CopyOrMoveSyntax(const std::string& name, const std::string& summary)
     {
-        CommandSyntax syntax;
-        syntax.name = name;
-        syntax.summary = summary;
-        syntax.usage = { "zarvo " + name + " [--dir DIR] [--types LIST] [--all] [--yes] MASK... DEST" };
-        syntax.shared = { SharedOption::Types, SharedOption::All };
-        syntax.options = {
-            { "--dir", "DIR", "the directory of the files (default: the working directory)" },
-            { "--yes", "", "replace read-only, hidden and system files (default: keep them)" },
-        };
-        syntax.directoryOption = "--dir";
-        syntax.takesOperands = true;
+        CommandSyntax syntax = FilesInDirectorySyntax(name, summary,
+            { "zarvo " + name + " [--dir DIR] [--types LIST] [--all] [--yes] MASK... DEST" },
+            { SharedOption::Types, SharedOption::All });
+        syntax.options.push_back({ "--yes", "", "replace read-only, hidden and system files (default: keep them)" });
         syntax.operands = {
-            { "MASK...", "", "the files in DIR: names, or masks with * and ?" },
+            MaskOperand(),
             { "DEST", "", "as typed in the destination field (relative to DIR, a:, c:\\temp, ..\\temp); "
                           "a path that begins with / is a host path" },
         };

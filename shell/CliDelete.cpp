@@ -7,15 +7,10 @@ namespace zarvo {
 
 CommandSyntax DeleteSyntax()
 {
-    CommandSyntax syntax;
-    syntax.name = "delete";
-    syntax.summary = "Deletes the files that the masks select, read-only, hidden and system ones included.";
-    syntax.usage = { "zarvo delete [--dir DIR] [--types LIST] [--all] MASK..." };
-    syntax.shared = { SharedOption::Types, SharedOption::All };
-    syntax.options = { { "--dir", "DIR", "the directory of the files (default: the working directory)" } };
-    syntax.directoryOption = "--dir";
-    syntax.takesOperands = true;
-    syntax.operands = { { "MASK...", "", "the files to delete in DIR: names, or masks with * and ?" } };
+    CommandSyntax syntax = FilesInDirectorySyntax("delete",
+        "Deletes the files that the masks select, read-only, hidden and system ones included.",
+        { "zarvo delete [--dir DIR] [--types LIST] [--all] MASK..." }, { SharedOption::Types, SharedOption::All });
+    syntax.operands = { MaskOperand(" to delete") };
     return syntax;
 }
 

@@ -7,14 +7,9 @@ namespace zarvo {
 
 CommandSyntax RenameSyntax()
 {
-    CommandSyntax syntax;
-    syntax.name = "rename";
-    syntax.summary = "Gives one listed file a new name in its directory; an existing file is never replaced.";
-    syntax.usage = { "zarvo rename [--dir DIR] [--all] NAME NEWNAME" };
-    syntax.shared = { SharedOption::All };
-    syntax.options = { { "--dir", "DIR", "the directory of the file (default: the working directory)" } };
-    syntax.directoryOption = "--dir";
-    syntax.takesOperands = true;
+    CommandSyntax syntax = FilesInDirectorySyntax("rename",
+        "Gives one listed file a new name in its directory; an existing file is never replaced.",
+        { "zarvo rename [--dir DIR] [--all] NAME NEWNAME" }, { SharedOption::All }, "file");
     syntax.operands = { { "NAME", "", "the file to rename, as listed or as named on the host" },
         { "NEWNAME", "", "its new name (lower-cased), a name in the same directory" } };
     return syntax;

@@ -44,24 +44,20 @@ namespace {
 
 CommandSyntax StampSyntax()
 {
-    CommandSyntax syntax;
-    syntax.name = "stamp";
-    syntax.summary = "Sets the last-written date and time of the files that the masks select.";
-    syntax.usage = { "zarvo stamp [--dir DIR] [--types LIST] [--all] [--settings FILE]",
-        "            [--date M-D-YYYY --time H:M:S [--am|--pm] | --now] MASK..." };
-    syntax.shared = { SharedOption::Types, SharedOption::All };
-    syntax.options = {
-        { "--dir", "DIR", "the directory of the files (default: the working directory)" },
+    CommandSyntax syntax = FilesInDirectorySyntax("stamp",
+        "Sets the last-written date and time of the files that the masks select.",
+        { "zarvo stamp [--dir DIR] [--types LIST] [--all] [--settings FILE]",
+            "            [--date M-D-YYYY --time H:M:S [--am|--pm] | --now] MASK..." },
+        { SharedOption::Types, SharedOption::All });
+    syntax.options.insert(syntax.options.end(), {
         { "--settings", "FILE", "take the time, types, order and view from a settings file; options after it win" },
         { "--date", "M-D-YYYY", "the date to stamp, 1980 to 2099" },
         { "--time", "H:M:S", "the time to stamp: 24-hour (0-23), or 12-hour (1-12) with --am or --pm" },
         { "--am", "", "the --time is before noon" },
         { "--pm", "", "the --time is after noon" },
         { "--now", "", "stamp with the date and time of the clock" },
-    };
-    syntax.directoryOption = "--dir";
-    syntax.takesOperands = true;
-    syntax.operands = { { "MASK...", "", "the files to stamp in DIR: names, or masks with * and ?" } };
+    });
+    syntax.operands = { MaskOperand(" to stamp") };
     return syntax;
 }
 

@@ -141,6 +141,25 @@ bool CommandSyntax::Takes(SharedOption option) const
     return std::find(shared.begin(), shared.end(), option) != shared.end();
 }
 
+CommandSyntax FilesInDirectorySyntax(std::string name, std::string summary, std::vector<std::string> usage,
+    std::vector<SharedOption> shared, std::string_view files)
+{
+    CommandSyntax syntax;
+    syntax.name = std::move(name);
+    syntax.summary = std::move(summary);
+    syntax.usage = std::move(usage);
+    syntax.shared = std::move(shared);
+    syntax.options = { { "--dir", "DIR", "the directory of the " + std::string(files) + " (default: the working directory)" } };
+    syntax.directoryOption = "--dir";
+    syntax.takesOperands = true;
+    return syntax;
+}
+
+OptionHelp MaskOperand(std::string_view purpose)
+{
+    return { "MASK...", "", "the files" + std::string(purpose) + " in DIR: names, or masks with * and ?" };
+}
+
 std::string UsageFault(const CommandSyntax& syntax, std::string_view fault)
 {
     return "zarvo " + syntax.name + ": " + std::string(fault) + " (try zarvo " + syntax.name + " --help)";

@@ -54,6 +54,14 @@ struct ParsedCommand {
     bool helpAsked { false };                  // --help or -h: nothing else counts
 };
 
+// The commands that act on files of one directory, given by --dir DIR or the working one: their
+// syntax with --dir first among their own options and operands to follow. `files` is what --dir
+// holds ("files", "file"); the caller adds the rest.
+CommandSyntax FilesInDirectorySyntax(std::string name, std::string summary, std::vector<std::string> usage,
+    std::vector<SharedOption> shared, std::string_view files = "files");
+// The MASK... operand, for the files `purpose` names (" to stamp"; empty for the plain form).
+OptionHelp MaskOperand(std::string_view purpose = "");
+
 // The line for bad usage of a command: "zarvo list: FAULT (try zarvo list --help)".
 std::string UsageFault(const CommandSyntax& syntax, std::string_view fault);
 

@@ -129,6 +129,16 @@ namespace {
             QTest::keyClicks(&edit, text);
         }
 
+        // "Use settings", and 3-15-2001 10:30:00 AM typed into the fields: 984652200 in UTC.
+        void TypeStampTime()
+        {
+            qobject_cast<QRadioButton*>(main->Control(137))->click();
+            const std::pair<int, const char*> fields[] = { { 125, "3" }, { 126, "15" }, { 127, "2001" }, { 128, "10" },
+                { 129, "30" }, { 130, "0" } };
+            for (const auto& [id, text] : fields)
+                TypeInto(Edit(id), text);
+        }
+
         // As a mouse gives it: the first press selects, the second one is the double click.
         static void DoubleClick(QListWidget& list, QPoint at)
         {
@@ -497,11 +507,7 @@ namespace {
         dir.MakeFile("NEW.TXT", 10);
         Open();
         SettleScans(1);
-        qobject_cast<QRadioButton*>(main->Control(137))->click();
-        const std::pair<int, const char*> fields[] = { { 125, "3" }, { 126, "15" }, { 127, "2001" }, { 128, "10" },
-            { 129, "30" }, { 130, "0" } };
-        for (const auto& [id, text] : fields)
-            TypeInto(Edit(id), text);
+        TypeStampTime();
         EXPECT_EQ(main->Settings().SettingsChanged, 1);
         TDrawLB& list = main->FileList();
         ASSERT_EQ(list.GetString(1).substr(0, 7), "new.txt");
@@ -520,11 +526,7 @@ namespace {
         dir.MakeFile("NEW.TXT", 10);
         Open();
         SettleScans(1);
-        qobject_cast<QRadioButton*>(main->Control(137))->click();
-        const std::pair<int, const char*> fields[] = { { 125, "3" }, { 126, "15" }, { 127, "2001" }, { 128, "10" },
-            { 129, "30" }, { 130, "0" } };
-        for (const auto& [id, text] : fields)
-            TypeInto(Edit(id), text);
+        TypeStampTime();
         main->FileList().SelectAllItems(SelectionChange::SelectEverything);
         QTest::keyClick(&Edit(130), Qt::Key_Return);
         EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), 984652200);
@@ -541,11 +543,7 @@ namespace {
         EXPECT_NE(boxes.shown.back().text.find("saved in zarvo.log"), std::string::npos) << boxes.shown.back().text;
         SettleScans(2); // zarvo.log is listed now
 
-        qobject_cast<QRadioButton*>(main->Control(137))->click();
-        const std::pair<int, const char*> fields[] = { { 125, "3" }, { 126, "15" }, { 127, "2001" }, { 128, "10" },
-            { 129, "30" }, { 130, "0" } };
-        for (const auto& [id, text] : fields)
-            TypeInto(Edit(id), text);
+        TypeStampTime();
         main->FileList().SelectAllItems(SelectionChange::SelectEverything);
         main->Stamp();
         ASSERT_EQ(dir.ModifiedSeconds("NEW.TXT"), 984652200);

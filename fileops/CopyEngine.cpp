@@ -2,6 +2,7 @@
 #include "catalogue/Formatting.h"
 #include "platform/DosAttributes.h"
 #include "platform/DosDrives.h"
+#include "platform/HostErrors.h"
 #include "platform/HostPaths.h"
 #include <cctype>
 
@@ -106,7 +107,8 @@ void CopyEngine::SpaceCheck()
     for (;;) {
         // Where the space cannot be asked, the create that follows says what is wrong.
         auto free = m_destDirectory ? m_destDirectory->FreeSpace() : DosResult<uint64_t>(DosError::PathNotFound);
-        if (!free.ok() || static_cast<uint64_t>(Entry().Size) <= free.value()) {
+        const uint64_t needed = static_cast<uint64_t>(Entry().Size);
+        if (!free.ok() || needed <= free.value()) {
             CopyEntry();
             return;
         }
@@ -116,9 +118,9 @@ void CopyEngine::SpaceCheck()
         const std::string& text = m_setup.destination;
         char drive = text.size() >= 2 && text[1] == ':' ? text[0] : m_setup.sourceDir[0];
         std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(drive))));
-        MessageStyle style { MessageButtons::RetryCancel, MessageIcon::Information, DefaultButton::First };
-        if (m_questions.Ask(msg::DriveFull, msg::DriveFullTail, style, letter) != 1) {
-            CancelRun();
+        Next next = Answered(m_questions.NoRoom({ letter, m_destDirectory->HostPath(), EntryName(), needed, free.value() }));
+        if (next != Next::Retry) {
+            Resolve(next);
             return;
         }
     }
@@ -140,7 +142,7 @@ void CopyEngine::CopyEntry()
             m_destHolds = NameHolds::Nothing;
         // A file in the way that cannot be looked at might be one that is never replaced unasked.
         if (!existing.ok() && existing.error() != DosError::FileNotFound) {
-            Resolve(Failed(msg::CannotCreateTarget, destShown, MessageButtons::RetryCancel));
+            Resolve(Failed(CopyStep::CreateTarget, destShown, existing.error()));
             return;
         }
         if (existing.ok() && existing.value().identity == source->identity) {
@@ -150,7 +152,7 @@ void CopyEngine::CopyEntry()
             return;
         }
         if (existing.ok() && existing.value().kind == EntryKind::Directory) {
-            Resolve(Failed(msg::CannotCreateTarget, destShown, MessageButtons::RetryCancel));
+            Resolve(Failed(CopyStep::CreateTarget, destShown, DosError::NotPlainFile));
             return;
         }
         if (existing.ok()) {
@@ -184,13 +186,13 @@ CopyEngine::Next CopyEngine::OpenBoth()
     const SnapshotEntry* entry = m_setup.snapshot.FindShownName(Entry().Name);
     auto source = entry ? CopySource::Open(m_setup.snapshot, *entry) : DosResult<CopySource>(DosError::FileNotFound);
     if (!source.ok())
-        return Failed(msg::CannotOpenSource, SourceShown(), MessageButtons::RetryCancel);
+        return Failed(CopyStep::OpenSource, SourceShown(), source.error());
     auto target = !m_destDirectory
         ? DosResult<FileReplacement>(DosError::PathNotFound)
         : FileReplacement::Begin(*m_destDirectory,
               m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName), m_destHolds);
     if (!target.ok())
-        return Failed(msg::CannotCreateTarget, DestinationShown(), MessageButtons::RetryCancel);
+        return Failed(CopyStep::CreateTarget, DestinationShown(), target.error());
     m_source.emplace(source.release_value());
     m_target.emplace(target.release_value());
     m_view.SetField(CopyField::State, Caption());
@@ -203,15 +205,15 @@ void CopyEngine::CopyData()
     auto moved = m_target->TransferFrom(*m_source, CopyStepBytes);
     if (!moved.ok()) {
         bool reading = moved.error().side == TransferSide::Read;
-        Resolve(reading ? Failed(msg::CannotReadSource, SourceShown(), MessageButtons::OkCancel)
-                        : Failed(msg::CannotWriteTarget, DestinationShown(), MessageButtons::OkCancel));
+        Resolve(reading ? Failed(CopyStep::ReadSource, SourceShown(), moved.error().error)
+                        : Failed(CopyStep::WriteTarget, DestinationShown(), moved.error().error));
         return;
     }
     if (!moved.value().atEnd)
         return; // more may follow
     Next finished = Finish();
     if (finished == Next::GoOn) {
-        m_copied.push_back(m_setup.positions[m_current]);
+        m_copied.push_back({ m_setup.positions[m_current], m_source->Version() });
         EndEntry();
         return;
     }
@@ -221,10 +223,10 @@ void CopyEngine::CopyData()
 // The copy gets the source's date and the entry's attributes before it takes the name.
 CopyEngine::Next CopyEngine::Finish()
 {
-    if (!m_target->KeepLastWritten(*m_source).ok()) {
+    if (DosStatus dated = m_target->KeepLastWritten(*m_source); !dated.ok()) {
         // A move would delete the one file that still has the date: the entry fails instead.
         if (m_setup.mode & ModeMove)
-            return Failed(msg::CannotWriteTarget, DestinationShown(), MessageButtons::OkCancel);
+            return Failed(CopyStep::WriteTarget, DestinationShown(), dated.error());
         m_questions.Tell(msg::CopyDateNotSet, DestinationShown());
         m_everyDateKept = false;
     }
@@ -237,18 +239,27 @@ CopyEngine::Next CopyEngine::Finish()
             m_questions.Tell(msg::AttributesNotStored, DestinationShown());
         set = m_target->SetAttributes(attributes & AttrReadOnly);
     }
-    if (!set.ok() || !m_target->Commit().ok())
-        return Failed(msg::CannotWriteTarget, DestinationShown(), MessageButtons::OkCancel);
+    if (!set.ok())
+        return Failed(CopyStep::WriteTarget, DestinationShown(), set.error());
+    if (DosStatus committed = m_target->Commit(); !committed.ok())
+        return Failed(CopyStep::WriteTarget, DestinationShown(), committed.error());
     return Next::GoOn;
 }
 
-CopyEngine::Next CopyEngine::Failed(MessageId first, const std::string& argument, MessageButtons buttons)
+// The reason is read at once, before another host call can fail.
+CopyEngine::Next CopyEngine::Failed(CopyStep step, const std::string& file, DosError error)
 {
-    MessageStyle style { buttons, MessageIcon::Exclamation, DefaultButton::First };
-    int answer = m_questions.Ask(first, msg::CancelEndsRun, style, argument);
-    if (buttons == MessageButtons::RetryCancel)
-        return answer == 1 ? Next::Retry : Next::Cancel;
-    return answer == -1 ? Next::Cancel : Next::Skip;
+    return Answered(m_questions.FileFailed({ step, file, ReasonOf(error) }));
+}
+
+CopyEngine::Next CopyEngine::Answered(FailureAnswer answer)
+{
+    switch (answer) {
+    case FailureAnswer::Retry: return Next::Retry;
+    case FailureAnswer::Skip: return Next::Skip;
+    case FailureAnswer::Cancel: return Next::Cancel;
+    }
+    return Next::Cancel;
 }
 
 void CopyEngine::Resolve(Next next)

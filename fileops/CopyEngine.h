@@ -9,6 +9,7 @@
 #include "platform/CopySource.h"
 #include "platform/DestinationDirectory.h"
 #include "platform/DirectorySnapshot.h"
+#include "platform/FileVersion.h"
 #include "platform/FileReplacement.h"
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,13 @@ struct CopyRunSetup {
 
 enum class CopyState { Running, Done, Cancelled };
 
+// An entry whose copy completed, and its source as the copy began: a move deletes the source
+// only while it is still that file.
+struct CopiedSource {
+    int position;
+    FileVersion version;
+};
+
 class CopyEngine {
 public:
     CopyEngine(CopyRunSetup setup, CopyQuestions& questions, CopyProgressView& view);
@@ -40,8 +48,9 @@ public:
     // The Cancel button, between steps: the file being written is abandoned, its old one kept.
     void Cancel();
     CopyState State() const { return m_state; }
-    // The positions whose copies completed, in order: what a Move may delete.
-    const std::vector<int>& Copied() const { return m_copied; }
+    // The entries whose copies completed, in order: what a Move may delete.
+    const std::vector<CopiedSource>& Copied() const { return m_copied; }
+    size_t SelectedCount() const { return m_setup.positions.size(); }
     // Every entry was copied: none skipped, none cancelled.
     bool CopiedAll() const { return m_state == CopyState::Done && m_copied.size() == m_setup.positions.size(); }
     // Every copy has its source's date: one that has today's instead was done only in part.
@@ -66,7 +75,8 @@ private:
     Next OpenBoth();
     void CopyData();
     Next Finish();
-    Next Failed(MessageId first, const std::string& argument, MessageButtons buttons);
+    Next Failed(CopyStep step, const std::string& file, DosError error);
+    Next Answered(FailureAnswer answer);
     void Resolve(Next next);
     void EndEntry();
     void CancelRun();
@@ -84,7 +94,7 @@ private:
     Phase m_phase { Phase::Checking };
     std::optional<CopySource> m_source;
     std::optional<FileReplacement> m_target;
-    std::vector<int> m_copied;
+    std::vector<CopiedSource> m_copied;
     bool m_everyDateKept { true };
     NameHolds m_destHolds { NameHolds::AFile }; // what the current entry's destination held
 };

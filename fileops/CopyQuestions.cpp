@@ -23,6 +23,31 @@ int MessageCopyQuestions::Ask(MessageId first, MessageId second, MessageStyle st
     return m_messages.AskMessage(first, second, style, argument);
 }
 
+FailureAnswer MessageCopyQuestions::FileFailed(const CopyFailure& failure)
+{
+    const bool retryable = failure.step == CopyStep::OpenSource || failure.step == CopyStep::CreateTarget;
+    MessageId first = msg::CannotOpenSource;
+    switch (failure.step) {
+    case CopyStep::OpenSource: first = msg::CannotOpenSource; break;
+    case CopyStep::CreateTarget: first = msg::CannotCreateTarget; break;
+    case CopyStep::ReadSource: first = msg::CannotReadSource; break;
+    case CopyStep::WriteTarget: first = msg::CannotWriteTarget; break;
+    }
+    MessageStyle style { retryable ? MessageButtons::RetryCancel : MessageButtons::OkCancel, MessageIcon::Exclamation,
+        DefaultButton::First };
+    const int answer = m_messages.AskMessage(first, msg::CancelEndsRun, style, failure.file);
+    if (retryable)
+        return answer == 1 ? FailureAnswer::Retry : FailureAnswer::Cancel;
+    return answer == -1 ? FailureAnswer::Cancel : FailureAnswer::Skip;
+}
+
+FailureAnswer MessageCopyQuestions::NoRoom(const RoomShortage& shortage)
+{
+    MessageStyle style { MessageButtons::RetryCancel, MessageIcon::Information, DefaultButton::First };
+    return m_messages.AskMessage(msg::DriveFull, msg::DriveFullTail, style, shortage.drive) == 1 ? FailureAnswer::Retry
+                                                                                                  : FailureAnswer::Cancel;
+}
+
 void MessageCopyQuestions::Tell(MessageId id, std::string_view argument)
 {
     m_messages.ShowMessage(id, argument);

@@ -4,12 +4,33 @@
 #include "messages/MessageBoxes.h"
 #include "messages/MessageIds.h"
 #include "messages/Messages.h"
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zarvo {
 
 enum class ReplaceAnswer { Replace, Skip, Cancel };
+
+// What a file's copy could not do.
+enum class CopyStep { OpenSource, CreateTarget, ReadSource, WriteTarget };
+
+struct CopyFailure {
+    CopyStep step { CopyStep::OpenSource };
+    std::string file;   // the source or the destination (the one that failed) as shown
+    std::string reason; // the system's words
+};
+
+// A file larger than the room left where it is to be written.
+struct RoomShortage {
+    std::string drive;       // the letter the destination was typed with
+    std::string directory;   // the destination directory's host path: its own file system
+    std::string file;        // the entry, as shown
+    uint64_t needed { 0 };   // bytes
+    uint64_t available { 0 };
+};
+
+enum class FailureAnswer { Retry, Skip, Cancel };
 
 class CopyQuestions {
 public:
@@ -19,6 +40,10 @@ public:
     // EngineMessage: message `first` filled with the argument and the text of `second`.
     // Cancel -1; Retry or Yes 1; any other answer 0.
     virtual int Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument) = 0;
+    // A file that cannot be copied: try it again, leave it and go on, or end the run.
+    virtual FailureAnswer FileFailed(const CopyFailure& failure) = 0;
+    // Not enough room for the next file: look again, leave it and go on, or end the run.
+    virtual FailureAnswer NoRoom(const RoomShortage& shortage) = 0;
     // A failure that ends nothing: the file is copied, but not wholly as asked.
     virtual void Tell(MessageId id, std::string_view argument) = 0;
 };
@@ -29,6 +54,11 @@ public:
     MessageCopyQuestions(Messages& messages, MessageBoxes& boxes);
     ReplaceAnswer ConfirmReplacement(std::string_view question) override;
     int Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument) override;
+    // Retry or Cancel where opening or creating failed, OK (the file is left) or Cancel where
+    // reading or writing did; the reason is not shown.
+    FailureAnswer FileFailed(const CopyFailure& failure) override;
+    // Retry or Cancel, naming the drive.
+    FailureAnswer NoRoom(const RoomShortage& shortage) override;
     void Tell(MessageId id, std::string_view argument) override;
 
 private:

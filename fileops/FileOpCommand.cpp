@@ -1,5 +1,6 @@
 #include "FileOpCommand.h"
 #include "DeleteSelected.h"
+#include "MovedSources.h"
 #include "ResolveDestination.h"
 #include "catalogue/Formatting.h"
 #include "catalogue/FreeSpaceText.h"
@@ -29,12 +30,8 @@ FileOpOutcome CopyOrMove(const std::vector<int>& positions, std::string destinat
         return FileOpOutcome::Cancelled;
     bool whole = engine.CopiedAll() && engine.KeptEveryDate();
     // Exactly the sources whose copies completed; nothing after a Cancel.
-    if ((mode & ModeMove) && !engine.Copied().empty()
-        && DeleteSelected(engine.Copied(), context) != DeleteOutcome::Deleted) {
-        std::string shown = context.curDir;
-        context.messages.ShowMessage(msg::MovedSourceKept, AbbreviatePath(40, 4, shown));
+    if ((mode & ModeMove) && DeleteMovedSources(engine.Copied(), context) != MovedSourcesOutcome::AllDeleted)
         whole = false;
-    }
     return whole ? FileOpOutcome::Completed : FileOpOutcome::Partial;
 }
 

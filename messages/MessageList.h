@@ -5,7 +5,8 @@
 //
 // Kinds (TextKind): FileType, a pattern list of the file-type combo; Shown, one "%s" for the
 // argument; AskFirst, "%s" the argument then "%s" the partner's text; AskSecond, that partner;
-// EngineFirst and EngineSecond, the same for the copy dialog; Name, a word of the About box.
+// EngineFirst and EngineSecond, the same for the copy dialog; ShownTwo and ShownFour, lines of
+// the command line filled with as many arguments; Name, a word of the About box.
 #define ZARVO_MESSAGES(ZARVO_MESSAGE)                          \
     ZARVO_MESSAGE(FileTypeAll, 1, FileType)                    \
     ZARVO_MESSAGE(FileTypeText, 2, FileType)                   \
@@ -63,6 +64,13 @@
     ZARVO_MESSAGE(CopyDateNotSet, 89, Shown)                   \
     ZARVO_MESSAGE(MovedSourceKept, 90, Shown)                  \
     ZARVO_MESSAGE(AttributesNotStored, 91, Shown)              \
+    ZARVO_MESSAGE(MovedSourceChanged, 120, Shown)              \
+    ZARVO_MESSAGE(SkippedOpenSource, 121, ShownTwo)            \
+    ZARVO_MESSAGE(SkippedCreateTarget, 122, ShownTwo)          \
+    ZARVO_MESSAGE(SkippedReadSource, 123, ShownTwo)            \
+    ZARVO_MESSAGE(SkippedWriteTarget, 124, ShownTwo)           \
+    ZARVO_MESSAGE(SkippedNoRoom, 125, ShownFour)               \
+    ZARVO_MESSAGE(FilesNotCopied, 126, ShownTwo)               \
     ZARVO_MESSAGE(ModeEnhanced, 192, Name)                     \
     ZARVO_MESSAGE(ModeStandard, 193, Name)                     \
     ZARVO_MESSAGE(ModeProtected, 194, Name)                    \

@@ -61,4 +61,9 @@ std::string Messages::AskText(MessageId first, MessageId second, std::string_vie
     return Fill(m_strings.LoadString(first), { argument, tail });
 }
 
+std::string Messages::FilledText(MessageId id, std::initializer_list<std::string_view> arguments) const
+{
+    return Fill(m_strings.LoadString(id), arguments);
+}
+
 }

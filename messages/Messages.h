@@ -2,6 +2,7 @@
 // ShowMessage and AskMessage: module texts filled with one argument, shown through MessageBoxes.
 #include "MessageBoxes.h"
 #include "ResourceStrings.h"
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ public:
     // The filled texts, for tests and front ends.
     std::string ShowText(MessageId id, std::string_view argument) const;
     std::string AskText(MessageId first, MessageId second, std::string_view argument) const;
+    // Text `id` with each "%s" filled by the next argument.
+    std::string FilledText(MessageId id, std::initializer_list<std::string_view> arguments) const;
 
 private:
     const ResourceStrings& m_strings;

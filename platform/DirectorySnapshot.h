@@ -81,6 +81,9 @@ public:
     // now (the working directory may have moved on since the read).
     DosResult<std::string> HostPathOf(const SnapshotEntry& entry) const;
 
+    // The directory read, open: what acts on an entry by its name goes through it.
+    int Descriptor() const { return m_fd; }
+
 private:
     void IndexShownNames();
     bool Holds(const SnapshotEntry* entry) const;

@@ -1,5 +1,7 @@
 #include "HostErrors.h"
 #include <cerrno>
+#include <cctype>
+#include <cstring>
 
 namespace zarvo {
 
@@ -36,9 +38,52 @@ DosError DosErrorFromErrno(int error)
     }
 }
 
+namespace {
+
+// Per thread, as errno is.
+thread_local int lastHostErrno = 0;
+
+// The errno a DOS error most often comes from; 0 for the errors no host call gives.
+int TypicalErrno(DosError error)
+{
+    switch (error) {
+    case DosError::FileNotFound: return ENOENT;
+    case DosError::PathNotFound: return ENOTDIR;
+    case DosError::TooManyOpenFiles: return EMFILE;
+    case DosError::AccessDenied: return EACCES;
+    case DosError::InvalidHandle: return EBADF;
+    case DosError::NotEnoughMemory: return ENOMEM;
+    case DosError::InvalidDrive: return ENODEV;
+    case DosError::WriteProtected: return EROFS;
+    case DosError::GeneralFailure: return EIO;
+    case DosError::DiskFull: return ENOSPC;
+    case DosError::NotSupported: return EOPNOTSUPP;
+    case DosError::FileExists: return EEXIST;
+    case DosError::InvalidParameter: return EINVAL;
+    case DosError::NameTooLong: return ENAMETOOLONG;
+    default: return 0;
+    }
+}
+
+}
+
 DosError LastHostError()
 {
-    return DosErrorFromErrno(errno);
+    lastHostErrno = errno;
+    return DosErrorFromErrno(lastHostErrno);
+}
+
+std::string ReasonOf(DosError error)
+{
+    int number = lastHostErrno != 0 && DosErrorFromErrno(lastHostErrno) == error ? lastHostErrno : TypicalErrno(error);
+    if (number == 0) {
+        std::string text = DosErrorText(error);
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        return text;
+    }
+    // The English words, whatever the locale, and safe in any thread.
+    const char* words = strerrordesc_np(number);
+    return words ? words : DosErrorText(error);
 }
 
 }

@@ -72,6 +72,7 @@ namespace {
         listed.Input().answers = { destination.value() };
         ConsoleCopyDialog dialog(listed.MessageTexts(), listed.Boxes(), yes ? ReplacePolicy::Replace : ReplacePolicy::Keep);
         FileOpOutcome outcome = FileOpCommand(mode & ModeMove ? "Move" : "Copy", mode, listed.Context(), dialog);
+        dialog.ReportNotCopied();
         bool whole = outcome == FileOpOutcome::Completed && selected;
         return whole ? 0 : 1;
     }

@@ -1,10 +1,14 @@
 #include "ConsoleCopyDialog.h"
+#include "catalogue/Formatting.h"
+#include "messages/MessageIds.h"
 #include "platform/HostTerminal.h"
+#include <string>
 
 namespace zarvo {
 
 ConsoleCopyDialog::ConsoleCopyDialog(Messages& messages, MessageBoxes& boxes, ReplacePolicy policy, std::FILE* stream)
-    : m_messages(messages, boxes)
+    : m_texts(messages)
+    , m_messages(messages, boxes)
     , m_boxes(boxes)
     , m_policy(policy)
     , m_stream(stream)
@@ -16,6 +20,11 @@ CopyState ConsoleCopyDialog::Run(CopyEngine& engine)
 {
     CopyState end = RunCopySteps(engine);
     ClearProgress();
+    // A run that ended early (a file onto itself) has said why already.
+    if (end == CopyState::Done) {
+        m_selected = engine.SelectedCount();
+        m_copied = engine.Copied().size();
+    }
     return end;
 }
 
@@ -36,6 +45,40 @@ int ConsoleCopyDialog::Ask(MessageId first, MessageId second, MessageStyle style
 {
     ClearProgress();
     return m_messages.Ask(first, second, style, argument);
+}
+
+FailureAnswer ConsoleCopyDialog::FileFailed(const CopyFailure& failure)
+{
+    MessageId id = msg::SkippedOpenSource;
+    switch (failure.step) {
+    case CopyStep::OpenSource: id = msg::SkippedOpenSource; break;
+    case CopyStep::CreateTarget: id = msg::SkippedCreateTarget; break;
+    case CopyStep::ReadSource: id = msg::SkippedReadSource; break;
+    case CopyStep::WriteTarget: id = msg::SkippedWriteTarget; break;
+    }
+    PrintLine(m_texts.FilledText(id, { failure.file, failure.reason }));
+    return FailureAnswer::Skip;
+}
+
+FailureAnswer ConsoleCopyDialog::NoRoom(const RoomShortage& shortage)
+{
+    PrintLine(m_texts.FilledText(msg::SkippedNoRoom,
+        { shortage.directory, shortage.file, FormatThousands(static_cast<int64_t>(shortage.needed)),
+            FormatThousands(static_cast<int64_t>(shortage.available)) }));
+    return FailureAnswer::Skip;
+}
+
+void ConsoleCopyDialog::ReportNotCopied()
+{
+    if (m_copied < m_selected)
+        PrintLine(m_texts.FilledText(msg::FilesNotCopied, { std::to_string(m_selected - m_copied), std::to_string(m_selected) }));
+}
+
+void ConsoleCopyDialog::PrintLine(const std::string& text)
+{
+    ClearProgress();
+    MessageStyle style { MessageButtons::Ok, MessageIcon::Exclamation, DefaultButton::First };
+    (void)m_boxes.Show(text, style);
 }
 
 void ConsoleCopyDialog::Tell(MessageId id, std::string_view argument)

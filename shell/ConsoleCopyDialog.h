@@ -2,6 +2,8 @@
 // The copy dialog on the command line: the steps run in a loop; on a terminal one line of
 // standard error shows the gauge and the current file, elsewhere nothing shows while it works.
 // The replacement question is answered by --yes: Yes with it, No without, and a line says so.
+// A file that cannot be copied (or finds no room) is left with a line giving the system's
+// reason, and the run goes on; the command ends by saying how many were not copied.
 #include "fileops/CopyDialog.h"
 #include "messages/MessageBoxes.h"
 #include "messages/Messages.h"
@@ -22,15 +24,23 @@ public:
 
     ReplaceAnswer ConfirmReplacement(std::string_view question) override;
     int Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument) override;
+    FailureAnswer FileFailed(const CopyFailure& failure) override;
+    FailureAnswer NoRoom(const RoomShortage& shortage) override;
     void Tell(MessageId id, std::string_view argument) override;
 
     void SetField(CopyField field, std::string_view text) override;
     void SetGauge(int percent) override;
 
+    // After a run that came to its end: "2 of 31 files were not copied.", or nothing when every
+    // file was.
+    void ReportNotCopied();
+
 private:
     void ClearProgress();
+    void PrintLine(const std::string& text);
     void DrawProgress();
 
+    Messages& m_texts;
     MessageCopyQuestions m_messages;
     MessageBoxes& m_boxes;
     ReplacePolicy m_policy;
@@ -40,6 +50,8 @@ private:
     int m_percent { 0 };
     std::string m_source;
     std::string m_destination;
+    size_t m_selected { 0 };
+    size_t m_copied { 0 };
 };
 
 }

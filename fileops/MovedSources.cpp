@@ -1,0 +1,46 @@
+#include "MovedSources.h"
+#include "catalogue/Formatting.h"
+#include "messages/MessageIds.h"
+#include "platform/SourceDeletion.h"
+
+namespace zarvo {
+
+namespace {
+
+DosResult<SourceDeletion> DeleteOne(const CopiedSource& source, const FileOpsContext& context)
+{
+    const char* name = context.table[static_cast<size_t>(source.position)].Name;
+    const SnapshotEntry* entry = context.snapshot.FindShownName(name);
+    if (!entry)
+        return DosError::FileNotFound;
+    return DeleteIfUnchanged(context.snapshot, *entry, source.version);
+}
+
+}
+
+MovedSourcesOutcome DeleteMovedSources(const std::vector<CopiedSource>& copied, FileOpsContext& context)
+{
+    if (copied.empty())
+        return MovedSourcesOutcome::AllDeleted;
+    context.cursor.ShowWaitCursor(); // the refresh the caller requests brings the arrow back
+    bool changed = false;
+    bool refused = false;
+    for (const CopiedSource& source : copied) {
+        const char* name = context.table[static_cast<size_t>(source.position)].Name;
+        auto deleted = DeleteOne(source, context);
+        if (!deleted.ok()) {
+            context.messages.ShowMessage(msg::CannotDelete, name);
+            refused = true;
+        } else if (deleted.value() == SourceDeletion::KeptChanged) {
+            context.messages.ShowMessage(msg::MovedSourceChanged, name);
+            changed = true;
+        }
+    }
+    if (refused) {
+        std::string shown = context.curDir;
+        context.messages.ShowMessage(msg::MovedSourceKept, AbbreviatePath(40, 4, shown));
+    }
+    return changed || refused ? MovedSourcesOutcome::SomeKept : MovedSourcesOutcome::AllDeleted;
+}
+
+}

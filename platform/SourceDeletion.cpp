@@ -1,0 +1,31 @@
+#include "SourceDeletion.h"
+#include "FaultSeam.h"
+#include "HostCalls.h"
+#include "HostErrors.h"
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+
+namespace zarvo {
+
+DosResult<SourceDeletion> DeleteIfUnchanged(const DirectorySnapshot& snapshot, const SnapshotEntry& entry,
+    const FileVersion& copied)
+{
+    if (DosError fault = TakeFault(DosCall::Delete); fault != DosError::None)
+        return fault;
+    const std::string name(entry.hostName);
+    // As the copy opened it: a link listed as one is followed, a link put in a file's place is not.
+    const int flags = entry.reached == Reached::ThroughLink ? 0 : AT_SYMLINK_NOFOLLOW;
+    struct stat st {};
+    if (host::FstatAt(snapshot.Descriptor(), name.c_str(), &st, flags) != 0)
+        return errno == ENOENT ? SourceDeletion::KeptChanged : DosResult<SourceDeletion>(LastHostError());
+    if (!(VersionOf(st) == copied))
+        return SourceDeletion::KeptChanged;
+    // The name itself goes (a listed link, not what it reaches); the file's mode does not matter.
+    if (host::UnlinkAt(snapshot.Descriptor(), name.c_str(), 0) != 0)
+        return LastHostError();
+    return SourceDeletion::Deleted;
+}
+
+}

@@ -77,7 +77,7 @@ struct ReplaceRow {
     std::vector<std::string> options;
     int status;
     std::string kept;
-    std::vector<std::string> lines; // after the question's line
+    std::vector<std::string> lines; // after the question's line; {out} stands for the copy's DOS path
 };
 
 class CliReplaceTest : public CliCopyTest, public testing::WithParamInterface<ReplaceRow> { };
@@ -98,15 +98,20 @@ TEST_P(CliReplaceTest, TheQuestionIsAnsweredByTheOption)
     ASSERT_EQ(lines.size(), 1 + GetParam().lines.size()) << run.err;
     EXPECT_EQ(lines[0].rfind("zarvo: Replace: c:\\... \\work\\out\\a.txt 3 Bytes", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(" r With: " + DosWork() + "\\a.txt 3 Bytes"), std::string::npos) << lines[0];
-    for (size_t i = 0; i < GetParam().lines.size(); ++i)
-        EXPECT_EQ(lines[i + 1], "zarvo: " + GetParam().lines[i] + "c:\\... \\work\\out\\a.txt");
+    for (size_t i = 0; i < GetParam().lines.size(); ++i) {
+        std::string line = GetParam().lines[i];
+        if (auto at = line.find("{out}"); at != std::string::npos)
+            line.replace(at, 5, "c:\\... \\work\\out\\a.txt");
+        EXPECT_EQ(lines[i + 1], "zarvo: " + line);
+    }
     EXPECT_EQ(Read("out/a.txt"), GetParam().kept);
     EXPECT_EQ(Read("out/b.txt"), "bee"); // the run goes on
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, CliReplaceTest,
-    testing::Values(ReplaceRow { "WithoutYesKeeps", {}, 1, "old", { "Kept (--yes replaces it): " } },
-        ReplaceRow { "WithYesReplaces", { "--yes" }, 0, "new", { "Replaced: " } }),
+    testing::Values(ReplaceRow { "WithoutYesKeeps", {}, 1, "old",
+                        { "Kept (--yes replaces it): {out}", "1 of 2 files were not copied." } },
+        ReplaceRow { "WithYesReplaces", { "--yes" }, 0, "new", { "Replaced: {out}" } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedRow {
@@ -215,9 +220,44 @@ TEST_F(CliCopyTest, ADestinationAnUnprivilegedUserCannotWriteIsReported)
     auto run = ZarvoAsNobody({ "copy", "a.txt", "out" });
     EXPECT_EQ(run.status, 1);
         // The copy dialog's texts: its directory cut to the last two components.
-    EXPECT_EQ(run.err, "zarvo: Cannot create c:\\... \\work\\out\\a.txt. Cancel ends the run.\n");
+    EXPECT_EQ(run.err, "zarvo: Cannot create c:\\... \\work\\out\\a.txt (Permission denied); skipped.\n"
+                       "zarvo: 1 of 1 files were not copied.\n");
     EXPECT_FALSE(Exists("out/a.txt"));
 }
+
+// One unreadable file among 31: it is named with the system's reason, the other 30 are copied (and,
+// by a move, deleted), and the last line counts what was not copied.
+class CliUnreadableFileTest : public CliCopyTest, public testing::WithParamInterface<const char*> { };
+
+TEST_P(CliUnreadableFileTest, IsSkippedWithItsReasonAndTheRunGoesOn)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 30; ++i)
+        names.push_back((i < 15 ? "a" : "z") + std::to_string(10 + i) + ".txt");
+    for (const auto& name : names)
+        Write(name, name);
+    Write("mode000.txt", "secret");
+    dir.MakeDirectory("out");
+    ASSERT_EQ(chmod(dir.HostPath("out").c_str(), 0777), 0);
+    ASSERT_EQ(chmod(dir.HostPath("mode000.txt").c_str(), 0), 0);
+    auto run = ZarvoAsNobody({ GetParam(), "--all", "*.*", "out" });
+    EXPECT_EQ(run.status, 1);
+    auto lines = SplitLines(run.err);
+    ASSERT_EQ(lines.size(), 2u) << run.err;
+    EXPECT_TRUE(lines[0].starts_with("zarvo: Cannot open ")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with("\\mode000.txt for reading (Permission denied); skipped.")) << lines[0];
+    EXPECT_EQ(lines[1], "zarvo: 1 of 31 files were not copied.");
+    const bool moved = std::string(GetParam()) == "move";
+    for (const auto& name : names) {
+        EXPECT_EQ(Read("out/" + name), name);
+        EXPECT_EQ(Exists(name), !moved) << name;
+    }
+    EXPECT_FALSE(Exists("out/mode000.txt"));
+    EXPECT_TRUE(Exists("mode000.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CliUnreadableFileTest, testing::Values("copy", "move"),
+    [](const auto& info) { return std::string(info.param); });
 
 TEST_F(CliCopyTest, HelpNamesTheOptions)
 {

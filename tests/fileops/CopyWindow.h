@@ -10,6 +10,7 @@
 #include "tests/support/Fakes.h"
 #include "tests/support/TempDirectory.h"
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@
 
 namespace zarvo::test {
 
-// Records what the dialog shows; runs the steps, pressing Cancel after `cancelAfterSteps` if set.
+// Records what the dialog shows; runs the steps, pressing Cancel after `cancelAfterSteps` if set
+// and calling `betweenSteps` (with the steps run so far) after each step.
 class FakeCopyDialog final : public CopyDialog, public CopyProgressView {
 public:
     FakeCopyDialog(Messages& messages, MessageBoxes& boxes)
@@ -30,6 +32,7 @@ public:
     std::string source, destination;
     int steps { 0 };
     std::optional<int> cancelAfterSteps;
+    std::function<void(int)> betweenSteps;
 
     CopyQuestions& Questions() override { return questions; }
     CopyProgressView& View() override { return *this; }
@@ -43,9 +46,12 @@ public:
     void SetGauge(int percent) override { gauge.push_back(percent); }
     CopyState Run(CopyEngine& engine) override
     {
-        while (engine.Step() == CopyState::Running)
+        while (engine.Step() == CopyState::Running) {
             if (++steps == cancelAfterSteps)
                 engine.Cancel();
+            if (betweenSteps)
+                betweenSteps(steps);
+        }
         if (engine.State() == CopyState::Done)
             ++steps;
         return engine.State();

@@ -10,6 +10,7 @@
 #include "stamping/SystemClock.h"
 #include "catalogue/WaitCursor.h"
 #include "fileops/InputDialog.h"
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <map>
@@ -109,7 +110,10 @@ public:
     std::string LoadString(MessageId id) const override
     {
         const auto row = msg::Find(id);
-        return std::to_string(id) + (row && row->arguments == 2 ? ":%s:%s" : ":%s");
+        std::string text = std::to_string(id);
+        for (int i = 0; i < std::max(row ? row->arguments : 1, 1); ++i)
+            text += ":%s";
+        return text;
     }
 };
 

@@ -1,0 +1,87 @@
+// The command line's answers to a copy run whose host calls fail: a file that cannot be read is
+// left with a line giving the system's reason, the run goes on with the rest, and a move deletes
+// exactly the sources it copied.
+#include "platform/HostFaults.h"
+#include "shell/ConsoleCopyDialog.h"
+#include "shell/ConsoleMessageBoxes.h"
+#include "tests/fileops/CopyWindow.h"
+#include "tests/support/ProgramRun.h"
+#include <cerrno>
+#include <cstdio>
+
+namespace zarvo::test {
+namespace {
+
+// What the command line prints, caught in memory.
+class CaughtStream {
+public:
+    CaughtStream() { m_stream = open_memstream(&m_text, &m_size); }
+    ~CaughtStream()
+    {
+        std::fclose(m_stream);
+        std::free(m_text);
+    }
+    std::FILE* Stream() const { return m_stream; }
+    std::vector<std::string> Lines() const
+    {
+        std::fflush(m_stream);
+        return SplitLines(std::string(m_text, m_size));
+    }
+
+private:
+    char* m_text { nullptr };
+    size_t m_size { 0 };
+    std::FILE* m_stream { nullptr };
+};
+
+struct ReadFailureCase {
+    const char* name;
+    FileOpMode mode;
+    std::vector<std::string> sourcesLeft;
+};
+
+class CommandLineReadFailureTest : public CopyWindow, public testing::WithParamInterface<ReadFailureCase> {
+protected:
+    CaughtStream caught;
+    ConsoleMessageBoxes consoleBoxes { QuestionPolicy::DeclineQuestions, caught.Stream() };
+    Messages consoleMessages { strings, consoleBoxes };
+    ConsoleCopyDialog console { consoleMessages, consoleBoxes, ReplacePolicy::Keep, caught.Stream() };
+};
+
+TEST_P(CommandLineReadFailureTest, SkipsTheFileWithTheReasonAndGoesOn)
+{
+    Make("a.txt", 10, 'a');
+    Make("b.bin", 5 * 65534, 'b');
+    Make("c.txt", 10, 'c');
+    const std::string a = Contents(dir.HostPath("a.txt"));
+    const std::string c = Contents(dir.HostPath("c.txt"));
+    dir.MakeDirectory("out");
+    Select({ "a.txt", "b.bin", "c.txt" });
+    // Bytes go by read and write (no copy by range); the fourth read is b.bin's second step:
+    // a.txt takes two (its bytes, then the end), b.bin's first step one.
+    ArmHostFault({ CallBit(HostCall::Read), 4, EIO, FaultForm::Error, CallBit(HostCall::CopyFileRange), ENOSYS });
+    FileOpOutcome outcome = Run(GetParam().mode, { "out" }, console);
+    HostFaultRecord record = DisarmHostFaults();
+    console.ReportNotCopied();
+    EXPECT_TRUE(record.fired);
+    EXPECT_EQ(outcome, FileOpOutcome::Partial);
+    EXPECT_EQ(caught.Lines(),
+        (std::vector<std::string> { "zarvo: 123:d:\\work\\b.bin:Input/output error", "zarvo: 126:1:3" }));
+    EXPECT_EQ(Contents(dir.HostPath("out/a.txt")), a);
+    EXPECT_EQ(Contents(dir.HostPath("out/c.txt")), c); // after the failure
+    EXPECT_FALSE(Exists(dir.HostPath("out/b.bin")));
+    EXPECT_TRUE(Temporaries(dir.HostPath("out")).empty());
+    std::vector<std::string> left;
+    for (const char* name : { "a.txt", "b.bin", "c.txt" })
+        if (Exists(dir.HostPath(name)))
+            left.push_back(name);
+    EXPECT_EQ(left, GetParam().sourcesLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandLineReadFailureTest,
+    testing::Values(ReadFailureCase { "Copy", ModeCopy, { "a.txt", "b.bin", "c.txt" } },
+        ReadFailureCase { "Move", ModeMove, { "b.bin" } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}
+}

@@ -5,34 +5,11 @@
 #include "shell/ConsoleCopyDialog.h"
 #include "shell/ConsoleMessageBoxes.h"
 #include "tests/fileops/CopyWindow.h"
-#include "tests/support/ProgramRun.h"
+#include "tests/support/CaughtStream.h"
 #include <cerrno>
-#include <cstdio>
 
 namespace zarvo::test {
 namespace {
-
-// What the command line prints, caught in memory.
-class CaughtStream {
-public:
-    CaughtStream() { m_stream = open_memstream(&m_text, &m_size); }
-    ~CaughtStream()
-    {
-        std::fclose(m_stream);
-        std::free(m_text);
-    }
-    std::FILE* Stream() const { return m_stream; }
-    std::vector<std::string> Lines() const
-    {
-        std::fflush(m_stream);
-        return SplitLines(std::string(m_text, m_size));
-    }
-
-private:
-    char* m_text { nullptr };
-    size_t m_size { 0 };
-    std::FILE* m_stream { nullptr };
-};
 
 struct ReadFailureCase {
     const char* name;

@@ -2,7 +2,10 @@
 #include "CommandRig.h"
 #include "ScratchMount.h"
 #include "TreeState.h"
+#include "shell/ConsoleCopyDialog.h"
+#include "shell/ConsoleMessageBoxes.h"
 #include "tests/fileops/CopyWindow.h"
+#include "tests/support/CaughtStream.h"
 #include "tests/settings/SettingsRig.h"
 #include "tests/support/HostFileText.h"
 #include <cstdlib>
@@ -24,31 +27,37 @@ protected:
 struct FillCase {
     const char* name;
     const char* command;
-    std::vector<std::string> sourcesLeft; // in files/ afterwards: a cancelled move deletes none
+    std::vector<std::string> sourcesLeft; // in files/ afterwards: a move deletes those it copied
 };
 
 class CopyOntoAFullDisk : public FullDiskCommand, public testing::WithParamInterface<FillCase> { };
 
-// Two files fit, the third does not: the run stops there and says why; what was copied is whole,
-// what was not copied is still where it was, and nothing is half written.
-TEST_P(CopyOntoAFullDisk, StopsAtTheFileThatDoesNotFitAndSaysSo)
+// The first and the last file fit, the one between does not: it is left with a line naming the
+// small disk by its path, the run goes on, and what was copied is whole (a move deletes its
+// source), what was not is still where it was, and nothing is half written.
+TEST_P(CopyOntoAFullDisk, SkipsTheFileThatDoesNotFitAndSaysSo)
 {
     SKIP_UNLESS_MOUNTED(small);
     dir.MakeDirectory("files");
     Write("files/a.bin", 300 * KiB, 'a');
-    Write("files/b.bin", 300 * KiB, 'b');
-    Write("files/c.bin", 600 * KiB, 'c');
+    Write("files/b.bin", 900 * KiB, 'b');
+    Write("files/c.bin", 300 * KiB, 'c');
     const std::string a = ReadHostFile(dir.HostPath("files/a.bin"));
-    const std::string b = ReadHostFile(dir.HostPath("files/b.bin"));
+    const std::string c = ReadHostFile(dir.HostPath("files/c.bin"));
 
     ProgramRun run = Zarvo({ GetParam().command, "--dir", "files", "--yes", "*.bin", Small() });
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("Not enough free space on drive C:"), std::string::npos) << run.err;
+    auto lines = SplitLines(run.err);
+    ASSERT_EQ(lines.size(), 2u) << run.err;
+    EXPECT_TRUE(lines[0].starts_with("zarvo: Not enough free space in " + Small() + " for b.bin (needs 921,600 bytes, "))
+        << lines[0];
+    EXPECT_TRUE(lines[0].ends_with(" free); skipped.")) << lines[0];
+    EXPECT_EQ(lines[1], "zarvo: 1 of 3 files were not copied.");
     TreeState copied = CaptureTree(Small());
     ASSERT_EQ(copied.size(), 2u) << copied;
     EXPECT_TRUE(copied["a.bin"].bytes == a);
-    EXPECT_TRUE(copied["b.bin"].bytes == b);
+    EXPECT_TRUE(copied["c.bin"].bytes == c);
     std::vector<std::string> left;
     for (const auto& [path, entry] : CaptureTree(dir.HostPath("files")))
         left.push_back(path);
@@ -57,7 +66,7 @@ TEST_P(CopyOntoAFullDisk, StopsAtTheFileThatDoesNotFitAndSaysSo)
 
 INSTANTIATE_TEST_SUITE_P(Commands, CopyOntoAFullDisk,
     testing::Values(FillCase { "Copy", "copy", { "a.bin", "b.bin", "c.bin" } },
-        FillCase { "Move", "move", { "a.bin", "b.bin", "c.bin" } }),
+        FillCase { "Move", "move", { "b.bin" } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BackupCase {
@@ -172,6 +181,35 @@ INSTANTIATE_TEST_SUITE_P(Modes, CopyOfAGrownFile,
     testing::Values(GrownCase { "CopyToANewFile", ModeCopy, false }, GrownCase { "CopyOverAnOldOne", ModeCopy, true },
         GrownCase { "Move", ModeMove, false }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The command line names the system's reason for the write that met the full disk.
+class CommandLineCopyOfAGrownFile : public CopyWindow {
+protected:
+    ScratchMount small { MountKind::SmallTmpfs, dir.HostPath("small") };
+    CaughtStream caught;
+    ConsoleMessageBoxes consoleBoxes { QuestionPolicy::DeclineQuestions, caught.Stream() };
+    Messages consoleMessages { strings, consoleBoxes };
+    ConsoleCopyDialog console { consoleMessages, consoleBoxes, ReplacePolicy::Keep, caught.Stream() };
+};
+
+TEST_F(CommandLineCopyOfAGrownFile, SaysNoSpaceIsLeftAndGoesOn)
+{
+    SKIP_UNLESS_MOUNTED(small);
+    Make("big.bin", 10, 'b');
+    Make("next.txt", 10, 'n');
+    Select({ "big.bin", "next.txt" });
+    WriteFile(dir.HostPath("big.bin"), 2048 * KiB, 'g');
+
+    EXPECT_EQ(Run(ModeMove, { "small" }, console), FileOpOutcome::Partial);
+    console.ReportNotCopied();
+
+    EXPECT_EQ(caught.Lines(),
+        (std::vector<std::string> { "zarvo: 124:d:\\work\\small\\big.bin:No space left on device", "zarvo: 126:1:2" }));
+    EXPECT_TRUE(Exists(dir.HostPath("big.bin")));
+    EXPECT_FALSE(Exists(dir.HostPath("small/big.bin")));
+    EXPECT_TRUE(Exists(dir.HostPath("small/next.txt")));
+    EXPECT_FALSE(Exists(dir.HostPath("next.txt")));
+}
 
 }
 }

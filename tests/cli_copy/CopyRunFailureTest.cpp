@@ -14,6 +14,8 @@ namespace {
 struct ReadFailureCase {
     const char* name;
     FileOpMode mode;
+    int error;
+    const char* reason; // the system's words for it, never those of another error of its class
     std::vector<std::string> sourcesLeft;
 };
 
@@ -36,14 +38,14 @@ TEST_P(CommandLineReadFailureTest, SkipsTheFileWithTheReasonAndGoesOn)
     Select({ "a.txt", "b.bin", "c.txt" });
     // Bytes go by read and write (no copy by range); the fourth read is b.bin's second step:
     // a.txt takes two (its bytes, then the end), b.bin's first step one.
-    ArmHostFault({ CallBit(HostCall::Read), 4, EIO, FaultForm::Error, CallBit(HostCall::CopyFileRange), ENOSYS });
+    ArmHostFault({ CallBit(HostCall::Read), 4, GetParam().error, FaultForm::Error, CallBit(HostCall::CopyFileRange), ENOSYS });
     FileOpOutcome outcome = Run(GetParam().mode, { "out" }, console);
     HostFaultRecord record = DisarmHostFaults();
     console.ReportNotCopied();
     EXPECT_TRUE(record.fired);
     EXPECT_EQ(outcome, FileOpOutcome::Partial);
     EXPECT_EQ(caught.Lines(),
-        (std::vector<std::string> { "zarvo: 123:d:\\work\\b.bin:Input/output error", "zarvo: 126:1:3" }));
+        (std::vector<std::string> { "zarvo: 123:d:\\work\\b.bin:" + std::string(GetParam().reason), "zarvo: 126:1:3" }));
     EXPECT_EQ(Contents(dir.HostPath("out/a.txt")), a);
     EXPECT_EQ(Contents(dir.HostPath("out/c.txt")), c); // after the failure
     EXPECT_FALSE(Exists(dir.HostPath("out/b.bin")));
@@ -56,8 +58,9 @@ TEST_P(CommandLineReadFailureTest, SkipsTheFileWithTheReasonAndGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandLineReadFailureTest,
-    testing::Values(ReadFailureCase { "Copy", ModeCopy, { "a.txt", "b.bin", "c.txt" } },
-        ReadFailureCase { "Move", ModeMove, { "b.bin" } }),
+    testing::Values(ReadFailureCase { "Copy", ModeCopy, EIO, "Input/output error", { "a.txt", "b.bin", "c.txt" } },
+        ReadFailureCase { "Move", ModeMove, EIO, "Input/output error", { "b.bin" } },
+        ReadFailureCase { "StaleHandle", ModeCopy, ESTALE, "Stale file handle", { "a.txt", "b.bin", "c.txt" } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 }

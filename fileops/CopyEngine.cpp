@@ -227,7 +227,7 @@ CopyEngine::Next CopyEngine::Finish()
         // A move would delete the one file that still has the date: the entry fails instead.
         if (m_setup.mode & ModeMove)
             return Failed(CopyStep::WriteTarget, DestinationShown(), dated.error());
-        m_questions.Tell(msg::CopyDateNotSet, DestinationShown());
+        m_questions.DateNotKept(DestinationShown(), ReasonOf(dated.error()));
         m_everyDateKept = false;
     }
     uint8_t attributes = static_cast<uint8_t>(Entry().Attrib) & CopiedAttributeBits;

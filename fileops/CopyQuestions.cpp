@@ -53,4 +53,9 @@ void MessageCopyQuestions::Tell(MessageId id, std::string_view argument)
     m_messages.ShowMessage(id, argument);
 }
 
+void MessageCopyQuestions::DateNotKept(std::string_view file, std::string_view)
+{
+    m_messages.ShowMessage(msg::CopyDateNotSet, file);
+}
+
 }

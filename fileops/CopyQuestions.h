@@ -46,6 +46,8 @@ public:
     virtual FailureAnswer NoRoom(const RoomShortage& shortage) = 0;
     // A failure that ends nothing: the file is copied, but not wholly as asked.
     virtual void Tell(MessageId id, std::string_view argument) = 0;
+    // The copy was made, but it has today's date, not its source's; `reason` in the system's words.
+    virtual void DateNotKept(std::string_view file, std::string_view reason) = 0;
 };
 
 // The questions as message boxes with the module's texts.
@@ -60,6 +62,8 @@ public:
     // Retry or Cancel, naming the drive.
     FailureAnswer NoRoom(const RoomShortage& shortage) override;
     void Tell(MessageId id, std::string_view argument) override;
+    // Message 89; the reason is not shown.
+    void DateNotKept(std::string_view file, std::string_view reason) override;
 
 private:
     Messages& m_messages;

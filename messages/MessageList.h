@@ -71,6 +71,7 @@
     ZARVO_MESSAGE(SkippedWriteTarget, 124, ShownTwo)           \
     ZARVO_MESSAGE(SkippedNoRoom, 125, ShownFour)               \
     ZARVO_MESSAGE(FilesNotCopied, 126, ShownTwo)               \
+    ZARVO_MESSAGE(DateNotKept, 127, ShownTwo)                  \
     ZARVO_MESSAGE(ModeEnhanced, 192, Name)                     \
     ZARVO_MESSAGE(ModeStandard, 193, Name)                     \
     ZARVO_MESSAGE(ModeProtected, 194, Name)                    \

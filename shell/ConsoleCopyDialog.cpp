@@ -68,6 +68,11 @@ FailureAnswer ConsoleCopyDialog::NoRoom(const RoomShortage& shortage)
     return FailureAnswer::Skip;
 }
 
+void ConsoleCopyDialog::DateNotKept(std::string_view file, std::string_view reason)
+{
+    PrintLine(m_texts.FilledText(msg::DateNotKept, { file, reason }));
+}
+
 void ConsoleCopyDialog::ReportNotCopied()
 {
     if (m_copied < m_selected)

@@ -27,6 +27,7 @@ public:
     FailureAnswer FileFailed(const CopyFailure& failure) override;
     FailureAnswer NoRoom(const RoomShortage& shortage) override;
     void Tell(MessageId id, std::string_view argument) override;
+    void DateNotKept(std::string_view file, std::string_view reason) override;
 
     void SetField(CopyField field, std::string_view text) override;
     void SetGauge(int percent) override;

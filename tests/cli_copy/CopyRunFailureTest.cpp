@@ -63,5 +63,21 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandLineReadFailureTest,
         ReadFailureCase { "StaleHandle", ModeCopy, ESTALE, "Stale file handle", { "a.txt", "b.bin", "c.txt" } }),
     [](const auto& info) { return std::string(info.param.name); });
 
+class CommandLineDateTest : public CommandLineReadFailureTest { };
+
+// The copy is kept with today's date, and the line says why its own date could not be set.
+TEST_F(CommandLineDateTest, ADateThatCannotBeSetIsSaidWithTheReason)
+{
+    Make("a.txt", 10, 'a');
+    dir.MakeDirectory("out");
+    Select({ "a.txt" });
+    ArmHostFault({ CallBit(HostCall::Futimens), 1, EPERM, FaultForm::Error });
+    FileOpOutcome outcome = Run(ModeCopy, { "out" }, console);
+    EXPECT_TRUE(DisarmHostFaults().fired);
+    EXPECT_EQ(outcome, FileOpOutcome::Partial);
+    EXPECT_EQ(caught.Lines(), (std::vector<std::string> { "zarvo: 127:d:\\work\\out\\a.txt:Operation not permitted" }));
+    EXPECT_TRUE(Exists(dir.HostPath("out/a.txt")));
+}
+
 }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The delete pass: the files of the given entries deleted, read-only, hidden and system ones
-// included. The Delete command runs it after its question, a Move after its copies.
+// included. The Delete command runs it after its question (a Move has its own pass, MovedSources).
 #include "FileOpsContext.h"
 #include <vector>
 

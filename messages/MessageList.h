@@ -63,6 +63,11 @@
     ZARVO_MESSAGE(CopyDateNotSet, 89, Shown)                   \
     ZARVO_MESSAGE(MovedSourceKept, 90, Shown)                  \
     ZARVO_MESSAGE(AttributesNotStored, 91, Shown)              \
+    ZARVO_MESSAGE(NotListedWithoutAll, 180, Shown)             \
+    ZARVO_MESSAGE(BackupKeptWithoutYes, 181, Shown)            \
+    ZARVO_MESSAGE(Hour24OutOfRange, 182, Shown)                \
+    ZARVO_MESSAGE(SettingsFileMissing, 183, Shown)             \
+    ZARVO_MESSAGE(TrailerDamaged, 184, Shown)                  \
     ZARVO_MESSAGE(ModeEnhanced, 192, Name)                     \
     ZARVO_MESSAGE(ModeStandard, 193, Name)                     \
     ZARVO_MESSAGE(ModeProtected, 194, Name)                    \

@@ -96,7 +96,9 @@ TEST_F(BackupFileTest, RecordsEveryListedFileByteForByte)
 
     EXPECT_EQ(BackupBytes(),
         Header + curDir + "\r\n2\r\n" + "b.txt\0"s + std::to_string(PackDosDate(2000, 1, 2)) + "\0"s
-            + std::to_string(PackDosTime(3, 4, 5)) + "\r\nreadme.txt\0"s "8303\0"s "29632\r\n");
+            + std::to_string(PackDosTime(3, 4, 5)) + "\r\nreadme.txt\0"s "8303\0"s "29632\r\n"
+            + "Zarvo Exact Times\r\nB.TXT " + std::to_string(dir.ModifiedSeconds("B.TXT")) + " 0\r\n"
+            + "readme.txt " + std::to_string(dir.ModifiedSeconds("readme.txt")) + " 0\r\n");
     EXPECT_EQ(window.Shown(), std::vector<std::string> { "49:zarvo.log" });
     EXPECT_EQ(window.refresh.requests, 1);
 }
@@ -473,7 +475,7 @@ TEST_F(BackupFileTest, EmptyListRoundTripsSilently)
 {
     Scan("*.none");
     ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
-    EXPECT_EQ(BackupBytes(), Header + curDir + "\r\n0\r\n");
+    EXPECT_EQ(BackupBytes(), Header + curDir + "\r\n0\r\nZarvo Exact Times\r\n");
     window.boxes.shown.clear();
 
     EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Restored);

@@ -1,11 +1,13 @@
 // The command-line option parser. The input picks a command, then its arguments, one after a
 // NUL each. A bad usage is one line naming the command; a parse, written back as options, "--"
 // and operands, parses the same; what stamp's options ask for holds three parts of a date and
-// of a time, and a 24-hour time given alone is the same hour on the 12-hour fields.
+// of a time, every field of the time a whole number unless one is refused, and a 24-hour time
+// given alone is the same hour on the 12-hour fields.
 #include "FuzzSupport.h"
 #include "shell/CommandLine.h"
 #include "shell/StampRequest.h"
 #include "stamping/TwelveHour.h"
+#include <algorithm>
 #include <charconv>
 
 using namespace zarvo;
@@ -67,6 +69,14 @@ void CheckStampRequest(const ParsedCommand& parsed)
     if (!r.time)
         return;
     FUZZ_REQUIRE(r.time->size() == 3);
+    // A refused field is one of the three as typed, and stands for a value no stamp can take.
+    if (r.refused) {
+        FUZZ_REQUIRE(std::find(r.time->begin(), r.time->end(), r.refused->typed) != r.time->end());
+        return;
+    }
+    // Every other field is a whole number.
+    for (const std::string& field : *r.time)
+        FUZZ_REQUIRE(!field.empty() && field.find_first_not_of("0123456789") == std::string::npos);
     if (parsed.flags.contains("--am") || parsed.flags.contains("--pm"))
         return;
     // A 24-hour time: the typed hour is 0-23 and comes back from the 12-hour one.

@@ -72,6 +72,11 @@
     ZARVO_MESSAGE(SkippedNoRoom, 125, ShownFour)               \
     ZARVO_MESSAGE(FilesNotCopied, 126, ShownTwo)               \
     ZARVO_MESSAGE(DateNotKept, 127, ShownTwo)                  \
+    ZARVO_MESSAGE(NotListedWithoutAll, 180, Shown)             \
+    ZARVO_MESSAGE(BackupKeptWithoutYes, 181, Shown)            \
+    ZARVO_MESSAGE(Hour24OutOfRange, 182, Shown)                \
+    ZARVO_MESSAGE(SettingsFileMissing, 183, Shown)             \
+    ZARVO_MESSAGE(TrailerDamaged, 184, Shown)                  \
     ZARVO_MESSAGE(ModeEnhanced, 192, Name)                     \
     ZARVO_MESSAGE(ModeStandard, 193, Name)                     \
     ZARVO_MESSAGE(ModeProtected, 194, Name)                    \

@@ -133,6 +133,7 @@ std::optional<SnapshotEntry> EntryOf(const HostEntry& host, const EntryStatus& s
     entry.attributes = status.attributes;
     entry.size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
     entry.modified = st.st_mtime;
+    entry.modifiedNanoseconds = st.st_mtim.tv_nsec;
     entry.identity = { static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino) };
     return entry;
 }
@@ -217,6 +218,13 @@ const SnapshotEntry* DirectorySnapshot::FindShownName(std::string_view shown) co
     return last - first == 1 ? &m_entries[*first] : nullptr;
 }
 
+const SnapshotEntry* DirectorySnapshot::FindHostName(std::string_view hostName) const
+{
+    auto found = std::lower_bound(m_entries.begin(), m_entries.end(), hostName,
+        [](const SnapshotEntry& entry, std::string_view name) { return entry.hostName < name; });
+    return found != m_entries.end() && found->hostName == hostName ? &*found : nullptr;
+}
+
 const SnapshotEntry* DirectorySnapshot::ResolveTypedName(std::string_view typed, NameFirst first) const
 {
     auto exact = std::lower_bound(m_entries.begin(), m_entries.end(), typed,
@@ -238,7 +246,7 @@ bool DirectorySnapshot::Holds(const SnapshotEntry* entry) const
     return entry >= m_entries.data() && entry < m_entries.data() + m_entries.size();
 }
 
-DosStatus DirectorySnapshot::SetOne(const SnapshotEntry& entry, time_t moment) const
+DosStatus DirectorySnapshot::SetOne(const SnapshotEntry& entry, timespec moment) const
 {
     if (!Holds(&entry))
         return DosError::InvalidParameter; // not an entry of this snapshot
@@ -255,7 +263,7 @@ DosStatus DirectorySnapshot::SetOne(const SnapshotEntry& entry, time_t moment) c
     if (!S_ISREG(st.st_mode))
         return DosError::AccessDenied;
     // The last-written time only; the access time is left as it is.
-    const timespec times[2] = { { 0, UTIME_OMIT }, { moment, 0 } };
+    const timespec times[2] = { { 0, UTIME_OMIT }, moment };
     if (host::UtimensAt(m_fd, name, times, flags) != 0)
         return LastHostError();
     return {};
@@ -283,13 +291,30 @@ std::vector<DosStatus> DirectorySnapshot::SetLastWritten(std::span<const Snapsho
         else if (!entries[i])
             statuses[i] = DosError::FileNotFound;
         else
-            statuses[i] = SetOne(*entries[i], moment.value());
+            statuses[i] = SetOne(*entries[i], { moment.value(), 0 });
     });
     // Each entry reads what it now has; an entry given twice is set twice alike.
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (statuses[i].ok())
-            m_entries[static_cast<size_t>(entries[i] - m_entries.data())].modified = moment.value();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (statuses[i].ok()) {
+            SnapshotEntry& set = m_entries[static_cast<size_t>(entries[i] - m_entries.data())];
+            set.modified = moment.value();
+            set.modifiedNanoseconds = 0;
+        }
+    }
     return statuses;
+}
+
+DosStatus DirectorySnapshot::SetModifiedExactly(const SnapshotEntry& entry, timespec moment)
+{
+    if (DosError fault = TakeFault(DosCall::SetDateTime); fault != DosError::None)
+        return fault;
+    DosStatus status = SetOne(entry, moment);
+    if (status.ok()) {
+        SnapshotEntry& set = m_entries[static_cast<size_t>(&entry - m_entries.data())];
+        set.modified = moment.tv_sec;
+        set.modifiedNanoseconds = moment.tv_nsec;
+    }
+    return status;
 }
 
 DosResult<int> DirectorySnapshot::OpenForReading(const SnapshotEntry& entry) const

@@ -31,6 +31,7 @@ struct SnapshotEntry {
     uint8_t attributes { 0 }; // the DOS attribute byte
     int64_t size { 0 };        // 0 for a directory
     time_t modified { 0 };
+    long modifiedNanoseconds { 0 }; // the part of a second past `modified`
     FileIdentity identity; // of what the entry reaches, links followed
 
     std::string_view ShownName() const { return shown.View(); }
@@ -59,6 +60,8 @@ public:
     // The one entry shown under this name (without regard to case); nullptr when none is, or
     // when more than one is, so that a shown name never reaches a file it does not show.
     const SnapshotEntry* FindShownName(std::string_view shown) const;
+    // The entry of exactly this host name; nullptr when there is none.
+    const SnapshotEntry* FindHostName(std::string_view hostName) const;
     // The entry a typed name stands for: its shown name (as FindShownName) and the host name
     // exactly, in the order `first` gives, else the host name without regard to ASCII case (the
     // first in byte order).
@@ -71,6 +74,9 @@ public:
     DosStatus SetLastWritten(const SnapshotEntry& entry, DosDateTime words);
     // The same for several entries (nullptr: FileNotFound), the status of each in their order.
     std::vector<DosStatus> SetLastWritten(std::span<const SnapshotEntry* const> entries, DosDateTime words);
+
+    // The same, to the nanosecond: a time recorded from the file itself, never a local one.
+    DosStatus SetModifiedExactly(const SnapshotEntry& entry, timespec moment);
 
     // The entry's file opened for reading by its name in the directory (links followed where the
     // entry was one, never a link put in a file's place since the read), without blocking on
@@ -87,7 +93,7 @@ public:
 private:
     void IndexShownNames();
     bool Holds(const SnapshotEntry* entry) const;
-    DosStatus SetOne(const SnapshotEntry& entry, time_t moment) const;
+    DosStatus SetOne(const SnapshotEntry& entry, timespec moment) const;
 
     int m_fd { -1 };
     std::shared_ptr<const HostListing> m_listing; // holds the host names

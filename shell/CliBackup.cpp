@@ -4,8 +4,10 @@
 #include "ConsoleWindow.h"
 #include "ListOptions.h"
 #include "catalogue/Catalogue.h"
+#include "messages/MessageIds.h"
 #include "messages/Messages.h"
 #include "stamping/BackupFile.h"
+#include "stamping/BackupFormat.h"
 #include "stamping/CurDir.h"
 
 namespace zarvo {
@@ -72,7 +74,11 @@ int RunBackupCommand(const std::vector<std::string>& args, const ResourceModule&
         (void)catalogue.ScanDirectory();
         StampingContext context { catalogue.Table, catalogue.Snapshot, catalogue.LastScan, window, window, window,
             window, messages };
-        return BackUpEntries(curDir, context) == BackupOutcome::Written ? 0 : 1;
+        const BackupOutcome outcome = BackUpEntries(curDir, context);
+        // The question went unanswered: the run says what came of it, and what would replace it.
+        if (outcome == BackupOutcome::Declined)
+            messages.ShowMessage(msg::BackupKeptWithoutYes, BackupFileName);
+        return outcome == BackupOutcome::Written ? 0 : 1;
     });
 }
 

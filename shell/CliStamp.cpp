@@ -32,7 +32,8 @@ namespace {
     {
         auto read = ReadStoredSettings(path, CaptureSettings(catalogue, stamp));
         if (!read.ok()) {
-            messages.ShowMessage(msg::NotSettingsFile, GetFileTitle(path));
+            const bool missing = read.error() == DosError::FileNotFound || read.error() == DosError::PathNotFound;
+            messages.ShowMessage(missing ? msg::SettingsFileMissing : msg::NotSettingsFile, GetFileTitle(path));
             return SettingsApplied::Rejected;
         }
         ApplyStoredSettings(read.value(), catalogue, stamp);
@@ -72,6 +73,12 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
     if (!asked.ok())
         return ReportUsageFault(UsageFault(syntax, asked.error()));
     const StampRequest& request = asked.value();
+    ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);
+    Messages messages(module, boxes);
+    if (request.refused) {
+        messages.ShowMessage(request.refused->message, request.refused->typed);
+        return 1; // as a field's value out of range: nothing touched
+    }
     // The settings file is named as given, before the listed directory becomes current.
     std::optional<std::string> settingsPath;
     if (request.settingsFile) {
@@ -82,8 +89,6 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
         return ReportFailure(syntax, entered.error());
 
     ConsoleWindow window;
-    ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);
-    Messages messages(module, boxes);
     Catalogue catalogue(window, window, window);
     StampTime stamp;
     ConsoleStampControls controls;

@@ -80,7 +80,7 @@ void SelectNamed(const Catalogue& catalogue, const std::string& name, std::vecto
     }
     bool hidden = entry && entry->kind == EntryKind::File && !catalogue.ViewAllFiles
         && (entry->attributes & (AttrHidden | AttrSystem));
-    selection.unlisted.emplace_back(hidden ? msg::NotListed : msg::CannotStamp, name);
+    selection.unlisted.emplace_back(hidden ? msg::NotListedWithoutAll : msg::CannotStamp, name);
 }
 
 }

@@ -1,12 +1,13 @@
 #include "StampRequest.h"
 #include "stamping/TwelveHour.h"
+#include <algorithm>
 #include <charconv>
 
 namespace zarvo {
 
 namespace {
 
-// The three parts of an option's value ("--date", "M-D-YYYY"), as typed.
+// The three parts of an option's value ("--date", "M-D-YYYY"), as typed; none of them empty.
 Result<std::vector<std::string>, std::string> SplitThree(
     const char* option, const char* form, const std::string& text, char separator)
 {
@@ -17,19 +18,34 @@ Result<std::vector<std::string>, std::string> SplitThree(
         from = at + 1;
     }
     parts.push_back(text.substr(from));
-    if (parts.size() != 3)
+    if (parts.size() != 3 || std::any_of(parts.begin(), parts.end(), [](const auto& part) { return part.empty(); }))
         return std::string(option) + " takes " + form + ", not '" + text + "'";
     return parts;
 }
 
-// An hour of a 24-hour time: digits only, 0 to 23.
-Result<int, std::string> Hour24Text(const std::string& text)
+// Digits only, and a value that the field holds (a larger one would read as 0 there).
+std::optional<int16_t> WholeNumber(const std::string& text)
 {
-    int hour = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hour);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || hour < 0 || hour > 23)
-        return "--time: the hour " + text + " is not 0-23";
-    return hour;
+    int16_t value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.find_first_not_of("0123456789") != std::string::npos || error != std::errc()
+        || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The first field of H:M:S that is not a whole number, each named by its own message; the
+// hour of a 24-hour time is also refused above 23. The fields check the rest of each range.
+std::optional<RefusedField> RefusedTimeField(const std::vector<std::string>& time, bool twentyFourHour)
+{
+    const MessageId hour = twentyFourHour ? msg::Hour24OutOfRange : msg::HourOutOfRange;
+    const MessageId messages[] = { hour, msg::MinuteOutOfRange, msg::SecondOutOfRange };
+    for (size_t i = 0; i < 3; ++i)
+        if (!WholeNumber(time[i]))
+            return RefusedField { messages[i], time[i] };
+    if (twentyFourHour && *WholeNumber(time[0]) > 23)
+        return RefusedField { hour, time[0] };
+    return std::nullopt;
 }
 
 }
@@ -53,10 +69,12 @@ Result<StampRequest, std::string> ReadRequest(const ParsedCommand& parsed)
         request.date = TRY(SplitThree("--date", "M-D-YYYY", *date, '-'));
     if (auto time = value("--time")) {
         request.time = TRY(SplitThree("--time", "H:M:S", *time, ':'));
+        const bool twentyFourHour = !am && !pm;
+        request.refused = RefusedTimeField(*request.time, twentyFourHour);
         // Without --am or --pm the time is a 24-hour one; the fields hold it as 12 hours and a flag.
-        if (!am && !pm) {
+        if (twentyFourHour && !request.refused) {
             std::string& hourText = (*request.time)[0];
-            const TwelveHour twelve = Hour12(TRY(Hour24Text(hourText)));
+            const TwelveHour twelve = Hour12(*WholeNumber(hourText));
             hourText = std::to_string(twelve.hour);
             request.pm = twelve.half == HalfDay::Pm ? 1 : 0;
         }

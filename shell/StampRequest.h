@@ -3,6 +3,7 @@
 // controls set from it as the user would set them.
 #include "FileSelection.h"
 #include "ListOptions.h"
+#include "messages/MessageIds.h"
 #include "platform/Result.h"
 #include "stamping/StampControls.h"
 #include "stamping/StampTime.h"
@@ -13,6 +14,12 @@
 
 namespace zarvo {
 
+// A typed field that no stamp can take: the field's message, and its text as typed.
+struct RefusedField {
+    MessageId message;
+    std::string typed;
+};
+
 // What the options ask for, worked out before anything is touched.
 struct StampRequest {
     std::optional<std::string> settingsFile;
@@ -21,6 +28,9 @@ struct StampRequest {
     std::optional<int16_t> pm;
     bool now { false };
     FileMasks files;
+    // The first --time field that is not a whole number, or a 24-hour hour above 23: refused as
+    // the fields refuse a value out of range (the fields read anything else as 0, a valid minute).
+    std::optional<RefusedField> refused;
 };
 
 // The request when the options make one stamp; else the fault, in one line.

@@ -5,7 +5,9 @@
 #include "platform/DirectorySnapshot.h"
 #include "platform/HostFiles.h"
 #include "messages/MessageIds.h"
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace zarvo {
 
@@ -27,6 +29,29 @@ DosResult<std::string> ReadBackup()
     if (!host.ok())
         return host.error();
     return ReadWholeFile(host.value(), MaxBackupFileBytes);
+}
+
+// The host name and exact time of each listed entry, from the directory it was listed from;
+// nothing when an entry is not found there, as no trailer at all is better than a wrong one.
+std::optional<std::vector<ExactTime>> ExactTimesOf(const EntryTable& table, int count, const DirectorySnapshot& snapshot)
+{
+    std::vector<ExactTime> records;
+    for (int i = 0; i < count && i < MaxEntries; ++i) {
+        const FileEntry& entry = table[static_cast<size_t>(i)];
+        const SnapshotEntry* file = snapshot.FindShownName({ entry.Name, strnlen(entry.Name, sizeof entry.Name) });
+        if (!file)
+            return std::nullopt;
+        records.push_back({ std::string(file->hostName), file->modified, file->modifiedNanoseconds });
+    }
+    return records;
+}
+
+std::string BackupText(std::string_view curDir, const StampingContext& context, int count)
+{
+    std::string text = FormatBackupFile(curDir, context.table, count);
+    if (auto records = ExactTimesOf(context.table, count, context.snapshot))
+        text += FormatBackupTrailer(*records);
+    return text;
 }
 
 // A name the scan could have listed: no drive, no directory, no way out of the current directory.
@@ -51,6 +76,43 @@ FileRestore RestoreOneFile(const BackupEntry& entry, DirectorySnapshot& snapshot
     return snapshot.SetLastWritten(*file, entry.words).ok() ? FileRestore::Done : FileRestore::Failed;
 }
 
+// By host name, to the nanosecond.
+FileRestore RestoreExactly(const ExactTime& record, DirectorySnapshot& snapshot)
+{
+    const SnapshotEntry* file = snapshot.FindHostName(record.hostName);
+    if (!file || file->kind != EntryKind::File)
+        return FileRestore::Failed;
+    if (file->modified == record.seconds && file->modifiedNanoseconds == record.nanoseconds)
+        return FileRestore::Done;
+    const timespec moment { static_cast<time_t>(record.seconds), record.nanoseconds };
+    return snapshot.SetModifiedExactly(*file, moment).ok() ? FileRestore::Done : FileRestore::Failed;
+}
+
+// Each file named by the trailer where it is complete, else by the entries; each one that fails
+// is named as the backup names it.
+RestoreOutcome RestoreFiles(const BackupContents& contents, DirectorySnapshot& snapshot, Messages& messages)
+{
+    RestoreOutcome outcome = RestoreOutcome::Restored;
+    auto failed = [&](std::string_view name) {
+        messages.ShowMessage(msg::CannotRestore, name);
+        outcome = RestoreOutcome::FilesFailed;
+    };
+    if (contents.trailerState == TrailerRead::Complete) {
+        for (const ExactTime& record : contents.exactTimes)
+            if (RestoreExactly(record, snapshot) == FileRestore::Failed)
+                failed(record.hostName);
+        return outcome;
+    }
+    if (contents.trailerState == TrailerRead::Damaged) {
+        messages.ShowMessage(msg::TrailerDamaged, BackupFileName);
+        outcome = RestoreOutcome::TrailerDamaged;
+    }
+    for (const BackupEntry& entry : contents.entries)
+        if (RestoreOneFile(entry, snapshot) == FileRestore::Failed)
+            failed(entry.name);
+    return outcome;
+}
+
 RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curDir, Messages& messages)
 {
     if (!contents.directory) {
@@ -66,13 +128,7 @@ RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curD
         messages.ShowMessage(msg::DirectoryUnreadable, std::string(curDir));
         return RestoreOutcome::FilesFailed;
     }
-    RestoreOutcome outcome = RestoreOutcome::Restored;
-    for (const BackupEntry& entry : contents.entries) {
-        if (RestoreOneFile(entry, snapshot.value()) == FileRestore::Failed) {
-            messages.ShowMessage(msg::CannotRestore, entry.name);
-            outcome = RestoreOutcome::FilesFailed;
-        }
-    }
+    RestoreOutcome outcome = RestoreFiles(contents, snapshot.value(), messages);
     if (contents.state == BackupRead::Damaged) {
         messages.ShowMessage(msg::BackupDamaged, BackupFileName);
         return RestoreOutcome::Damaged;
@@ -108,7 +164,7 @@ BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
     }
     int count = context.list.LineCount();
     context.cursor.ShowWaitCursor();
-    DosStatus written = WriteBackup(FormatBackupFile(curDir, context.table, count));
+    DosStatus written = WriteBackup(BackupText(curDir, context, count));
     context.refresh.RequestRefresh();
     if (!written.ok()) {
         // A link, a device or a read-only file in its place is left as it is, and said so; only

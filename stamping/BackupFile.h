@@ -19,6 +19,7 @@ enum class RestoreOutcome {
     NoBackup,       // message 48
     OtherDirectory, // message 50: no file touched
     FilesFailed,    // some entries could not be restored: each reported with message 51
+    TrailerDamaged, // message 184, then every entry restored by its own date and time words
     Damaged,        // message 53 after the entries read before the damage were applied
 };
 

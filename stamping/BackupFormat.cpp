@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <set>
 
 namespace zarvo {
 
@@ -72,6 +73,29 @@ std::optional<BackupEntry> ParseEntryLine(std::string_view line)
     return BackupEntry { std::string(name), DosDateTime { *time, *date } };
 }
 
+// Everything after the entries: nothing, or the marker and one record for each entry, the last
+// line's line end allowed to be missing as for the entries.
+TrailerRead ReadTrailer(TextReader& reader, size_t count, std::vector<ExactTime>& records)
+{
+    if (reader.AtEnd())
+        return TrailerRead::Absent;
+    auto marker = ReadLine(reader, count == 0 ? LineEnd::MayBeMissing : LineEnd::Needed);
+    if (marker != TrailerMarker)
+        return TrailerRead::Damaged;
+    std::set<std::string_view> names;
+    for (size_t i = 0; i < count; ++i) {
+        auto line = ReadLine(reader, i + 1 == count ? LineEnd::MayBeMissing : LineEnd::Needed);
+        auto record = line ? ParseTrailerLine(*line) : std::nullopt;
+        if (!record)
+            return TrailerRead::Damaged;
+        records.push_back(std::move(*record));
+    }
+    for (const ExactTime& record : records)
+        if (!names.insert(record.hostName).second)
+            return TrailerRead::Damaged;
+    return reader.AtEnd() ? TrailerRead::Complete : TrailerRead::Damaged;
+}
+
 }
 
 std::string FormatBackupFile(std::string_view curDir, const EntryTable& table, int count)
@@ -123,6 +147,9 @@ BackupContents ParseBackupFile(std::string_view bytes)
         contents.entries.push_back(std::move(*entry));
     }
     contents.state = BackupRead::Complete;
+    contents.trailerState = ReadTrailer(reader, contents.entries.size(), contents.exactTimes);
+    if (contents.trailerState != TrailerRead::Complete)
+        contents.exactTimes.clear();
     return contents;
 }
 

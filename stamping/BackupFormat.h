@@ -1,6 +1,8 @@
 #pragma once
 // The text of the backup file zarvo.log: a header line, the directory, the count, then one line
-// per entry (name, NUL, date word, NUL, time word), each ended by CR LF.
+// per entry (name, NUL, date word, NUL, time word), each ended by CR LF; then the trailer
+// (BackupTrailer.h), which readers of the entries alone never reach.
+#include "BackupTrailer.h"
 #include "catalogue/FileEntry.h"
 #include "platform/DosDateTime.h"
 #include <cstddef>
@@ -12,9 +14,10 @@
 namespace zarvo {
 
 inline constexpr std::string_view BackupFileName = "zarvo.log";
-// Far more than a backup of every entry of a full table holds (some 30 KB); a larger file is
-// refused as damaged without being read.
-inline constexpr size_t MaxBackupFileBytes = 64 * 1024;
+// What a backup of a full table holds at most, directory of a host path's length, every entry
+// and its trailer line at their longest (some 1.1 MB; a usual one is a few tens of KB), with room
+// to spare; a larger file is refused as damaged without being read.
+inline constexpr size_t MaxBackupFileBytes = 64 * 1024 + static_cast<size_t>(MaxEntries) * MaxTrailerLineBytes;
 
 // Entries 0 to count - 1 of the table, recorded for directory `curDir`.
 std::string FormatBackupFile(std::string_view curDir, const EntryTable& table, int count);
@@ -29,13 +32,22 @@ enum class BackupRead {
     Damaged,  // a line could not be read, or the file ended early
 };
 
+enum class TrailerRead {
+    Absent,   // the file ends with its entries (or they are damaged): none to read
+    Complete, // the marker and one valid line for each entry, nothing after them
+    Damaged,  // anything else after the entries
+};
+
 struct BackupContents {
     std::optional<std::string> directory; // absent when the file ends before it
     std::vector<BackupEntry> entries;     // those read before any damage
     BackupRead state { BackupRead::Complete };
+    TrailerRead trailerState { TrailerRead::Absent };
+    std::vector<ExactTime> exactTimes; // one for each entry where the trailer is complete, else none
 };
 
-// CR LF and LF both end a line; the last line needs none.
+// CR LF and LF both end a line; the last line needs none. The entries are read as if no trailer
+// followed them, then the trailer is read whole or not at all; it never names one host name twice.
 BackupContents ParseBackupFile(std::string_view bytes);
 
 }

@@ -80,7 +80,7 @@ TEST_F(CliFileOpsTest, DeleteTellsOfNamesItCouldNotSelect)
         { "not there", { "delete", "none.txt", "a.txt" }, 1,
             "zarvo: none.txt names no listed file; nothing was done with it.\n" },
         { "hidden without --all", { "delete", "h.txt" }, 1,
-            "zarvo: h.txt is hidden or a system file and is not listed; View All Files lists it.\n" },
+            "zarvo: h.txt is hidden or a system file and is not listed; --all lists it.\n" },
         { "no mask", { "delete" }, 2, "zarvo delete: no MASK given (try zarvo delete --help)\n" },
         { "a path", { "delete", "..\\a.txt" }, 2,
             "zarvo delete: a MASK names files in DIR, not a path: '..\\a.txt' (try zarvo delete --help)\n" },

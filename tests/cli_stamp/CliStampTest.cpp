@@ -521,8 +521,9 @@ TEST_F(CliStampTest, ExistingBackupIsReplacedOnlyWithYes)
     Outcome declined = Zarvo({ "backup", files });
     EXPECT_EQ(declined.status, 1);
     auto lines = SplitLines(declined.err);
-    ASSERT_EQ(lines.size(), 1u) << declined.err; // the question, nothing else
+    ASSERT_EQ(lines.size(), 2u) << declined.err; // the question, then what came of it
     EXPECT_NE(lines[0].find("zarvo.log"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], "zarvo: Nothing was written: --yes replaces the backup zarvo.log.");
     EXPECT_EQ(ReadHostFile(files + "/zarvo.log"), first);
 
     Outcome replaced = Zarvo({ "backup", "--yes", files });

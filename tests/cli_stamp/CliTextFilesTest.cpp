@@ -85,6 +85,18 @@ TEST_F(CliTextFiles, WholeSettingsFileWithoutItsLastLineEndStamps)
     EXPECT_EQ(WordsOfA(), (DosDateTime { PackDosTime(14, 30, 0), PackDosDate(1996, 3, 15) }));
 }
 
+TEST_F(CliTextFiles, MissingSettingsFileIsSaidToBeMissing)
+{
+    for (const std::string& path : { "missing.zvs"s, dir.HostPath("nowhere/missing.zvs") }) {
+        SCOPED_TRACE(path);
+        ProgramRun run = Zarvo({ "stamp", "--settings", path, "*.*" });
+
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "zarvo: The settings file missing.zvs does not exist.\n");
+        EXPECT_EQ(WordsOfA(), Old);
+    }
+}
+
 // Endless or huge: refused at once, without reading it through.
 TEST_F(CliTextFiles, SettingsFromADevicePipeOrHugeFileAreRefused)
 {
@@ -147,6 +159,20 @@ TEST_F(CliTextFiles, BackupOverAReadOnlyBackupIsRefused)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string> { "a.txt", "zarvo.log" })); // no temporary left
+}
+
+TEST_F(CliTextFiles, RestoreWithADamagedTrailerSaysSoUsesTheWordsAndFails)
+{
+    ASSERT_EQ(Zarvo({ "backup" }).status, 0);
+    std::string backup = ReadHostFile(dir.HostPath("zarvo.log"));
+    Put(dir.HostPath("zarvo.log"), backup.substr(0, backup.size() - 4));
+    ASSERT_EQ(Zarvo({ "stamp", "--date", "7-4-2001", "--time", "9:00:00", "a.txt" }).status, 0);
+
+    ProgramRun run = Zarvo({ "restore" });
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "zarvo: The exact times in zarvo.log are damaged; the files got the dates of its entries.\n");
+    EXPECT_EQ(WordsOfA(), Old);
 }
 
 // A hand-edited backup whose last line lost its line end restores that entry too.

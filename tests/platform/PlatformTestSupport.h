@@ -4,6 +4,7 @@
 #include "platform/DirectorySearch.h"
 #include "platform/DosFileOps.h"
 #include "tests/support/HostFileText.h"
+#include "tests/support/ZoneGuard.h"
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -15,31 +16,6 @@
 #include <vector>
 
 namespace zarvo::test {
-
-// Pins the time zone for one test and puts the old one back afterwards.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneGuard()
-    {
-        if (m_old)
-            setenv("TZ", m_old->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    ZoneGuard(const ZoneGuard&) = delete;
-    ZoneGuard& operator=(const ZoneGuard&) = delete;
-
-private:
-    std::optional<std::string> m_old;
-};
 
 // Every match of one search, in the order the search gives them.
 inline std::vector<FindData> SearchAll(std::string_view mask, uint8_t attributeMask)

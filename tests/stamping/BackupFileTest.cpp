@@ -11,6 +11,7 @@
 #include "stamping/StampRun.h"
 #include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/ZoneGuard.h"
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -83,7 +84,153 @@ protected:
         timespec times[2] = { { 0, UTIME_OMIT }, { seconds, nanoseconds } };
         ASSERT_EQ(utimensat(AT_FDCWD, dir.HostPath(name).c_str(), times, 0), 0);
     }
+
+    // A file made on the host alone, for names the DOS services would resolve to a twin.
+    void PutHostFile(const std::string& name, time_t seconds, long nanoseconds) const
+    {
+        test::WriteHostFile(dir.HostPath(name), "x");
+        SetHostTime(name, seconds, nanoseconds);
+    }
+
+    std::pair<int64_t, long> HostTime(const std::string& name) const
+    {
+        return { dir.ModifiedSeconds(name), dir.ModifiedNanoseconds(name) };
+    }
+
+    // A backup of the whole list, then every listed file stamped with another date.
+    void BackUpThenStampAll()
+    {
+        Scan();
+        ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
+        StampAll(Stamped);
+        window.boxes.shown.clear();
+    }
 };
+
+// Berlin put its clocks back from 03:00 to 02:00 on 27 October 2024: 02:30 came twice, at 00:30
+// and at 01:30 UTC. Each file gets its own moment back, whichever zone the restore runs in.
+TEST_F(BackupFileTest, TrailerRestoresEachFileToTheNanosecondAcrossTheFallBack)
+{
+    const std::pair<int64_t, long> first { 1729989000, 111111111 }, second { 1729992600, 222222222 };
+    for (const char* restoreZone : { "Europe/Berlin", "UTC" }) {
+        SCOPED_TRACE(restoreZone);
+        ZoneGuard backupZone("Europe/Berlin");
+        PutHostFile("first.txt", first.first, first.second);
+        PutHostFile("second.txt", second.first, second.second);
+        BackUpThenStampAll();
+        ZoneGuard zone(restoreZone);
+
+        EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Restored);
+
+        EXPECT_EQ(window.Shown(), std::vector<std::string> {});
+        EXPECT_EQ(HostTime("first.txt"), first);
+        EXPECT_EQ(HostTime("second.txt"), second);
+        std::filesystem::remove(dir.HostPath("zarvo.log"));
+    }
+}
+
+// With README.TXT beside readme.txt, the list shows readme.txt for readme.txt and an alias for
+// README.TXT; once one is deleted, the other takes the shown name readme.txt. The remaining one
+// still gets its own date, and the deleted one is named as it was on the host.
+TEST_F(BackupFileTest, TwinLeftAfterTheOtherWasDeletedGetsItsOwnDate)
+{
+    const std::pair<int64_t, long> upper { 800000000, 1 }, lower { 900000000, 2 };
+    for (const char* deleted : { "readme.txt", "README.TXT" }) {
+        SCOPED_TRACE(deleted);
+        PutHostFile("README.TXT", upper.first, upper.second);
+        PutHostFile("readme.txt", lower.first, lower.second);
+        BackUpThenStampAll();
+        std::filesystem::remove(dir.HostPath(deleted));
+        const std::string kept = deleted == std::string("readme.txt") ? "README.TXT" : "readme.txt";
+
+        EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::FilesFailed);
+
+        EXPECT_EQ(window.Shown(), std::vector<std::string> { "51:" + std::string(deleted) });
+        EXPECT_EQ(HostTime(kept), kept == "README.TXT" ? upper : lower);
+        std::filesystem::remove(dir.HostPath(kept));
+        std::filesystem::remove(dir.HostPath("zarvo.log"));
+    }
+}
+
+// A trailer that is not whole is not used in part: one message, then every entry by its words.
+TEST_F(BackupFileTest, DamagedTrailerIsReportedAndTheEntriesWordsAreUsed)
+{
+    dir.MakeFile("a.txt", 5, Readme);
+    dir.MakeFile("b.txt", 5, Readme);
+    SetHostTime("a.txt", dir.ModifiedSeconds("a.txt"), 500000000);
+    SetHostTime("b.txt", dir.ModifiedSeconds("b.txt"), 500000000);
+    BackUpThenStampAll();
+    const std::string whole = BackupBytes();
+    const size_t trailer = whole.find("Zarvo Exact Times\r\n");
+    ASSERT_NE(trailer, std::string::npos);
+    const std::string entries = whole.substr(0, trailer);
+    const std::string marker = "Zarvo Exact Times\r\n";
+    const std::string a = "a.txt " + std::to_string(dir.ModifiedSeconds("a.txt")), b = "b.txt 1234";
+    const struct {
+        const char* name;
+        std::string trailer;
+    } cases[] = {
+        { "cut inside a line", marker + a + " 500000000\r\nb.txt 12" },
+        { "a line missing", marker + a + " 500000000\r\n" },
+        { "marker only", marker },
+        { "no marker", a + " 500000000\r\n" + b + " 0\r\n" },
+        { "nanoseconds past the second", marker + a + " 500000000\r\n" + b + " 1000000000\r\n" },
+        { "a number with a tail", marker + a + " 500000000\r\n" + b + "x 0\r\n" },
+        { "a third field", marker + a + " 500000000\r\n" + b + " 0 0\r\n" },
+        { "a name no entry can have", marker + a + " 500000000\r\nsub/b.txt 1234 0\r\n" },
+        { "a broken escape", marker + a + " 500000000\r\nb\\q.txt 1234 0\r\n" },
+        { "one name twice", marker + a + " 500000000\r\n" + a + " 0\r\n" },
+        { "a line after the records", marker + a + " 500000000\r\n" + b + " 0\r\nmore\r\n" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBackupBytes(entries + c.trailer);
+        StampAll(Stamped);
+        window.boxes.shown.clear();
+
+        EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::TrailerDamaged);
+
+        EXPECT_EQ(window.Shown(), std::vector<std::string> { "184:zarvo.log" });
+        for (const char* name : { "a.txt", "b.txt" }) {
+            EXPECT_EQ(WordsOf(name), Readme) << name;
+            EXPECT_EQ(dir.ModifiedNanoseconds(name), 0) << name; // set from the words, not the trailer
+        }
+    }
+}
+
+// A backup written before there was a trailer restores by the entries' words, without a word.
+TEST_F(BackupFileTest, BackupWithoutTrailerRestoresByTheWords)
+{
+    dir.MakeFile("a.txt", 5, Readme);
+    SetHostTime("a.txt", dir.ModifiedSeconds("a.txt"), 500000000);
+    BackUpThenStampAll();
+    const std::string whole = BackupBytes();
+    WriteBackupBytes(whole.substr(0, whole.find("Zarvo Exact Times\r\n")));
+
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Restored);
+
+    EXPECT_EQ(window.Shown(), std::vector<std::string> {});
+    EXPECT_EQ(WordsOf("a.txt"), Readme);
+    EXPECT_EQ(dir.ModifiedNanoseconds("a.txt"), 0);
+}
+
+// A full list of the longest names, each byte of which the trailer writes as four: still a
+// backup that reads whole, not one refused as too large.
+TEST_F(BackupFileTest, FullListOfTheLongestNamesRestoresWhole)
+{
+    for (int n = 0; n < MaxEntries; ++n) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%04d", n);
+        PutHostFile(number + std::string(251, '\t'), 1000000000 + n, n);
+    }
+    BackUpThenStampAll();
+    ASSERT_GT(BackupBytes().size(), size_t { 1000000 });
+
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Restored);
+
+    EXPECT_EQ(window.Shown(), std::vector<std::string> {});
+    EXPECT_EQ(HostTime("1023" + std::string(251, '\t')), (std::pair<int64_t, long> { 1000001023, 1023 }));
+}
 
 TEST_F(BackupFileTest, RecordsEveryListedFileByteForByte)
 {
@@ -96,7 +243,9 @@ TEST_F(BackupFileTest, RecordsEveryListedFileByteForByte)
 
     EXPECT_EQ(BackupBytes(),
         Header + curDir + "\r\n2\r\n" + "b.txt\0"s + std::to_string(PackDosDate(2000, 1, 2)) + "\0"s
-            + std::to_string(PackDosTime(3, 4, 5)) + "\r\nreadme.txt\0"s "8303\0"s "29632\r\n");
+            + std::to_string(PackDosTime(3, 4, 5)) + "\r\nreadme.txt\0"s "8303\0"s "29632\r\n"
+            + "Zarvo Exact Times\r\nB.TXT " + std::to_string(dir.ModifiedSeconds("B.TXT")) + " 0\r\n"
+            + "readme.txt " + std::to_string(dir.ModifiedSeconds("readme.txt")) + " 0\r\n");
     EXPECT_EQ(window.Shown(), std::vector<std::string> { "49:zarvo.log" });
     EXPECT_EQ(window.refresh.requests, 1);
 }
@@ -473,7 +622,7 @@ TEST_F(BackupFileTest, EmptyListRoundTripsSilently)
 {
     Scan("*.none");
     ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
-    EXPECT_EQ(BackupBytes(), Header + curDir + "\r\n0\r\n");
+    EXPECT_EQ(BackupBytes(), Header + curDir + "\r\n0\r\nZarvo Exact Times\r\n");
     window.boxes.shown.clear();
 
     EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Restored);

@@ -146,6 +146,48 @@ TEST(BackupFormat, LinesAfterTheCountedEntriesAreNotRead)
     BackupContents contents = ParseBackupFile(bytes);
     EXPECT_EQ(contents.state, BackupRead::Complete);
     EXPECT_EQ(contents.entries.size(), 1u);
+    EXPECT_EQ(contents.trailerState, TrailerRead::Damaged); // not a trailer, and not one entry less
+}
+
+TEST(BackupFormat, TrailerLineEscapesEveryByteUpToTheBlankAndTheBackslash)
+{
+    const ExactTime record { "a b\\\r\n\x7f\xc3\xa9", -1, 5 };
+
+    EXPECT_EQ(FormatBackupTrailer({ &record, 1 }), "Zarvo Exact Times\r\na\\x20b\\x5c\\x0d\\x0a\\x7f\xc3\xa9 -1 5\r\n");
+}
+
+// Whatever bytes a host name holds, the trailer gives them back, and the entries before it read
+// as they do without one.
+TEST(BackupFormat, TrailerKeepsEveryHostNameWholeAndTheEntriesAsTheyWere)
+{
+    const std::vector<ExactTime> records {
+        { "Holiday Photo 2024.jpg", 1729989000, 999999999 },
+        { "tab\there", 0, 0 },
+        { "cr\rlf\n", -86400, 1 },
+        { "back\\slash\\x41", 253402300799, 123456789 },
+        { " leading and trailing ", 1, 2 },
+        { "\x01\x7f\xff", 3, 4 },
+        { std::string(MaxHostNameBytes, '\n'), 5, 6 },
+    };
+    std::vector<BackupEntry> entries;
+    for (size_t i = 0; i < records.size(); ++i)
+        entries.push_back({ "f" + std::to_string(i) + ".txt", Words(1996, 3, 15, 14, 30, 0) });
+    const std::string old = FormatBackupFile("c:\\work", TableOf(entries), static_cast<int>(entries.size()));
+    const std::string whole = old + FormatBackupTrailer(records);
+    const BackupContents before = ParseBackupFile(old);
+    for (const auto& bytes : { whole, WithLfLineEnds(whole), whole.substr(0, whole.size() - 2) }) {
+        SCOPED_TRACE(bytes.size());
+        BackupContents contents = ParseBackupFile(bytes);
+        EXPECT_EQ(contents.state, BackupRead::Complete);
+        EXPECT_EQ(contents.trailerState, TrailerRead::Complete);
+        EXPECT_EQ(contents.exactTimes, records);
+        ASSERT_EQ(contents.entries.size(), before.entries.size());
+        for (size_t i = 0; i < entries.size(); ++i) {
+            EXPECT_EQ(contents.entries[i].name, before.entries[i].name);
+            EXPECT_EQ(contents.entries[i].words, before.entries[i].words);
+        }
+    }
+    EXPECT_EQ(before.trailerState, TrailerRead::Absent);
 }
 
 }

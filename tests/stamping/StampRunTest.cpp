@@ -3,6 +3,7 @@
 #include "platform/FaultSeam.h"
 #include "stamping/StampRun.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/ZoneGuard.h"
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
@@ -109,31 +110,6 @@ TEST_F(StampRunTest, FileWhoseTimeCannotBeSetIsReported)
     EXPECT_EQ(WordsOf("a.txt"), Old);
     EXPECT_EQ(WordsOf("b.txt"), Target);
 }
-
-// Sets the local time zone for one test and puts the old one back.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone)
-    {
-        const char* old = std::getenv("TZ");
-        m_hadZone = old != nullptr;
-        m_old = old ? old : "";
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneGuard()
-    {
-        if (m_hadZone)
-            setenv("TZ", m_old.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_hadZone;
-    std::string m_old;
-};
 
 // Local time in Berlin jumped from 02:00 to 03:00 on 31 March 1996: 02:30 never happened there.
 TEST_F(StampRunTest, LocalTimeThatNeverHappenedIsReported)

@@ -63,6 +63,7 @@
     ZARVO_MESSAGE(CopyDateNotSet, 89, Shown)                   \
     ZARVO_MESSAGE(MovedSourceKept, 90, Shown)                  \
     ZARVO_MESSAGE(AttributesNotStored, 91, Shown)              \
+    ZARVO_MESSAGE(PatternTooLong, 160, Shown)                  \
     ZARVO_MESSAGE(ModeEnhanced, 192, Name)                     \
     ZARVO_MESSAGE(ModeStandard, 193, Name)                     \
     ZARVO_MESSAGE(ModeProtected, 194, Name)                    \

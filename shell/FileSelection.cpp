@@ -85,8 +85,32 @@ void SelectNamed(const Catalogue& catalogue, const std::string& name, std::vecto
 
 }
 
-Selection SelectEntries(const Catalogue& catalogue, const FileMasks& files)
+namespace {
+
+// An operand that is exactly an entry's host name names that entry, wildcards and all: only one
+// that names no entry is a mask.
+FileMasks NamesAmongMasks(const DirectorySnapshot& snapshot, const FileMasks& files)
 {
+    FileMasks sorted;
+    sorted.names = files.names;
+    for (const auto& text : files.maskTexts) {
+        const SnapshotEntry* entry = snapshot.ResolveTypedName(text, NameFirst::Host);
+        if (entry && entry->hostName == text) {
+            sorted.names.push_back(text);
+            continue;
+        }
+        sorted.maskTexts.push_back(text);
+        if (auto parsedMask = DosMask::Parse(text))
+            sorted.masks.push_back(*parsedMask);
+    }
+    return sorted;
+}
+
+}
+
+Selection SelectEntries(const Catalogue& catalogue, const FileMasks& operands)
+{
+    const FileMasks files = NamesAmongMasks(catalogue.Snapshot, operands);
     Selection selection;
     std::vector<bool> chosen(static_cast<size_t>(catalogue.Count()), false);
     for (int i = 0; i < catalogue.Count(); ++i)

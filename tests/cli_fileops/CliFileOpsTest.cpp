@@ -142,13 +142,44 @@ TEST_F(CliFileOpsTest, DeleteRefusedByTheHostIsReportedAndLeavesTheFile)
     EXPECT_EQ(Attributes("b.txt"), 0);
 }
 
-TEST_F(CliFileOpsTest, RenameGivesTheNewNameLowerCased)
+// The new name is the host name as typed, whole: no 8.3 cut, no lower-casing.
+TEST_F(CliFileOpsTest, RenameGivesTheNewNameAsTyped)
+{
+    for (const char* newName : { "New.Txt", "report-2024-final.txt", "Longer File Name.txt" }) {
+        SCOPED_TRACE(newName);
+        Make("a.txt");
+        const auto run = Zarvo({ "rename", "A.TXT", newName });
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(Names(), std::vector<std::string> { newName });
+        std::filesystem::remove(files + "/" + newName);
+    }
+}
+
+// A new name the host cannot take as one name, or a listing cannot show, is bad usage: it is
+// refused by its text alone, before the directory is read, and nothing changes.
+TEST_F(CliFileOpsTest, RenameRefusesANewNameThatIsNoFileName)
 {
     Make("a.txt");
-    const auto run = Zarvo({ "rename", "A.TXT", "New.Txt" });
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(Names(), std::vector<std::string> { "new.txt" });
+    const struct {
+        const char* name;
+        const char* newName;
+        const char* fault;
+    } cases[] = {
+        { "newline", "two\nlines.txt", "NEWNAME holds a control character (a newline, a tab)" },
+        { "escape", "bell\x1b.txt", "NEWNAME holds a control character (a newline, a tab)" },
+        { "not UTF-8", "caf\xe9.txt", "NEWNAME is not valid UTF-8" },
+        { "slash", "sub/x.txt", "NEWNAME holds a '/': it is one name in DIR, not a path" },
+    };
+    dir.MakeDirectory("files/sub");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = Zarvo({ "rename", "a.txt", c.newName });
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, std::string("zarvo rename: ") + c.fault + " (try zarvo rename --help)\n");
+        EXPECT_EQ(Names(), (std::vector<std::string> { "a.txt", "sub" }));
+        EXPECT_TRUE(std::filesystem::is_empty(files + "/sub"));
+    }
 }
 
 TEST_F(CliFileOpsTest, RenameRefusesNamesThatWouldMoveReplaceOrHideTheFile)
@@ -158,7 +189,7 @@ TEST_F(CliFileOpsTest, RenameRefusesNamesThatWouldMoveReplaceOrHideTheFile)
     const struct {
         const char* typed;
         const char* shown;
-    } cases[] = { { "b.txt", "b.txt" }, { "..\\x.txt", "..\\x.txt" }, { "*.txt", "*.txt" }, { "C:X.TXT", "c:x.txt" } };
+    } cases[] = { { "b.txt", "b.txt" }, { "..\\x.txt", "..\\x.txt" }, { "*.txt", "*.txt" }, { "C:X.TXT", "C:X.TXT" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         const auto run = Zarvo({ "rename", "a.txt", c.typed });

@@ -125,5 +125,19 @@ TEST_F(DeleteSelectedTest, TwinsAreDeletedByTheNamesChosenAtTheStart)
     }
 }
 
+// The upper-case twin shows its alias; deleted alone, by its host name, it is the one that goes,
+// although the shown name README.TXT belongs to its twin.
+TEST_F(DeleteSelectedTest, TheTwinShownUnderAnAliasIsTheOneDeleted)
+{
+    dir.MakeFile("README.TXT", 1);
+    dir.MakeFile("readme.txt", 2);
+    window.ListAndSelect({ "rghogc~f.txt" });
+
+    EXPECT_EQ(DeleteSelected({ 0 }, window.context), DeleteOutcome::Deleted);
+
+    EXPECT_FALSE(std::filesystem::exists(dir.HostPath("README.TXT")));
+    EXPECT_EQ(std::filesystem::file_size(dir.HostPath("readme.txt")), 2u);
+}
+
 }
 }

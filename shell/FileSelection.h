@@ -13,6 +13,8 @@
 namespace zarvo {
 
 // The operands as typed: masks with wildcards, and names without, each of which names one file.
+// A "mask" that is exactly an entry's host name is a name too; SelectEntries decides that
+// against the listing.
 struct FileMasks {
     std::vector<DosMask> masks;
     std::vector<std::string> names;

@@ -61,7 +61,7 @@ namespace {
             return ReportUsageFault(UsageFault(syntax, "DEST holds a control character (a newline, a tab)"));
         case NewNameText::NotUtf8: return ReportUsageFault(UsageFault(syntax, "DEST is not valid UTF-8"));
         case NewNameText::Plain:
-        case NewNameText::Slash: break; // a '/' separates DEST's directories, as '\\' does
+        case NewNameText::Slash: break; // a '/' separates DEST's directories, as a backslash does
         }
         const std::vector<std::string> masks(parsed.operands.begin(), parsed.operands.end() - 1);
         auto files = ReadFileMasks(masks);

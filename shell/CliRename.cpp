@@ -31,13 +31,6 @@ namespace {
         return std::nullopt;
     }
 
-    // Wildcards name a file only where they are part of its host name.
-    bool IsHostName(const DirectorySnapshot& snapshot, const std::string& name)
-    {
-        const SnapshotEntry* entry = snapshot.ResolveTypedName(name, NameFirst::Host);
-        return entry && entry->hostName == name;
-    }
-
 }
 
 int RunRenameCommand(const std::vector<std::string>& args, const ResourceModule& module)
@@ -59,7 +52,8 @@ int RunRenameCommand(const std::vector<std::string>& args, const ResourceModule&
     ListedFiles listed(module);
     if (auto entered = listed.List(parsed.value().list); !entered.ok())
         return entered.error().empty() ? 1 : ReportFailure(syntax, entered.error());
-    if (operands[0].find_first_of("*?") != std::string::npos && !IsHostName(listed.Context().snapshot, operands[0]))
+    // Wildcards name a file only where they are part of its host name.
+    if (operands[0].find_first_of("*?") != std::string::npos && !listed.IsHostName(operands[0]))
         return ReportUsageFault(UsageFault(syntax, "NAME names one file, not a mask: '" + operands[0] + "'"));
     if (!listed.Select(files.value()))
         return 1;

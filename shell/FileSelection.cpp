@@ -38,6 +38,12 @@ int ListedPosition(const Catalogue& catalogue, const SnapshotEntry& entry)
 
 }
 
+bool IsHostNameOfAnEntry(const Catalogue& catalogue, const std::string& operand)
+{
+    const SnapshotEntry* entry = catalogue.Snapshot.ResolveTypedName(operand, NameFirst::Host);
+    return entry && entry->hostName == operand;
+}
+
 Result<FileMasks, std::string> ReadFileMasks(const std::vector<std::string>& operands)
 {
     if (operands.empty())
@@ -89,13 +95,12 @@ namespace {
 
 // An operand that is exactly an entry's host name names that entry, wildcards and all: only one
 // that names no entry is a mask.
-FileMasks NamesAmongMasks(const DirectorySnapshot& snapshot, const FileMasks& files)
+FileMasks NamesAmongMasks(const Catalogue& catalogue, const FileMasks& files)
 {
     FileMasks sorted;
     sorted.names = files.names;
     for (const auto& text : files.maskTexts) {
-        const SnapshotEntry* entry = snapshot.ResolveTypedName(text, NameFirst::Host);
-        if (entry && entry->hostName == text) {
+        if (IsHostNameOfAnEntry(catalogue, text)) {
             sorted.names.push_back(text);
             continue;
         }
@@ -110,7 +115,7 @@ FileMasks NamesAmongMasks(const DirectorySnapshot& snapshot, const FileMasks& fi
 
 Selection SelectEntries(const Catalogue& catalogue, const FileMasks& operands)
 {
-    const FileMasks files = NamesAmongMasks(catalogue.Snapshot, operands);
+    const FileMasks files = NamesAmongMasks(catalogue, operands);
     Selection selection;
     std::vector<bool> chosen(static_cast<size_t>(catalogue.Count()), false);
     for (int i = 0; i < catalogue.Count(); ++i)

@@ -21,6 +21,9 @@ struct FileMasks {
     std::vector<std::string> maskTexts; // every mask as typed, a refused one too
 };
 
+// True when the operand is exactly the host name of an entry of the listed directory.
+bool IsHostNameOfAnEntry(const Catalogue& catalogue, const std::string& operand);
+
 // The operands taken apart; a path among them, or none at all, is the fault line.
 Result<FileMasks, std::string> ReadFileMasks(const std::vector<std::string>& operands);
 

@@ -55,6 +55,12 @@ Catalogue::Catalogue(FileListView& list, StatusLine& status, WaitCursor& cursor)
 DosStatus Catalogue::ScanDirectory()
 {
     LastScan = ScanSummary {};
+    // A pattern cut to fit would be another pattern, one that may list what the user never meant.
+    if (auto overlong = OverlongPattern(PatternList)) {
+        (void)FailScan(DosError::InvalidParameter);
+        LastScan.refusedPattern = *overlong;
+        return DosError::InvalidParameter;
+    }
     auto read = DirectorySnapshot::Read(".");
     if (!read.ok())
         return FailScan(read.error());

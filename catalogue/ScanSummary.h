@@ -12,6 +12,7 @@ struct ScanSummary {
     ScanState state { ScanState::Complete };
     DosError error { DosError::None };
     std::string directory; // the directory as shown, for the message of a failed scan
+    std::string refusedPattern; // a pattern too long to search for, which failed the scan
     // Shown names of the matches the table could not hold, in the order they were found.
     std::vector<std::string> leftOut;
 };

@@ -1,4 +1,5 @@
 #include "DeleteSelected.h"
+#include "ChosenHostNames.h"
 #include "messages/MessageIds.h"
 #include "platform/DosFileOps.h"
 
@@ -8,10 +9,10 @@ DeleteOutcome DeleteSelected(const std::vector<int>& positions, FileOpsContext& 
 {
     context.cursor.ShowWaitCursor(); // the refresh the caller requests brings the arrow back
     DeleteOutcome outcome = DeleteOutcome::Deleted;
-    for (int position : positions) {
-        const char* name = context.table[static_cast<size_t>(position)].Name;
-        if (!DeleteFileAnyAttributes(name).ok()) {
-            context.messages.ShowMessage(msg::CannotDelete, name);
+    const std::vector<std::string> hostNames = ChosenHostNames(positions, context);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (!DeleteFileAnyAttributes(hostNames[i]).ok()) {
+            context.messages.ShowMessage(msg::CannotDelete, context.table[static_cast<size_t>(positions[i])].Name);
             outcome = DeleteOutcome::SomeFailed;
         }
     }

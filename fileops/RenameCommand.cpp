@@ -1,9 +1,11 @@
 #include "RenameCommand.h"
+#include "ChosenHostNames.h"
 #include "InputDialogModel.h"
 #include "NewNameCheck.h"
 #include "catalogue/Formatting.h"
 #include "messages/MessageIds.h"
 #include "platform/DosFileOps.h"
+#include <optional>
 
 namespace zarvo {
 
@@ -26,40 +28,57 @@ DosStatus RenameTo(std::string_view oldName, const std::string& newName)
     return RenameFile(oldName, newName); // never replaces an existing file
 }
 
-// Asks until the entry is renamed, left alone, or the command is stopped.
-EntryEnd RenameEntry(const std::string& oldName, const std::string& prompt, FileOpsContext& context)
+// The name the answer gives, or nullopt for one the form refuses: the field's name lower-cased,
+// never cut to fit (a cut name is another name); a host name whole, as typed.
+std::optional<std::string> NewNameOf(const std::string& typed, NewNameForm form, const InputDialogModel& model)
 {
-    InputRequest request { "Rename", prompt, oldName, "", NewNameMaxLength, ModeRename };
+    if (form == NewNameForm::HostName)
+        return typed;
+    if (typed.size() > static_cast<size_t>(model.FieldCapacity()))
+        return std::nullopt;
+    return LowerCased(typed);
+}
+
+// Asks until the entry is renamed, left alone, or the command is stopped. The entry is reached
+// by `hostName`, the name the list shows is what the dialog shows.
+EntryEnd RenameEntry(const std::string& shownName, const std::string& hostName, const std::string& prompt,
+    NewNameForm form, FileOpsContext& context)
+{
+    InputRequest request { "Rename", prompt, shownName, "", NewNameMaxLength, ModeRename };
     const InputDialogModel model(request);
     for (;;) {
         auto typed = context.input.Run(request);
         if (!typed)
             return EntryEnd::Stop;
-        const std::string newName = LowerCased(model.Accept(*typed));
-        if (newName.empty() || RenameTo(oldName, newName).ok())
+        const std::optional<std::string> newName = NewNameOf(*typed, form, model);
+        if (newName && (newName->empty() || RenameTo(hostName, *newName).ok()))
             return EntryEnd::Renamed;
+        const std::string refused = newName.value_or(*typed);
         const MessageStyle style { MessageButtons::YesNoCancel, MessageIcon::Exclamation };
-        const int answer = context.messages.AskMessage(msg::AskFirst, msg::RenameFailedTail, style, newName);
+        const int answer = context.messages.AskMessage(msg::AskFirst, msg::RenameFailedTail, style, refused);
         if (answer < 0)
             return EntryEnd::Stop;
         if (answer == 0)
             return EntryEnd::Kept;
-        request.newText = newName; // the dialog shows the refused name again
+        request.newText = refused; // the dialog shows the refused name again
     }
 }
 
 }
 
-RenameOutcome RenameCommand(FileOpsContext& context)
+RenameOutcome RenameCommand(FileOpsContext& context, NewNameForm form)
 {
     const std::vector<int> positions = context.list.SelectedPositions();
     if (positions.empty())
         return RenameOutcome::NothingSelected;
     std::string directory = context.curDir;
     const std::string prompt = AbbreviatePath(40, 4, directory);
+    // Chosen once: each rename hands the other entries' aliases out afresh.
+    const std::vector<std::string> hostNames = ChosenHostNames(positions, context);
     RenameOutcome outcome = RenameOutcome::Done;
-    for (int position : positions) {
-        const EntryEnd end = RenameEntry(context.table[static_cast<size_t>(position)].Name, prompt, context);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const EntryEnd end = RenameEntry(context.table[static_cast<size_t>(positions[i])].Name, hostNames[i], prompt,
+            form, context);
         if (end == EntryEnd::Stop) {
             outcome = RenameOutcome::Stopped;
             break;

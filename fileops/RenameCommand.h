@@ -11,6 +11,10 @@ enum class RenameOutcome {
     Stopped,         // Cancel in the dialog or at a refusal: the entries after it were not asked for
 };
 
-RenameOutcome RenameCommand(FileOpsContext& context);
+// How a typed new name is taken: as the window's field holds it (at most 12 characters, given
+// lower-cased; a longer one is refused, never cut), or whole as the host name it is to be.
+enum class NewNameForm { Field, HostName };
+
+RenameOutcome RenameCommand(FileOpsContext& context, NewNameForm form = NewNameForm::Field);
 
 }

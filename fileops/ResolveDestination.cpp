@@ -59,7 +59,9 @@ std::string Completed(const std::string& typed, const std::string& curDir)
 
 DestinationUse ResolveDestination(std::string& destination, int count, FileOpMode& mode, const std::string& curDir)
 {
-    const std::string typed = destination;
+    // A drive alone is its root, never its current directory: the line showed the one while the
+    // copy reached the other.
+    const std::string typed = IsDriveOnly(destination) ? destination.substr(0, 2) + "\\" : destination;
     destination = Completed(typed, curDir);
     if (typed.empty() || typed.find_first_of("*?") != std::string::npos)
         return DestinationUse::Unusable;

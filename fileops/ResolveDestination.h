@@ -12,8 +12,9 @@ enum class DestinationUse {
 
 // `destination` is lower case as typed; it becomes the completed path, against `curDir` (the
 // listed directory, no final backslash). Adds ModeDestIsFile to `mode` when the destination is
-// the one entry's new file. A drive is only a letter and a colon, with or without '\'; '\temp'
-// is the root of the current drive; 'a:new.txt' lies in that drive's current directory; a
+// the one entry's new file. A drive is only a letter and a colon, with or without '\', and
+// names its root; '\temp' is the root of the current drive; 'a:new.txt' lies in that drive's
+// current directory; a
 // wildcard, or a colon but the drive's, is never a destination.
 DestinationUse ResolveDestination(std::string& destination, int count, FileOpMode& mode, const std::string& curDir);
 

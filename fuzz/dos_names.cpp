@@ -100,19 +100,17 @@ void CheckDirectory(const std::set<std::string>& names)
         FUZZ_REQUIRE(IsLegalDosName(entry.ShownName()));
         FUZZ_REQUIRE(shownNames.insert(entry.ShownName()).second);
         const std::string shown(entry.ShownName());
-        FUZZ_REQUIRE(listing.value()->ResolveTypedName(shown) == &entry);
+        // The shown name as typed upper-cased reaches it unless that is another entry's host name.
+        if (listing.value()->FindHostName(shown) == nullptr)
+            FUZZ_REQUIRE(listing.value()->ResolveTypedName(shown) == &entry);
         FUZZ_REQUIRE(listing.value()->ResolveTypedName(LowerAscii(shown)) == &entry);
         FUZZ_REQUIRE(listing.value()->FindHostName(entry.hostName) == &entry);
         const auto hostPath = HostPathOf("d:\\work\\names\\" + LowerAscii(shown));
         FUZZ_REQUIRE(hostPath.ok() && hostPath.value() == directory + "/" + std::string(entry.hostName));
     }
-    // A host name that is no entry's shown name reaches its own entry.
-    for (const HostEntry& entry : entries) {
-        bool shownByOne = std::any_of(entries.begin(), entries.end(),
-            [&](const HostEntry& other) { return EqualsIgnoringAsciiCase(other.ShownName(), entry.hostName); });
-        if (!shownByOne)
-            FUZZ_REQUIRE(listing.value()->ResolveTypedName(entry.hostName) == &entry);
-    }
+    // A host name reaches its own entry.
+    for (const HostEntry& entry : entries)
+        FUZZ_REQUIRE(listing.value()->ResolveTypedName(entry.hostName) == &entry);
 }
 
 // Any DOS path, absolute or relative to d:\work, resolves inside the drive or not at all.

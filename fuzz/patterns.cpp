@@ -1,6 +1,6 @@
 // The pattern splitter and the DOS mask matcher. The input is a pattern list, then host names
-// after a NUL each. Every pattern is at most 12 characters without blanks or ';'; below that
-// length the patterns are the list cut at every ';'. A mask still matches what it matched once a
+// after a NUL each. The patterns are the list cut at every ';', blanks dropped; a list is
+// refused exactly when one of them is longer than 12 characters. A mask still matches what it matched once a
 // character other than a wildcard or the dot becomes '?'; "*.*" matches every shown name, "*"
 // those without an extension, and a shown name as a mask matches itself in either case and no
 // other shown name.
@@ -25,14 +25,15 @@ std::string WithoutBlanks(std::string_view list)
 
 void CheckSplit(std::string_view list, const std::vector<std::string>& patterns)
 {
-    bool anyFull = false;
+    FUZZ_REQUIRE(patterns == fuzz::Split(WithoutBlanks(list), ';', SIZE_MAX));
+    bool anyOverlong = false;
     for (const std::string& pattern : patterns) {
-        FUZZ_REQUIRE(pattern.size() <= MaxPatternLength);
         FUZZ_REQUIRE(pattern.find_first_of(std::string_view(" ;\0", 3)) == std::string::npos);
-        anyFull = anyFull || pattern.size() == MaxPatternLength;
+        anyOverlong = anyOverlong || pattern.size() > MaxPatternLength;
     }
-    if (!anyFull)
-        FUZZ_REQUIRE(patterns == fuzz::Split(WithoutBlanks(list), ';', SIZE_MAX));
+    const auto overlong = OverlongPattern(list);
+    FUZZ_REQUIRE(overlong.has_value() == anyOverlong);
+    FUZZ_REQUIRE(!overlong || overlong->size() > MaxPatternLength);
 }
 
 void CheckMask(const std::string& pattern, const std::vector<std::string>& shown)

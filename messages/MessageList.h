@@ -72,6 +72,7 @@
     ZARVO_MESSAGE(SkippedNoRoom, 125, ShownFour)               \
     ZARVO_MESSAGE(FilesNotCopied, 126, ShownTwo)               \
     ZARVO_MESSAGE(DateNotKept, 127, ShownTwo)                  \
+    ZARVO_MESSAGE(PatternTooLong, 160, Shown)                  \
     ZARVO_MESSAGE(NotListedWithoutAll, 180, Shown)             \
     ZARVO_MESSAGE(BackupKeptWithoutYes, 181, Shown)            \
     ZARVO_MESSAGE(Hour24OutOfRange, 182, Shown)                \

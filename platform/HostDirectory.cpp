@@ -145,6 +145,8 @@ void HostListing::GiveShownNames()
 // name is upper-cased once and their index is in plain byte order.
 const HostEntry* HostListing::ResolveTypedName(std::string_view typed) const
 {
+    if (const HostEntry* exact = FindHostName(typed))
+        return exact;
     if (typed.size() < sizeof(ShortName::text)) {
         if (m_byShown.size() != m_entries.size())
             m_byShown = OrderBy(m_entries,
@@ -154,8 +156,6 @@ const HostEntry* HostListing::ResolveTypedName(std::string_view typed) const
                 [&](const HostEntry& entry) { return entry.ShownName().compare(upper.View()); }))
             return shown;
     }
-    if (const HostEntry* exact = FindHostName(typed))
-        return exact;
     if (m_byFoldedHost.size() != m_entries.size())
         m_byFoldedHost = OrderBy(m_entries,
             [](const HostEntry& a, const HostEntry& b) { return CompareFolded(a.hostName, b.hostName); });

@@ -33,9 +33,10 @@ public:
 
     const std::vector<HostEntry>& Entries() const { return m_entries; }
 
-    // The entry a typed DOS name stands for: its shown name (legal name or alias) without
-    // regard to case, else the host name exactly, else the host name without regard to case;
-    // the first in byte order where several would do. nullptr: none.
+    // The entry a typed DOS name stands for: the host name exactly, else its shown name (legal
+    // name or alias) without regard to case, else the host name without regard to case; the
+    // first in byte order where several would do. nullptr: none. A name the list shows (lower
+    // case) is never another entry's host name, so both readings agree on it.
     const HostEntry* ResolveTypedName(std::string_view typed) const;
     const HostEntry* FindHostName(std::string_view hostName) const;
 

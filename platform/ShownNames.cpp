@@ -49,6 +49,17 @@ private:
 
 constexpr uint32_t HashMask = 0x7fffffff;
 
+// A legal name with no upper-case letter: the list shows it as it is on the host.
+bool IsShownAsItself(const HostEntry& entry)
+{
+    if (entry.shown.length == 0)
+        return false;
+    for (char c : entry.hostName)
+        if (c >= 'A' && c <= 'Z')
+            return false;
+    return true;
+}
+
 // An alias differs from every other with the same first character and extension for each of the
 // 2^31 hashes, so the search ends while the directory has fewer entries than that.
 void GiveFreeAlias(HeldNames& held, std::span<HostEntry> entries, uint32_t position)
@@ -66,11 +77,18 @@ void GiveFreeAlias(HeldNames& held, std::span<HostEntry> entries, uint32_t posit
 void GiveShownNames(std::span<HostEntry> entries)
 {
     HeldNames held(entries);
-    // An empty shown name marks an entry left for the second pass.
+    // An empty shown name marks an entry left for the second pass. A name that is already its
+    // shown form, lower case as the list shows it, claims that form before its case twins, so
+    // that the name the list shows, typed, reaches the same file.
     for (uint32_t i = 0; i < entries.size(); ++i) {
         HostEntry& entry = entries[i];
         entry.shown = IsLegalDosName(entry.hostName) ? LegalDosName(entry.hostName) : ShortName {};
-        if (entry.shown.length != 0 && !held.Hold(i))
+        if (IsShownAsItself(entry) && !held.Hold(i))
+            entry.shown = ShortName {};
+    }
+    for (uint32_t i = 0; i < entries.size(); ++i) {
+        HostEntry& entry = entries[i];
+        if (entry.shown.length != 0 && !IsShownAsItself(entry) && !held.Hold(i))
             entry.shown = ShortName {};
     }
     for (uint32_t i = 0; i < entries.size(); ++i)

@@ -3,6 +3,7 @@
 #include "ConsoleCopyDialog.h"
 #include "ListedFiles.h"
 #include "fileops/FileOpCommand.h"
+#include "fileops/NewNameCheck.h"
 #include "platform/DosDrives.h"
 #include "platform/HostPaths.h"
 
@@ -54,6 +55,14 @@ namespace {
         const ParsedCommand& parsed = read.value();
         if (parsed.operands.size() < 2)
             return ReportUsageFault(UsageFault(syntax, "give the files, then the destination"));
+        // DEST may be a new name, which the host takes as typed: no control character, UTF-8 only.
+        switch (CheckNewNameText(parsed.operands.back())) {
+        case NewNameText::ControlCharacter:
+            return ReportUsageFault(UsageFault(syntax, "DEST holds a control character (a newline, a tab)"));
+        case NewNameText::NotUtf8: return ReportUsageFault(UsageFault(syntax, "DEST is not valid UTF-8"));
+        case NewNameText::Plain:
+        case NewNameText::Slash: break; // a '/' separates DEST's directories, as a backslash does
+        }
         const std::vector<std::string> masks(parsed.operands.begin(), parsed.operands.end() - 1);
         auto files = ReadFileMasks(masks);
         if (!files.ok())

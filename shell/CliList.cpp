@@ -4,6 +4,7 @@
 #include "ConsoleWindow.h"
 #include "ListOptions.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/FailedScanReport.h"
 #include "catalogue/FreeSpaceText.h"
 #include "messages/MessageIds.h"
 #include "messages/Messages.h"
@@ -35,7 +36,8 @@ int RunListCommand(const std::vector<std::string>& args, const ResourceModule& m
     parsed.list.ApplyTo(catalogue);
     if (!catalogue.ScanDirectory().ok()) {
         ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);
-        Messages(module, boxes).ShowMessage(msg::DirectoryUnreadable, catalogue.LastScan.directory);
+        Messages messages(module, boxes);
+        ReportFailedScan(catalogue.LastScan, messages);
         return 1;
     }
     ShowFreeSpace(window);

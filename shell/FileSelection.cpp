@@ -38,6 +38,12 @@ int ListedPosition(const Catalogue& catalogue, const SnapshotEntry& entry)
 
 }
 
+bool IsHostNameOfAnEntry(const Catalogue& catalogue, const std::string& operand)
+{
+    const SnapshotEntry* entry = catalogue.Snapshot.ResolveTypedName(operand, NameFirst::Host);
+    return entry && entry->hostName == operand;
+}
+
 Result<FileMasks, std::string> ReadFileMasks(const std::vector<std::string>& operands)
 {
     if (operands.empty())
@@ -85,8 +91,31 @@ void SelectNamed(const Catalogue& catalogue, const std::string& name, std::vecto
 
 }
 
-Selection SelectEntries(const Catalogue& catalogue, const FileMasks& files)
+namespace {
+
+// An operand that is exactly an entry's host name names that entry, wildcards and all: only one
+// that names no entry is a mask.
+FileMasks NamesAmongMasks(const Catalogue& catalogue, const FileMasks& files)
 {
+    FileMasks sorted;
+    sorted.names = files.names;
+    for (const auto& text : files.maskTexts) {
+        if (IsHostNameOfAnEntry(catalogue, text)) {
+            sorted.names.push_back(text);
+            continue;
+        }
+        sorted.maskTexts.push_back(text);
+        if (auto parsedMask = DosMask::Parse(text))
+            sorted.masks.push_back(*parsedMask);
+    }
+    return sorted;
+}
+
+}
+
+Selection SelectEntries(const Catalogue& catalogue, const FileMasks& operands)
+{
+    const FileMasks files = NamesAmongMasks(catalogue, operands);
     Selection selection;
     std::vector<bool> chosen(static_cast<size_t>(catalogue.Count()), false);
     for (int i = 0; i < catalogue.Count(); ++i)

@@ -13,11 +13,16 @@
 namespace zarvo {
 
 // The operands as typed: masks with wildcards, and names without, each of which names one file.
+// A "mask" that is exactly an entry's host name is a name too; SelectEntries decides that
+// against the listing.
 struct FileMasks {
     std::vector<DosMask> masks;
     std::vector<std::string> names;
     std::vector<std::string> maskTexts; // every mask as typed, a refused one too
 };
+
+// True when the operand is exactly the host name of an entry of the listed directory.
+bool IsHostNameOfAnEntry(const Catalogue& catalogue, const std::string& operand);
 
 // The operands taken apart; a path among them, or none at all, is the fault line.
 Result<FileMasks, std::string> ReadFileMasks(const std::vector<std::string>& operands);

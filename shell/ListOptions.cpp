@@ -1,4 +1,5 @@
 #include "ListOptions.h"
+#include "catalogue/PatternSplitter.h"
 #include "platform/DosDrives.h"
 #include "platform/HostProcess.h"
 #include <algorithm>
@@ -87,7 +88,7 @@ namespace {
                 m_result.list.viewAllFiles = true;
             } else if (option == "--types" && m_syntax.Takes(SharedOption::Types)) {
                 if (auto value = Value(option))
-                    m_result.list.patternList = *value;
+                    TakePatternList(*value);
             } else if (option == "--sort" && m_syntax.Takes(SharedOption::Sort)) {
                 TakeSort(option);
             } else if (!m_syntax.directoryOption.empty() && option == m_syntax.directoryOption) {
@@ -101,6 +102,16 @@ namespace {
             } else {
                 Fail("unknown option " + option);
             }
+        }
+
+        // A pattern too long to search for is refused whole, before anything is listed.
+        void TakePatternList(const std::string& list)
+        {
+            if (auto overlong = OverlongPattern(list))
+                Fail("--types: the pattern '" + *overlong + "' is longer than "
+                    + std::to_string(MaxPatternLength) + " characters");
+            else
+                m_result.list.patternList = list;
         }
 
         void TakeSort(const std::string& option)

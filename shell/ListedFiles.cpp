@@ -1,4 +1,5 @@
 #include "ListedFiles.h"
+#include "catalogue/FailedScanReport.h"
 #include "messages/MessageIds.h"
 #include "stamping/CurDir.h"
 
@@ -18,7 +19,7 @@ Result<void, std::string> ListedFiles::List(const ListOptions& options)
         return Failure { std::string("cannot read the current directory: ") + DosErrorText(curDir.error()) };
     options.ApplyTo(m_catalogue);
     if (!m_catalogue.ScanDirectory().ok()) {
-        m_messages.ShowMessage(msg::DirectoryUnreadable, m_catalogue.LastScan.directory);
+        ReportFailedScan(m_catalogue.LastScan, m_messages);
         return Failure { std::string() };
     }
     // Braces: clang (the fuzz build) does not build an aggregate from parentheses.

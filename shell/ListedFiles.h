@@ -42,6 +42,8 @@ public:
     // The listed entries the masks reach, selected in the list; each name that reaches none is
     // reported. True when every operand reached what it named.
     bool Select(const FileMasks& files);
+    // True when the operand is exactly the host name of a listed directory's entry.
+    bool IsHostName(const std::string& operand) const { return IsHostNameOfAnEntry(m_catalogue, operand); }
 
     const std::vector<int>& Positions() const { return m_positions; }
     FileOpsContext& Context() { return *m_context; }

@@ -1,5 +1,6 @@
 #include "BackupFile.h"
 #include "BackupFormat.h"
+#include "catalogue/FailedScanReport.h"
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
 #include "platform/DirectorySnapshot.h"
@@ -142,7 +143,7 @@ BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
 {
     // A backup of part of the directory must never replace one of the whole.
     if (context.scan.state == ScanState::Failed) {
-        context.messages.ShowMessage(msg::DirectoryUnreadable, context.scan.directory);
+        ReportFailedScan(context.scan, context.messages);
         return BackupOutcome::ScanFailed;
     }
     // A link or a read-only zarvo.log is refused before anyone is asked to replace it.

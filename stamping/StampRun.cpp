@@ -1,6 +1,7 @@
 #include "StampRun.h"
 #include "StampFields.h"
 #include "TwelveHour.h"
+#include "catalogue/FailedScanReport.h"
 #include "platform/DosDateTime.h"
 #include "messages/MessageIds.h"
 #include <array>
@@ -127,7 +128,7 @@ void RevertField(StampControls& controls, StampField field)
 StampOutcome StampSelected(const StampTime& stamp, StampingContext& context)
 {
     if (context.scan.state == ScanState::Failed) {
-        context.messages.ShowMessage(msg::DirectoryUnreadable, context.scan.directory);
+        ReportFailedScan(context.scan, context.messages);
         return StampOutcome::ScanFailed;
     }
     std::vector<int> positions = context.list.SelectedPositions();

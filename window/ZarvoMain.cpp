@@ -437,8 +437,11 @@ void ZarvoMain::PatternPicked(int index)
 
 void ZarvoMain::TimerFired()
 {
-    // A directory that cannot be read whole has said so in field 150 and lists nothing.
+    // A directory that cannot be read whole has said so in field 150 and lists nothing; so does
+    // a pattern too long to search for, without a box at every key typed.
     (void)m_catalogue->ScanDirectory();
+    if (const std::string& refused = m_catalogue->LastScan.refusedPattern; !refused.empty())
+        m_status->SetFieldText(StatusField::Totals, m_messages->ShowText(msg::PatternTooLong, refused));
     emit scanFinished();
 }
 

@@ -22,14 +22,36 @@ namespace {
             { "comma belongs to the pattern", "*.c,*.h", { "*.c,*.h" } },
             { "twelve at the end", "*.c;ABCDEFGH.TXT", { "*.c", "ABCDEFGH.TXT" } },
             { "twelve then separator", "ABCDEFGH.TXT;*.c", { "ABCDEFGH.TXT", "*.c" } },
-            // Past 12 characters the next one is dropped and the rest is a pattern of its own.
-            { "overlong", "ABCDEFGH.TXTXYZ;*.c", { "ABCDEFGH.TXT", "YZ", "*.c" } },
-            { "overlong by one", "ABCDEFGH.TXTX", { "ABCDEFGH.TXT", "" } },
-            { "blanks do not count", "  ABCDEFGH.TXT  ", { "ABCDEFGH.TXT", "" } },
+            // A pattern past 12 characters stays whole (OverlongPattern refuses it), never cut
+            // into patterns of its own.
+            { "overlong", "ABCDEFGH.TXTXYZ;*.c", { "ABCDEFGH.TXTXYZ", "*.c" } },
+            { "blanks do not count", "  ABCDEFGH.TXT  ", { "ABCDEFGH.TXT" } },
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             EXPECT_EQ(SplitPatternList(c.list), c.expected);
+        }
+    }
+
+    TEST(OverlongPattern, NamesTheFirstPatternPastTwelveCharacters)
+    {
+        struct Case {
+            const char* name;
+            const char* list;
+            std::optional<std::string> refused;
+        };
+        const Case cases[] = {
+            { "holiday pictures", "holiday-pics-*.*", "holiday-pics-*.*" },
+            { "by one", "ABCDEFGH.TXTX", "ABCDEFGH.TXTX" },
+            { "twelve fits", "*.c;ABCDEFGH.TXT", std::nullopt },
+            { "blanks do not count", "  ABCDEFGH.TXT  ", std::nullopt },
+            { "named without its blanks", "*.c; Long File Name.txt ;*.h", "LongFileName.txt" },
+            { "the first of two", "*.c;aaaaaaaaaaaaa;bbbbbbbbbbbbb", "aaaaaaaaaaaaa" },
+            { "empty list", "", std::nullopt },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(OverlongPattern(c.list), c.refused);
         }
     }
 

@@ -67,6 +67,22 @@ namespace {
         }
     }
 
+    // A pattern too long to search for is refused whole: cut at 12, its rest became patterns
+    // of their own ("*.*" of "holiday-pics-*.*") and listed every file.
+    TEST_F(ScanTest, APatternPastTwelveCharactersListsNothing)
+    {
+        dir.MakeFile("holiday-pics-1.jpg", 10);
+        dir.MakeFile("notes.txt", 10);
+        for (const char* patterns : { "holiday-pics-*.*", "*.txt;holiday-pics-*.*" }) {
+            SCOPED_TRACE(patterns);
+            catalogue.PatternList = patterns;
+            EXPECT_EQ(catalogue.ScanDirectory().error(), DosError::InvalidParameter);
+            EXPECT_TRUE(list.lines.empty());
+            EXPECT_EQ(catalogue.LastScan.state, ScanState::Failed);
+            EXPECT_EQ(catalogue.LastScan.refusedPattern, "holiday-pics-*.*");
+        }
+    }
+
     TEST_F(ScanTest, ExtensionIsTakenFromTheSearchName)
     {
         dir.MakeFile("readme", 1);

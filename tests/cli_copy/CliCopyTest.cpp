@@ -1,6 +1,7 @@
 #include "platform/DosAttributes.h"
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
+#include "platform/HostPaths.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
 #include <filesystem>
@@ -265,6 +266,53 @@ TEST_F(CliCopyTest, HelpNamesTheOptions)
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("zarvo move [--dir DIR] [--types LIST] [--all] [--yes] MASK... DEST"), std::string::npos);
     EXPECT_NE(run.out.find("--yes"), std::string::npos);
+}
+
+// A drive alone is the drive's root, not its current directory: from c:\...\work, "c:" puts the
+// copy at the top of the drive (here the test's own directory, mapped as C:).
+TEST_F(CliCopyTest, ADriveAloneIsItsRoot)
+{
+    const std::string root = ParentHostPath(dir.Path());
+    const std::string devices = dir.ConfigPath() + "/zarvo/dosdevices";
+    std::filesystem::create_directories(devices);
+    std::filesystem::create_directory_symlink(root, devices + "/c:");
+    Write("a.bat", "echo");
+    for (const char* drive : { "c:", "C:" }) {
+        SCOPED_TRACE(drive);
+        auto run = Zarvo({ "copy", "a.bat", drive });
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(Read("../a.bat"), "echo");
+        EXPECT_EQ(Read("a.bat"), "echo");
+        std::filesystem::remove(root + "/a.bat");
+    }
+}
+
+// One file copied to a new name gets that name whole; a name with a control character or bytes
+// that are not UTF-8 is bad usage and nothing is made.
+TEST_F(CliCopyTest, ANewNameIsTakenWholeOrRefused)
+{
+    Write("a.txt", "alpha");
+    auto run = Zarvo({ "copy", "a.txt", "report-2024-final.txt" });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Read("report-2024-final.txt"), "alpha");
+    const struct {
+        const char* dest;
+        const char* fault;
+    } refused[] = {
+        { "two\nlines.txt", "DEST holds a control character (a newline, a tab)" },
+        { "caf\xe9.txt", "DEST is not valid UTF-8" },
+    };
+    for (const char* command : { "copy", "move" }) {
+        for (const auto& c : refused) {
+            SCOPED_TRACE(std::string(command) + " " + c.fault);
+            auto bad = Zarvo({ command, "a.txt", c.dest });
+            EXPECT_EQ(bad.status, 2);
+            EXPECT_EQ(bad.err, std::string("zarvo ") + command + ": " + c.fault + " (try zarvo " + command + " --help)\n");
+            EXPECT_FALSE(Exists(c.dest));
+            EXPECT_EQ(Read("a.txt"), "alpha");
+        }
+    }
 }
 
 }

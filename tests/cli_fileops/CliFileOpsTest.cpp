@@ -142,13 +142,44 @@ TEST_F(CliFileOpsTest, DeleteRefusedByTheHostIsReportedAndLeavesTheFile)
     EXPECT_EQ(Attributes("b.txt"), 0);
 }
 
-TEST_F(CliFileOpsTest, RenameGivesTheNewNameLowerCased)
+// The new name is the host name as typed, whole: no 8.3 cut, no lower-casing.
+TEST_F(CliFileOpsTest, RenameGivesTheNewNameAsTyped)
+{
+    for (const char* newName : { "New.Txt", "report-2024-final.txt", "Longer File Name.txt" }) {
+        SCOPED_TRACE(newName);
+        Make("a.txt");
+        const auto run = Zarvo({ "rename", "A.TXT", newName });
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(Names(), std::vector<std::string> { newName });
+        std::filesystem::remove(files + "/" + newName);
+    }
+}
+
+// A new name the host cannot take as one name, or a listing cannot show, is bad usage: it is
+// refused by its text alone, before the directory is read, and nothing changes.
+TEST_F(CliFileOpsTest, RenameRefusesANewNameThatIsNoFileName)
 {
     Make("a.txt");
-    const auto run = Zarvo({ "rename", "A.TXT", "New.Txt" });
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(Names(), std::vector<std::string> { "new.txt" });
+    const struct {
+        const char* name;
+        const char* newName;
+        const char* fault;
+    } cases[] = {
+        { "newline", "two\nlines.txt", "NEWNAME holds a control character (a newline, a tab)" },
+        { "escape", "bell\x1b.txt", "NEWNAME holds a control character (a newline, a tab)" },
+        { "not UTF-8", "caf\xe9.txt", "NEWNAME is not valid UTF-8" },
+        { "slash", "sub/x.txt", "NEWNAME holds a '/': it is one name in DIR, not a path" },
+    };
+    dir.MakeDirectory("files/sub");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = Zarvo({ "rename", "a.txt", c.newName });
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, std::string("zarvo rename: ") + c.fault + " (try zarvo rename --help)\n");
+        EXPECT_EQ(Names(), (std::vector<std::string> { "a.txt", "sub" }));
+        EXPECT_TRUE(std::filesystem::is_empty(files + "/sub"));
+    }
 }
 
 TEST_F(CliFileOpsTest, RenameRefusesNamesThatWouldMoveReplaceOrHideTheFile)
@@ -158,7 +189,7 @@ TEST_F(CliFileOpsTest, RenameRefusesNamesThatWouldMoveReplaceOrHideTheFile)
     const struct {
         const char* typed;
         const char* shown;
-    } cases[] = { { "b.txt", "b.txt" }, { "..\\x.txt", "..\\x.txt" }, { "*.txt", "*.txt" }, { "C:X.TXT", "c:x.txt" } };
+    } cases[] = { { "b.txt", "b.txt" }, { "..\\x.txt", "..\\x.txt" }, { "*.txt", "*.txt" }, { "C:X.TXT", "C:X.TXT" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         const auto run = Zarvo({ "rename", "a.txt", c.typed });
@@ -259,6 +290,122 @@ TEST_F(CliFileOpsTest, AttribUsage)
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("usage: zarvo attrib [--dir DIR] [--types LIST] [--all] [+r|-r|+h|-h|+s|-s|+a|-a]... MASK...\n"),
         std::string::npos);
+}
+
+// A pattern past 12 characters is refused whole before anything is listed: cut, its rest became
+// patterns of their own and listed every file.
+TEST_F(CliFileOpsTest, ALongPatternIsRefusedAndNothingIsActedOn)
+{
+    const std::string pattern = "holiday-pics-*.*";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        { "delete", { "delete", "--types", pattern, "*.*" } },
+        { "delete, the pattern among others", { "delete", "--types", "*.txt;" + pattern + ";*.jpg", "*.*" } },
+        { "move", { "move", "--types", pattern, "*.*", "out" } },
+        { "copy", { "copy", "--types", pattern, "*.*", "out" } },
+        { "attrib", { "attrib", "--types", pattern, "+r", "*.*" } },
+        { "stamp", { "stamp", "--types", pattern, "--now", "*.*" } },
+    };
+    dir.MakeDirectory("files/out");
+    Make("holiday-pics-1.jpg");
+    Make("notes.txt");
+    const auto before = std::filesystem::last_write_time(files + "/notes.txt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = Zarvo(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "zarvo " + c.args[0] + ": --types: the pattern '" + pattern
+                + "' is longer than 12 characters (try zarvo " + c.args[0] + " --help)\n");
+        EXPECT_EQ(Names(), (std::vector<std::string> { "holiday-pics-1.jpg", "notes.txt", "out" }));
+        EXPECT_TRUE(std::filesystem::is_empty(files + "/out"));
+        EXPECT_EQ(Attributes("notes.txt"), 0);
+        EXPECT_EQ(std::filesystem::last_write_time(files + "/notes.txt"), before);
+    }
+    const auto list = RunProgram(ZARVO_BINARY, { "list", "--types", pattern, files }, dir.Path(), dir.HostPath(".."));
+    EXPECT_EQ(list.status, 2);
+    EXPECT_EQ(list.out, "");
+}
+
+// An operand that is exactly an entry's host name names that entry alone, wildcards and all; only
+// one that names no entry is a mask.
+TEST_F(CliFileOpsTest, AnOperandThatIsAHostNameNamesThatFileAlone)
+{
+    const std::vector<std::string> all { "[x].txt", "a?b.txt", "axb.txt", "st*ar.txt", "stone.txt", "strange.txt" };
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> gone;
+    } cases[] = {
+        { "star", { "delete", "st*ar.txt" }, { "st*ar.txt" } },
+        { "question mark", { "delete", "a?b.txt" }, { "a?b.txt" } },
+        { "bracket", { "delete", "[x].txt" }, { "[x].txt" } },
+        { "two host names", { "delete", "a?b.txt", "st*ar.txt" }, { "a?b.txt", "st*ar.txt" } },
+        { "a mask that is no host name", { "delete", "s*.txt" }, { "st*ar.txt", "stone.txt", "strange.txt" } },
+        { "move", { "move", "st*ar.txt", "out" }, { "st*ar.txt" } },
+        { "rename", { "rename", "st*ar.txt", "star.txt" }, { "st*ar.txt" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(files);
+        dir.MakeDirectory("files");
+        dir.MakeDirectory("files/out");
+        for (const auto& name : all)
+            Make(name);
+        const auto run = Zarvo(c.args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        for (const auto& name : all) {
+            bool gone = std::find(c.gone.begin(), c.gone.end(), name) != c.gone.end();
+            EXPECT_NE(std::filesystem::exists(files + "/" + name), gone) << name;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(files + "/star.txt")); // the rename's
+    const auto attrib = Zarvo({ "attrib", "+r", "a?b.txt" });
+    EXPECT_EQ(attrib.status, 0) << attrib.err;
+    EXPECT_EQ(Attributes("a?b.txt") & AttrReadOnly, AttrReadOnly);
+    EXPECT_EQ(Attributes("axb.txt") & AttrReadOnly, 0);
+}
+
+// README.TXT and readme.txt, ChangeLog and changelog: the name the list shows reaches the file it
+// shows, and a command over all of them acts on each once, by the host name it had at the start.
+TEST_F(CliFileOpsTest, CaseTwins)
+{
+    const std::vector<std::string> twins { "ChangeLog", "README.TXT", "changelog", "readme.txt" };
+    auto makeTwins = [&] {
+        std::filesystem::remove_all(files);
+        dir.MakeDirectory("files");
+        dir.MakeDirectory("files/out");
+        for (size_t i = 0; i < twins.size(); ++i)
+            Make(twins[i], 0, static_cast<int>(i + 1));
+    };
+    makeTwins();
+    const auto list = RunProgram(ZARVO_BINARY, { "list", files }, dir.Path(), dir.HostPath(".."));
+    ASSERT_EQ(list.status, 0) << list.err;
+    std::vector<std::string> shown;
+    for (const auto& line : SplitLines(list.out))
+        if (line.find(" 07/04/96 ") != std::string::npos)
+            shown.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
+    EXPECT_EQ(shown, (std::vector<std::string> { "cqqrem~x 1", "cqqrem~y 3", "readme.txt 4", "rghogc~f.txt 2" }));
+
+    const auto named = Zarvo({ "delete", "readme.txt" });
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(Names(), (std::vector<std::string> { "ChangeLog", "README.TXT", "changelog", "out" }));
+
+    for (const char* command : { "delete", "move" }) {
+        SCOPED_TRACE(command);
+        makeTwins();
+        std::vector<std::string> args { command, "*.*" };
+        if (command == std::string("move"))
+            args.push_back("out");
+        const auto run = Zarvo(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(Names(), std::vector<std::string> { "out" });
+    }
+    for (size_t i = 0; i < twins.size(); ++i)
+        EXPECT_EQ(std::filesystem::file_size(files + "/out/" + twins[i]), i + 1) << twins[i];
 }
 
 }

@@ -103,5 +103,41 @@ TEST_F(DeleteSelectedTest, DirectoryThatRefusesTheDeleteKeepsFileAndAttributes)
     ASSERT_TRUE(ChangeDirectoryToHost(dir.Path()).ok());
 }
 
+// Twins in either order: each is deleted by the host name it had when the delete began,
+// although deleting one hands the other's alias out afresh.
+TEST_F(DeleteSelectedTest, TwinsAreDeletedByTheNamesChosenAtTheStart)
+{
+    const std::vector<std::vector<std::string>> orders {
+        { "cqqrem~x", "cqqrem~y", "readme.txt", "rghogc~f.txt" },
+        { "rghogc~f.txt", "readme.txt", "cqqrem~y", "cqqrem~x" },
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.front());
+        for (const char* name : { "ChangeLog", "changelog", "README.TXT", "readme.txt" })
+            dir.MakeFile(name, 1);
+        FileOpsWindow window;
+        window.ListAndSelect(order);
+
+        EXPECT_EQ(DeleteSelected({ 0, 1, 2, 3 }, window.context), DeleteOutcome::Deleted);
+
+        EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+        EXPECT_TRUE(window.Shown().empty());
+    }
+}
+
+// The upper-case twin shows its alias; deleted alone, by its host name, it is the one that goes,
+// although the shown name README.TXT belongs to its twin.
+TEST_F(DeleteSelectedTest, TheTwinShownUnderAnAliasIsTheOneDeleted)
+{
+    dir.MakeFile("README.TXT", 1);
+    dir.MakeFile("readme.txt", 2);
+    window.ListAndSelect({ "rghogc~f.txt" });
+
+    EXPECT_EQ(DeleteSelected({ 0 }, window.context), DeleteOutcome::Deleted);
+
+    EXPECT_FALSE(std::filesystem::exists(dir.HostPath("README.TXT")));
+    EXPECT_EQ(std::filesystem::file_size(dir.HostPath("readme.txt")), 2u);
+}
+
 }
 }

@@ -174,15 +174,76 @@ TEST_F(RenameCommandTest, NothingSelectedAsksNothingAndDoesNotRefresh)
     EXPECT_EQ(window.refresh.requests, 0);
 }
 
-TEST_F(RenameCommandTest, TextBeyondTheFieldsTwelveCharactersIsNotTaken)
+// A new name is taken whole or refused (65 + 72, the file keeps its name): the window's field
+// holds 12 characters and gives its name lower-cased; the command line's is the host name as typed.
+TEST_F(RenameCommandTest, ANewNameIsTakenWholeOrRefused)
+{
+    const struct {
+        const char* name;
+        NewNameForm form;
+        std::string typed;
+        const char* hostName; // nullptr: refused
+    } cases[] = {
+        { "field, twelve characters", NewNameForm::Field, "ABCDEFGH.TXT", "abcdefgh.txt" },
+        { "field, past twelve", NewNameForm::Field, "abcdefgh.txtXYZ", nullptr },
+        { "host name, long", NewNameForm::HostName, "report-2024-final.txt", "report-2024-final.txt" },
+        { "host name, blanks and case", NewNameForm::HostName, "Longer File Name.txt", "Longer File Name.txt" },
+        { "host name, newline", NewNameForm::HostName, "two\nlines.txt", nullptr },
+        { "host name, tab", NewNameForm::HostName, "tab\there.txt", nullptr },
+        { "host name, not UTF-8", NewNameForm::HostName, "caf\xe9.txt", nullptr },
+        { "host name, cut UTF-8", NewNameForm::HostName, "caf\xc3", nullptr },
+        { "host name, slash", NewNameForm::HostName, "sub/x.txt", nullptr },
+        { "field, newline", NewNameForm::Field, "a\nb.txt", nullptr },
+    };
+    dir.MakeDirectory("sub");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.MakeFile("a.txt", 1);
+        FileOpsWindow window;
+        window.ListAndSelect({ "a.txt" });
+        window.input.answers = { c.typed };
+        window.boxes.answers = { MessageAnswer::No };
+
+        EXPECT_EQ(RenameCommand(window.context, c.form), c.hostName ? RenameOutcome::Done : RenameOutcome::SomeKept);
+
+        const std::string kept = c.hostName ? c.hostName : "a.txt";
+        EXPECT_EQ(HostNames(), (std::vector<std::string> { kept, "sub" }));
+        if (!c.hostName)
+            EXPECT_EQ(window.Shown(), std::vector<std::string> { "65:" + c.typed + ":72:%s" });
+        EXPECT_TRUE(std::filesystem::is_empty(dir.HostPath("sub")));
+        std::filesystem::remove(dir.HostPath(kept));
+    }
+}
+
+// A refused long name comes back whole in the field for another try, never cut to fit.
+TEST_F(RenameCommandTest, ARefusedLongNameIsShownAgainWhole)
 {
     dir.MakeFile("a.txt", 1);
     window.ListAndSelect({ "a.txt" });
-    window.input.answers = { "abcdefgh.txtXYZ" };
+    window.input.answers = { "abcdefgh.txtXYZ", "short.txt" };
+    window.boxes.answers = { MessageAnswer::Yes };
 
     EXPECT_EQ(RenameCommand(window.context), RenameOutcome::Done);
 
-    EXPECT_EQ(HostNames(), (std::vector<std::string> { "abcdefgh.txt" }));
+    ASSERT_EQ(window.input.asked.size(), 2u);
+    EXPECT_EQ(window.input.asked[1].newText, "abcdefgh.txtXYZ");
+    EXPECT_EQ(HostNames(), std::vector<std::string> { "short.txt" });
+}
+
+// Each selected twin is reached by the host name it had when the command began, although
+// renaming the first hands the second's alias out afresh.
+TEST_F(RenameCommandTest, TwinsAreRenamedByTheNamesChosenAtTheStart)
+{
+    dir.MakeFile("ChangeLog", 1);
+    dir.MakeFile("changelog", 2);
+    window.ListAndSelect({ "cqqrem~x", "cqqrem~y" });
+    window.input.answers = { "first.txt", "second.txt" };
+
+    EXPECT_EQ(RenameCommand(window.context), RenameOutcome::Done);
+
+    EXPECT_EQ(HostNames(), (std::vector<std::string> { "first.txt", "second.txt" }));
+    EXPECT_EQ(std::filesystem::file_size(dir.HostPath("second.txt")), 2u);
+    EXPECT_TRUE(window.Shown().empty());
 }
 
 }

@@ -135,16 +135,16 @@ TEST(DirectorySearch, MatchesComeInByteOrderOfHostNames)
     EXPECT_EQ(SearchNames("*.*", 0), (Names { "A.TXT", "Z.TXT", "A_B.TXT", "AB.TXT", "B.TXT", "LNHQX6~C.TXT" }));
 }
 
-TEST(DirectorySearch, NamesCollidingByCaseGiveTheLaterOneItsAlias)
+TEST(DirectorySearch, NamesCollidingByCaseGiveTheUpperCaseOneItsAlias)
 {
     TempDirectory dir;
     dir.MakeFile("readme.txt", 1);
     dir.MakeFile("README.TXT", 2);
     auto found = SearchAll("*.*", 0);
     ASSERT_EQ(found.size(), 2u);
-    EXPECT_STREQ(found[0].name, "README.TXT");
+    EXPECT_STREQ(found[0].name, "RGHOGC~F.TXT");
     EXPECT_EQ(found[0].size, 2); // the upper-case host name is first in byte order
-    EXPECT_STREQ(found[1].name, "RGHOGC~F.TXT");
+    EXPECT_STREQ(found[1].name, "README.TXT");
     EXPECT_EQ(found[1].size, 1);
 }
 

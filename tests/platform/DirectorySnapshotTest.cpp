@@ -76,9 +76,10 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedNames,
         Typed { "LongNameWithBlanks", "Holiday Photo 2024.jpg", "Holiday Photo 2024.jpg" },
         Typed { "LongNameWithBlanksInOtherCase", "holiday photo 2024.JPG", "Holiday Photo 2024.jpg" },
         Typed { "AliasOfTheLongNameWithBlanks", "HCRV1I~L.JPG", "Holiday Photo 2024.jpg" },
-        // Of two case twins the first in byte order keeps the legal name; the other is its alias.
-        Typed { "CaseTwinThatKeepsTheName", "README.TXT", "README.TXT" },
-        Typed { "CaseTwinByItsAlias", "RGHOGC~F.TXT", "readme.txt" },
+        // Of two case twins the one that is its own shown form (lower case) keeps the legal name;
+        // the other shows its alias and is still reached by its exact host name.
+        Typed { "CaseTwinByItsExactHostName", "README.TXT", "README.TXT" },
+        Typed { "CaseTwinByItsAlias", "RGHOGC~F.TXT", "README.TXT" },
         Typed { "CaseTwinByItsHostName", "readme.txt", "readme.txt" },
         Typed { "MixedCaseLegalName", "NOTES.MD", "Notes.Md" },
         Typed { "DirectoryByItsHostName", "Sub Dir", "Sub Dir" },
@@ -86,20 +87,23 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedNames,
         Typed { "Missing", "gone.txt", nullptr }),
     [](const auto& info) { return std::string(info.param.label); });
 
-// A name the list showed (lower-cased, as in a backup) means the entry shown under it, even where
-// another file bears it as its host name.
+// A shown name (upper case, as in a backup) means the entry shown under it, even where another
+// file bears it as its host name; typed on the host, the same text means that other file.
 TEST(TypedNamesShownFirst, ReachTheEntryTheListShowedUnderThem)
 {
     TempDirectory dir;
     dir.MakeFile("README.TXT", 1);
     dir.MakeFile("readme.txt", 2);
     DirectorySnapshot snapshot = ReadWorkingDirectory();
-    const SnapshotEntry* shown = snapshot.ResolveTypedName("readme.txt", NameFirst::Shown);
+    const SnapshotEntry* shown = snapshot.ResolveTypedName("README.TXT", NameFirst::Shown);
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->hostName, "README.TXT");
+    EXPECT_EQ(shown->hostName, "readme.txt");
+    const SnapshotEntry* host = snapshot.ResolveTypedName("README.TXT", NameFirst::Host);
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->hostName, "README.TXT");
     const SnapshotEntry* twin = snapshot.ResolveTypedName("rghogc~f.txt", NameFirst::Shown);
     ASSERT_NE(twin, nullptr);
-    EXPECT_EQ(twin->hostName, "readme.txt");
+    EXPECT_EQ(twin->hostName, "README.TXT");
 }
 
 // A shown name that two entries show (possible until every entry gets a name of its own) reaches

@@ -48,9 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Table, NameResolution,
         ResolutionCase { "HostNameOtherCase", "LongFileName.TXT", "longfilename.txt" },
         ResolutionCase { "LegalNameOtherCase", "MAKEFILE.AM", "Makefile.am" },
         ResolutionCase { "LongerThanEightThree", "mixedcase.txt", "MixedCase.TXT" },
-        // The list shows README.TXT for the first in byte order; its lower-cased name finds it.
-        ResolutionCase { "ShownNameBeforeHostName", "readme.txt", "README.TXT" },
-        ResolutionCase { "LoserOfACollisionByAlias", "rghogc~f.txt", "readme.txt" }),
+        // readme.txt is its own shown form and keeps README.TXT; its upper-case twin takes the alias.
+        ResolutionCase { "CaseTwinThatIsItsShownForm", "readme.txt", "readme.txt" },
+        ResolutionCase { "CaseTwinByItsExactHostName", "README.TXT", "README.TXT" },
+        ResolutionCase { "CaseTwinByItsAlias", "rghogc~f.txt", "README.TXT" }),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(NameResolutionPaths, DirectoryAliasesAndCaseResolveAlongAPath)

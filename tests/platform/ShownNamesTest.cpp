@@ -64,8 +64,13 @@ INSTANTIATE_TEST_SUITE_P(Table, DirectoryNames,
             { { "ChangeLog", "CQQREM~Y" }, { "cqqrem~x", "CQQREM~X" } } },
         DirectoryCase { "NaturalHashPair",
             { { "a long name 512789.txt", "A8O0D6~1.TXT" }, { "a long name 749192.txt", "A8O0D6~2.TXT" } } },
-        DirectoryCase { "LegalCaseTwinsSecondTakesItsAlias",
-            { { "README.TXT", "README.TXT" }, { "readme.txt", "RGHOGC~F.TXT" } } },
+        // The list shows names lower-cased: readme.txt is its own shown form and claims it first.
+        DirectoryCase { "LegalCaseTwinsLowerCaseKeepsTheName",
+            { { "README.TXT", "RGHOGC~F.TXT" }, { "readme.txt", "README.TXT" } } },
+        DirectoryCase { "LegalCaseTwinsWithoutALowerCaseOneFirstKeepsIt",
+            { { "README.TXT", "README.TXT" }, { "ReadMe.txt", "RGHOGC~F.TXT" } } },
+        DirectoryCase { "LegalCaseTripletsAliasesInByteOrder",
+            { { "README.TXT", "RGHOGC~F.TXT" }, { "ReadMe.txt", "RGHOGC~G.TXT" }, { "readme.txt", "README.TXT" } } },
         DirectoryCase { "RaisedHashCarriesIntoTheNextDigit",
             { { "CHANGELOG", "CQQREM~X" }, { "CQQREM~Y", "CQQREM~Y" }, { "ChangeLog", "CQQREM~Z" },
                 { "changelog", "CQQREN~0" } } },
@@ -129,7 +134,7 @@ TEST(ShownNamesOnARealTree, KernelNetfilterHeaders)
     auto listing = ReadListing(copy);
     ASSERT_TRUE(listing);
     const NameList twins { { "xt_CONNMARK.h", "X5R9SG~X.H" }, { "xt_connmark.h", "X5R9SG~Y.H" },
-        { "xt_MARK.h", "XT_MARK.H" }, { "xt_mark.h", "X09LSX~B.H" }, { "xt_TCPMSS.h", "XYDV94~G.H" },
+        { "xt_MARK.h", "X09LSX~B.H" }, { "xt_mark.h", "XT_MARK.H" }, { "xt_TCPMSS.h", "XYDV94~G.H" },
         { "xt_tcpmss.h", "XYDV94~H.H" } };
     for (const auto& [host, shown] : twins) {
         if (const HostEntry* entry = listing->FindHostName(host)) {

@@ -252,8 +252,10 @@ namespace {
         { "\u00ff.txt" },
         { "\u65e5\u672c\u8a9e.txt" },
         { "\uff26\uff35\uff2c\uff2c.txt" },
-        { "README.TXT" },
-        { "readme.txt", Expect::SambaNameShared },
+        // The name that is its own shown form keeps it, as Samba shows it; its upper-case twin,
+        // later here but first in byte order, takes an alias of its own.
+        { "readme.txt" },
+        { "README.TXT", Expect::SambaNameShared },
         { "\u00dcber.txt" },
         { "\u00fcber.txt", Expect::SambaNameShared },
         // Two names whose hashes are equal: the later in byte order moves to the next hash.

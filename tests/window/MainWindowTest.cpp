@@ -408,6 +408,24 @@ namespace {
         EXPECT_EQ(Field(StatusField::Selection), "Selected 2 Files ( 2.20 KB )");
     }
 
+    // A pattern past 12 characters lists nothing and field 150 says why, without a box.
+    TEST_F(MainWindowTest, ATypedPatternPastTwelveCharactersIsNamedInTheTotalsField)
+    {
+        dir.MakeFile("holiday-pics-1.jpg", 10);
+        dir.MakeFile("notes.txt", 10);
+        Open();
+        SettleScans(1);
+        const size_t before = boxes.shown.size();
+        QLineEdit& pattern = *main->TypeList().lineEdit();
+        pattern.selectAll();
+        QTest::keyClicks(&pattern, "holiday-pics-*.*");
+        SettleScans(2);
+        EXPECT_EQ(main->FileList().LineCount(), 0);
+        EXPECT_EQ(Field(StatusField::Totals),
+            "The file type holiday-pics-*.* is longer than 12 characters; nothing is listed.");
+        EXPECT_EQ(boxes.shown.size(), before);
+    }
+
     TEST_F(MainWindowTest, TypingAPatternRescansOnceAndMarksTheSettingsLoadingThemDoesNot)
     {
         dir.MakeFile("ONE.C", 10);

@@ -14,6 +14,8 @@ struct ScanSummary {
     std::string directory; // the directory as shown, for the message of a failed scan
     // Shown names of the matches the table could not hold, in the order they were found.
     std::vector<std::string> leftOut;
+    // Host names of the links left alone: they belong to another user (DirectorySnapshot).
+    std::vector<std::string> refusedLinks;
 };
 
 }

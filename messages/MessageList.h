@@ -63,6 +63,11 @@
     ZARVO_MESSAGE(CopyDateNotSet, 89, Shown)                   \
     ZARVO_MESSAGE(MovedSourceKept, 90, Shown)                  \
     ZARVO_MESSAGE(AttributesNotStored, 91, Shown)              \
+    ZARVO_MESSAGE(ForeignLinkLeftAlone, 140, Shown)            \
+    ZARVO_MESSAGE(LinkAttributesRefused, 141, Shown)           \
+    ZARVO_MESSAGE(NotAsListed, 142, Shown)                     \
+    ZARVO_MESSAGE(AttributesUnknown, 143, Shown)               \
+    ZARVO_MESSAGE(HiddenByName, 144, Shown)                    \
     ZARVO_MESSAGE(ModeEnhanced, 192, Name)                     \
     ZARVO_MESSAGE(ModeStandard, 193, Name)                     \
     ZARVO_MESSAGE(ModeProtected, 194, Name)                    \

@@ -4,6 +4,7 @@
 #include "ConsoleWindow.h"
 #include "ListOptions.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/EntryRefusal.h"
 #include "messages/Messages.h"
 #include "stamping/BackupFile.h"
 #include "stamping/CurDir.h"
@@ -70,6 +71,7 @@ int RunBackupCommand(const std::vector<std::string>& args, const ResourceModule&
         parsed.list.ApplyTo(catalogue);
         // A failed scan is reported by the backup, which then writes nothing.
         (void)catalogue.ScanDirectory();
+        ReportRefusedLinks(catalogue.LastScan, messages);
         StampingContext context { catalogue.Table, catalogue.Snapshot, catalogue.LastScan, window, window, window,
             window, messages };
         return BackUpEntries(curDir, context) == BackupOutcome::Written ? 0 : 1;

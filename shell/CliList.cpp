@@ -4,6 +4,7 @@
 #include "ConsoleWindow.h"
 #include "ListOptions.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/EntryRefusal.h"
 #include "catalogue/FreeSpaceText.h"
 #include "messages/MessageIds.h"
 #include "messages/Messages.h"
@@ -37,6 +38,11 @@ int RunListCommand(const std::vector<std::string>& args, const ResourceModule& m
         ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);
         Messages(module, boxes).ShowMessage(msg::DirectoryUnreadable, catalogue.LastScan.directory);
         return 1;
+    }
+    {
+        ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);
+        Messages messages(module, boxes);
+        ReportRefusedLinks(catalogue.LastScan, messages);
     }
     ShowFreeSpace(window);
 

@@ -1,4 +1,5 @@
 #include "ListedFiles.h"
+#include "catalogue/EntryRefusal.h"
 #include "messages/MessageIds.h"
 #include "stamping/CurDir.h"
 
@@ -21,6 +22,7 @@ Result<void, std::string> ListedFiles::List(const ListOptions& options)
         m_messages.ShowMessage(msg::DirectoryUnreadable, m_catalogue.LastScan.directory);
         return Failure { std::string() };
     }
+    ReportRefusedLinks(m_catalogue.LastScan, m_messages);
     // Braces: clang (the fuzz build) does not build an aggregate from parentheses.
     m_context.emplace(FileOpsContext { m_catalogue.Table, m_catalogue.Snapshot, curDir.value(), m_window, m_window,
         m_window, m_window, m_messages, m_input });

@@ -26,7 +26,8 @@ DosResult<std::string> ReadBackup()
     auto host = HostPathOf(BackupFileName);
     if (!host.ok())
         return host.error();
-    return ReadWholeFile(host.value(), MaxBackupFileBytes);
+    // A link is never read: what it leads to is no backup made here.
+    return ReadWholeFile(host.value(), MaxBackupFileBytes, LinkAtName::Refused);
 }
 
 // A name the scan could have listed: no drive, no directory, no way out of the current directory.
@@ -136,6 +137,11 @@ RestoreOutcome RestoreEntries(std::string_view curDir, StampingContext& context)
     }
     context.cursor.ShowWaitCursor();
     auto bytes = ReadBackup();
+    if (!bytes.ok() && bytes.error() == DosError::NotPlainFile) {
+        context.messages.ShowMessage(msg::NotPlainFile, BackupFileName);
+        context.refresh.RequestRefresh();
+        return RestoreOutcome::NotPlainFile;
+    }
     // A backup that cannot be read counts as damaged: nothing of it can be trusted.
     RestoreOutcome outcome = bytes.ok() ? ApplyBackup(ParseBackupFile(bytes.value()), curDir, context.messages)
                                         : ApplyBackup(BackupContents {}, curDir, context.messages);

@@ -2,6 +2,7 @@
 #include "StampFields.h"
 #include "TwelveHour.h"
 #include "platform/DosDateTime.h"
+#include "catalogue/EntryRefusal.h"
 #include "messages/MessageIds.h"
 #include <array>
 #include <cstdio>
@@ -150,7 +151,7 @@ StampOutcome StampSelected(const StampTime& stamp, StampingContext& context)
     StampOutcome outcome = StampOutcome::Stamped;
     for (size_t i = 0; i < names.size(); ++i) {
         if (!stamped[i].ok()) {
-            context.messages.ShowMessage(msg::CannotStamp, names[i]);
+            ShowFailure(context.messages, stamped[i].error(), msg::CannotStamp, names[i]);
             outcome = StampOutcome::FilesFailed;
         }
     }

@@ -15,6 +15,7 @@
 #include "WindowCursor.h"
 #include "catalogue/Formatting.h"
 #include "catalogue/FreeSpaceText.h"
+#include "catalogue/EntryRefusal.h"
 #include "catalogue/RunFile.h"
 #include "fileops/FileOpCommand.h"
 #include "fileops/PropertiesCommand.h"
@@ -439,6 +440,10 @@ void ZarvoMain::TimerFired()
 {
     // A directory that cannot be read whole has said so in field 150 and lists nothing.
     (void)m_catalogue->ScanDirectory();
+    if (m_catalogue->LastScan.refusedLinks != m_refusedLinksShown) {
+        m_refusedLinksShown = m_catalogue->LastScan.refusedLinks;
+        ReportRefusedLinks(m_catalogue->LastScan, *m_messages);
+    }
     emit scanFinished();
 }
 

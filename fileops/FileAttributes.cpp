@@ -58,7 +58,7 @@ ChangeOutcome ChangeAttributes(const std::vector<int>& positions, AttributeChang
         const FileEntry& listed = context.table[static_cast<size_t>(position)];
         const SnapshotEntry* entry = context.snapshot.FindShownName(ShownName(listed));
         if (entry && (change.clear & AttrHidden) && entry->hostName.starts_with('.')) {
-            context.messages.ShowMessage(msg::HiddenByName, ShownName(listed));
+            context.messages.ShowMessage(msg::HiddenByName, entry->hostName); // the name with its dot
             outcome = ChangeOutcome::SomeFailed;
         }
         uint8_t word = change.ApplyTo(static_cast<uint8_t>(listed.Attrib));

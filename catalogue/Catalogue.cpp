@@ -65,6 +65,7 @@ DosStatus Catalogue::ScanDirectory()
     if (!read.ok())
         return FailScan(read.error());
     Snapshot = std::move(read.value());
+    LastScan.refusedLinks = Snapshot.RefusedLinks();
     int count = 0;
     int64_t found = 0;
     int64_t total = 0;

@@ -15,6 +15,8 @@ struct ScanSummary {
     std::string refusedPattern; // a pattern too long to search for, which failed the scan
     // Shown names of the matches the table could not hold, in the order they were found.
     std::vector<std::string> leftOut;
+    // Host names of the links left alone: they belong to another user (DirectorySnapshot).
+    std::vector<std::string> refusedLinks;
 };
 
 }

@@ -1,7 +1,7 @@
 #include "DeleteSelected.h"
-#include "ChosenHostNames.h"
+#include "catalogue/EntryRefusal.h"
 #include "messages/MessageIds.h"
-#include "platform/DosFileOps.h"
+#include <cstring>
 
 namespace zarvo {
 
@@ -9,10 +9,13 @@ DeleteOutcome DeleteSelected(const std::vector<int>& positions, FileOpsContext& 
 {
     context.cursor.ShowWaitCursor(); // the refresh the caller requests brings the arrow back
     DeleteOutcome outcome = DeleteOutcome::Deleted;
-    const std::vector<std::string> hostNames = ChosenHostNames(positions, context);
-    for (size_t i = 0; i < positions.size(); ++i) {
-        if (!DeleteFileAnyAttributes(hostNames[i]).ok()) {
-            context.messages.ShowMessage(msg::CannotDelete, context.table[static_cast<size_t>(positions[i])].Name);
+    for (int position : positions) {
+        const FileEntry& listed = context.table[static_cast<size_t>(position)];
+        // The file as the list shows it: by its shown name in the directory it was listed from.
+        const SnapshotEntry* entry = context.snapshot.FindShownName({ listed.Name, strnlen(listed.Name, sizeof listed.Name) });
+        const DosStatus deleted = entry ? context.snapshot.Delete(*entry) : DosStatus(DosError::FileNotFound);
+        if (!deleted.ok()) {
+            ShowFailure(context.messages, deleted.error(), msg::CannotDelete, listed.Name);
             outcome = DeleteOutcome::SomeFailed;
         }
     }

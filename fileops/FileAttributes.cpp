@@ -1,7 +1,8 @@
 #include "FileAttributes.h"
+#include "catalogue/EntryRefusal.h"
 #include "messages/MessageIds.h"
 #include "platform/DosAttribStore.h"
-#include "platform/DosFileOps.h"
+#include <cstring>
 
 namespace zarvo {
 
@@ -9,22 +10,34 @@ namespace {
 
 constexpr uint8_t NeedsStore = AttrHidden | AttrSystem | AttrArchive;
 
+std::string_view ShownName(const FileEntry& listed)
+{
+    return { listed.Name, strnlen(listed.Name, sizeof listed.Name) };
 }
 
-AttributesWritten WriteAttributes(std::string_view name, uint8_t word, Messages& messages)
+}
+
+AttributesWritten WriteAttributes(const FileEntry& listed, uint8_t word, FileOpsContext& context, uint8_t keep)
 {
+    const std::string_view name = ShownName(listed);
     word &= StoredAttributeBits;
-    DosStatus written = SetFileAttributes(name, word);
+    const SnapshotEntry* entry = context.snapshot.FindShownName(name);
+    auto write = [&](uint8_t bits) {
+        return entry ? context.snapshot.SetAttributes(*entry, bits, keep) : DosStatus(DosError::FileNotFound);
+    };
+    DosStatus written = write(word);
     if (!written.ok() && written.error() == DosError::NotSupported && (word & NeedsStore)) {
         // Only read-only can be kept without a store.
-        written = SetFileAttributes(name, word & AttrReadOnly);
+        written = write(word & AttrReadOnly);
         if (written.ok() && (word & (AttrHidden | AttrSystem))) {
-            messages.ShowMessage(msg::AttributeNotStorable, name);
+            context.messages.ShowMessage(msg::AttributeNotStorable, name);
             return AttributesWritten::Failed;
         }
     }
     if (!written.ok()) {
-        messages.ShowMessage(msg::CannotSetAttributes, name);
+        const DosError error = written.error();
+        ShowFailure(context.messages, error, error == DosError::NotPlainFile ? msg::LinkAttributesRefused : msg::CannotSetAttributes,
+            name);
         return AttributesWritten::Failed;
     }
     return AttributesWritten::Written;
@@ -39,10 +52,17 @@ ChangeOutcome ChangeAttributes(const std::vector<int>& positions, AttributeChang
 {
     context.cursor.ShowWaitCursor();
     ChangeOutcome outcome = ChangeOutcome::Changed;
+    // What the change does not name is kept as the file has it when it is written.
+    const uint8_t keep = static_cast<uint8_t>(StoredAttributeBits & ~(change.set | change.clear));
     for (int position : positions) {
-        const FileEntry& entry = context.table[static_cast<size_t>(position)];
-        uint8_t word = change.ApplyTo(static_cast<uint8_t>(entry.Attrib));
-        if (WriteAttributes(entry.Name, word, context.messages) == AttributesWritten::Failed)
+        const FileEntry& listed = context.table[static_cast<size_t>(position)];
+        const SnapshotEntry* entry = context.snapshot.FindShownName(ShownName(listed));
+        if (entry && (change.clear & AttrHidden) && entry->hostName.starts_with('.')) {
+            context.messages.ShowMessage(msg::HiddenByName, entry->hostName); // the name with its dot
+            outcome = ChangeOutcome::SomeFailed;
+        }
+        uint8_t word = change.ApplyTo(static_cast<uint8_t>(listed.Attrib));
+        if (WriteAttributes(listed, word, context, keep) == AttributesWritten::Failed)
             outcome = ChangeOutcome::SomeFailed;
     }
     context.refresh.RequestRefresh();

@@ -9,11 +9,12 @@ namespace zarvo {
 
 enum class AttributesWritten { Written, Failed };
 
-// Writes `word` (read-only, hidden, system, archive) to the file. Where the file system keeps
-// no stored attributes, an archive bit is dropped without a word, while a hidden or system bit
-// is reported (the read-only bit is still set); any other failure is reported and leaves the
-// file as it was.
-AttributesWritten WriteAttributes(std::string_view name, uint8_t word, Messages& messages);
+// Writes `word` (read-only, hidden, system, archive) to the listed file, reached through the
+// snapshot by its shown name; the bits in `keep` stay as the file has them. Where the file system
+// keeps no stored attributes, an archive bit is dropped without a word, while a hidden or system
+// bit is reported (the read-only bit is still set); a link is refused, and any other failure is
+// reported and leaves the file as it was.
+AttributesWritten WriteAttributes(const FileEntry& listed, uint8_t word, FileOpsContext& context, uint8_t keep = 0);
 
 // The attributes a command line names: set these, clear those, keep every other bit.
 struct AttributeChange {
@@ -26,7 +27,8 @@ struct AttributeChange {
 
 enum class ChangeOutcome { Changed, SomeFailed };
 
-// Gives each entry's file its own attributes with the change applied.
+// Gives each entry's file its own attributes with the change applied. Hidden cannot be cleared
+// from a name that begins with a dot: that is said, and the rest of the change is made.
 ChangeOutcome ChangeAttributes(const std::vector<int>& positions, AttributeChange change, FileOpsContext& context);
 
 }

@@ -18,8 +18,7 @@ PropertiesOutcome PropertiesCommand(FileOpsContext& context, PropertiesDialog& d
     context.cursor.ShowWaitCursor();
     PropertiesOutcome outcome = PropertiesOutcome::Written;
     for (int position : positions)
-        if (WriteAttributes(context.table[static_cast<size_t>(position)].Name, word, context.messages)
-            == AttributesWritten::Failed)
+        if (WriteAttributes(context.table[static_cast<size_t>(position)], word, context) == AttributesWritten::Failed)
             outcome = PropertiesOutcome::SomeFailed;
     context.refresh.RequestRefresh();
     return outcome;

@@ -72,6 +72,11 @@
     ZARVO_MESSAGE(SkippedNoRoom, 125, ShownFour)               \
     ZARVO_MESSAGE(FilesNotCopied, 126, ShownTwo)               \
     ZARVO_MESSAGE(DateNotKept, 127, ShownTwo)                  \
+    ZARVO_MESSAGE(ForeignLinkLeftAlone, 140, Shown)            \
+    ZARVO_MESSAGE(LinkAttributesRefused, 141, Shown)           \
+    ZARVO_MESSAGE(NotAsListed, 142, Shown)                     \
+    ZARVO_MESSAGE(AttributesUnknown, 143, Shown)               \
+    ZARVO_MESSAGE(HiddenByName, 144, Shown)                    \
     ZARVO_MESSAGE(PatternTooLong, 160, Shown)                  \
     ZARVO_MESSAGE(NotListedWithoutAll, 180, Shown)             \
     ZARVO_MESSAGE(BackupKeptWithoutYes, 181, Shown)            \

@@ -4,6 +4,8 @@
 #include "HostAttributes.h"
 #include "HostErrors.h"
 #include "RegularFile.h"
+#include "DosAttribStore.h"
+#include "DosAttributes.h"
 #include "DosNames.h"
 #include "HostPaths.h"
 #include <algorithm>
@@ -21,25 +23,53 @@ namespace zarvo {
 
 namespace {
 
-enum class Status { Read, Vanished };
+// Vanished: gone since the directory was read, or a link that leads nowhere now. Refused: a link
+// that may not be followed.
+enum class Status { Read, Vanished, Refused };
 
-// The entry's own status, links followed; `reached` says whether a link was in the way.
-DosResult<Status> ReadStatus(int fd, const HostEntry& host, struct stat& st, Reached& reached)
+// What one entry's status came to: read on any thread, taken in order afterwards.
+struct EntryStatus {
+    DosResult<Status> status { Status::Vanished };
+    struct stat st {};
+    Reached reached { Reached::Directly };
+    DosAttributeReading attributes;
+};
+
+// A link's status and attributes are those of what it leads to, under the links rule.
+DosResult<Status> ReadThroughLink(int fd, const char* name, uid_t owner, EntryStatus& status)
 {
-    const char* name = host.hostName.data();
-    bool knownLink = host.directoryType == DT_LNK;
-    int result = host::FstatAt(fd, name, &st, knownLink ? 0 : AT_SYMLINK_NOFOLLOW);
-    reached = knownLink ? Reached::ThroughLink : Reached::Directly;
-    if (result == 0 && S_ISLNK(st.st_mode)) {
-        reached = Reached::ThroughLink;
-        result = host::FstatAt(fd, name, &st, 0);
+    auto held = HeldEntry::Hold(fd, name, owner, Expect::AsFound);
+    if (!held.ok()) {
+        const DosError error = held.error();
+        if (error == DosError::ForeignLink)
+            return Status::Refused;
+        if (error == DosError::FileNotFound || error == DosError::PathNotFound || error == DosError::AccessDenied)
+            return Status::Vanished;
+        return error;
     }
-    if (result == 0)
+    status.st = held.value().Status();
+    status.reached = held.value().HowReached();
+    if (!(S_ISREG(status.st.st_mode) || S_ISDIR(status.st.st_mode)))
         return Status::Read;
-    // Gone since the directory was read, or a link that leads nowhere now: not an entry any more.
-    if (errno == ENOENT || (reached == Reached::ThroughLink && errno == ELOOP))
-        return Status::Vanished;
-    return LastHostError();
+    status.attributes = TRY(ReadDosAttributes(held.value().Path().c_str(), name, status.st));
+    return Status::Read;
+}
+
+// The entry's own status and attributes; those of what it leads to for a link.
+DosResult<Status> ReadStatus(int fd, const char* name, const std::string& path, uid_t owner, const HostEntry& host,
+    EntryStatus& status)
+{
+    if (host.directoryType == DT_LNK)
+        return ReadThroughLink(fd, name, owner, status);
+    if (host::FstatAt(fd, name, &status.st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? DosResult<Status>(Status::Vanished) : DosResult<Status>(LastHostError());
+    if (S_ISLNK(status.st.st_mode))
+        return ReadThroughLink(fd, name, owner, status);
+    if (!(S_ISREG(status.st.st_mode) || S_ISDIR(status.st.st_mode)))
+        return Status::Read;
+    // By path, never through a link that took the name since.
+    status.attributes = TRY(ReadDosAttributes(path.c_str(), name, status.st, PathLinks::NotFollowed));
+    return Status::Read;
 }
 
 // Runs work(i) for every i below count, on a few threads when there are enough items to pay for
@@ -79,16 +109,9 @@ void ForEachEntry(size_t count, const Work& work)
         helper.join();
 }
 
-// What one entry's status came to: read on any thread, taken in order afterwards.
-struct EntryStatus {
-    DosResult<Status> status { Status::Vanished };
-    struct stat st {};
-    Reached reached { Reached::Directly };
-    uint8_t attributes { 0 };
-};
 
 // Every entry's status and stored attributes, in entry order.
-std::vector<EntryStatus> ReadStatuses(int directoryFd, const std::string& hostDirectory,
+std::vector<EntryStatus> ReadStatuses(int directoryFd, uid_t owner, const std::string& hostDirectory,
     const std::vector<HostEntry>& hostEntries)
 {
     // Faults are drawn here, in entry order, so that a test names the entry that fails.
@@ -103,18 +126,8 @@ std::vector<EntryStatus> ReadStatuses(int directoryFd, const std::string& hostDi
         if (!status.status.ok())
             return;
         const HostEntry& host = hostEntries[i];
-        status.status = ReadStatus(directoryFd, host, status.st, status.reached);
-        if (!status.status.ok() || status.status.value() == Status::Vanished)
-            return;
-        if (!(S_ISREG(status.st.st_mode) || S_ISDIR(status.st.st_mode)))
-            return;
-        std::string joined = prefix.empty() ? std::string() : prefix + std::string(host.hostName);
-        const char* path = prefix.empty() ? host.hostName.data() : joined.c_str();
-        auto attributes = DosAttributesOf(path, host.hostName, status.st);
-        if (!attributes.ok())
-            status.status = attributes.error();
-        else
-            status.attributes = attributes.value();
+        status.status = ReadStatus(directoryFd, host.hostName.data(), prefix + std::string(host.hostName), owner,
+            host, status);
     });
     return statuses;
 }
@@ -123,14 +136,15 @@ std::vector<EntryStatus> ReadStatuses(int directoryFd, const std::string& hostDi
 std::optional<SnapshotEntry> EntryOf(const HostEntry& host, const EntryStatus& status)
 {
     const struct stat& st = status.st;
-    if (status.status.value() == Status::Vanished || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+    if (status.status.value() != Status::Read || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
         return std::nullopt;
     SnapshotEntry entry;
     entry.hostName = host.hostName;
     entry.shown = host.shown;
     entry.kind = S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::File;
     entry.reached = status.reached;
-    entry.attributes = status.attributes;
+    entry.attributes = status.attributes.attributes;
+    entry.store = status.attributes.store;
     entry.size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
     entry.modified = st.st_mtime;
     entry.modifiedNanoseconds = st.st_mtim.tv_nsec;
@@ -147,23 +161,30 @@ DosResult<DirectorySnapshot> DirectorySnapshot::Read(const std::string& hostDire
         return fd.error();
     DirectorySnapshot snapshot;
     snapshot.m_fd = fd.value();
+    struct stat self {};
+    if (host::Fstat(snapshot.m_fd, &self) != 0)
+        return LastHostError();
+    snapshot.m_owner = self.st_uid;
     auto listing = ListOpenDirectory(snapshot.m_fd);
     if (!listing.ok())
         return listing.error();
     snapshot.m_listing = listing.value();
     const auto& hostEntries = snapshot.m_listing->Entries();
-    std::vector<EntryStatus> statuses = ReadStatuses(snapshot.m_fd, hostDirectory, hostEntries);
+    std::vector<EntryStatus> statuses = ReadStatuses(snapshot.m_fd, snapshot.m_owner, hostDirectory, hostEntries);
     // A directory removed while it was read reads as an empty one: it is gone, not empty.
-    struct stat self {};
     if (host::Fstat(snapshot.m_fd, &self) == 0 && self.st_nlink == 0)
         return DosError::PathNotFound;
     snapshot.m_entries.reserve(hostEntries.size());
+    snapshot.m_refusedLinks = snapshot.m_listing->RefusedLinks();
     for (size_t i = 0; i < hostEntries.size(); ++i) {
         if (!statuses[i].status.ok())
             return statuses[i].status.error();
+        if (statuses[i].status.value() == Status::Refused)
+            snapshot.m_refusedLinks.emplace_back(hostEntries[i].hostName);
         if (auto entry = EntryOf(hostEntries[i], statuses[i]))
             snapshot.m_entries.push_back(*entry);
     }
+    std::sort(snapshot.m_refusedLinks.begin(), snapshot.m_refusedLinks.end());
     snapshot.IndexShownNames();
     return snapshot;
 }
@@ -185,6 +206,8 @@ DirectorySnapshot::~DirectorySnapshot()
 
 DirectorySnapshot::DirectorySnapshot(DirectorySnapshot&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1))
+    , m_owner(other.m_owner)
+    , m_refusedLinks(std::move(other.m_refusedLinks))
     , m_listing(std::move(other.m_listing))
     , m_entries(std::move(other.m_entries))
     , m_byShown(std::move(other.m_byShown))
@@ -197,6 +220,8 @@ DirectorySnapshot& DirectorySnapshot::operator=(DirectorySnapshot&& other) noexc
         if (m_fd >= 0)
             host::Close(m_fd);
         m_fd = std::exchange(other.m_fd, -1);
+        m_owner = other.m_owner;
+        m_refusedLinks = std::move(other.m_refusedLinks);
         m_listing = std::move(other.m_listing);
         m_entries = std::move(other.m_entries);
         m_byShown = std::move(other.m_byShown);
@@ -246,25 +271,26 @@ bool DirectorySnapshot::Holds(const SnapshotEntry* entry) const
     return entry >= m_entries.data() && entry < m_entries.data() + m_entries.size();
 }
 
-DosStatus DirectorySnapshot::SetOne(const SnapshotEntry& entry, timespec moment) const
+DosResult<HeldEntry> DirectorySnapshot::HoldFile(const SnapshotEntry& entry) const
 {
     if (!Holds(&entry))
         return DosError::InvalidParameter; // not an entry of this snapshot
     if (entry.kind != EntryKind::File)
         return DosError::AccessDenied;
-    const char* name = entry.hostName.data();
-    // A regular file is set where it is, never through a link put in its place since the read,
-    // and what else took its place (a directory, a pipe, the link itself) is not set either:
-    // the file is no longer there, which is a failure to report.
-    const int flags = entry.reached == Reached::ThroughLink ? 0 : AT_SYMLINK_NOFOLLOW;
-    struct stat st {};
-    if (host::FstatAt(m_fd, name, &st, flags) != 0)
-        return LastHostError();
-    if (!S_ISREG(st.st_mode))
+    const Expect expect = entry.reached == Reached::ThroughLink ? Expect::ThroughLink : Expect::Directly;
+    HeldEntry held = TRY(HeldEntry::Hold(m_fd, entry.hostName.data(), m_owner, expect));
+    // What else took its place (a directory, a pipe) is not acted on: the file is no longer there.
+    if (!S_ISREG(held.Status().st_mode))
         return DosError::AccessDenied;
+    return held;
+}
+
+DosStatus DirectorySnapshot::SetOne(const SnapshotEntry& entry, timespec moment) const
+{
+    const HeldEntry held = TRY(HoldFile(entry));
     // The last-written time only; the access time is left as it is.
     const timespec times[2] = { { 0, UTIME_OMIT }, moment };
-    if (host::UtimensAt(m_fd, name, times, flags) != 0)
+    if (host::UtimensAt(AT_FDCWD, held.Path().c_str(), times, 0) != 0)
         return LastHostError();
     return {};
 }
@@ -319,16 +345,57 @@ DosStatus DirectorySnapshot::SetModifiedExactly(const SnapshotEntry& entry, time
 
 DosResult<int> DirectorySnapshot::OpenForReading(const SnapshotEntry& entry) const
 {
+    const HeldEntry held = TRY(HoldFile(entry));
+    auto opened = OpenRegularFileAt(AT_FDCWD, held.Path().c_str(), O_RDONLY, DosError::AccessDenied);
+    if (!opened.ok())
+        return opened.error();
+    return opened.value().fd; // a regular file never blocks, so the flag may stay
+}
+
+DosStatus DirectorySnapshot::SetAttributes(const SnapshotEntry& entry, uint8_t attributes, uint8_t keep)
+{
+    if (DosError fault = TakeFault(DosCall::SetAttributes); fault != DosError::None)
+        return fault;
+    if (Holds(&entry) && entry.reached == Reached::ThroughLink)
+        return DosError::NotPlainFile;
+    const HeldEntry held = TRY(HoldFile(entry));
+    TRY(ApplyDosAttributes(held.Descriptor(), held.Status(), attributes, keep));
+    SnapshotEntry& changed = m_entries[static_cast<size_t>(&entry - m_entries.data())];
+    // What it has now, where that can be read again; else what it had.
+    struct stat now {};
+    if (host::Fstat(held.Descriptor(), &now) != 0)
+        return {};
+    if (auto read = ReadDosAttributes(held.Path().c_str(), changed.hostName, now); read.ok()) {
+        changed.attributes = read.value().attributes;
+        changed.store = read.value().store;
+    }
+    return {};
+}
+
+DosStatus DirectorySnapshot::Delete(const SnapshotEntry& entry) const
+{
+    if (DosError fault = TakeFault(DosCall::Delete); fault != DosError::None)
+        return fault;
     if (!Holds(&entry))
         return DosError::InvalidParameter;
     if (entry.kind != EntryKind::File)
         return DosError::AccessDenied;
-    // A link put in the place of a file since the read is not followed.
-    const int flags = entry.reached == Reached::ThroughLink ? O_RDONLY : O_RDONLY | O_NOFOLLOW;
-    auto opened = OpenRegularFileAt(m_fd, entry.hostName.data(), flags, DosError::AccessDenied);
-    if (!opened.ok())
-        return opened.error();
-    return opened.value().fd; // a regular file never blocks, so the flag may stay
+    if (entry.store == StoreRead::Closed)
+        return DosError::AttributesUnknown;
+    // The name must still hold what was listed: the file itself, or a link that may be followed.
+    // Whatever takes the name after this look, the unlink removes a name and reaches no target.
+    struct stat st {};
+    const char* name = entry.hostName.data();
+    if (host::FstatAt(m_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return LastHostError();
+    const bool link = S_ISLNK(st.st_mode);
+    if (link != (entry.reached == Reached::ThroughLink))
+        return DosError::NotAsListed;
+    if (link ? !MayFollowLink(st, m_owner) : !S_ISREG(st.st_mode))
+        return link ? DosError::ForeignLink : DosError::AccessDenied;
+    if (host::UnlinkAt(m_fd, name, 0) != 0)
+        return LastHostError();
+    return {};
 }
 
 DosResult<std::string> DirectorySnapshot::HostPathOf(const SnapshotEntry& entry) const

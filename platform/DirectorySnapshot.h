@@ -3,6 +3,8 @@
 // date by the command's own writes, so that what is shown is what is acted on.
 #include "DosDateTime.h"
 #include "DosResult.h"
+#include "HeldEntry.h"
+#include "HostAttributes.h"
 #include "HostDirectory.h"
 #include "HostFileInfo.h"
 #include <cstdint>
@@ -20,15 +22,13 @@ namespace zarvo {
 // means the shown one; a name typed on the host means the host's file.
 enum class NameFirst { Shown, Host };
 
-// How the entry reaches what it stands for.
-enum class Reached { Directly, ThroughLink };
-
 struct SnapshotEntry {
     std::string_view hostName; // held by the snapshot
     ShortName shown;
     EntryKind kind { EntryKind::File };
     Reached reached { Reached::Directly };
     uint8_t attributes { 0 }; // the DOS attribute byte
+    StoreRead store { StoreRead::Read }; // Closed: `attributes` may lack what is stored
     int64_t size { 0 };        // 0 for a directory
     time_t modified { 0 };
     long modifiedNanoseconds { 0 }; // the part of a second past `modified`
@@ -45,7 +45,9 @@ public:
     // Reads the directory and the status of every entry once. A failed read, or an entry whose
     // status cannot be read (one that vanished since the read aside), fails the whole snapshot:
     // a directory read in part would pass for a smaller one. So does a directory removed
-    // meanwhile (PathNotFound), which would pass for an empty one.
+    // meanwhile (PathNotFound), which would pass for an empty one. A link is followed only where
+    // it belongs to the user running the program or to the directory's owner; any other is left
+    // out of the entries and named in RefusedLinks.
     static DosResult<DirectorySnapshot> Read(const std::string& hostDirectory);
 
     ~DirectorySnapshot();
@@ -56,6 +58,8 @@ public:
 
     // In the byte order of the host names.
     const std::vector<SnapshotEntry>& Entries() const { return m_entries; }
+    // The host names of the links left alone, in byte order.
+    const std::vector<std::string>& RefusedLinks() const { return m_refusedLinks; }
 
     // The one entry shown under this name (without regard to case); nullptr when none is, or
     // when more than one is, so that a shown name never reaches a file it does not show.
@@ -67,10 +71,13 @@ public:
     // first in byte order).
     const SnapshotEntry* ResolveTypedName(std::string_view typed, NameFirst first) const;
 
-    // Sets the entry's last-written time (only) by its name in the directory: ownership is all
-    // it needs. Only a regular file is set (anything else in its place since the read fails with
-    // AccessDenied); a link is followed after checking that it still leads to one. The entry
-    // reads the new time afterwards.
+    // What is done to an entry below reaches it by its name in the directory, as it was listed:
+    // a file is never reached through a link put in its place since the read (NotAsListed), a
+    // link only while it may still be followed (ForeignLink), and only a regular file is acted
+    // on (AccessDenied for anything else now there).
+
+    // Sets the entry's last-written time (only): ownership is all it needs. The entry reads the
+    // new time afterwards.
     DosStatus SetLastWritten(const SnapshotEntry& entry, DosDateTime words);
     // The same for several entries (nullptr: FileNotFound), the status of each in their order.
     std::vector<DosStatus> SetLastWritten(std::span<const SnapshotEntry* const> entries, DosDateTime words);
@@ -78,10 +85,20 @@ public:
     // The same, to the nanosecond: a time recorded from the file itself, never a local one.
     DosStatus SetModifiedExactly(const SnapshotEntry& entry, timespec moment);
 
-    // The entry's file opened for reading by its name in the directory (links followed where the
-    // entry was one, never a link put in a file's place since the read), without blocking on
-    // what might have become a pipe; only a regular file is kept. The caller owns the descriptor.
+    // The entry's file opened for reading, without blocking on what might have become a pipe.
+    // The caller owns the descriptor.
     DosResult<int> OpenForReading(const SnapshotEntry& entry) const;
+
+    // Gives the entry's file the attributes (read-only, hidden, system, archive) as
+    // ApplyDosAttributes does; a link is refused (NotPlainFile): attributes are never set through
+    // one. The bits in `keep` stay as the file has them now. The entry reads what it was given.
+    DosStatus SetAttributes(const SnapshotEntry& entry, uint8_t attributes, uint8_t keep = 0);
+
+    // Removes the entry's name from the directory, whatever its attributes, which are left as they
+    // are; a link is removed, what it leads to untouched. A file whose stored attributes could
+    // not be read when it was listed is kept (AttributesUnknown): they might have kept it from
+    // the list.
+    DosStatus Delete(const SnapshotEntry& entry) const;
 
     // The absolute host path of the entry in the directory read, where that directory stands
     // now (the working directory may have moved on since the read).
@@ -94,8 +111,12 @@ private:
     void IndexShownNames();
     bool Holds(const SnapshotEntry* entry) const;
     DosStatus SetOne(const SnapshotEntry& entry, timespec moment) const;
+    // The entry's regular file, held as listed.
+    DosResult<HeldEntry> HoldFile(const SnapshotEntry& entry) const;
 
     int m_fd { -1 };
+    uid_t m_owner { 0 }; // of the directory
+    std::vector<std::string> m_refusedLinks;
     std::shared_ptr<const HostListing> m_listing; // holds the host names
     std::vector<SnapshotEntry> m_entries;
     std::vector<uint32_t> m_byShown; // positions ordered by shown name

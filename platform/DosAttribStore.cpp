@@ -1,6 +1,7 @@
 #include "DosAttribStore.h"
 #include "HostCalls.h"
 #include "ByteOrder.h"
+#include "HeldEntry.h"
 #include "HostErrors.h"
 #include <cerrno>
 #include <cstdio>
@@ -92,10 +93,11 @@ std::string FormatDosAttrib(uint8_t attributes)
     return text;
 }
 
-DosResult<std::optional<uint8_t>> ReadStoredAttributes(const char* hostPath)
+DosResult<std::optional<uint8_t>> ReadStoredAttributes(const char* hostPath, PathLinks links)
 {
     char buffer[256];
-    ssize_t length = host::GetXattr(hostPath, AttributeName, buffer, sizeof buffer);
+    ssize_t length = links == PathLinks::Followed ? host::GetXattr(hostPath, AttributeName, buffer, sizeof buffer)
+                                                  : host::LgetXattr(hostPath, AttributeName, buffer, sizeof buffer);
     if (length >= 0)
         return ParseDosAttrib(std::string_view(buffer, static_cast<size_t>(length)));
     // Nothing stored, no store on this file system, or too large to be Samba's.
@@ -107,7 +109,7 @@ DosResult<std::optional<uint8_t>> ReadStoredAttributes(const char* hostPath)
 DosResult<std::optional<std::string>> ReadStoredBytes(int fd)
 {
     char buffer[256];
-    ssize_t length = host::FgetXattr(fd, AttributeName, buffer, sizeof buffer);
+    ssize_t length = host::GetXattr(DescriptorPath(fd).c_str(), AttributeName, buffer, sizeof buffer);
     if (length >= 0)
         return std::optional<std::string>(std::string(buffer, static_cast<size_t>(length)));
     if (errno == ENODATA || errno == ENOTSUP)
@@ -117,8 +119,9 @@ DosResult<std::optional<std::string>> ReadStoredBytes(int fd)
 
 DosStatus PutBackStoredBytes(int fd, const std::optional<std::string>& bytes)
 {
-    int result = bytes ? host::FsetXattr(fd, AttributeName, bytes->data(), bytes->size(), 0)
-                       : host::FremoveXattr(fd, AttributeName);
+    const DescriptorPath path(fd);
+    int result = bytes ? host::SetXattr(path.c_str(), AttributeName, bytes->data(), bytes->size(), 0)
+                       : host::RemoveXattr(path.c_str(), AttributeName);
     if (result == 0 || (!bytes && (errno == ENODATA || errno == ENOTSUP)))
         return {};
     return LastHostError();
@@ -127,7 +130,7 @@ DosStatus PutBackStoredBytes(int fd, const std::optional<std::string>& bytes)
 DosStatus WriteStoredAttributes(int fd, uint8_t attributes)
 {
     std::string text = FormatDosAttrib(attributes);
-    if (host::FsetXattr(fd, AttributeName, text.data(), text.size(), 0) == 0)
+    if (host::SetXattr(DescriptorPath(fd).c_str(), AttributeName, text.data(), text.size(), 0) == 0)
         return {};
     if (errno == ENOTSUP)
         return DosError::NotSupported;

@@ -98,17 +98,6 @@ DosStatus DeleteFile(std::string_view name)
     return {};
 }
 
-DosStatus DeleteFileAnyAttributes(std::string_view name)
-{
-    const uint8_t old = TRY(GetFileAttributes(name)) & StoredAttributeBits;
-    if (old != 0)
-        TRY(SetFileAttributes(name, 0));
-    DosStatus deleted = DeleteFile(name);
-    if (!deleted.ok() && old != 0)
-        (void)SetFileAttributes(name, old); // the delete's failure is the one to report
-    return deleted;
-}
-
 DosStatus RenameFile(std::string_view from, std::string_view to)
 {
     if (DosError fault = TakeFault(DosCall::Rename); fault != DosError::None)
@@ -161,7 +150,8 @@ DosStatus SetFileAttributes(std::string_view name, uint8_t attributes)
     // The directory and volume bits are not the caller's to give.
     if ((attributes & AttrVolumeLabel) || ((attributes & AttrDirectory) && !directory))
         return DosError::AccessDenied;
-    int fd = host::Open(path.hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    // Held, not opened: its owner sets it whatever its mode.
+    int fd = host::Open(path.hostPath.c_str(), O_PATH | O_CLOEXEC);
     if (fd < 0)
         return LastHostError();
     struct stat st {};

@@ -10,9 +10,6 @@ bool FileExists(std::string_view name);
 // The same, failing where the directory cannot be read to tell.
 DosResult<bool> CheckFileExists(std::string_view name);
 DosStatus DeleteFile(std::string_view name);
-// Deletes a file whatever its attributes: they are made normal first, and put back when the
-// delete then fails, so that a file that stays is left as it was.
-DosStatus DeleteFileAnyAttributes(std::string_view name);
 // Never replaces an existing file: FileExists (AccessDenied under DOS) when `to` is taken.
 DosStatus RenameFile(std::string_view from, std::string_view to);
 DosResult<uint8_t> GetFileAttributes(std::string_view name);

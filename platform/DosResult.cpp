@@ -24,6 +24,9 @@ const char* DosErrorText(DosError error)
     case DosError::InvalidParameter: return "invalid parameter";
     case DosError::NameTooLong: return "name too long";
     case DosError::NotPlainFile: return "not a plain file";
+    case DosError::ForeignLink: return "a link of another user's";
+    case DosError::NotAsListed: return "not the file that was listed";
+    case DosError::AttributesUnknown: return "its stored attributes cannot be read";
     }
     return "unknown error";
 }

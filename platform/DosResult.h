@@ -26,6 +26,14 @@ enum class DosError : uint16_t {
     NameTooLong = 206,
     // Not a regular file (a link, a pipe, a device), or read-only, where one is to be replaced or read.
     NotPlainFile = 1920,
+    // A link that belongs neither to the user running the program nor to its directory's owner:
+    // never followed.
+    ForeignLink = 1921,
+    // The name holds something else than what was listed there (a link where a file was).
+    NotAsListed = 1922,
+    // The stored attributes cannot be read (not even by the file's owner): nothing is changed
+    // on their word.
+    AttributesUnknown = 1923,
 };
 
 // A short English text for an error, for messages that name the reason.

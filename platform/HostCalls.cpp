@@ -240,4 +240,37 @@ int AdviseSequential(int fd)
     return ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
+ssize_t LgetXattr(const char* path, const char* name, void* value, size_t size)
+{
+    return Fails(HostCall::LgetXattr) ? -1 : ::lgetxattr(path, name, value, size);
+}
+
+int SetXattr(const char* path, const char* name, const void* value, size_t size, int flags)
+{
+    return Fails(HostCall::SetXattr) ? -1 : ::setxattr(path, name, value, size, flags);
+}
+
+int RemoveXattr(const char* path, const char* name)
+{
+    return Fails(HostCall::RemoveXattr) ? -1 : ::removexattr(path, name);
+}
+
+int Chmod(const char* path, mode_t mode)
+{
+    return Fails(HostCall::Chmod) ? -1 : ::chmod(path, mode);
+}
+
+ssize_t ReadLinkAt(int directoryFd, const char* name, char* buffer, size_t size)
+{
+    return Fails(HostCall::ReadLinkAt) ? -1 : ::readlinkat(directoryFd, name, buffer, size);
+}
+
+mode_t CurrentUmask()
+{
+    // The only way to read it is to set it: set back at once.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
 }

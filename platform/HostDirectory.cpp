@@ -1,6 +1,7 @@
 #include "HostDirectory.h"
 #include "HostCalls.h"
 #include "HostErrors.h"
+#include "HeldEntry.h"
 #include "HostFiles.h"
 #include "ShownNames.h"
 #include <algorithm>
@@ -31,12 +32,18 @@ struct DirCloser {
     void operator()(DIR* dir) const { host::CloseDir(dir); }
 };
 
-// What a name stands for, following links; nullopt for what DOS never lists.
-std::optional<EntryKind> KindAt(int directoryFd, const char* name)
+// What a name stands for; nullopt for what DOS never lists. A link is followed only where it may
+// be (HeldEntry's rule): `refused` says when it may not.
+std::optional<EntryKind> KindAt(int directoryFd, const char* name, uid_t owner, bool& refused)
 {
     struct stat st {};
-    if (host::FstatAt(directoryFd, name, &st, 0) != 0)
-        return std::nullopt; // dangling or unreadable link
+    if (host::FstatAt(directoryFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt; // gone since
+    if (S_ISLNK(st.st_mode)) {
+        refused = !MayFollowLink(st, owner);
+        if (refused || host::FstatAt(directoryFd, name, &st, 0) != 0)
+            return std::nullopt; // dangling or unreadable link
+    }
     if (S_ISREG(st.st_mode))
         return EntryKind::File;
     if (S_ISDIR(st.st_mode))
@@ -50,10 +57,10 @@ bool NeedsLook(unsigned char type)
     return type == DT_LNK || type == DT_UNKNOWN;
 }
 
-std::optional<EntryKind> KindOf(int directoryFd, const dirent& entry)
+std::optional<EntryKind> KindOf(int directoryFd, const dirent& entry, uid_t owner, bool& refused)
 {
     if (NeedsLook(entry.d_type))
-        return KindAt(directoryFd, entry.d_name);
+        return KindAt(directoryFd, entry.d_name, owner, refused);
     if (entry.d_type == DT_REG)
         return EntryKind::File;
     if (entry.d_type == DT_DIR)
@@ -108,6 +115,9 @@ DosResult<std::shared_ptr<const HostListing>> HostListing::Read(DIR* directory)
     std::vector<char>& names = listing->m_names;
     std::vector<ReadName> listed;
     int fd = dirfd(directory);
+    struct stat self {};
+    if (host::Fstat(fd, &self) != 0)
+        return LastHostError();
     ++ReadCount();
     errno = 0;
     while (const dirent* entry = host::ReadDir(directory)) {
@@ -116,7 +126,11 @@ DosResult<std::shared_ptr<const HostListing>> HostListing::Read(DIR* directory)
             errno = 0;
             continue;
         }
-        if (auto kind = KindOf(fd, *entry)) {
+        bool refused = false;
+        auto kind = KindOf(fd, *entry, self.st_uid, refused);
+        if (refused)
+            listing->m_refusedLinks.emplace_back(name);
+        if (kind) {
             listed.push_back(ReadName { static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size()),
                 kind, entry->d_type });
             names.insert(names.end(), name.data(), name.data() + name.size() + 1);
@@ -125,6 +139,7 @@ DosResult<std::shared_ptr<const HostListing>> HostListing::Read(DIR* directory)
     }
     if (errno != 0)
         return LastHostError();
+    std::sort(listing->m_refusedLinks.begin(), listing->m_refusedLinks.end());
     // The names are all in place now, so views of them stay valid.
     auto nameOf = [&](const ReadName& read) { return std::string_view(names.data() + read.offset, read.length); };
     std::sort(listed.begin(), listed.end(),

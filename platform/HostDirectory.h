@@ -27,11 +27,14 @@ struct HostEntry {
 class HostListing {
 public:
     // Regular files and directories, links to them included; '.', '..', sockets, pipes, devices,
-    // dangling links and the program's own temporaries are left out. Each entry shows a name no
-    // other entry shows.
+    // dangling links and the program's own temporaries are left out, and so are links that
+    // belong neither to the user running the program nor to the directory's owner. Each entry
+    // shows a name no other entry shows.
     static DosResult<std::shared_ptr<const HostListing>> Read(DIR* directory);
 
     const std::vector<HostEntry>& Entries() const { return m_entries; }
+    // The host names of the links left out as another user's, in byte order.
+    const std::vector<std::string>& RefusedLinks() const { return m_refusedLinks; }
 
     // The entry a typed DOS name stands for: the host name exactly, else its shown name (legal
     // name or alias) without regard to case, else the host name without regard to case; the
@@ -49,6 +52,7 @@ private:
 
     std::vector<char> m_names;
     std::vector<HostEntry> m_entries;
+    std::vector<std::string> m_refusedLinks;
     // Entry positions ordered by shown name and by host name without regard to case, each made
     // when a resolution first needs it (a search never does).
     mutable std::vector<uint32_t> m_byShown;

@@ -202,12 +202,15 @@ bool IsTemporaryName(std::string_view hostName)
     return hostName.substr(hostName.size() - tail, TemporaryMark.size()) == TemporaryMark;
 }
 
-DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxBytes)
+DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxBytes, LinkAtName links)
 {
     if (DosError fault = TakeFault(DosCall::ReadWholeFile); fault != DosError::None)
         return fault;
     // Without blocking on a pipe; only a regular file is read.
-    auto opened = OpenRegularFileAt(AT_FDCWD, hostPath.c_str(), O_RDONLY, DosError::NotPlainFile);
+    const int flags = links == LinkAtName::Refused ? O_RDONLY | O_NOFOLLOW : O_RDONLY;
+    auto opened = OpenRegularFileAt(AT_FDCWD, hostPath.c_str(), flags, DosError::NotPlainFile);
+    if (!opened.ok() && links == LinkAtName::Refused && errno == ELOOP)
+        return DosError::NotPlainFile;
     if (!opened.ok())
         return opened.error();
     OwnedFd fd(opened.value().fd);

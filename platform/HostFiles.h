@@ -14,7 +14,10 @@ bool IsTemporaryName(std::string_view hostName);
 
 // A regular file (links followed) of at most `maxBytes`. Anything else is not read: a pipe or a
 // device gives NotPlainFile, a larger file InvalidData at once.
-DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxBytes);
+enum class LinkAtName { Followed, Refused };
+// `links` Refused: a link at the path's last name is NotPlainFile, never read through.
+DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxBytes,
+    LinkAtName links = LinkAtName::Followed);
 // Writes a temporary file beside the target and renames it over the target only when every byte
 // was written; on failure the old file is as it was and no temporary is left. A target that is a
 // link, not a regular file, or read-only is never written: NotPlainFile.

@@ -3,6 +3,7 @@
 #include "ListedFiles.h"
 #include "fileops/FileAttributes.h"
 #include "platform/DosAttributes.h"
+#include <cctype>
 #include <map>
 
 namespace zarvo {
@@ -26,12 +27,22 @@ namespace {
         std::vector<std::string> masks;
     };
 
-    // The attribute words taken out of the operands; the last word for an attribute wins.
-    AttribRequest ReadAttribOperands(const std::vector<std::string>& operands)
+    // "+x", "-q": what reads as an attribute word, whether or not it is one. A mask never starts
+    // with '+' or is '-' and a letter.
+    bool LooksLikeAttributeWord(const std::string& operand)
+    {
+        return operand.starts_with('+') || (operand.size() == 2 && operand[0] == '-' && std::isalpha(static_cast<unsigned char>(operand[1])));
+    }
+
+    // The attribute words taken out of the operands; the last word for an attribute wins. An
+    // attribute word that names none is the fault.
+    Result<AttribRequest, std::string> ReadAttribOperands(const std::vector<std::string>& operands)
     {
         AttribRequest request;
         for (const auto& operand : operands) {
             auto word = AttributeWords().find(operand);
+            if (word == AttributeWords().end() && LooksLikeAttributeWord(operand))
+                return Failure { "unknown attribute " + operand + " (+r -r +h -h +s -s +a -a are known)" };
             if (word == AttributeWords().end()) {
                 request.masks.push_back(operand);
                 continue;
@@ -77,7 +88,10 @@ int RunAttribCommand(const std::vector<std::string>& args, const ResourceModule&
     const auto parsed = ParseCommand(args, syntax);
     if (auto exit = ExitWithoutRunning(parsed, syntax))
         return *exit;
-    const AttribRequest request = ReadAttribOperands(parsed.value().operands);
+    const auto read = ReadAttribOperands(parsed.value().operands);
+    if (!read.ok())
+        return ReportUsageFault(UsageFault(syntax, read.error()));
+    const AttribRequest& request = read.value();
     const auto files = ReadFileMasks(request.masks);
     if (!files.ok())
         return ReportUsageFault(UsageFault(syntax, files.error()));

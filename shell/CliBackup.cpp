@@ -5,6 +5,7 @@
 #include "ListOptions.h"
 #include "catalogue/Catalogue.h"
 #include "messages/MessageIds.h"
+#include "catalogue/EntryRefusal.h"
 #include "messages/Messages.h"
 #include "stamping/BackupFile.h"
 #include "stamping/BackupFormat.h"
@@ -72,6 +73,7 @@ int RunBackupCommand(const std::vector<std::string>& args, const ResourceModule&
         parsed.list.ApplyTo(catalogue);
         // A failed scan is reported by the backup, which then writes nothing.
         (void)catalogue.ScanDirectory();
+        ReportRefusedLinks(catalogue.LastScan, messages);
         StampingContext context { catalogue.Table, catalogue.Snapshot, catalogue.LastScan, window, window, window,
             window, messages };
         const BackupOutcome outcome = BackUpEntries(curDir, context);

@@ -5,6 +5,7 @@
 #include "ListOptions.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/FailedScanReport.h"
+#include "catalogue/EntryRefusal.h"
 #include "catalogue/FreeSpaceText.h"
 #include "messages/MessageIds.h"
 #include "messages/Messages.h"
@@ -39,6 +40,11 @@ int RunListCommand(const std::vector<std::string>& args, const ResourceModule& m
         Messages messages(module, boxes);
         ReportFailedScan(catalogue.LastScan, messages);
         return 1;
+    }
+    {
+        ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);
+        Messages messages(module, boxes);
+        ReportRefusedLinks(catalogue.LastScan, messages);
     }
     ShowFreeSpace(window);
 

@@ -7,6 +7,7 @@
 #include "ListOptions.h"
 #include "StampRequest.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/EntryRefusal.h"
 #include "platform/HostPaths.h"
 #include "platform/HostProcess.h"
 #include "messages/MessageIds.h"
@@ -100,6 +101,7 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
     // A failed scan is reported by the stamp, which then stamps nothing.
     (void)catalogue.ScanDirectory();
 
+    ReportRefusedLinks(catalogue.LastScan, messages);
     HostClock clock;
     StampingContext context { catalogue.Table, catalogue.Snapshot, catalogue.LastScan, window, window, window,
         window, messages };

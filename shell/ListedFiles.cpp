@@ -1,5 +1,6 @@
 #include "ListedFiles.h"
 #include "catalogue/FailedScanReport.h"
+#include "catalogue/EntryRefusal.h"
 #include "messages/MessageIds.h"
 #include "stamping/CurDir.h"
 
@@ -22,6 +23,7 @@ Result<void, std::string> ListedFiles::List(const ListOptions& options)
         ReportFailedScan(m_catalogue.LastScan, m_messages);
         return Failure { std::string() };
     }
+    ReportRefusedLinks(m_catalogue.LastScan, m_messages);
     // Braces: clang (the fuzz build) does not build an aggregate from parentheses.
     m_context.emplace(FileOpsContext { m_catalogue.Table, m_catalogue.Snapshot, curDir.value(), m_window, m_window,
         m_window, m_window, m_messages, m_input });

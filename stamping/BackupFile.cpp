@@ -29,7 +29,8 @@ DosResult<std::string> ReadBackup()
     auto host = HostPathOf(BackupFileName);
     if (!host.ok())
         return host.error();
-    return ReadWholeFile(host.value(), MaxBackupFileBytes);
+    // A link is never read: what it leads to is no backup made here.
+    return ReadWholeFile(host.value(), MaxBackupFileBytes, LinkAtName::Refused);
 }
 
 // The host name and exact time of each listed entry, from the directory it was listed from;
@@ -193,6 +194,11 @@ RestoreOutcome RestoreEntries(std::string_view curDir, StampingContext& context)
     }
     context.cursor.ShowWaitCursor();
     auto bytes = ReadBackup();
+    if (!bytes.ok() && bytes.error() == DosError::NotPlainFile) {
+        context.messages.ShowMessage(msg::NotPlainFile, BackupFileName);
+        context.refresh.RequestRefresh();
+        return RestoreOutcome::NotPlainFile;
+    }
     // A backup that cannot be read counts as damaged: nothing of it can be trusted.
     RestoreOutcome outcome = bytes.ok() ? ApplyBackup(ParseBackupFile(bytes.value()), curDir, context.messages)
                                         : ApplyBackup(BackupContents {}, curDir, context.messages);

@@ -17,6 +17,7 @@ enum class BackupOutcome {
 enum class RestoreOutcome {
     Restored,
     NoBackup,       // message 48
+    NotPlainFile,   // message 36: a link or no regular file is zarvo.log; no file touched
     OtherDirectory, // message 50: no file touched
     FilesFailed,    // some entries could not be restored: each reported with message 51
     TrailerDamaged, // message 184, then every entry restored by its own date and time words

@@ -3,6 +3,7 @@
 #include "TwelveHour.h"
 #include "catalogue/FailedScanReport.h"
 #include "platform/DosDateTime.h"
+#include "catalogue/EntryRefusal.h"
 #include "messages/MessageIds.h"
 #include <array>
 #include <cstdio>
@@ -151,7 +152,7 @@ StampOutcome StampSelected(const StampTime& stamp, StampingContext& context)
     StampOutcome outcome = StampOutcome::Stamped;
     for (size_t i = 0; i < names.size(); ++i) {
         if (!stamped[i].ok()) {
-            context.messages.ShowMessage(msg::CannotStamp, names[i]);
+            ShowFailure(context.messages, stamped[i].error(), msg::CannotStamp, names[i]);
             outcome = StampOutcome::FilesFailed;
         }
     }

@@ -15,6 +15,7 @@
 #include "WindowCursor.h"
 #include "catalogue/Formatting.h"
 #include "catalogue/FreeSpaceText.h"
+#include "catalogue/EntryRefusal.h"
 #include "catalogue/RunFile.h"
 #include "fileops/FileOpCommand.h"
 #include "fileops/PropertiesCommand.h"
@@ -115,11 +116,6 @@ namespace {
         frame->setPalette(black);
         frame->setAutoFillBackground(shape == QFrame::NoFrame);
         return frame;
-    }
-
-    QString Text(std::string_view text)
-    {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
 
     // The components of a CurDir after its root: "c:\a\b" gives a, b.
@@ -442,6 +438,10 @@ void ZarvoMain::TimerFired()
     (void)m_catalogue->ScanDirectory();
     if (const std::string& refused = m_catalogue->LastScan.refusedPattern; !refused.empty())
         m_status->SetFieldText(StatusField::Totals, m_messages->ShowText(msg::PatternTooLong, refused));
+    if (m_catalogue->LastScan.refusedLinks != m_refusedLinksShown) {
+        m_refusedLinksShown = m_catalogue->LastScan.refusedLinks;
+        ReportRefusedLinks(m_catalogue->LastScan, *m_messages);
+    }
     emit scanFinished();
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -139,6 +140,8 @@ private:
     std::unique_ptr<QtPropertiesDialog> m_properties;
 
     std::string m_curDir;
+    // The links last said to be left alone, said again only when they change.
+    std::vector<std::string> m_refusedLinksShown;
     int m_curDirIndex { 0 };
     char m_drive { 0 }; // the drive the drive list shows as current
 };

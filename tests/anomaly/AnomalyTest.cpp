@@ -471,12 +471,13 @@ const FaultKind FaultKinds[] = {
     { "EIO", EIO, FaultForm::Error, AllHostCalls },
     { "ENOSPC", ENOSPC, FaultForm::Error,
         Bits({ HostCall::Open, HostCall::OpenAt, HostCall::Write, HostCall::Close, HostCall::Fsync, HostCall::FsetXattr,
-            HostCall::RenameAt, HostCall::RenameNoReplace, HostCall::Link, HostCall::Mkdir, HostCall::CopyFileRange }) },
+            HostCall::SetXattr, HostCall::RenameAt, HostCall::RenameNoReplace, HostCall::Link, HostCall::Mkdir, HostCall::CopyFileRange }) },
     // A store its user may not read is shown as none by design, so getxattr is left out here.
     { "EACCES", EACCES, FaultForm::Error,
         Bits({ HostCall::Open, HostCall::OpenAt, HostCall::Stat, HostCall::Lstat, HostCall::FstatAt,
-            HostCall::FsetXattr, HostCall::RenameAt, HostCall::RenameNoReplace, HostCall::Link, HostCall::Unlink,
-            HostCall::UnlinkAt, HostCall::UtimensAt, HostCall::Futimens, HostCall::Fchmod, HostCall::Statvfs,
+            HostCall::FsetXattr, HostCall::SetXattr, HostCall::RenameAt, HostCall::RenameNoReplace, HostCall::Link,
+            HostCall::Unlink, HostCall::UnlinkAt, HostCall::UtimensAt, HostCall::Futimens, HostCall::Fchmod,
+            HostCall::Chmod, HostCall::RemoveXattr, HostCall::Statvfs,
             HostCall::RealPath, HostCall::GetCwd, HostCall::ChDir, HostCall::Mkdir, HostCall::Access }) },
     { "short write", 0, FaultForm::ShortWrite, Bits({ HostCall::Write, HostCall::CopyFileRange }) },
 };

@@ -281,11 +281,33 @@ TEST_F(CliFileOpsTest, AttribRefusedByTheHostIsReported)
     EXPECT_EQ(Attributes("a.txt"), AttrArchive);
 }
 
+// A name that begins with a dot is hidden by that name: -h says so for that file and makes the
+// rest of the change.
+TEST_F(CliFileOpsTest, AttribMinusHOnADotFileSaysItIsHiddenByItsName)
+{
+    Make(".profile");
+    Make("b.txt", AttrHidden);
+    const auto run = Zarvo({ "attrib", "--all", "-h", "+r", "*.*" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "zarvo: .profile is hidden by its name: a name that begins with a dot always is.\n");
+    EXPECT_EQ(Attributes(".profile"), AttrHidden | AttrReadOnly);
+    EXPECT_EQ(Attributes("b.txt"), AttrReadOnly);
+}
+
 TEST_F(CliFileOpsTest, AttribUsage)
 {
     const auto run = Zarvo({ "attrib", "+r" });
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "zarvo attrib: no MASK given (try zarvo attrib --help)\n");
+    // An attribute word that names no attribute is not taken for a mask.
+    Make("a.txt", AttrArchive);
+    for (const char* word : { "+x", "+rh", "+" }) {
+        const auto unknown = Zarvo({ "attrib", "+r", word, "a.txt" });
+        EXPECT_EQ(unknown.status, 2) << word;
+        EXPECT_EQ(unknown.err, std::string("zarvo attrib: unknown attribute ") + word
+                + " (+r -r +h -h +s -s +a -a are known) (try zarvo attrib --help)\n");
+        EXPECT_EQ(Attributes("a.txt"), AttrArchive);
+    }
     const auto help = Zarvo({ "attrib", "--help" });
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("usage: zarvo attrib [--dir DIR] [--types LIST] [--all] [+r|-r|+h|-h|+s|-s|+a|-a]... MASK...\n"),

@@ -69,16 +69,21 @@ TEST_F(DeleteSelectedTest, FailedDeleteRestoresAttributesAndIsReported)
     }
 }
 
-TEST_F(DeleteSelectedTest, AttributesThatCannotBeClearedLeaveTheFileAsItWas)
+// A delete removes the name and changes nothing of the file: another name of it (a hard link)
+// keeps its read-only and hidden state, and no attribute change is needed for the delete.
+TEST_F(DeleteSelectedTest, TheFileIsDeletedWithoutItsAttributesBeingChanged)
 {
     dir.MakeFile("a.txt", 1, { 0, PackDosDate(1996, 7, 4) }, AttrReadOnly | AttrHidden);
+    ASSERT_EQ(link(dir.HostPath("a.txt").c_str(), dir.HostPath("b.txt").c_str()), 0);
     window.ListAndSelect({ "a.txt" });
-    InjectFault(DosCall::SetAttributes, DosError::AccessDenied);
+    InjectFault(DosCall::SetAttributes, DosError::AccessDenied, 0, 0);
 
-    EXPECT_EQ(DeleteSelected({ 0 }, window.context), DeleteOutcome::SomeFailed);
+    EXPECT_EQ(DeleteSelected({ 0 }, window.context), DeleteOutcome::Deleted);
 
-    EXPECT_EQ(Attributes("a.txt"), AttrReadOnly | AttrHidden);
-    EXPECT_EQ(window.Shown(), std::vector<std::string> { "37:a.txt" });
+    ClearFaults();
+    EXPECT_FALSE(std::filesystem::exists(dir.HostPath("a.txt")));
+    EXPECT_EQ(Attributes("b.txt"), AttrReadOnly | AttrHidden);
+    EXPECT_EQ(window.Shown(), std::vector<std::string> {});
 }
 
 // The host refuses the delete itself: a directory the user may not write. Root may write any,

@@ -6,6 +6,7 @@
 #include "tests/support/DosWords.h"
 #include "tests/support/TempDirectory.h"
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -350,6 +351,47 @@ TEST(Snapshot, NeverHoldsTheProgramsTemporaries)
     EXPECT_EQ(snapshot.ResolveTypedName(temporary, NameFirst::Host), nullptr);
     EXPECT_EQ(test::SearchNames("*.*", AttrHidden | AttrSystem | AttrDirectory), Names { "ZARVO.LOG" });
     EXPECT_FALSE(FileExists(temporary));
+}
+
+}
+}
+
+namespace zarvo {
+namespace {
+
+// A file swapped for a link to another file since the listing is refused by every act, and the
+// other file left as it was; a listed link is never given attributes, and its delete removes the
+// link alone.
+TEST(SnapshotActs, ReachEntriesOnlyAsTheyWereListed)
+{
+    TempDirectory dir;
+    dir.MakeDirectory("outside");
+    dir.MakeFile("outside/t.txt", 5, Old, AttrReadOnly);
+    dir.MakeFile("a.txt", 1, Old);
+    ASSERT_EQ(symlink("outside/t.txt", "own.txt"), 0);
+    DirectorySnapshot snapshot = ReadWorkingDirectory();
+    const SnapshotEntry* swapped = snapshot.ResolveTypedName("a.txt", NameFirst::Host);
+    const SnapshotEntry* link = snapshot.ResolveTypedName("own.txt", NameFirst::Host);
+    ASSERT_NE(swapped, nullptr);
+    ASSERT_NE(link, nullptr);
+    ASSERT_EQ(unlink("a.txt"), 0);
+    ASSERT_EQ(symlink("outside/t.txt", "a.txt"), 0);
+    struct stat before {};
+    ASSERT_EQ(stat("outside/t.txt", &before), 0);
+
+    EXPECT_EQ(snapshot.SetLastWritten(*swapped, New).error(), DosError::NotAsListed);
+    EXPECT_EQ(snapshot.SetAttributes(*swapped, 0).error(), DosError::NotAsListed);
+    EXPECT_EQ(snapshot.OpenForReading(*swapped).error(), DosError::NotAsListed);
+    EXPECT_EQ(snapshot.Delete(*swapped).error(), DosError::NotAsListed);
+    EXPECT_EQ(snapshot.SetAttributes(*link, 0).error(), DosError::NotPlainFile);
+    ASSERT_TRUE(snapshot.Delete(*link).ok());
+
+    struct stat after {};
+    ASSERT_EQ(stat("outside/t.txt", &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_TRUE(std::filesystem::is_symlink("a.txt"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status("own.txt")));
 }
 
 }

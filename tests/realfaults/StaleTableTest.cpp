@@ -112,7 +112,9 @@ TEST_P(StampOnAStaleTable, TheChangedEntryIsReportedAndWhatTookItsPlaceLeftAlone
 
     EXPECT_EQ(StampSelected(stamp, window.context), StampOutcome::FilesFailed);
 
-    EXPECT_EQ(window.Shown(), std::vector<std::string> { "22:b.txt" });
+    // A link in the file's place is named for what it is: no longer what was listed.
+    const char* const told = GetParam().change == Change::ALinkOutside ? "142:b.txt" : "22:b.txt";
+    EXPECT_EQ(window.Shown(), std::vector<std::string> { told });
     EXPECT_EQ(WordsOf("a.txt"), Target);
     EXPECT_EQ(WordsOf("c.txt"), Target);
     changed.ExpectLeftAlone();

@@ -335,6 +335,22 @@ TEST_F(BackupFileTest, LinkOrReadOnlyBackupIsRefusedAndLeftAsItIs)
     EXPECT_EQ(BackupBytes(), "an earlier backup");
 }
 
+// Nor is one read for a restore: what a link leads to is no backup made here, even one that
+// names this directory and its files.
+TEST_F(BackupFileTest, LinkBackupIsNotRestoredFrom)
+{
+    dir.MakeFile("a.txt", 5, Stamped);
+    std::filesystem::create_directory(dir.HostPath("other"));
+    const std::string elsewhere = dir.HostPath("other/elsewhere.log");
+    WriteHostFile(elsewhere, Header + curDir + "\r\n1\r\na.txt\0"s "8303\0"s "29632\r\n");
+    std::filesystem::create_symlink(elsewhere, dir.HostPath("zarvo.log"));
+
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::NotPlainFile);
+
+    EXPECT_EQ(window.Shown(), std::vector<std::string> { "36:zarvo.log" });
+    EXPECT_EQ(WordsOf("a.txt"), Stamped);
+}
+
 TEST_F(BackupFileTest, BackupFarLargerThanAnyIsRefusedAsDamagedUnread)
 {
     dir.MakeFile("a.txt", 5, Stamped);

@@ -706,6 +706,28 @@ namespace {
         SettleScans(1);
     }
 
+    // A link of another user's is not listed and is named once, not again at every rescan.
+    TEST_F(MainWindowTest, AnotherUsersLinkIsNamedOnceAndLeftOutOfTheList)
+    {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "not root: no link of another user can be made here";
+        dir.MakeFile("a.txt", 1);
+        ASSERT_EQ(symlink("a.txt", dir.HostPath("evil.txt").c_str()), 0);
+        ASSERT_EQ(lchown(dir.HostPath("evil.txt").c_str(), 65534, 65534), 0);
+        Open();
+        SettleScans(1);
+        auto named = [&] {
+            return std::count_if(boxes.shown.begin(), boxes.shown.end(),
+                [](const auto& box) { return box.text == "evil.txt is a link of another user's; it was left alone."; });
+        };
+        EXPECT_EQ(named(), 1);
+        EXPECT_EQ(Field(StatusField::Totals), "Total 1 File ( 1 Bytes )");
+
+        main->Refresh().RequestRefresh();
+        SettleScans(2);
+        EXPECT_EQ(named(), 1);
+    }
+
     TEST_F(MainWindowTest, ADirectoryThatCannotBeEnteredLeavesEverythingAndEndsTheWorkingState)
     {
         dir.MakeDirectory("gone");

@@ -1,4 +1,5 @@
 #include "MovedSources.h"
+#include "catalogue/EntryRefusal.h"
 #include "catalogue/Formatting.h"
 #include "messages/MessageIds.h"
 #include "platform/SourceDeletion.h"
@@ -13,6 +14,9 @@ DosResult<SourceDeletion> DeleteOne(const CopiedSource& source, const FileOpsCon
     const SnapshotEntry* entry = context.snapshot.FindShownName(name);
     if (!entry)
         return DosError::FileNotFound;
+    // What is stored could not be read: it might have kept the file from being moved.
+    if (entry->store == StoreRead::Closed)
+        return DosError::AttributesUnknown;
     return DeleteIfUnchanged(context.snapshot, *entry, source.version);
 }
 
@@ -29,7 +33,7 @@ MovedSourcesOutcome DeleteMovedSources(const std::vector<CopiedSource>& copied, 
         const char* name = context.table[static_cast<size_t>(source.position)].Name;
         auto deleted = DeleteOne(source, context);
         if (!deleted.ok()) {
-            context.messages.ShowMessage(msg::CannotDelete, name);
+            ShowFailure(context.messages, deleted.error(), msg::CannotDelete, name);
             refused = true;
         } else if (deleted.value() == SourceDeletion::KeptChanged) {
             context.messages.ShowMessage(msg::MovedSourceChanged, name);

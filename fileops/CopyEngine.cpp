@@ -185,13 +185,15 @@ CopyEngine::Next CopyEngine::OpenBoth()
     auto source = entry ? CopySource::Open(m_setup.snapshot, *entry) : DosResult<CopySource>(DosError::FileNotFound);
     if (!source.ok())
         return Failed(msg::CannotOpenSource, SourceShown(), MessageButtons::RetryCancel);
+    m_source.emplace(source.release_value());
     auto target = !m_destDirectory
         ? DosResult<FileReplacement>(DosError::PathNotFound)
         : FileReplacement::Begin(*m_destDirectory,
-              m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName), m_destHolds);
-    if (!target.ok())
+              m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName), m_destHolds, *m_source);
+    if (!target.ok()) {
+        m_source.reset();
         return Failed(msg::CannotCreateTarget, DestinationShown(), MessageButtons::RetryCancel);
-    m_source.emplace(source.release_value());
+    }
     m_target.emplace(target.release_value());
     m_view.SetField(CopyField::State, Caption());
     m_phase = Phase::Transferring;
@@ -237,7 +239,13 @@ CopyEngine::Next CopyEngine::Finish()
             m_questions.Tell(msg::AttributesNotStored, DestinationShown());
         set = m_target->SetAttributes(attributes & AttrReadOnly);
     }
-    if (!set.ok() || !m_target->Commit().ok())
+    if (!set.ok())
+        return Failed(msg::CannotWriteTarget, DestinationShown(), MessageButtons::OkCancel);
+    DosStatus committed = m_target->Commit();
+    // A file that took the free name meanwhile is someone else's: kept, and this copy dropped.
+    if (!committed.ok() && committed.error() == DosError::FileExists)
+        return Failed(msg::NameTakenMeanwhile, DestinationShown(), MessageButtons::OkCancel);
+    if (!committed.ok())
         return Failed(msg::CannotWriteTarget, DestinationShown(), MessageButtons::OkCancel);
     return Next::GoOn;
 }

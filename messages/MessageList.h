@@ -63,6 +63,7 @@
     ZARVO_MESSAGE(CopyDateNotSet, 89, Shown)                   \
     ZARVO_MESSAGE(MovedSourceKept, 90, Shown)                  \
     ZARVO_MESSAGE(AttributesNotStored, 91, Shown)              \
+    ZARVO_MESSAGE(NameTakenMeanwhile, 100, EngineFirst)        \
     ZARVO_MESSAGE(ModeEnhanced, 192, Name)                     \
     ZARVO_MESSAGE(ModeStandard, 193, Name)                     \
     ZARVO_MESSAGE(ModeProtected, 194, Name)                    \
@@ -83,5 +84,6 @@
     ZARVO_PAIR(CannotCreateTarget, CancelEndsRun)              \
     ZARVO_PAIR(CannotReadSource, CancelEndsRun)                \
     ZARVO_PAIR(CannotWriteTarget, CancelEndsRun)               \
+    ZARVO_PAIR(NameTakenMeanwhile, CancelEndsRun)              \
     ZARVO_PAIR(DriveFull, DriveFullTail)                       \
     ZARVO_PAIR(CopyOntoItself, CopyOntoItselfTail)

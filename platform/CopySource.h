@@ -4,6 +4,7 @@
 #include "DosResult.h"
 #include "HostFileInfo.h"
 #include <ctime>
+#include <sys/types.h>
 
 namespace zarvo {
 
@@ -19,12 +20,19 @@ public:
 
     const FileIdentity& Identity() const { return m_identity; }
     const timespec& Modified() const { return m_modified; }
+    // What a copy keeps besides the bytes: the mode's permission and set-id bits, owner, group.
+    mode_t Mode() const { return m_mode; }
+    uid_t Owner() const { return m_owner; }
+    gid_t Group() const { return m_group; }
     int Descriptor() const { return m_fd; } // for the replacement that takes its bytes
 
 private:
     int m_fd { -1 };
     FileIdentity m_identity;
     timespec m_modified {};
+    mode_t m_mode { 0 };
+    uid_t m_owner { 0 };
+    gid_t m_group { 0 };
 };
 
 }

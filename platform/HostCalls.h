@@ -27,8 +27,11 @@ ssize_t GetXattr(const char* path, const char* name, void* value, size_t size);
 int FsetXattr(int fd, const char* name, const void* value, size_t size, int flags);
 ssize_t FgetXattr(int fd, const char* name, void* value, size_t size);
 int FremoveXattr(int fd, const char* name);
+ssize_t FlistXattr(int fd, char* names, size_t size);
 int RenameAt(int fromDirectory, const char* from, int toDirectory, const char* to);
 int RenameNoReplace(const char* from, const char* to); // renameat2 with RENAME_NOREPLACE
+int RenameNoReplaceAt(int fromDirectory, const char* from, int toDirectory, const char* to);
+int LinkAt(int fromDirectory, const char* from, int toDirectory, const char* to); // no link followed
 int Link(const char* from, const char* to);
 int Unlink(const char* path);
 int UnlinkAt(int directoryFd, const char* name, int flags);
@@ -49,5 +52,6 @@ int Ftruncate(int fd, off_t length);
 int SetStatusFlags(int fd, int flags); // fcntl F_SETFL
 int DuplicateFd(int fd);               // fcntl F_DUPFD_CLOEXEC
 int AdviseSequential(int fd);          // posix_fadvise, the result as it gives it
+int CatchSignal(int signal, void (*handler)(int)); // sigaction, system calls restarted
 
 }

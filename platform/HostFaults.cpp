@@ -62,7 +62,7 @@ const char* HostCallName(HostCall call)
         "fstat", "fstatat", "fdopendir", "readdir", "closedir", "getxattr", "fsetxattr", "renameat", "renameat2",
         "link", "unlink", "unlinkat", "utimensat", "futimens", "fchmod", "fchown", "statvfs", "fstatvfs",
         "copy_file_range", "realpath", "getcwd", "chdir", "mkdir", "access", "readlink", "ftruncate", "fcntl",
-        "posix_fadvise", "fgetxattr", "fremovexattr" };
+        "posix_fadvise", "fgetxattr", "fremovexattr", "flistxattr", "sigaction" };
     static_assert(std::size(Names) == static_cast<size_t>(HostCall::Count));
     return call < HostCall::Count ? Names[static_cast<size_t>(call)] : "none";
 }

@@ -5,6 +5,8 @@
 #include "fileops/FileOpCommand.h"
 #include "platform/DosDrives.h"
 #include "platform/HostPaths.h"
+#include "platform/InterruptRequests.h"
+#include <cstdio>
 
 namespace zarvo {
 
@@ -58,6 +60,8 @@ namespace {
         auto files = ReadFileMasks(masks);
         if (!files.ok())
             return ReportUsageFault(UsageFault(syntax, files.error()));
+        if (auto caught = CatchInterruptRequests(); !caught.ok())
+            return ReportFailure(syntax, std::string("cannot catch SIGINT, SIGTERM and SIGHUP: ") + DosErrorText(caught.error()));
         const bool yes = parsed.flags.count("--yes") > 0;
         ListedFiles listed(module, yes ? QuestionPolicy::AnswerYes : QuestionPolicy::DeclineQuestions);
         if (auto entered = listed.List(parsed.list); !entered.ok())
@@ -72,6 +76,10 @@ namespace {
         listed.Input().answers = { destination.value() };
         ConsoleCopyDialog dialog(listed.MessageTexts(), listed.Boxes(), yes ? ReplacePolicy::Replace : ReplacePolicy::Keep);
         FileOpOutcome outcome = FileOpCommand(mode & ModeMove ? "Move" : "Copy", mode, listed.Context(), dialog);
+        if (InterruptRequest stopped = dialog.StoppedBy(); stopped != InterruptRequest::None) {
+            std::fprintf(stderr, "%s\n", dialog.StoppedLine(syntax.name).c_str());
+            return InterruptedExitStatus(stopped);
+        }
         bool whole = outcome == FileOpOutcome::Completed && selected;
         return whole ? 0 : 1;
     }

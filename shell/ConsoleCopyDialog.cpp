@@ -14,9 +14,29 @@ ConsoleCopyDialog::ConsoleCopyDialog(Messages& messages, MessageBoxes& boxes, Re
 
 CopyState ConsoleCopyDialog::Run(CopyEngine& engine)
 {
-    CopyState end = RunCopySteps(engine);
+    while (PendingInterruptRequest() == InterruptRequest::None && engine.Step() == CopyState::Running) {
+    }
+    if (engine.State() == CopyState::Running) {
+        m_stoppedBy = PendingInterruptRequest();
+        m_copiedBefore = engine.Copied().size();
+        engine.Cancel(); // the file at hand is abandoned: its temporary goes, its name keeps what it had
+    }
     ClearProgress();
-    return end;
+    return engine.State();
+}
+
+std::string ConsoleCopyDialog::StoppedLine(const std::string& verb) const
+{
+    std::string line = "zarvo: " + verb + " stopped by " + InterruptRequestName(m_stoppedBy);
+    if (m_source.empty())
+        line += " before its first file";
+    else
+        line += " at " + m_source + ", which was not copied";
+    line += "; " + std::to_string(m_copiedBefore) + (m_copiedBefore == 1 ? " file was" : " files were")
+        + " copied before it";
+    if (verb == "move")
+        line += ", and no source was deleted";
+    return line;
 }
 
 ReplaceAnswer ConsoleCopyDialog::ConfirmReplacement(std::string_view question)

@@ -260,7 +260,13 @@ int CatchSignal(int signal, void (*handler)(int))
 {
     if (Fails(HostCall::Sigaction))
         return -1;
+    // One ignored from the start (under nohup) stays ignored.
     struct sigaction action {};
+    if (::sigaction(signal, nullptr, &action) != 0)
+        return -1;
+    if (action.sa_handler == SIG_IGN)
+        return 0;
+    action = {};
     action.sa_handler = handler;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);

@@ -52,6 +52,6 @@ int Ftruncate(int fd, off_t length);
 int SetStatusFlags(int fd, int flags); // fcntl F_SETFL
 int DuplicateFd(int fd);               // fcntl F_DUPFD_CLOEXEC
 int AdviseSequential(int fd);          // posix_fadvise, the result as it gives it
-int CatchSignal(int signal, void (*handler)(int)); // sigaction, system calls restarted
+int CatchSignal(int signal, void (*handler)(int)); // sigaction, system calls restarted; an ignored one stays so
 
 }

@@ -10,6 +10,7 @@
 #include "tests/support/Fakes.h"
 #include "tests/support/TempDirectory.h"
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ public:
     std::string source, destination;
     int steps { 0 };
     std::optional<int> cancelAfterSteps;
+    std::function<void()> betweenSteps; // called after each step, while the run is at it
 
     CopyQuestions& Questions() override { return questions; }
     CopyProgressView& View() override { return *this; }
@@ -43,9 +45,12 @@ public:
     void SetGauge(int percent) override { gauge.push_back(percent); }
     CopyState Run(CopyEngine& engine) override
     {
-        while (engine.Step() == CopyState::Running)
+        while (engine.Step() == CopyState::Running) {
+            if (betweenSteps)
+                betweenSteps();
             if (++steps == cancelAfterSteps)
                 engine.Cancel();
+        }
         if (engine.State() == CopyState::Done)
             ++steps;
         return engine.State();

@@ -572,7 +572,9 @@ TEST_P(KeptTest, TheTemporaryIsNeverWiderAndTheCopyKeepsModeGroupAndUserAttribut
         for (const std::string& name : Temporaries(out))
             seen.push_back(ModeOf(out + "/" + name));
     };
+    boxes.answers = { MessageAnswer::Cancel }; // a failure ends the run rather than retries
     EXPECT_EQ(Run(mode, { "out" }), FileOpOutcome::Completed);
+    EXPECT_EQ(Shown(), std::vector<std::string> {});
     EXPECT_FALSE(seen.empty());
     for (mode_t temporary : seen)
         EXPECT_EQ(temporary & ~before.st_mode & 0777, 0u) << std::oct << "temporary " << temporary;

@@ -306,10 +306,16 @@ struct InterruptCase {
     bool existing; // a file stands under the name already
 };
 
-class InterruptTest : public CliCopyTest, public testing::WithParamInterface<InterruptCase> {
+// zarvo copy of a 4 GiB sparse file: every byte is read and written, so the copy takes seconds.
+class HugeCopyTest : public CliCopyTest {
 protected:
-    // Sparse, yet every byte is read and written: its copy takes some seconds.
     static constexpr off_t Huge = off_t(4) << 30;
+    void MakeHugeSource() const
+    {
+        Write("huge.bin", "");
+        ASSERT_EQ(truncate(dir.HostPath("huge.bin").c_str(), Huge), 0);
+        dir.MakeDirectory("out");
+    }
     std::vector<std::string> Temporaries() const
     {
         std::vector<std::string> found;
@@ -318,29 +324,35 @@ protected:
                 found.push_back(entry.path().filename().string());
         return found;
     }
+    // The bytes the copy has written so far, wherever it writes them: a temporary, or the name
+    // itself where it held nothing before.
+    off_t Written(bool nameHeldAFile) const
+    {
+        off_t most = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.HostPath("out"))) {
+            const std::string name = entry.path().filename().string();
+            struct stat st {};
+            if ((IsTemporaryName(name) || (!nameHeldAFile && name == "huge.bin"))
+                && stat(entry.path().c_str(), &st) == 0)
+                most = std::max(most, st.st_size);
+        }
+        return most;
+    }
 };
+
+class InterruptTest : public HugeCopyTest, public testing::WithParamInterface<InterruptCase> { };
 
 // The signal is sent once the copy's temporary holds some bytes, not all of them; the run stops
 // after its step, removes the temporary, says so in one line and exits as the signal says.
 TEST_P(InterruptTest, StopsMidCopyAndLeavesNothingHalfMade)
 {
     const InterruptCase& row = GetParam();
-    const std::string source = dir.HostPath("huge.bin");
-    Write("huge.bin", "");
-    ASSERT_EQ(truncate(source.c_str(), Huge), 0);
-    dir.MakeDirectory("out");
+    MakeHugeSource();
     const std::string old = "the file that was there first";
     if (row.existing)
         Write("out/huge.bin", old);
     off_t sizeWhenSignalled = 0;
-    auto ready = [&] {
-        for (const std::string& name : Temporaries()) {
-            struct stat st {};
-            if (stat(dir.HostPath("out/" + name).c_str(), &st) == 0 && st.st_size > 0)
-                sizeWhenSignalled = st.st_size;
-        }
-        return sizeWhenSignalled > 0;
-    };
+    auto ready = [&] { return (sizeWhenSignalled = Written(row.existing)) > 0; };
     auto run = RunProgramSignalling(ZARVO_BINARY, { row.verb, "huge.bin", "out" }, dir.Path(), dir.HostPath(".."),
         row.signal, ready);
     ASSERT_TRUE(run.signalled) << "the copy ended before its temporary held a byte: " << run.err;
@@ -356,7 +368,7 @@ TEST_P(InterruptTest, StopsMidCopyAndLeavesNothingHalfMade)
     else
         EXPECT_FALSE(Exists("out/huge.bin"));
     struct stat kept {};
-    ASSERT_EQ(stat(source.c_str(), &kept), 0); // a move deletes no source it did not copy
+    ASSERT_EQ(stat(dir.HostPath("huge.bin").c_str(), &kept), 0); // a move deletes no source it did not copy
     EXPECT_EQ(kept.st_size, Huge);
 }
 
@@ -369,6 +381,19 @@ INSTANTIATE_TEST_SUITE_P(Signals, InterruptTest,
         InterruptCase { "HungUpOverAnOldFile", SIGHUP, "SIGHUP", 129, "copy", true },
         InterruptCase { "TerminatedMove", SIGTERM, "SIGTERM", 143, "move", false }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A SIGKILL cannot be caught: what it leaves is a temporary no listing shows, never a part of the
+// file under its name.
+TEST_F(HugeCopyTest, AKilledCopyLeavesOnlyARecognisableTemporary)
+{
+    MakeHugeSource();
+    auto run = RunProgramSignalling(ZARVO_BINARY, { "copy", "huge.bin", "out" }, dir.Path(), dir.HostPath(".."),
+        SIGKILL, [&] { return Written(false) > 0; });
+    ASSERT_TRUE(run.signalled) << run.err;
+    EXPECT_EQ(run.status, -1);
+    EXPECT_FALSE(Exists("out/huge.bin"));
+    EXPECT_EQ(Temporaries().size(), 1u);
+}
 
 }
 }

@@ -14,12 +14,4 @@ public:
     virtual CopyState Run(CopyEngine& engine) = 0;
 };
 
-// The steps one after another, with nothing in between: the command line's run.
-inline CopyState RunCopySteps(CopyEngine& engine)
-{
-    while (engine.Step() == CopyState::Running) {
-    }
-    return engine.State();
-}
-
 }

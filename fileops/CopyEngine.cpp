@@ -187,13 +187,15 @@ CopyEngine::Next CopyEngine::OpenBoth()
     auto source = entry ? CopySource::Open(m_setup.snapshot, *entry) : DosResult<CopySource>(DosError::FileNotFound);
     if (!source.ok())
         return Failed(CopyStep::OpenSource, SourceShown(), source.error());
+    m_source.emplace(source.release_value());
     auto target = !m_destDirectory
         ? DosResult<FileReplacement>(DosError::PathNotFound)
         : FileReplacement::Begin(*m_destDirectory,
-              m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName), m_destHolds);
-    if (!target.ok())
+              m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName), m_destHolds, *m_source);
+    if (!target.ok()) {
+        m_source.reset();
         return Failed(CopyStep::CreateTarget, DestinationShown(), target.error());
-    m_source.emplace(source.release_value());
+    }
     m_target.emplace(target.release_value());
     m_view.SetField(CopyField::State, Caption());
     m_phase = Phase::Transferring;
@@ -241,7 +243,11 @@ CopyEngine::Next CopyEngine::Finish()
     }
     if (!set.ok())
         return Failed(CopyStep::WriteTarget, DestinationShown(), set.error());
-    if (DosStatus committed = m_target->Commit(); !committed.ok())
+    DosStatus committed = m_target->Commit();
+    // A file that took the free name meanwhile is someone else's: kept, and this copy dropped.
+    if (!committed.ok() && committed.error() == DosError::FileExists)
+        return Failed(CopyStep::TakeName, DestinationShown(), committed.error());
+    if (!committed.ok())
         return Failed(CopyStep::WriteTarget, DestinationShown(), committed.error());
     return Next::GoOn;
 }

@@ -32,6 +32,7 @@ FailureAnswer MessageCopyQuestions::FileFailed(const CopyFailure& failure)
     case CopyStep::CreateTarget: first = msg::CannotCreateTarget; break;
     case CopyStep::ReadSource: first = msg::CannotReadSource; break;
     case CopyStep::WriteTarget: first = msg::CannotWriteTarget; break;
+    case CopyStep::TakeName: first = msg::NameTakenMeanwhile; break;
     }
     MessageStyle style { retryable ? MessageButtons::RetryCancel : MessageButtons::OkCancel, MessageIcon::Exclamation,
         DefaultButton::First };

@@ -13,7 +13,8 @@ namespace zarvo {
 enum class ReplaceAnswer { Replace, Skip, Cancel };
 
 // What a file's copy could not do.
-enum class CopyStep { OpenSource, CreateTarget, ReadSource, WriteTarget };
+// TakeName: a file took the copy's new name meanwhile, and was kept.
+enum class CopyStep { OpenSource, CreateTarget, ReadSource, WriteTarget, TakeName };
 
 struct CopyFailure {
     CopyStep step { CopyStep::OpenSource };

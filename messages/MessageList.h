@@ -64,6 +64,8 @@
     ZARVO_MESSAGE(CopyDateNotSet, 89, Shown)                   \
     ZARVO_MESSAGE(MovedSourceKept, 90, Shown)                  \
     ZARVO_MESSAGE(AttributesNotStored, 91, Shown)              \
+    ZARVO_MESSAGE(NameTakenMeanwhile, 100, EngineFirst)        \
+    ZARVO_MESSAGE(SkippedNameTaken, 101, ShownTwo)             \
     ZARVO_MESSAGE(MovedSourceChanged, 120, Shown)              \
     ZARVO_MESSAGE(SkippedOpenSource, 121, ShownTwo)            \
     ZARVO_MESSAGE(SkippedCreateTarget, 122, ShownTwo)          \
@@ -103,5 +105,6 @@
     ZARVO_PAIR(CannotCreateTarget, CancelEndsRun)              \
     ZARVO_PAIR(CannotReadSource, CancelEndsRun)                \
     ZARVO_PAIR(CannotWriteTarget, CancelEndsRun)               \
+    ZARVO_PAIR(NameTakenMeanwhile, CancelEndsRun)              \
     ZARVO_PAIR(DriveFull, DriveFullTail)                       \
     ZARVO_PAIR(CopyOntoItself, CopyOntoItselfTail)

@@ -21,6 +21,9 @@ DosResult<CopySource> CopySource::Open(const DirectorySnapshot& snapshot, const 
     source.m_identity = { static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino) };
     source.m_modified = st.st_mtim;
     source.m_version = VersionOf(st);
+    source.m_mode = st.st_mode & 07777;
+    source.m_owner = st.st_uid;
+    source.m_group = st.st_gid;
     // A large file is read once from start to end: the kernel may read ahead further.
     if (st.st_size > (1 << 20))
         (void)host::AdviseSequential(source.m_fd);
@@ -38,6 +41,9 @@ CopySource::CopySource(CopySource&& other) noexcept
     , m_identity(other.m_identity)
     , m_modified(other.m_modified)
     , m_version(other.m_version)
+    , m_mode(other.m_mode)
+    , m_owner(other.m_owner)
+    , m_group(other.m_group)
 {
 }
 
@@ -47,6 +53,9 @@ CopySource& CopySource::operator=(CopySource&& other) noexcept
     m_identity = other.m_identity;
     m_modified = other.m_modified;
     m_version = other.m_version;
+    m_mode = other.m_mode;
+    m_owner = other.m_owner;
+    m_group = other.m_group;
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #include "FileVersion.h"
 #include "HostFileInfo.h"
 #include <ctime>
+#include <sys/types.h>
 
 namespace zarvo {
 
@@ -22,6 +23,10 @@ public:
     const timespec& Modified() const { return m_modified; }
     // The file as it was opened: what a move checks before it deletes the source.
     const FileVersion& Version() const { return m_version; }
+    // What a copy keeps besides the bytes: the mode's permission and set-id bits, owner, group.
+    mode_t Mode() const { return m_mode; }
+    uid_t Owner() const { return m_owner; }
+    gid_t Group() const { return m_group; }
     int Descriptor() const { return m_fd; } // for the replacement that takes its bytes
 
 private:
@@ -29,6 +34,9 @@ private:
     FileIdentity m_identity;
     timespec m_modified {};
     FileVersion m_version;
+    mode_t m_mode { 0 };
+    uid_t m_owner { 0 };
+    gid_t m_group { 0 };
 };
 
 }

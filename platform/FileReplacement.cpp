@@ -5,6 +5,7 @@
 #include "HostAttributes.h"
 #include "HostErrors.h"
 #include "HostFiles.h"
+#include "UserAttributes.h"
 #include <cerrno>
 #include <fcntl.h>
 #include <random>
@@ -20,13 +21,6 @@ namespace {
 constexpr int TemporaryAttempts = 100;
 constexpr size_t TemporaryTail = 6; // the random letters TemporaryNameFor leaves as 'X'
 constexpr uint64_t TransferBlock = 32768;
-
-mode_t NewFileMode()
-{
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
 
 DosError PathError()
 {
@@ -44,44 +38,72 @@ bool RangeRefused(int error)
 }
 
 DosResult<FileReplacement> FileReplacement::Begin(const DestinationDirectory& directory, std::string_view name,
-    NameHolds holds)
+    NameHolds holds, const CopySource& source)
 {
     if (DosError fault = TakeFault(DosCall::ReplacementCreate); fault != DosError::None)
         return fault;
-    // The umask is asked once: asking sets it.
-    static const mode_t newFileMode = NewFileMode();
     FileReplacement replacement;
     replacement.m_directory = directory.Descriptor();
     replacement.m_name = std::string(name);
-    replacement.m_ownerMayWrite = (newFileMode & S_IWUSR) != 0;
-    // Made under the umask, as a new file of the user's always is; never through a link.
-    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    if (holds == NameHolds::Nothing) {
-        int fd = host::OpenAt(replacement.m_directory, replacement.m_name.c_str(), Flags, 0666);
-        if (fd >= 0) {
-            replacement.m_fd = fd;
-            replacement.m_temporary = replacement.m_name;
-            return replacement;
-        }
-        if (errno != EEXIST)
-            return PathError();
-    }
+    replacement.m_holds = holds;
+    // The owner's bits alone until owner and group are the source's; the umask may narrow them.
+    TRY(replacement.CreateTemporary(source.Mode() & S_IRWXU));
+    TRY(replacement.KeepOwnerAndAttributes(source));
+    return replacement;
+}
+
+// Never through a link, never over a file.
+DosStatus FileReplacement::CreateTemporary(mode_t mode)
+{
     static constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static std::minstd_rand pick { std::random_device {}() };
-    std::string temporary = TemporaryNameFor(name);
+    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    std::string temporary = TemporaryNameFor(m_name);
     for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
         for (auto it = temporary.end() - TemporaryTail; it != temporary.end(); ++it)
             *it = Letters[pick() % Letters.size()];
-        int fd = host::OpenAt(replacement.m_directory, temporary.c_str(), Flags, 0666);
+        int fd = host::OpenAt(m_directory, temporary.c_str(), Flags, mode);
         if (fd >= 0) {
-            replacement.m_fd = fd;
-            replacement.m_temporary = temporary;
-            return replacement;
+            m_fd = fd;
+            m_temporary = temporary;
+            return {};
         }
         if (errno != EEXIST)
             return PathError();
     }
     return DosError::FileExists;
+}
+
+// As cp -p keeps them: owner and group where the caller may give them (root may), or else the
+// group alone where the caller belongs to it, and then no set-ID bit; the user.* attributes; and
+// last the permission bits, so that nothing is widened before the owner is right.
+DosStatus FileReplacement::KeepOwnerAndAttributes(const CopySource& source)
+{
+    struct stat st {};
+    if (host::Fstat(m_fd, &st) != 0)
+        return LastHostError();
+    bool ownerKept = st.st_uid == source.Owner() && st.st_gid == source.Group();
+    if (!ownerKept && host::Fchown(m_fd, source.Owner(), source.Group()) == 0)
+        ownerKept = true;
+    if (!ownerKept && errno != EPERM && errno != EINVAL)
+        return LastHostError();
+    if (!ownerKept && st.st_gid != source.Group())
+        (void)host::Fchown(m_fd, static_cast<uid_t>(-1), source.Group());
+    DosStatus attributes = CopyUserAttributes(source.Descriptor(), m_fd);
+    if (!attributes.ok() && attributes.error() == DosError::AccessDenied && !(st.st_mode & S_IWUSR)) {
+        // Setting them takes the owner's write permission: lent to the owner for the moment.
+        if (host::Fchmod(m_fd, (st.st_mode & S_IRWXU) | S_IWUSR) != 0)
+            return LastHostError();
+        attributes = CopyUserAttributes(source.Descriptor(), m_fd);
+    }
+    if (!attributes.ok())
+        return attributes;
+    const mode_t permissions = source.Mode() & 0777;
+    if (host::Fchmod(m_fd, permissions) != 0)
+        return LastHostError();
+    m_setIdBits = ownerKept ? source.Mode() & (S_ISUID | S_ISGID | S_ISVTX) : 0;
+    m_ownerMayWrite = (permissions & S_IWUSR) != 0;
+    return {};
 }
 
 FileReplacement::~FileReplacement()
@@ -94,6 +116,8 @@ FileReplacement::FileReplacement(FileReplacement&& other) noexcept
     , m_fd(std::exchange(other.m_fd, -1))
     , m_name(std::move(other.m_name))
     , m_temporary(std::exchange(other.m_temporary, std::string()))
+    , m_holds(other.m_holds)
+    , m_setIdBits(other.m_setIdBits)
     , m_byRange(other.m_byRange)
     , m_offset(other.m_offset)
     , m_ownerMayWrite(other.m_ownerMayWrite)
@@ -106,6 +130,8 @@ FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept
     std::swap(m_fd, other.m_fd);
     std::swap(m_name, other.m_name);
     std::swap(m_temporary, other.m_temporary);
+    m_holds = other.m_holds;
+    m_setIdBits = other.m_setIdBits;
     m_byRange = other.m_byRange;
     m_offset = other.m_offset;
     m_ownerMayWrite = other.m_ownerMayWrite;
@@ -201,7 +227,8 @@ DosStatus FileReplacement::SetAttributes(uint8_t attributes)
 {
     if (DosError fault = TakeFault(DosCall::ReplacementAttributes); fault != DosError::None)
         return fault;
-    // A new file has none stored; with its owner's write bit it is a normal file already.
+    // The copy stores what its source stored, from which the attributes were read: with its
+    // owner's write bit and none of them to give, it is what the entry shows already.
     if ((attributes & StoredAttributeBits) == 0 && m_ownerMayWrite)
         return {};
     struct stat st {};
@@ -216,15 +243,10 @@ DosStatus FileReplacement::Commit()
         return DosError::InvalidHandle;
     if (DosError fault = TakeFault(DosCall::ReplacementCommit); fault != DosError::None)
         return fault;
-    if (m_temporary == m_name) {
-        // Made under its name: complete once closed.
-        if (host::Close(std::exchange(m_fd, -1)) != 0)
-            return LastHostError();
-        m_temporary.clear();
-        return {};
-    }
+    TRY(KeepSetIdBits());
     struct stat old {};
-    bool replacing = host::FstatAt(m_directory, m_name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    bool replacing = m_holds == NameHolds::AFile
+        && host::FstatAt(m_directory, m_name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (replacing && S_ISDIR(old.st_mode))
         return DosError::AccessDenied;
     // The new contents reach the disk before the name does, so a crash leaves the old file or
@@ -233,11 +255,39 @@ DosStatus FileReplacement::Commit()
         return LastHostError();
     if (host::Close(std::exchange(m_fd, -1)) != 0)
         return LastHostError();
-    if (host::RenameAt(m_directory, m_temporary.c_str(), m_directory, m_name.c_str()) != 0)
+    if (m_holds == NameHolds::Nothing)
+        TRY(TakeFreeName());
+    else if (host::RenameAt(m_directory, m_temporary.c_str(), m_directory, m_name.c_str()) != 0)
         return LastHostError();
     m_temporary.clear();
     if (replacing)
         host::Fsync(m_directory);
+    return {};
+}
+
+// A write by anyone but root clears them, so they come after the last byte.
+DosStatus FileReplacement::KeepSetIdBits()
+{
+    if (m_setIdBits == 0)
+        return {};
+    struct stat st {};
+    if (host::Fstat(m_fd, &st) != 0 || host::Fchmod(m_fd, (st.st_mode & 0777) | m_setIdBits) != 0)
+        return LastHostError();
+    return {};
+}
+
+// renameat2 where the file system has it, else a hard link (which refuses a name in use too)
+// and the temporary's removal.
+DosStatus FileReplacement::TakeFreeName()
+{
+    if (host::RenameNoReplaceAt(m_directory, m_temporary.c_str(), m_directory, m_name.c_str()) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return LastHostError();
+    if (host::LinkAt(m_directory, m_temporary.c_str(), m_directory, m_name.c_str()) != 0)
+        return LastHostError();
+    if (host::UnlinkAt(m_directory, m_temporary.c_str(), 0) != 0)
+        return LastHostError(); // complete under its name; Abandon tries the temporary again
     return {};
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // A file written under a name in a directory without touching what the name holds until the
 // new file is complete: the bytes go to a temporary beside it (of the form no listing shows),
-// which takes the name by a rename when committed, and is removed when abandoned. Where the name
-// holds nothing, the file is made under it at once (the directory changes once, not thrice) and
-// removed when abandoned.
+// which takes the name by a rename when committed, and is removed when abandoned. A name that
+// held nothing is taken only while it still holds nothing, so nothing half-made ever stands
+// under a real name and a file that turned up meanwhile is never replaced.
+//
+// The temporary is made with its source's permission bits (never wider), its owner and group
+// where the caller may give them (as root), and its user.* extended attributes, all before any
+// byte is written: no moment exists when more users may read it than may read the source.
 #include "CopySource.h"
 #include "DestinationDirectory.h"
 #include "DosResult.h"
@@ -11,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace zarvo {
 
@@ -33,10 +38,10 @@ struct TransferFailure {
 class FileReplacement {
 public:
     FileReplacement() = default; // nothing open
-    // The temporary in the directory (which must outlive the replacement) for the entry `name`.
-    // Whatever stands under `name` now is not looked at until Commit.
+    // The temporary in the directory (which must outlive the replacement) for the entry `name`,
+    // the copy of `source`. Whatever stands under `name` now is not looked at until Commit.
     static DosResult<FileReplacement> Begin(const DestinationDirectory& directory, std::string_view name,
-        NameHolds holds);
+        NameHolds holds, const CopySource& source);
     ~FileReplacement(); // abandons what was not committed
     FileReplacement(FileReplacement&& other) noexcept;
     FileReplacement& operator=(FileReplacement&& other) noexcept;
@@ -53,22 +58,31 @@ public:
     // archive where the file system stores none, nothing changed then.
     DosStatus SetAttributes(uint8_t attributes);
     // The new file takes the name, over a file that had it; once on the disk when it replaced one,
-    // so that the old contents are never lost to a crash.
+    // so that the old contents are never lost to a crash. Where the name held nothing and a file
+    // took it meanwhile: FileExists, that file kept (Abandon then removes the temporary).
     DosStatus Commit();
+    // The temporary's own name in the directory; empty once committed or abandoned.
+    const std::string& TemporaryName() const { return m_temporary; }
     // Removes the temporary; the name keeps what it had.
     void Abandon();
 
 private:
     Result<Transferred, TransferFailure> CopyByRange(const CopySource& source, uint32_t most);
     Result<Transferred, TransferFailure> CopyByBuffer(const CopySource& source, uint32_t most);
+    DosStatus CreateTemporary(mode_t mode);
+    DosStatus KeepOwnerAndAttributes(const CopySource& source);
+    DosStatus KeepSetIdBits();
+    DosStatus TakeFreeName();
 
     int m_directory { -1 }; // the destination's, borrowed
     int m_fd { -1 };
     std::string m_name;
-    std::string m_temporary; // the name written, until committed; m_name itself when made at once
+    std::string m_temporary; // the name written, until committed
+    NameHolds m_holds { NameHolds::AFile };
+    mode_t m_setIdBits { 0 }; // set-user-ID, set-group-ID and sticky, given last (a write clears them)
     bool m_byRange { true }; // copy_file_range until the file systems refuse it
     uint64_t m_offset { 0 }; // bytes moved so far
-    bool m_ownerMayWrite { true }; // the temporary's mode as created
+    bool m_ownerMayWrite { true }; // the temporary's mode as made
 };
 
 }

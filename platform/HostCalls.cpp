@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -127,6 +128,11 @@ int FremoveXattr(int fd, const char* name)
     return Fails(HostCall::FremoveXattr) ? -1 : ::fremovexattr(fd, name);
 }
 
+ssize_t FlistXattr(int fd, char* names, size_t size)
+{
+    return Fails(HostCall::FlistXattr) ? -1 : ::flistxattr(fd, names, size);
+}
+
 int RenameAt(int fromDirectory, const char* from, int toDirectory, const char* to)
 {
     return Fails(HostCall::RenameAt) ? -1 : ::renameat(fromDirectory, from, toDirectory, to);
@@ -135,6 +141,16 @@ int RenameAt(int fromDirectory, const char* from, int toDirectory, const char* t
 int RenameNoReplace(const char* from, const char* to)
 {
     return Fails(HostCall::RenameNoReplace) ? -1 : ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+int RenameNoReplaceAt(int fromDirectory, const char* from, int toDirectory, const char* to)
+{
+    return Fails(HostCall::RenameNoReplace) ? -1 : ::renameat2(fromDirectory, from, toDirectory, to, RENAME_NOREPLACE);
+}
+
+int LinkAt(int fromDirectory, const char* from, int toDirectory, const char* to)
+{
+    return Fails(HostCall::Link) ? -1 : ::linkat(fromDirectory, from, toDirectory, to, 0);
 }
 
 int Link(const char* from, const char* to)
@@ -271,6 +287,23 @@ mode_t CurrentUmask()
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return mask;
+}
+
+int CatchSignal(int signal, void (*handler)(int))
+{
+    if (Fails(HostCall::Sigaction))
+        return -1;
+    // One ignored from the start (under nohup) stays ignored.
+    struct sigaction action {};
+    if (::sigaction(signal, nullptr, &action) != 0)
+        return -1;
+    if (action.sa_handler == SIG_IGN)
+        return 0;
+    action = {};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    return ::sigaction(signal, &action, nullptr);
 }
 
 }

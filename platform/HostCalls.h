@@ -27,8 +27,11 @@ ssize_t GetXattr(const char* path, const char* name, void* value, size_t size);
 int FsetXattr(int fd, const char* name, const void* value, size_t size, int flags);
 ssize_t FgetXattr(int fd, const char* name, void* value, size_t size);
 int FremoveXattr(int fd, const char* name);
+ssize_t FlistXattr(int fd, char* names, size_t size);
 int RenameAt(int fromDirectory, const char* from, int toDirectory, const char* to);
 int RenameNoReplace(const char* from, const char* to); // renameat2 with RENAME_NOREPLACE
+int RenameNoReplaceAt(int fromDirectory, const char* from, int toDirectory, const char* to);
+int LinkAt(int fromDirectory, const char* from, int toDirectory, const char* to); // no link followed
 int Link(const char* from, const char* to);
 int Unlink(const char* path);
 int UnlinkAt(int directoryFd, const char* name, int flags);
@@ -56,5 +59,6 @@ int RemoveXattr(const char* path, const char* name);
 int Chmod(const char* path, mode_t mode);
 ssize_t ReadLinkAt(int directoryFd, const char* name, char* buffer, size_t size);
 mode_t CurrentUmask(); // never fails
+int CatchSignal(int signal, void (*handler)(int)); // sigaction, system calls restarted; an ignored one stays so
 
 }

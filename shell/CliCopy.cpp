@@ -6,6 +6,8 @@
 #include "fileops/NewNameCheck.h"
 #include "platform/DosDrives.h"
 #include "platform/HostPaths.h"
+#include "platform/InterruptRequests.h"
+#include <cstdio>
 
 namespace zarvo {
 
@@ -67,6 +69,8 @@ namespace {
         auto files = ReadFileMasks(masks);
         if (!files.ok())
             return ReportUsageFault(UsageFault(syntax, files.error()));
+        if (auto caught = CatchInterruptRequests(); !caught.ok())
+            return ReportFailure(syntax, std::string("cannot catch SIGINT, SIGTERM and SIGHUP: ") + DosErrorText(caught.error()));
         const bool yes = parsed.flags.count("--yes") > 0;
         ListedFiles listed(module, yes ? QuestionPolicy::AnswerYes : QuestionPolicy::DeclineQuestions);
         if (auto entered = listed.List(parsed.list); !entered.ok())
@@ -81,6 +85,10 @@ namespace {
         listed.Input().answers = { destination.value() };
         ConsoleCopyDialog dialog(listed.MessageTexts(), listed.Boxes(), yes ? ReplacePolicy::Replace : ReplacePolicy::Keep);
         FileOpOutcome outcome = FileOpCommand(mode & ModeMove ? "Move" : "Copy", mode, listed.Context(), dialog);
+        if (InterruptRequest stopped = dialog.StoppedBy(); stopped != InterruptRequest::None) {
+            std::fprintf(stderr, "%s\n", dialog.StoppedLine(syntax.name).c_str());
+            return InterruptedExitStatus(stopped);
+        }
         dialog.ReportNotCopied();
         bool whole = outcome == FileOpOutcome::Completed && selected;
         return whole ? 0 : 1;

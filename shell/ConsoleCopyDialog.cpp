@@ -18,14 +18,34 @@ ConsoleCopyDialog::ConsoleCopyDialog(Messages& messages, MessageBoxes& boxes, Re
 
 CopyState ConsoleCopyDialog::Run(CopyEngine& engine)
 {
-    CopyState end = RunCopySteps(engine);
+    while (PendingInterruptRequest() == InterruptRequest::None && engine.Step() == CopyState::Running) {
+    }
+    if (engine.State() == CopyState::Running) {
+        m_stoppedBy = PendingInterruptRequest();
+        m_copiedBefore = engine.Copied().size();
+        engine.Cancel(); // the file at hand is abandoned: its temporary goes, its name keeps what it had
+    }
     ClearProgress();
     // A run that ended early (a file onto itself) has said why already.
-    if (end == CopyState::Done) {
+    if (engine.State() == CopyState::Done) {
         m_selected = engine.SelectedCount();
         m_copied = engine.Copied().size();
     }
-    return end;
+    return engine.State();
+}
+
+std::string ConsoleCopyDialog::StoppedLine(const std::string& verb) const
+{
+    std::string line = "zarvo: " + verb + " stopped by " + InterruptRequestName(m_stoppedBy);
+    if (m_source.empty())
+        line += " before its first file";
+    else
+        line += " at " + m_source + ", which was not copied";
+    line += "; " + std::to_string(m_copiedBefore) + (m_copiedBefore == 1 ? " file was" : " files were")
+        + " copied before it";
+    if (verb == "move")
+        line += ", and no source was deleted";
+    return line;
 }
 
 ReplaceAnswer ConsoleCopyDialog::ConfirmReplacement(std::string_view question)
@@ -55,6 +75,7 @@ FailureAnswer ConsoleCopyDialog::FileFailed(const CopyFailure& failure)
     case CopyStep::CreateTarget: id = msg::SkippedCreateTarget; break;
     case CopyStep::ReadSource: id = msg::SkippedReadSource; break;
     case CopyStep::WriteTarget: id = msg::SkippedWriteTarget; break;
+    case CopyStep::TakeName: id = msg::SkippedNameTaken; break;
     }
     PrintLine(m_texts.FilledText(id, { failure.file, failure.reason }));
     return FailureAnswer::Skip;

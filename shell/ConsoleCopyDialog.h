@@ -4,9 +4,11 @@
 // The replacement question is answered by --yes: Yes with it, No without, and a line says so.
 // A file that cannot be copied (or finds no room) is left with a line giving the system's
 // reason, and the run goes on; the command ends by saying how many were not copied.
+// SIGINT, SIGTERM or SIGHUP ends the run after the step at hand, as Cancel would.
 #include "fileops/CopyDialog.h"
 #include "messages/MessageBoxes.h"
 #include "messages/Messages.h"
+#include "platform/InterruptRequests.h"
 #include <cstdio>
 #include <string>
 
@@ -21,6 +23,10 @@ public:
     CopyQuestions& Questions() override { return *this; }
     CopyProgressView& View() override { return *this; }
     CopyState Run(CopyEngine& engine) override;
+    // The request that ended the last run, None when it ran to its end; and a line that says
+    // what it left, `verb` "copy" or "move".
+    InterruptRequest StoppedBy() const { return m_stoppedBy; }
+    std::string StoppedLine(const std::string& verb) const;
 
     ReplaceAnswer ConfirmReplacement(std::string_view question) override;
     int Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument) override;
@@ -49,6 +55,8 @@ private:
     bool m_terminal;
     bool m_drawn { false };
     int m_percent { 0 };
+    InterruptRequest m_stoppedBy { InterruptRequest::None };
+    size_t m_copiedBefore { 0 }; // files copied when the run was stopped
     std::string m_source;
     std::string m_destination;
     size_t m_selected { 0 };

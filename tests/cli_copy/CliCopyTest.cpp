@@ -2,13 +2,18 @@
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
 #include "platform/HostPaths.h"
+#include "platform/HostFiles.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace zarvo::test {
@@ -313,6 +318,169 @@ TEST_F(CliCopyTest, ANewNameIsTakenWholeOrRefused)
             EXPECT_EQ(Read("a.txt"), "alpha");
         }
     }
+}
+
+// --- owners, as root and as user 65534 -----------------------------------------------------
+
+enum class Runner { Root, Nobody };
+
+struct OwnerCase {
+    const char* name;
+    Runner runner;
+    uid_t sourceOwner;
+    gid_t sourceGroup;
+    mode_t sourceMode;
+    uid_t copyOwner;
+    gid_t copyGroup;
+    mode_t copyMode; // as cp -p: the set-ID bits go with an owner that cannot be kept
+};
+
+class OwnerTest : public CliCopyTest, public testing::WithParamInterface<std::tuple<OwnerCase, std::string>> { };
+
+TEST_P(OwnerTest, TheCopyHasTheOwnerItMayKeepAndNoWiderMode)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "not root: the sources cannot be given other owners";
+    const auto& [row, verb] = GetParam();
+    Write("a.txt", "contents");
+    dir.MakeDirectory("out");
+    const std::string source = dir.HostPath("a.txt");
+    ASSERT_EQ(chown(source.c_str(), row.sourceOwner, row.sourceGroup), 0);
+    ASSERT_EQ(chmod(source.c_str(), row.sourceMode), 0);
+    ASSERT_EQ(chmod(dir.HostPath("out").c_str(), 0777), 0);
+    auto run = row.runner == Runner::Root ? Zarvo({ verb, "a.txt", "out" }) : ZarvoAsNobody({ verb, "a.txt", "out" });
+    EXPECT_EQ(run.status, 0) << run.err;
+    struct stat copy {};
+    ASSERT_EQ(stat(dir.HostPath("out/a.txt").c_str(), &copy), 0);
+    EXPECT_EQ(copy.st_uid, row.copyOwner);
+    EXPECT_EQ(copy.st_gid, row.copyGroup);
+    EXPECT_EQ(copy.st_mode & 07777, row.copyMode) << std::oct << (copy.st_mode & 07777);
+    EXPECT_EQ(Read("out/a.txt"), "contents");
+    EXPECT_EQ(Exists("a.txt"), verb == "copy");
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, OwnerTest,
+    testing::Combine(
+        testing::Values(OwnerCase { "RootKeepsAnotherGroup", Runner::Root, 0, 65534, 0640, 0, 65534, 0640 },
+            OwnerCase { "RootKeepsAnotherUsersSetUserId", Runner::Root, 65534, 65534, 04755, 65534, 65534, 04755 },
+            OwnerCase { "NobodyOwnsItsCopyOfRootsFile", Runner::Nobody, 0, 0, 0644, 65534, 65534, 0644 },
+            OwnerCase { "NobodyDropsSetGroupId", Runner::Nobody, 0, 65534, 02750, 65534, 65534, 0750 }),
+        testing::Values("copy", "move")),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param); });
+
+TEST_F(CliCopyTest, UserAttributesGoWithTheCopy)
+{
+    Write("a.txt", "contents");
+    const std::string source = dir.HostPath("a.txt");
+    const std::string comment = "made on the old machine";
+    if (setxattr(source.c_str(), "user.comment", comment.data(), comment.size(), 0) != 0)
+        GTEST_SKIP() << "this file system refuses user.* attributes: " << std::strerror(errno);
+    dir.MakeDirectory("out");
+    auto run = Zarvo({ "move", "a.txt", "out" });
+    EXPECT_EQ(run.status, 0) << run.err;
+    char value[64] {};
+    ssize_t got = getxattr(dir.HostPath("out/a.txt").c_str(), "user.comment", value, sizeof value);
+    EXPECT_EQ(std::string(value, static_cast<size_t>(std::max<ssize_t>(got, 0))), comment);
+}
+
+// --- interruptions ---------------------------------------------------------------------------
+
+struct InterruptCase {
+    const char* name;
+    int signal;
+    const char* signalName;
+    int status;
+    const char* verb;
+    bool existing; // a file stands under the name already
+};
+
+// zarvo copy of a 4 GiB sparse file: every byte is read and written, so the copy takes seconds.
+class HugeCopyTest : public CliCopyTest {
+protected:
+    static constexpr off_t Huge = off_t(4) << 30;
+    void MakeHugeSource() const
+    {
+        Write("huge.bin", "");
+        ASSERT_EQ(truncate(dir.HostPath("huge.bin").c_str(), Huge), 0);
+        dir.MakeDirectory("out");
+    }
+    std::vector<std::string> Temporaries() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.HostPath("out")))
+            if (IsTemporaryName(entry.path().filename().string()))
+                found.push_back(entry.path().filename().string());
+        return found;
+    }
+    // The bytes the copy has written so far, wherever it writes them: a temporary, or the name
+    // itself where it held nothing before.
+    off_t Written(bool nameHeldAFile) const
+    {
+        off_t most = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.HostPath("out"))) {
+            const std::string name = entry.path().filename().string();
+            struct stat st {};
+            if ((IsTemporaryName(name) || (!nameHeldAFile && name == "huge.bin"))
+                && stat(entry.path().c_str(), &st) == 0)
+                most = std::max(most, st.st_size);
+        }
+        return most;
+    }
+};
+
+class InterruptTest : public HugeCopyTest, public testing::WithParamInterface<InterruptCase> { };
+
+// The signal is sent once the copy's temporary holds some bytes, not all of them; the run stops
+// after its step, removes the temporary, says so in one line and exits as the signal says.
+TEST_P(InterruptTest, StopsMidCopyAndLeavesNothingHalfMade)
+{
+    const InterruptCase& row = GetParam();
+    MakeHugeSource();
+    const std::string old = "the file that was there first";
+    if (row.existing)
+        Write("out/huge.bin", old);
+    off_t sizeWhenSignalled = 0;
+    auto ready = [&] { return (sizeWhenSignalled = Written(row.existing)) > 0; };
+    auto run = RunProgramSignalling(ZARVO_BINARY, { row.verb, "huge.bin", "out" }, dir.Path(), dir.HostPath(".."),
+        row.signal, ready);
+    ASSERT_TRUE(run.signalled) << "the copy ended before its temporary held a byte: " << run.err;
+    EXPECT_LT(sizeWhenSignalled, Huge);
+    EXPECT_EQ(run.status, row.status);
+    const std::vector<std::string> lines = SplitLines(run.err);
+    ASSERT_EQ(lines.size(), 1u) << run.err;
+    EXPECT_EQ(lines[0].rfind(std::string("zarvo: ") + row.verb + " stopped by " + row.signalName, 0), 0u)
+        << lines[0];
+    EXPECT_TRUE(Temporaries().empty());
+    if (row.existing)
+        EXPECT_EQ(Read("out/huge.bin"), old);
+    else
+        EXPECT_FALSE(Exists("out/huge.bin"));
+    struct stat kept {};
+    ASSERT_EQ(stat(dir.HostPath("huge.bin").c_str(), &kept), 0); // a move deletes no source it did not copy
+    EXPECT_EQ(kept.st_size, Huge);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, InterruptTest,
+    testing::Values(InterruptCase { "TerminatedNew", SIGTERM, "SIGTERM", 143, "copy", false },
+        InterruptCase { "TerminatedOverAnOldFile", SIGTERM, "SIGTERM", 143, "copy", true },
+        InterruptCase { "InterruptedNew", SIGINT, "SIGINT", 130, "copy", false },
+        InterruptCase { "InterruptedOverAnOldFile", SIGINT, "SIGINT", 130, "copy", true },
+        InterruptCase { "HungUpNew", SIGHUP, "SIGHUP", 129, "copy", false },
+        InterruptCase { "HungUpOverAnOldFile", SIGHUP, "SIGHUP", 129, "copy", true },
+        InterruptCase { "TerminatedMove", SIGTERM, "SIGTERM", 143, "move", false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A SIGKILL cannot be caught: what it leaves is a temporary no listing shows, never a part of the
+// file under its name.
+TEST_F(HugeCopyTest, AKilledCopyLeavesOnlyARecognisableTemporary)
+{
+    MakeHugeSource();
+    auto run = RunProgramSignalling(ZARVO_BINARY, { "copy", "huge.bin", "out" }, dir.Path(), dir.HostPath(".."),
+        SIGKILL, [&] { return Written(false) > 0; });
+    ASSERT_TRUE(run.signalled) << run.err;
+    EXPECT_EQ(run.status, -1);
+    EXPECT_FALSE(Exists("out/huge.bin"));
+    EXPECT_EQ(Temporaries().size(), 1u);
 }
 
 }

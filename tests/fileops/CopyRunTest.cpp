@@ -1,8 +1,14 @@
 #include "CopyWindow.h"
 #include "platform/FaultSeam.h"
+#include "platform/HostFaults.h"
 #include "platform/DosAttributes.h"
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace zarvo::test {
@@ -400,9 +406,16 @@ TEST_P(UnstoredAttributesTest, HiddenAndSystemAreReportedArchiveIsDroppedSilentl
     Make("a.txt", 10, 'a', GetParam().attributes);
     dir.MakeDirectory("out");
     Select({ "a.txt" });
-    // The destination's file system stores no attributes.
+    // The destination's file system stores no attributes: neither the source's store, carried
+    // with its other user.* attributes, nor the attributes set after.
     InjectFault(DosCall::ReplacementAttributes, DosError::NotSupported);
+    HostFaultPlan noStore;
+    noStore.counted = 0;
+    noStore.refused = CallBit(HostCall::FsetXattr);
+    noStore.refusedError = EOPNOTSUPP;
+    ArmHostFault(noStore);
     EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Completed);
+    (void)DisarmHostFaults();
     EXPECT_EQ(Shown(), GetParam().shown);
     EXPECT_EQ(AttributesOf("out\\a.txt"), GetParam().kept);
 }
@@ -509,6 +522,107 @@ TEST_F(CopyRunTest, MoveOfEverythingDeletesEverySource)
     EXPECT_TRUE(Exists(dir.HostPath("out/a.txt")));
     EXPECT_TRUE(Exists(dir.HostPath("out/b.txt")));
     EXPECT_EQ(dialog.states.back(), "Moving...");
+}
+
+// --- what a copy keeps ----------------------------------------------------------------------
+
+struct KeptCase {
+    const char* name;
+    mode_t source;
+    std::optional<mode_t> existing; // a destination already under the name, with this mode
+    bool otherGroup;                // as root: the source's group is 65534, not root's
+};
+
+class KeptTest : public CopyWindow, public testing::WithParamInterface<std::tuple<KeptCase, FileOpMode>> {
+protected:
+    static mode_t ModeOf(const std::string& path)
+    {
+        struct stat st {};
+        EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    }
+};
+
+// Every temporary is looked at between the run's steps (the file takes five): none may be open to
+// anyone the source is closed to. The copy, and a move's, ends with the source's mode, group and
+// user.* attributes.
+TEST_P(KeptTest, TheTemporaryIsNeverWiderAndTheCopyKeepsModeGroupAndUserAttributes)
+{
+    const auto& [row, mode] = GetParam();
+    Make("big.bin", 5 * 65534, 'b');
+    const std::string source = dir.HostPath("big.bin");
+    const bool asRoot = geteuid() == 0;
+    if (row.otherGroup && asRoot)
+        ASSERT_EQ(chown(source.c_str(), 0, 65534), 0);
+    const std::string comment = "kept with the file";
+    if (setxattr(source.c_str(), "user.comment", comment.data(), comment.size(), 0) != 0)
+        GTEST_SKIP() << "this file system refuses user.* attributes: " << std::strerror(errno);
+    ASSERT_EQ(chmod(source.c_str(), row.source), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(source.c_str(), &before), 0);
+    dir.MakeDirectory("out");
+    const std::string out = dir.HostPath("out");
+    if (row.existing) {
+        Make("out/big.bin", 1000, 'o');
+        ASSERT_EQ(chmod((out + "/big.bin").c_str(), *row.existing), 0);
+    }
+    Select({ "big.bin" });
+    std::vector<mode_t> seen;
+    dialog.betweenSteps = [&](int) {
+        for (const std::string& name : Temporaries(out))
+            seen.push_back(ModeOf(out + "/" + name));
+    };
+    boxes.answers = { MessageAnswer::Cancel }; // a failure ends the run rather than retries
+    EXPECT_EQ(Run(mode, { "out" }), FileOpOutcome::Completed);
+    EXPECT_EQ(Shown(), std::vector<std::string> {});
+    EXPECT_FALSE(seen.empty());
+    for (mode_t temporary : seen)
+        EXPECT_EQ(temporary & ~before.st_mode & 0777, 0u) << std::oct << "temporary " << temporary;
+    const std::string copy = out + "/big.bin";
+    EXPECT_EQ(ModeOf(copy), row.source) << std::oct << ModeOf(copy);
+    struct stat after {};
+    ASSERT_EQ(stat(copy.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    char value[64] {};
+    ssize_t got = getxattr(copy.c_str(), "user.comment", value, sizeof value);
+    EXPECT_EQ(std::string(value, static_cast<size_t>(std::max<ssize_t>(got, 0))), comment);
+    EXPECT_EQ(Exists(source), mode == ModeCopy);
+    EXPECT_TRUE(Temporaries(out).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, KeptTest,
+    testing::Combine(testing::Values(KeptCase { "GroupReadable", 0640, std::nullopt, true },
+                         KeptCase { "Program", 0755, std::nullopt, false },
+                         KeptCase { "PrivateOverPublic", 0600, 0644, false },
+                         KeptCase { "ReadOnly", 0444, std::nullopt, false },
+                         KeptCase { "SetUserIdProgram", 04755, std::nullopt, false }),
+        testing::Values(ModeCopy, ModeMove)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == ModeCopy ? "Copy" : "Move");
+    });
+
+// A file another program makes under the name while the copy runs is theirs: the copy never
+// takes its place, says so, and a move keeps the source it did not copy.
+TEST_F(CopyRunTest, AFileMadeUnderTheNameDuringTheCopyIsKept)
+{
+    Make("big.bin", 5 * 65534, 'b');
+    dir.MakeDirectory("out");
+    const std::string out = dir.HostPath("out");
+    const std::string theirs = out + "/big.bin";
+    Select({ "big.bin" });
+    bool made = false;
+    dialog.betweenSteps = [&](int) {
+        if (!made && !Temporaries(out).empty() && !Exists(theirs))
+            made = static_cast<bool>(std::ofstream(theirs) << "theirs");
+    };
+    boxes.answers = { MessageAnswer::Ok };
+    EXPECT_EQ(Run(ModeMove, { "out" }), FileOpOutcome::Partial);
+    EXPECT_TRUE(made);
+    EXPECT_EQ(Contents(theirs), "theirs");
+    EXPECT_EQ(Shown(), (std::vector<std::string> { "100:d:\\work\\out\\big.bin:84:%s" }));
+    EXPECT_TRUE(Temporaries(out).empty());
+    EXPECT_TRUE(Exists(dir.HostPath("big.bin")));
 }
 
 }

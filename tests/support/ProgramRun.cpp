@@ -139,6 +139,31 @@ ProgramRun RunProgramChangingItsListing(const std::string& binary, const std::ve
     return run;
 }
 
+ProgramRun RunProgramSignalling(const std::string& binary, const std::vector<std::string>& args,
+    const std::string& workingDirectory, const std::string& scratchDirectory, int signal,
+    const std::function<bool()>& ready)
+{
+    const std::string outPath = scratchDirectory + "/stdout";
+    const std::string errPath = scratchDirectory + "/stderr";
+    pid_t child = fork();
+    if (child == 0)
+        StartProgram(binary, args, workingDirectory, outPath, errPath, {}, Traced::No);
+    std::optional<int> reaped;
+    bool signalled = false;
+    while (child > 0 && !reaped && !signalled) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            reaped = status;
+        else if (ready())
+            signalled = kill(child, signal) == 0;
+        else
+            usleep(1000);
+    }
+    ProgramRun run = Finish(child, outPath, errPath, reaped);
+    run.signalled = signalled;
+    return run;
+}
+
 std::vector<std::string> SplitLines(const std::string& text)
 {
     std::vector<std::string> lines;

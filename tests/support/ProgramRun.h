@@ -16,6 +16,8 @@ struct ProgramRun {
     // the change was made while it ran.
     bool traced { false };
     bool changed { false };
+    // RunProgramSignalling: whether the signal was sent while the program ran.
+    bool signalled { false };
 };
 
 // Changes to the test's environment for the program: variables removed, then variables set.
@@ -35,6 +37,12 @@ ProgramRun RunProgram(const std::string& binary, const std::vector<std::string>&
 ProgramRun RunProgramChangingItsListing(const std::string& binary, const std::vector<std::string>& args,
     const std::string& workingDirectory, const std::string& scratchDirectory, const std::string& listedDirectory,
     const std::function<void()>& change);
+
+// As RunProgram, but `signal` is sent to the program as soon as `ready` (asked again and again
+// while the program runs) says so; a program that ends first is not signalled.
+ProgramRun RunProgramSignalling(const std::string& binary, const std::vector<std::string>& args,
+    const std::string& workingDirectory, const std::string& scratchDirectory, int signal,
+    const std::function<bool()>& ready);
 
 // The lines of a text, each without its '\n'; a last line without one is kept.
 std::vector<std::string> SplitLines(const std::string& text);

@@ -225,5 +225,50 @@ namespace {
             QuestionCase { "OntoItself", ".", "Zarvo", QMessageBox::Ok, FileOpOutcome::Cancelled }),
         [](const auto& info) { return std::string(info.param.name); });
 
+    // A request to end the program, or to close the dialog, while a file is being written is its
+    // Cancel: the temporary goes, the old file stays. The run is inside the application's own
+    // loop, as in the program, so that a quit reaches it.
+    struct QuitCase {
+        const char* name;
+        void (*request)(QtCopyDialog& dialog);
+    };
+
+    class QuitRequestTest : public QtCopyDialogTest, public testing::WithParamInterface<QuitCase> { };
+
+    TEST_P(QuitRequestTest, DuringTheRunIsCancel)
+    {
+        Make("big.bin", 5 * 65534, 'b');
+        dir.MakeDirectory("out");
+        Make("out/big.bin", 1000, 'o');
+        const std::string out = dir.HostPath("out");
+        const std::string old = Contents(out + "/big.bin");
+        Select({ "big.bin" });
+        bool requested = false;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!requested && !Temporaries(out).empty()) {
+                requested = true;
+                GetParam().request(copyDialog);
+            }
+        });
+        std::optional<FileOpOutcome> outcome;
+        QTimer::singleShot(0, [&] {
+            watch.start();
+            outcome = Run(ModeCopy, { "out" }, copyDialog);
+            QCoreApplication::exit(0);
+        });
+        QApplication::exec();
+        EXPECT_TRUE(requested);
+        EXPECT_EQ(outcome, FileOpOutcome::Cancelled);
+        EXPECT_TRUE(Contents(out + "/big.bin") == old);
+        EXPECT_TRUE(Temporaries(out).empty());
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Requests, QuitRequestTest,
+        testing::Values(QuitCase { "ApplicationQuit", [](QtCopyDialog&) { QCoreApplication::quit(); } },
+            QuitCase { "CloseBox", [](QtCopyDialog& dialog) { dialog.close(); } }),
+        [](const auto& info) { return std::string(info.param.name); });
+
 }
 }

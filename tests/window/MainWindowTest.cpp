@@ -25,6 +25,7 @@
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
 #include "platform/FaultSeam.h"
+#include "platform/HostFiles.h"
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -903,9 +904,15 @@ namespace {
                 return;
             }
             auto* dialog = qobject_cast<QtCopyDialog*>(modal);
-            std::error_code error;
-            const uintmax_t written = std::filesystem::file_size(dir.HostPath("out/big.bin"), error);
-            if (!dialog || seen || error || written == 0)
+            // The copy is written to a temporary beside its name until it is complete.
+            uintmax_t written = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(dir.HostPath("out"))) {
+                std::error_code error;
+                const uintmax_t size = entry.file_size(error);
+                if (!error && IsTemporaryName(entry.path().filename().string()))
+                    written = std::max(written, size);
+            }
+            if (!dialog || seen || written == 0)
                 return;
             seen = dialog;
             seenAt = dialog->pos();

@@ -49,6 +49,8 @@ bool HasDrive(const std::string& text)
 
 std::string Expected(const std::string& typed)
 {
+    if (HasDrive(typed) && typed.size() == 2)
+        return typed + "\\"; // a drive alone is its root
     if (HasDrive(typed))
         return typed;
     if (!typed.empty() && typed[0] == '\\')
@@ -91,7 +93,7 @@ void CheckDestination(const std::string& typed, int count)
         return;
     }
     if (!destIsFile) {
-        FUZZ_REQUIRE(IsDirectory(typed));
+        FUZZ_REQUIRE(IsDirectory(destination));
         return;
     }
     FUZZ_REQUIRE(count <= 1);

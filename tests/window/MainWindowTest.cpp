@@ -25,6 +25,7 @@
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
 #include "platform/FaultSeam.h"
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -733,6 +734,34 @@ namespace {
         EXPECT_EQ(CurrentDrive(), 'D');
         EXPECT_EQ(Field(StatusField::Totals), "Total 0 Files ( 0 Bytes )");
         EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // The drive list's drop-down list drops below the field and shows whole rows only: a list laid
+    // over the field left the field's lower part showing under it as a cut row.
+    TEST_F(MainWindowTest, TheDrivesDropDownListShowsOnlyWholeRows)
+    {
+        Open();
+        SettleScans(1);
+        TDrawDrvCB& drives = main->DriveList();
+        ASSERT_GE(drives.GetCount(), 2);
+        drives.showPopup();
+        QAbstractItemView* popup = drives.view();
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return popup->isVisible(); }));
+        test::SaveEnlargedScreenshot(*popup->window(), "main-window-drives-open", 3);
+        const QRect field(drives.mapToGlobal(QPoint(0, 0)), drives.size());
+        // The toolkit lets the list's edge lie on the field's last row.
+        EXPECT_GE(popup->window()->frameGeometry().top(), field.bottom()) << "the list stands over the field";
+        const QRect shown = popup->viewport()->rect();
+        int whole = 0;
+        for (int row = 0; row < drives.GetCount(); ++row) {
+            const QRect r = popup->visualRect(drives.model()->index(row, 0));
+            SCOPED_TRACE(testing::Message() << drives.GetString(row) << " at " << r.top() << ".." << r.bottom()
+                                            << " in 0.." << shown.bottom());
+            EXPECT_TRUE(shown.contains(r) || !shown.intersects(r));
+            whole += shown.contains(r) ? 1 : 0;
+        }
+        EXPECT_EQ(whole, drives.GetCount());
+        drives.hidePopup();
     }
 
     TEST_F(MainWindowTest, DoubleClickOrViewFileOpensTheFileAndATypeWithoutAProgramIsSaid)

@@ -27,7 +27,8 @@ ZarvoFrame::ZarvoFrame(const ResourceModule& module, const QString& helpDocument
     setAccessibleName(Title);
     setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(ModulePicture(module, "Stamp"), 64))));
     // The client fills the area, never smaller than its template.
-    client->setMinimumSize(client->sizeHint());
+    if (client->sizeHint().isValid())
+        client->setMinimumSize(client->sizeHint());
     m_clientArea->setFrameShape(QFrame::NoFrame);
     m_clientArea->setWidgetResizable(true);
     m_clientArea->setWidget(client);
@@ -148,19 +149,22 @@ void ZarvoFrame::FitOnScreen(const QScreen& screen, QPoint wantedAt)
     const Placement fitted = FrameOnScreen({ wantedAt.x(), wantedAt.y(), m_wantedSize.width(), m_wantedSize.height() },
         { free.x(), free.y(), free.width(), free.height() }, border.width(), border.height());
     m_fittedBorder = border;
+    m_wantedAt = wantedAt;
     // Scroll bars only where the frame is cut: a frame that holds its client shows none.
     const auto bars = [](bool cut) { return cut ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; };
     m_clientArea->setHorizontalScrollBarPolicy(bars(fitted.width < m_wantedSize.width()));
     m_clientArea->setVerticalScrollBarPolicy(bars(fitted.height < m_wantedSize.height()));
     setFixedSize(fitted.width, fitted.height);
-    move(fitted.x, fitted.y);
+    // A frame that stands where it was asked to is left to the window system's own placing.
+    if (QPoint(fitted.x, fitted.y) != wantedAt || !isVisible())
+        move(fitted.x, fitted.y);
 }
 
 void ZarvoFrame::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     if (screen() && BorderSize() != m_fittedBorder)
-        FitOnScreen(*screen(), frameGeometry().topLeft());
+        FitOnScreen(*screen(), m_wantedAt);
 }
 
 // The client decides whether the program may close; closing ends the help window too.

@@ -65,6 +65,7 @@ private:
     QScrollArea* m_clientArea;
     QSize m_wantedSize;
     QSize m_fittedBorder { -1, -1 };
+    QPoint m_wantedAt;
     std::map<int, QAction*> m_actions;
     std::function<std::string()> m_summary;
 };

@@ -36,7 +36,10 @@ ZarvoFrame::ZarvoFrame(const ResourceModule& module, const QString& helpDocument
     BuildMenu();
     UpdateCommands();
     // No sizing border: 600 x 420, or more where the machine's fonts make the client larger.
-    const int menuHeight = menuBar()->sizeHint().height();
+    // The client starts on a whole device pixel, as its controls do within it.
+    const int step = DevicePixelStep(devicePixelRatioF());
+    const int menuHeight = (menuBar()->sizeHint().height() + step - 1) / step * step;
+    menuBar()->setFixedHeight(menuHeight);
     m_wantedSize = { std::max(FrameWidth, client->sizeHint().width()),
         std::max(FrameHeight, client->sizeHint().height() + menuHeight) };
     setFixedSize(m_wantedSize);

@@ -370,8 +370,11 @@ namespace {
         const QColor background = main->palette().color(QPalette::Window);
         for (int id : { 132, 133 }) {
             QWidget& list = *main->Control(id);
-            const QImage shown = main->grab(list.geometry()).toImage();
-            const double ratio = shown.devicePixelRatio();
+            // Cut from the whole frame, so that the list stands at its device pixels in the window.
+            const QImage whole = frame->grab().toImage();
+            const double ratio = whole.devicePixelRatio();
+            const QRect at(list.mapTo(frame.get(), QPoint(0, 0)), list.size());
+            const QImage shown = whole.copy(QRectF(QPointF(at.topLeft()) * ratio, QSizeF(at.size()) * ratio).toAlignedRect());
             const int width = shown.width(), height = shown.height();
             const int edgeColumn = static_cast<int>((list.width() - 1) * ratio);
             const int edgeRow = static_cast<int>((list.height() - 1) * ratio);

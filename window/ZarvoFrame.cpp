@@ -153,10 +153,12 @@ void ZarvoFrame::FitOnScreen(const QScreen& screen, QPoint wantedAt)
         { free.x(), free.y(), free.width(), free.height() }, border.width(), border.height());
     m_fittedBorder = border;
     m_wantedAt = wantedAt;
-    // Scroll bars only where the frame is cut: a frame that holds its client shows none.
-    const auto bars = [](bool cut) { return cut ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; };
-    m_clientArea->setHorizontalScrollBarPolicy(bars(fitted.width < m_wantedSize.width()));
-    m_clientArea->setVerticalScrollBarPolicy(bars(fitted.height < m_wantedSize.height()));
+    // Scroll bars only where the frame is cut: a frame that holds its client shows none. Either
+    // bar can make the other needed, so a cut frame may show both.
+    const bool cut = fitted.width < m_wantedSize.width() || fitted.height < m_wantedSize.height();
+    const Qt::ScrollBarPolicy bars = cut ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    m_clientArea->setHorizontalScrollBarPolicy(bars);
+    m_clientArea->setVerticalScrollBarPolicy(bars);
     setFixedSize(fitted.width, fitted.height);
     // A frame that stands where it was asked to is left to the window system's own placing.
     if (QPoint(fitted.x, fitted.y) != wantedAt || !isVisible())

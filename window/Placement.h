@@ -28,6 +28,7 @@ Placement FrameOnScreen(Placement wanted, Placement available, int borderWidth, 
 // to fill `frameWidth` pixels: the font's own `fontAcross`, or more where the template at the
 // font's measure would leave part of the frame empty.
 int FillingAcross(int fontAcross, int templateWidth, int frameWidth);
+
 // 270 x 196 at (cx / 2 - 140, cy / 2 - 98), kept on the screen the same way.
 Placement AboutPlacement(int screenWidth, int screenHeight);
 // The input dialog: 400 x 156 at (cx / 2 - 200, cy / 2 - 78), centred, kept on the screen.

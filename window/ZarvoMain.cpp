@@ -89,6 +89,10 @@ namespace {
 
     constexpr uint8_t DirectoryAttribute = 0x10;
 
+    QRect InUnits(BaseUnits units, Units at)
+    {
+        return DialogUnitRect(units, at);
+    }
 
     // The status line's own font, variable pitch, Swiss family: 11 pixels where the old face
     // had 14, the largest size at which a field of 10 units holds its longest texts.
@@ -178,26 +182,26 @@ void ZarvoMain::Place(QWidget* control, int id, QRect rect)
 // The controls in the template's order, which is also their tab order.
 void ZarvoMain::BuildControls(const ResourceModule& module, const SystemColours& colours)
 {
-    const BaseUnits units = m_units;
-    m_templateSize = DialogUnitRect(units, { 0, 0, TemplateWidth, TemplateHeight }).size();
+    const BaseUnits metrics = m_units;
+    m_templateSize = DialogUnitRect(metrics, { 0, 0, TemplateWidth, TemplateHeight }).size();
 
     m_dirList = new TDrawDirLB(this, 133, module, colours);
     m_dirList->setAccessibleName("Directories:");
     m_dirList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Place(m_dirList, 133, DialogUnitRect(units, { 247, 92, 87, 94 }));
+    Place(m_dirList, 133, InUnits(metrics, { 247, 92, 87, 94 }));
 
     m_typeList = new TVxComboBox(this, 134, ListOrder::AsAdded);
     m_typeList->setEditable(true);
     m_typeList->setInsertPolicy(QComboBox::NoInsert);
     m_typeList->setAccessibleName("List Files of Type:");
-    QRect typeAt = DialogUnitRect(units, { 246, 197, 88, 50 });
+    QRect typeAt = InUnits(metrics, { 246, 197, 88, 50 });
     typeAt.setHeight(TypeItemHeight + ComboBorder);
     Place(m_typeList, 134, typeAt);
 
     m_fileList = new TDrawLB(this, 132, module, colours);
     m_fileList->setAccessibleName("Files");
     m_fileList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Place(m_fileList, 132, DialogUnitRect(units, { 8, 42, 228, 168 }));
+    Place(m_fileList, 132, InUnits(metrics, { 8, 42, 228, 168 }));
 
     std::array<QLineEdit*, 6> fields {};
     for (size_t i = 0; i < StampFieldRows.size(); ++i) {
@@ -206,26 +210,26 @@ void ZarvoMain::BuildControls(const ResourceModule& module, const SystemColours&
         field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         field->setMaxLength(row.limit);
         field->setAccessibleName(row.label);
-        Place(field, row.id, DialogUnitRect(units, row.at));
+        Place(field, row.id, InUnits(metrics, row.at));
         fields[i] = field;
     }
 
     m_clockButton = new TVxButton(this, 131, module, colours, m_stamp.StampPM);
     // Where the template puts it, as large as one cell of its picture, which it shows whole: the
     // template's box, measured in this font, is narrower than the cell.
-    Place(m_clockButton, 131, QRect(DialogUnitRect(units, { 135, 18, 15, 13 }).topLeft(), m_clockButton->sizeHint()));
+    Place(m_clockButton, 131, QRect(InUnits(metrics, { 135, 18, 15, 13 }).topLeft(), m_clockButton->sizeHint()));
 
     auto* useSettings = new QRadioButton("Use settings", this);
-    Place(useSettings, 137, DialogUnitRect(units, { 165, 9, 66, 12 }));
+    Place(useSettings, 137, InUnits(metrics, { 165, 9, 66, 12 }));
     auto* useSystemTime = new QRadioButton("Use system time", this);
     // The old check mark stood closer to its text; the style's wider gap would cut the text.
     for (QRadioButton* radio : { useSettings, useSystemTime })
         radio->setStyleSheet("QRadioButton { spacing: 1px; }");
-    Place(useSystemTime, 138, DialogUnitRect(units, { 165, 21, 66, 12 }));
+    Place(useSystemTime, 138, InUnits(metrics, { 165, 21, 66, 12 }));
 
     m_driveList = new TDrawDrvCB(this, 135, module, colours);
     m_driveList->setAccessibleName("Drives:");
-    QRect driveAt = DialogUnitRect(units, { 246, 50, 88, 49 });
+    QRect driveAt = InUnits(metrics, { 246, 50, 88, 49 });
     driveAt.setHeight(DriveItemHeight + ComboBorder);
     Place(m_driveList, 135, driveAt);
 
@@ -236,24 +240,24 @@ void ZarvoMain::BuildControls(const ResourceModule& module, const SystemColours&
         label->setFont(statusFont);
         label->setAccessibleName(StatusRows[i].name);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        Place(label, StatusRows[i].id, DialogUnitRect(units, StatusRows[i].at));
+        Place(label, StatusRows[i].id, InUnits(metrics, StatusRows[i].at));
         statusLabels[i] = label;
     }
 
     m_stampButton = new QPushButton("S T A M P", this);
     m_stampButton->setDefault(true);
-    Place(m_stampButton, 136, DialogUnitRect(units, { 246, 8, 88, 23 }));
+    Place(m_stampButton, 136, InUnits(metrics, { 246, 8, 88, 23 }));
 
     for (const FieldRow& row : StampFieldRows) {
         auto* label = new QLabel(row.label, this);
         label->setBuddy(m_controls[row.id]);
-        Place(label, -1, DialogUnitRect(units, row.labelAt));
+        Place(label, -1, InUnits(metrics, row.labelAt));
     }
     for (const LabelRow& row : ListLabels)
-        Place(new QLabel(row.text, this), -1, DialogUnitRect(units, row.at));
-    Place(BlackFrame(this, QFrame::NoFrame), -1, DialogUnitRect(units, StatusRule));
+        Place(new QLabel(row.text, this), -1, InUnits(metrics, row.at));
+    Place(BlackFrame(this, QFrame::NoFrame), -1, InUnits(metrics, StatusRule));
     for (const Units& frame : StatusFrames)
-        Place(BlackFrame(this, QFrame::Box), -1, DialogUnitRect(units, frame));
+        Place(BlackFrame(this, QFrame::Box), -1, InUnits(metrics, frame));
     // The frames are drawn under the fields they surround.
     for (QLabel* label : statusLabels)
         label->raise();

@@ -78,8 +78,11 @@ void AboutBox::LayOut()
     const int right = 270 - Margin;
     const QRect notice = DialogUnitRect(metrics, 63, 6, 70, 44);
     m_notice->setGeometry(notice.x(), notice.y(), right - notice.x(), std::max(notice.height(), 5 * metrics.lineSpacing()));
+    // The line stands right of the picture, which is measured in pixels and reaches past the
+    // line's place in this font; a gap of one pixel keeps the picture's last column clear.
     const QRect rule = DialogUnitRect(metrics, 57, 6, 1, 102);
-    m_rule->setGeometry(rule.x(), rule.y(), std::max(1, rule.width()), std::min(rule.height(), 196 - Margin - rule.y()));
+    const int ruleX = std::max(rule.x(), PictureRect.right() + 2);
+    m_rule->setGeometry(ruleX, rule.y(), std::max(1, rule.width()), std::min(rule.height(), 196 - Margin - rule.y()));
     m_picture->setGeometry(PictureRect);
     const QRect summary = DialogUnitRect(metrics, 63, 59, 86, 50);
     const int summaryTop = std::max(summary.y(), m_notice->geometry().bottom() + 2);

@@ -1,4 +1,5 @@
 #include "DialogUnits.h"
+#include "Placement.h"
 #include <QWidget>
 
 namespace zarvo {
@@ -17,16 +18,31 @@ QFont DialogTextFont(const QFont& dialogFont)
     return font;
 }
 
+BaseUnits FontBaseUnits(const QFontMetrics& font)
+{
+    return { font.averageCharWidth(), font.height() };
+}
+
+QRect DialogUnitRect(BaseUnits base, Units at)
+{
+    return { at.x * base.across / 4, at.y * base.down / 8, at.width * base.across / 4, at.height * base.down / 8 };
+}
+
 QRect DialogUnitRect(const QFontMetrics& font, int x, int y, int width, int height)
 {
-    const int across = font.averageCharWidth();
-    const int down = font.height();
-    return { x * across / 4, y * down / 8, width * across / 4, height * down / 8 };
+    return DialogUnitRect(FontBaseUnits(font), { x, y, width, height });
 }
 
 QRect DialogUnitRect(const QFontMetrics& font, Units at)
 {
     return DialogUnitRect(font, at.x, at.y, at.width, at.height);
+}
+
+QRect WholeDevicePixels(const QWidget& window, QRect rect)
+{
+    const Placement at = OnDevicePixels({ rect.x(), rect.y(), rect.width(), rect.height() },
+        DevicePixelStep(window.devicePixelRatioF()));
+    return { at.x, at.y, at.width, at.height };
 }
 
 void NameControl(QWidget& control, int id)

@@ -21,6 +21,15 @@ struct NamedControl {
     const char* name;
 };
 
+// The pixels that four dialog units take across and eight take down.
+struct BaseUnits {
+    int across, down;
+};
+
+// A font's base units: its average character width and its height.
+BaseUnits FontBaseUnits(const QFontMetrics& font);
+
+QRect DialogUnitRect(BaseUnits base, Units at);
 QRect DialogUnitRect(const QFontMetrics& font, int x, int y, int width, int height);
 QRect DialogUnitRect(const QFontMetrics& font, Units at);
 
@@ -32,6 +41,10 @@ QFont DialogFont(const QFont& base);
 // units than the templates' old face, and at full width the labels and the buttons' texts
 // would not fit their boxes.
 QFont DialogTextFont(const QFont& dialogFont);
+
+// `rect` on whole device pixels of `window`'s screen, so that a control's frame is drawn whole at
+// a fractional scale.
+QRect WholeDevicePixels(const QWidget& window, QRect rect);
 
 // Gives a template's control its id, by which tests and the window find it again.
 void NameControl(QWidget& control, int id);

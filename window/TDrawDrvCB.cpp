@@ -1,8 +1,23 @@
 #include "TDrawDrvCB.h"
 #include "OwnerDrawnDelegates.h"
+#include <QProxyStyle>
 #include <QStylePainter>
 
 namespace zarvo {
+
+namespace {
+
+    class DropBelowStyle final : public QProxyStyle {
+    public:
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* answer) const override
+        {
+            if (hint == SH_ComboBox_Popup)
+                return 0;
+            return QProxyStyle::styleHint(hint, option, widget, answer);
+        }
+    };
+
+}
 
 TDrawDrvCB::TDrawDrvCB(QWidget* parent, int id, const ResourceModule& module, const SystemColours& colours)
     : TVxComboBox(parent, id, ListOrder::Sorted)
@@ -10,6 +25,9 @@ TDrawDrvCB::TDrawDrvCB(QWidget* parent, int id, const ResourceModule& module, co
     , m_colours(colours)
 {
     setItemDelegate(new DriveItemDelegate(m_pictures, colours, this));
+    auto* style = new DropBelowStyle;
+    style->setParent(this);
+    setStyle(style);
 }
 
 // The frame and the arrow as the style draws them; the field as the drive's item, shown as

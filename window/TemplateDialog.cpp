@@ -23,7 +23,7 @@ TemplateDialog::TemplateDialog(const QString& caption, QSize templateUnits, Plac
 
 void TemplateDialog::Place(QWidget& control, int id, Units at)
 {
-    control.setGeometry(DialogUnitRect(QFontMetrics(m_unitsFont), at));
+    control.setGeometry(WholeDevicePixels(*this, DialogUnitRect(QFontMetrics(m_unitsFont), at)));
     if (id > 0)
         NameControl(control, id);
 }

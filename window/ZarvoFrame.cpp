@@ -7,7 +7,9 @@
 #include "SystemSummary.h"
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <algorithm>
 
 namespace zarvo {
@@ -18,17 +20,29 @@ ZarvoFrame::ZarvoFrame(const ResourceModule& module, const QString& helpDocument
     , m_module(module)
     , m_client(commands)
     , m_help(new HelpWindow(helpDocument, this))
+    , m_clientArea(new QScrollArea(this))
     , m_summary([&module] { return SystemSummaryText(CurrentSystemFigures(), module); })
 {
     setWindowTitle(Title);
     setAccessibleName(Title);
     setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(ModulePicture(module, "Stamp"), 64))));
-    setCentralWidget(client);
+    // The client fills the area, never smaller than its template.
+    if (client->sizeHint().isValid())
+        client->setMinimumSize(client->sizeHint());
+    m_clientArea->setFrameShape(QFrame::NoFrame);
+    m_clientArea->setWidgetResizable(true);
+    m_clientArea->setWidget(client);
+    setCentralWidget(m_clientArea);
     BuildMenu();
     UpdateCommands();
     // No sizing border: 600 x 420, or more where the machine's fonts make the client larger.
-    const int menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(std::max(600, client->sizeHint().width()), std::max(420, client->sizeHint().height() + menuHeight));
+    // The client starts on a whole device pixel, as its controls do within it.
+    const int step = DevicePixelStep(devicePixelRatioF());
+    const int menuHeight = (menuBar()->sizeHint().height() + step - 1) / step * step;
+    menuBar()->setFixedHeight(menuHeight);
+    m_wantedSize = { std::max(FrameWidth, client->sizeHint().width()),
+        std::max(FrameHeight, client->sizeHint().height() + menuHeight) };
+    setFixedSize(m_wantedSize);
 }
 
 void ZarvoFrame::BuildMenu()
@@ -122,7 +136,40 @@ void ZarvoFrame::PlaceOn(const QScreen& screen)
 {
     const QRect area = screen.geometry();
     const Placement place = FramePlacement(area.width(), area.height());
-    move(area.x() + place.x, area.y() + place.y);
+    FitOnScreen(screen, { area.x() + place.x, area.y() + place.y });
+}
+
+// What the window system adds around the frame: nothing until it has said.
+QSize ZarvoFrame::BorderSize() const
+{
+    return frameGeometry().size() - geometry().size();
+}
+
+void ZarvoFrame::FitOnScreen(const QScreen& screen, QPoint wantedAt)
+{
+    const QRect free = screen.availableGeometry();
+    const QSize border = BorderSize();
+    const Placement fitted = FrameOnScreen({ wantedAt.x(), wantedAt.y(), m_wantedSize.width(), m_wantedSize.height() },
+        { free.x(), free.y(), free.width(), free.height() }, border.width(), border.height());
+    m_fittedBorder = border;
+    m_wantedAt = wantedAt;
+    // Scroll bars only where the frame is cut: a frame that holds its client shows none. Either
+    // bar can make the other needed, so a cut frame may show both.
+    const bool cut = fitted.width < m_wantedSize.width() || fitted.height < m_wantedSize.height();
+    const Qt::ScrollBarPolicy bars = cut ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    m_clientArea->setHorizontalScrollBarPolicy(bars);
+    m_clientArea->setVerticalScrollBarPolicy(bars);
+    setFixedSize(fitted.width, fitted.height);
+    // A frame that stands where it was asked to is left to the window system's own placing.
+    if (QPoint(fitted.x, fitted.y) != wantedAt || !isVisible())
+        move(fitted.x, fitted.y);
+}
+
+void ZarvoFrame::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (screen() && BorderSize() != m_fittedBorder)
+        FitOnScreen(*screen(), m_wantedAt);
 }
 
 // The client decides whether the program may close; closing ends the help window too.

@@ -1,7 +1,9 @@
 #pragma once
 // The frame: title, icon and menu 1000 around its client, at its fixed place and size, without
-// sizing border or maximize box. Every menu command reaches Dispatch; the frame carries out the
-// exit, help and About commands and passes the rest to its client.
+// sizing border or maximize box. On a screen too small for it (a large scale) the frame takes
+// the screen's free area and the client scrolls inside it, so every control stays in reach.
+// Every menu command reaches Dispatch; the frame carries out the exit, help and About commands
+// and passes the rest to its client.
 #include "FrameClient.h"
 #include "resources/ResourceModule.h"
 #include "settings/DocumentTitle.h"
@@ -11,6 +13,7 @@
 #include <string>
 
 class QScreen;
+class QScrollArea;
 
 namespace zarvo {
 
@@ -28,6 +31,8 @@ public:
 
     void SetDocTitle(std::string_view docTitle, int index) override;
     void PlaceOn(const QScreen& screen);
+    // The area that shows the client, scrolled where the frame is smaller than the client.
+    QScrollArea& ClientArea() const { return *m_clientArea; }
     void Dispatch(int id);
     // Enables each command that the frame or its client handles, greys the others.
     void UpdateCommands();
@@ -42,16 +47,25 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The window system's caption and borders become known once the frame is shown: the frame
+    // is fitted to the screen again then.
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     ZarvoFrame(const ResourceModule& module, const QString& helpDocument, QWidget* client, FrameClient& commands);
     void BuildMenu();
     bool HandlesItself(int id) const;
     void ShowAbout();
+    void FitOnScreen(const QScreen& screen, QPoint wantedAt);
+    QSize BorderSize() const;
 
     const ResourceModule& m_module;
     FrameClient& m_client;
     HelpWindow* m_help;
+    QScrollArea* m_clientArea;
+    QSize m_wantedSize;
+    QSize m_fittedBorder { -1, -1 };
+    QPoint m_wantedAt;
     std::map<int, QAction*> m_actions;
     std::function<std::string()> m_summary;
 };

@@ -1,6 +1,7 @@
 #include "ZarvoMain.h"
 #include "DialogUnits.h"
 #include "MenuResource.h"
+#include "Placement.h"
 #include "QtCopyDialog.h"
 #include "QtPropertiesDialog.h"
 #include "RefreshTimer.h"
@@ -89,9 +90,9 @@ namespace {
 
     constexpr uint8_t DirectoryAttribute = 0x10;
 
-    QRect InUnits(const QFontMetrics& metrics, Units at)
+    QRect InUnits(BaseUnits units, Units at)
     {
-        return DialogUnitRect(metrics, at);
+        return DialogUnitRect(units, at);
     }
 
     // The status line's own font, variable pitch, Swiss family: 11 pixels where the old face
@@ -152,8 +153,12 @@ ZarvoMain::ZarvoMain(const ResourceModule& module, const SystemColours& colours,
     setAccessibleName("Dialog Client");
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
-    m_unitsFont = DialogFont(font());
-    setFont(DialogTextFont(m_unitsFont));
+    const QFont unitsFont = DialogFont(font());
+    setFont(DialogTextFont(unitsFont));
+    // The dialog font's measure left some 80 pixels of the frame empty at the right, and the rule
+    // above the status line stopped short of the frame's edge.
+    const BaseUnits fontUnits = FontBaseUnits(QFontMetrics(unitsFont));
+    m_units = { FillingAcross(fontUnits.across, TemplateWidth, FrameWidth), fontUnits.down };
     BuildControls(module, colours);
     BuildLogic(hosts);
     ConnectNotifications();
@@ -163,7 +168,7 @@ ZarvoMain::~ZarvoMain() = default;
 
 void ZarvoMain::Place(QWidget* control, int id, QRect rect)
 {
-    control->setGeometry(rect);
+    control->setGeometry(WholeDevicePixels(*this, rect));
     if (id > 0) {
         NameControl(*control, id);
         m_controls[id] = control;
@@ -173,8 +178,8 @@ void ZarvoMain::Place(QWidget* control, int id, QRect rect)
 // The controls in the template's order, which is also their tab order.
 void ZarvoMain::BuildControls(const ResourceModule& module, const SystemColours& colours)
 {
-    const QFontMetrics metrics(m_unitsFont);
-    m_templateSize = DialogUnitRect(metrics, 0, 0, TemplateWidth, TemplateHeight).size();
+    const BaseUnits metrics = m_units;
+    m_templateSize = DialogUnitRect(metrics, { 0, 0, TemplateWidth, TemplateHeight }).size();
 
     m_dirList = new TDrawDirLB(this, 133, module, colours);
     m_dirList->setAccessibleName("Directories:");

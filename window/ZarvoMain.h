@@ -3,6 +3,7 @@
 // and the status line. It turns the frame's commands and its controls' notifications into calls
 // of the catalogue, stamping and settings logic, and keeps the browsing state they read.
 #include "CaptionRelay.h"
+#include "DialogUnits.h"
 #include "FrameClient.h"
 #include "SystemColours.h"
 #include "catalogue/Catalogue.h"
@@ -88,8 +89,9 @@ public:
     StampTime& StampTimeOf() { return m_stamp; }
     const std::string& CurDir() const { return m_curDir; }
     int CurDirIndex() const { return m_curDirIndex; }
-    // The font whose base units measure the template.
-    const QFont& DialogUnitsFont() const { return m_unitsFont; }
+    // The base units that measure the template: the dialog font's, widened so that the template
+    // fills the frame.
+    BaseUnits TemplateUnits() const { return m_units; }
     // The size the template takes in the dialog font.
     QSize sizeHint() const override { return m_templateSize; }
 
@@ -116,7 +118,7 @@ private:
     const ResourceModule& m_module;
     const SystemClock& m_clock;
     InputDialog& m_input;
-    QFont m_unitsFont;
+    BaseUnits m_units { 0, 0 };
     QSize m_templateSize;
     std::map<int, QWidget*> m_controls;
 

@@ -75,6 +75,27 @@ namespace {
         test::SaveScreenshot(about, "about");
     }
 
+    // The line between the picture and the texts stands right of the whole picture: the picture's
+    // label strip reaches its last column and ran across a line drawn at the template's place.
+    TEST_F(AboutBoxTest, TheLineStandsBetweenThePictureAndTheTexts)
+    {
+        about.show();
+        const QImage shown = about.grab().toImage();
+        const QRect picture = about.Picture()->geometry();
+        int line = -1;
+        for (int x = picture.left(); x < about.Summary()->x() && line < 0; ++x)
+            if (QColor(shown.pixel(x, picture.bottom() + 10)) == Qt::black)
+                line = x;
+        ASSERT_GE(line, 0) << "no line below the picture";
+        EXPECT_GT(line, picture.right() + 1) << "the line crosses the picture";
+        for (int y = picture.top(); y <= picture.bottom(); ++y)
+            ASSERT_EQ(QColor(shown.pixel(line, y)), Qt::black) << "the line is broken at " << y;
+        EXPECT_LT(line, about.Summary()->x());
+        for (const QLabel* label : about.findChildren<QLabel*>())
+            if (label->text().startsWith("Zarvo"))
+                EXPECT_LT(line, label->x()) << "the line crosses the notice";
+    }
+
     TEST_F(AboutBoxTest, OkAndEscapeCloseTheBox)
     {
         for (const bool byEscape : { false, true }) {

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -128,7 +129,9 @@ namespace {
         EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
         EXPECT_TRUE(flags & Qt::WindowTitleHint);
         EXPECT_FALSE(frame.windowIcon().isNull());
-        EXPECT_EQ(frame.centralWidget(), placeholder);
+        // The client inside the area that scrolls it on a screen too small for the frame.
+        EXPECT_EQ(frame.ClientArea().widget(), placeholder);
+        EXPECT_EQ(frame.centralWidget(), &frame.ClientArea());
         test::SaveScreenshot(frame, "frame");
     }
 

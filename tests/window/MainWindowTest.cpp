@@ -26,13 +26,18 @@
 #include "platform/DosFileOps.h"
 #include "platform/FaultSeam.h"
 #include "platform/HostFiles.h"
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QElapsedTimer>
 #include <QTest>
@@ -228,13 +233,13 @@ namespace {
             { 152, "QLabel", nullptr, "Free space", { 230, 221, 101, 10 } },
             { 153, "QLabel", nullptr, "Current directory", { 246, 78, 91, 10 } },
         };
-        const QFontMetrics metrics(main->DialogUnitsFont());
+        const BaseUnits units = main->TemplateUnits();
         for (const auto& row : rows) {
             SCOPED_TRACE(row.id);
             QWidget* control = main->Control(row.id);
             ASSERT_NE(control, nullptr);
             EXPECT_STREQ(control->metaObject()->className(), row.kind);
-            QRect expected = DialogUnitRect(metrics, row.units.x(), row.units.y(), row.units.width(), row.units.height());
+            QRect expected = DialogUnitRect(units, { row.units.x(), row.units.y(), row.units.width(), row.units.height() });
             if (row.id == 131)
                 expected.setSize({ 24, 20 }); // the clock button: one cell of its picture, whole
             EXPECT_EQ(control->geometry(), expected);
@@ -245,7 +250,7 @@ namespace {
         }
         // The combo boxes: at their place, their height that of their selection field.
         for (const auto& [id, x, y, width] : { std::tuple { 134, 246, 197, 88 }, std::tuple { 135, 246, 50, 88 } }) {
-            const QRect expected = DialogUnitRect(metrics, x, y, width, 8);
+            const QRect expected = DialogUnitRect(units, { x, y, width, 8 });
             EXPECT_EQ(main->Control(id)->geometry().topLeft(), expected.topLeft()) << id;
             EXPECT_EQ(main->Control(id)->width(), expected.width()) << id;
         }
@@ -260,7 +265,7 @@ namespace {
             EXPECT_EQ(main->Control(id)->font().pixelSize(), 11) << id;
         EXPECT_TRUE(qobject_cast<QPushButton*>(main->Control(136))->isDefault());
         // The whole template stands inside the frame.
-        const QSize whole = DialogUnitRect(metrics, 0, 0, 343, 238).size();
+        const QSize whole = DialogUnitRect(units, { 0, 0, 343, 238 }).size();
         EXPECT_GE(main->width(), whole.width());
         EXPECT_GE(main->height(), whole.height());
     }
@@ -270,7 +275,7 @@ namespace {
     TEST_F(MainWindowTest, EveryTextFitsItsBoxTheLongStatusTextsToo)
     {
         Open();
-        main->Status().SetFieldText(StatusField::Totals, "Total 1024 Files ( 1.23 GB )");
+        main->Status().SetFieldText(StatusField::Totals, "Total 1024 of 1100 Files ( 370 MB )");
         main->Status().SetFieldText(StatusField::Selection, "Selected 1024 Files ( 123 MB )");
         main->Status().SetFieldText(StatusField::FreeSpace, "D: 83.4 GB free, 270 GB total");
         main->Status().SetFieldText(StatusField::Directory, "c:\...\projects\sources");
@@ -289,6 +294,104 @@ namespace {
             ++checked;
         }
         EXPECT_EQ(checked, 6 + 3 + 2 + 1 + 4); // date labels, list labels, radios, S T A M P, status fields
+    }
+
+    // The tests whose names end in AtEveryScale run again at twice and one and a half times the
+    // size, where the offscreen screen of 800 x 800 is 400 x 400 and 533 x 533.
+
+    // The frame stands whole on the screen's free area; where that is too small for it, the client
+    // scrolls, and every control can be scrolled to and then shown whole.
+    TEST_F(MainWindowTest, EveryControlCanBeReachedWholeAtEveryScale)
+    {
+        Open();
+        const QScreen& screen = *frame->screen();
+        frame->PlaceOn(screen);
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return frame->isVisible(); }));
+        EXPECT_TRUE(screen.availableGeometry().contains(frame->frameGeometry()))
+            << frame->frameGeometry().width() << "x" << frame->frameGeometry().height() << " on "
+            << screen.availableGeometry().width() << "x" << screen.availableGeometry().height();
+        QScrollArea& area = frame->ClientArea();
+        // The scroll bars take their ranges once the cut frame's new size has arrived.
+        const auto laidOut = [&] {
+            return area.horizontalScrollBar()->maximum() == std::max(0, main->width() - area.viewport()->width())
+                && area.verticalScrollBar()->maximum() == std::max(0, main->height() - area.viewport()->height());
+        };
+        EXPECT_TRUE(test::ProcessEventsUntil(laidOut, 2000));
+        int reached = 0;
+        for (QWidget* control : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->property("zarvoId").isValid())
+                continue;
+            SCOPED_TRACE(control->objectName().toStdString() + " " + control->metaObject()->className());
+            // Scrolled as far as it goes towards the control's top left corner.
+            area.horizontalScrollBar()->setValue(control->x());
+            area.verticalScrollBar()->setValue(control->y());
+            const QRect shown(control->mapTo(area.viewport(), QPoint(0, 0)), control->size());
+            // The offscreen screen at twice the size is 400 pixels wide, narrower than the file list:
+            // a control wider or taller than the view fills it that way.
+            const QRect view = area.viewport()->rect();
+            const bool whole = (shown.left() >= 0 && shown.right() <= view.right()) || (shown.left() <= 0 && shown.right() >= view.right());
+            const bool wholeDown = (shown.top() >= 0 && shown.bottom() <= view.bottom()) || (shown.top() <= 0 && shown.bottom() >= view.bottom());
+            EXPECT_TRUE(whole && wholeDown)
+                << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in "
+                << area.viewport()->width() << "x" << area.viewport()->height();
+            ++reached;
+        }
+        EXPECT_EQ(reached, 18); // the template's controls with an id
+        test::SaveScreenshot(*frame, "main-window-on-the-screen");
+    }
+
+    // The template fills the frame: as much room right of S T A M P as left of the file list, and
+    // the rule above the status line runs from edge to edge.
+    TEST_F(MainWindowTest, TheTemplateFillsTheFrameAtEveryScale)
+    {
+        Open();
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return frame->isVisible(); }));
+        const int leftMargin = main->Control(132)->x();
+        const int rightMargin = main->width() - main->Control(136)->geometry().right() - 1;
+        EXPECT_NEAR(rightMargin, leftMargin, 4);
+        EXPECT_GE(main->width(), 600);
+        const QImage shown = main->grab().toImage();
+        const double ratio = shown.devicePixelRatio();
+        int ruleRow = static_cast<int>(DialogUnitRect(main->TemplateUnits(), { 0, 217, 0, 0 }).y() * ratio);
+        while (ruleRow < shown.height() && QColor(shown.pixel(shown.width() / 2, ruleRow)) != Qt::black)
+            ++ruleRow;
+        ASSERT_LT(ruleRow, shown.height()) << "no rule";
+        int black = 0;
+        for (int x = 0; x < shown.width(); ++x)
+            black += QColor(shown.pixel(x, ruleRow)) == Qt::black;
+        EXPECT_EQ(black, shown.width()) << "the rule stops short";
+    }
+
+    // Each list's one-pixel frame is drawn on all four sides, at a fractional scale too: some
+    // device pixel of its first and last columns and rows is not the window's colour.
+    TEST_F(MainWindowTest, TheListsFramesAreWholeAtEveryScale)
+    {
+        Open();
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return frame->isVisible(); }));
+        const QColor background = main->palette().color(QPalette::Window);
+        for (int id : { 132, 133 }) {
+            QWidget& list = *main->Control(id);
+            // Cut from the whole frame, so that the list stands at its device pixels in the window.
+            const QImage whole = frame->grab().toImage();
+            const double ratio = whole.devicePixelRatio();
+            const QRect at(list.mapTo(frame.get(), QPoint(0, 0)), list.size());
+            const QImage shown = whole.copy(QRectF(QPointF(at.topLeft()) * ratio, QSizeF(at.size()) * ratio).toAlignedRect());
+            const int width = shown.width(), height = shown.height();
+            const int edgeColumn = static_cast<int>((list.width() - 1) * ratio);
+            const int edgeRow = static_cast<int>((list.height() - 1) * ratio);
+            const auto drawn = [&](QRect band) {
+                for (int y = band.top(); y <= band.bottom(); ++y)
+                    for (int x = band.left(); x <= band.right(); ++x)
+                        if (QColor(shown.pixel(x, y)) != background)
+                            return true;
+                return false;
+            };
+            const int across = static_cast<int>(ratio + 0.99);
+            EXPECT_TRUE(drawn({ 0, height / 2, across, 1 })) << id << " loses its left edge";
+            EXPECT_TRUE(drawn({ edgeColumn, height / 2, width - edgeColumn, 1 })) << id << " loses its right edge";
+            EXPECT_TRUE(drawn({ width / 3, 0, 1, across })) << id << " loses its top edge";
+            EXPECT_TRUE(drawn({ width / 3, edgeRow, 1, height - edgeRow })) << id << " loses its bottom edge";
+        }
     }
 
     TEST_F(MainWindowTest, SetupFillsTheListsAndTheFirstScanEndsTheWorkingState)
@@ -776,6 +879,34 @@ namespace {
         EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor);
     }
 
+    // The drive list's drop-down list drops below the field and shows whole rows only: a list laid
+    // over the field left the field's lower part showing under it as a cut row.
+    TEST_F(MainWindowTest, TheDrivesDropDownListShowsOnlyWholeRows)
+    {
+        Open();
+        SettleScans(1);
+        TDrawDrvCB& drives = main->DriveList();
+        ASSERT_GE(drives.GetCount(), 2);
+        drives.showPopup();
+        QAbstractItemView* popup = drives.view();
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return popup->isVisible(); }));
+        test::SaveEnlargedScreenshot(*popup->window(), "main-window-drives-open", 3);
+        const QRect field(drives.mapToGlobal(QPoint(0, 0)), drives.size());
+        // The toolkit lets the list's edge lie on the field's last row.
+        EXPECT_GE(popup->window()->frameGeometry().top(), field.bottom()) << "the list stands over the field";
+        const QRect shown = popup->viewport()->rect();
+        int whole = 0;
+        for (int row = 0; row < drives.GetCount(); ++row) {
+            const QRect r = popup->visualRect(drives.model()->index(row, 0));
+            SCOPED_TRACE(testing::Message() << drives.GetString(row) << " at " << r.top() << ".." << r.bottom()
+                                            << " in 0.." << shown.bottom());
+            EXPECT_TRUE(shown.contains(r) || !shown.intersects(r));
+            whole += shown.contains(r) ? 1 : 0;
+        }
+        EXPECT_EQ(whole, drives.GetCount());
+        drives.hidePopup();
+    }
+
     TEST_F(MainWindowTest, DoubleClickOrViewFileOpensTheFileAndATypeWithoutAProgramIsSaid)
     {
         test::FakeXdgUtils xdg;
@@ -939,7 +1070,7 @@ namespace {
         EXPECT_EQ(std::filesystem::file_size(dir.HostPath("big.bin")), static_cast<uintmax_t>(Size));
         EXPECT_EQ(dir.ModifiedSeconds("big.bin"), madeAt);
         // The template's place, from the main window's top left corner.
-        const QRect offset = DialogUnitRect(QFontMetrics(main->DialogUnitsFont()), 65, 79, 0, 0);
+        const QRect offset = DialogUnitRect(QFontMetrics(DialogFont(QApplication::font())), 65, 79, 0, 0);
         EXPECT_EQ(seenAt, main->mapToGlobal(offset.topLeft()));
         EXPECT_EQ(Field(StatusField::Totals), "Working...");
     }

@@ -50,8 +50,14 @@ DosResult<std::string> SettingsFiles::FilePath(SettingsSource source) const
 
 void SettingsFiles::ReadSettingsFile(SettingsSource source)
 {
-    if (ApplySettingsFile(source) == ReadOutcome::Rejected && source == SettingsSource::Current)
+    if (ApplySettingsFile(source) == ReadOutcome::Rejected && source == SettingsSource::Current) {
+        // A current file that no longer holds settings stops being current, so that no question
+        // and no save writes into it.
+        SettingsFileName.clear();
+        SettingsPath.clear();
+        m_window.caption.SetDocTitle("", 0);
         LoadSettings();
+    }
 }
 
 SettingsFiles::ReadOutcome SettingsFiles::ApplySettingsFile(SettingsSource source)
@@ -146,12 +152,8 @@ void SettingsFiles::LoadSettings()
 {
     // A file that is not a settings file starts the command over.
     for (;;) {
-        if (AskSaveChanges() == Proceed::Stop) {
-            // After a refused file the buffer still names it; the file last loaded or saved
-            // stays the current one.
-            SettingsFileName = SettingsPath;
+        if (AskSaveChanges() == Proceed::Stop)
             return;
-        }
         SettingsFileName.clear();
         auto chosen = m_window.dialogs.RunFileDialog({ FileDialogKind::Open, "Load Settings" });
         if (!chosen) {
@@ -161,6 +163,9 @@ void SettingsFiles::LoadSettings()
         SettingsFileName = *chosen;
         if (ApplySettingsFile(SettingsSource::Current) == ReadOutcome::Applied)
             return;
+        // A refused file never becomes current: the question and any save that follow name the
+        // file last loaded or saved, and nothing is written into the refused one.
+        SettingsFileName = SettingsPath;
     }
 }
 

@@ -3,7 +3,6 @@
 #include "platform/DosAttributes.h"
 #include "platform/DosDrives.h"
 #include "platform/HostPaths.h"
-#include <cctype>
 
 namespace zarvo {
 
@@ -35,6 +34,11 @@ CopyEngine::CopyEngine(CopyRunSetup setup, CopyQuestions& questions, CopyProgres
     std::string destination = m_setup.destination;
     bool toFile = m_setup.mode & ModeDestIsFile;
     m_destShown = toFile ? AbbreviatePath(30, 3, destination) : AbbreviatePath(21, 2, destination);
+    // A new file's directory: up to its last backslash, or "a:" of "a:new.txt".
+    const size_t cut = m_setup.destination.rfind('\\');
+    std::string directory = !toFile ? m_setup.destination
+                                    : m_setup.destination.substr(0, cut == std::string::npos ? 2 : cut);
+    m_destDirShown = AbbreviatePath(21, 2, directory);
     // The destination is looked up once; every file then goes straight to it.
     if (auto host = HostPathOf(m_setup.destination); host.ok()) {
         auto directory = DestinationDirectory::Open(toFile ? ParentHostPath(host.value()) : host.value());
@@ -113,11 +117,9 @@ void CopyEngine::SpaceCheck()
         m_view.SetField(CopyField::State, "Waiting...");
         m_view.SetField(CopyField::Source, " ");
         m_view.SetField(CopyField::Destination, " ");
-        const std::string& text = m_setup.destination;
-        char drive = text.size() >= 2 && text[1] == ':' ? text[0] : m_setup.sourceDir[0];
-        std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(drive))));
+        // The space is the destination directory's own file system's, so the question names it.
         MessageStyle style { MessageButtons::RetryCancel, MessageIcon::Information, DefaultButton::First };
-        if (m_questions.Ask(msg::DriveFull, msg::DriveFullTail, style, letter) != 1) {
+        if (m_questions.Ask(msg::DirectoryFull, msg::DriveFullTail, style, m_destDirShown) != 1) {
             CancelRun();
             return;
         }

@@ -15,6 +15,7 @@
 #include "WindowCursor.h"
 #include "catalogue/Formatting.h"
 #include "catalogue/FreeSpaceText.h"
+#include "catalogue/RefreshListing.h"
 #include "catalogue/RunFile.h"
 #include "fileops/FileOpCommand.h"
 #include "fileops/PropertiesCommand.h"
@@ -405,7 +406,7 @@ void ZarvoMain::DirListDblClk()
     m_status->SetFieldText(StatusField::Totals, "Working..");
     std::string target;
     if (chosen > m_curDirIndex) {
-        target = m_dirList->GetString(chosen);
+        target = m_curDir + "\\" + m_dirList->GetString(chosen);
     } else {
         // The root and the first `chosen` components.
         target = RootOf(m_curDir);
@@ -413,11 +414,14 @@ void ZarvoMain::DirListDblClk()
         for (int k = 0; k < chosen; ++k)
             target += (k > 0 ? "\\" : "") + components[static_cast<size_t>(k)];
     }
-    if (!ChangeDirectory(target).ok()) {
+    auto entered = EnterCurDir(target, m_curDir);
+    if (!entered.ok()) {
         RestoreTotals(previous);
+        m_messages->ShowMessage(msg::DirectoryUnreadable, target);
         return;
     }
-    ReadCurDir();
+    m_curDir = entered.value();
+    FillDirList(m_curDir);
 }
 
 void ZarvoMain::PatternEdited(const QString& text)
@@ -437,8 +441,8 @@ void ZarvoMain::PatternPicked(int index)
 
 void ZarvoMain::TimerFired()
 {
-    // A directory that cannot be read whole has said so in field 150 and lists nothing.
-    (void)m_catalogue->ScanDirectory();
+    // A directory that cannot be read whole has been said and lists nothing.
+    (void)RefreshListing(*m_catalogue, *m_status, *m_messages);
     emit scanFinished();
 }
 

@@ -44,7 +44,9 @@ TEST_P(CopyOntoAFullDisk, StopsAtTheFileThatDoesNotFitAndSaysSo)
     ProgramRun run = Zarvo({ GetParam().command, "--dir", "files", "--yes", "*.bin", Small() });
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("Not enough free space on drive C:"), std::string::npos) << run.err;
+    // Named by the directory whose file system is full, not by its drive.
+    EXPECT_NE(run.err.find("Not enough free space in "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("\\small. Free some space"), std::string::npos) << run.err;
     TreeState copied = CaptureTree(Small());
     ASSERT_EQ(copied.size(), 2u) << copied;
     EXPECT_TRUE(copied["a.bin"].bytes == a);

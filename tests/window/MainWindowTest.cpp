@@ -2,6 +2,7 @@
 // lists, the commands that reach the logic, stamping and the question at close.
 #include "OwnerDrawnTestSupport.h"
 #include "WindowTestSupport.h"
+#include "tests/realfaults/ScratchMount.h"
 #include "tests/support/FakeXdgUtils.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/HostFileText.h"
@@ -25,6 +26,9 @@
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
 #include "platform/FaultSeam.h"
+#include "catalogue/FreeSpaceText.h"
+#include "catalogue/Catalogue.h"
+#include <sys/statvfs.h>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -703,6 +707,68 @@ namespace {
         EXPECT_EQ(scans, 1);
     }
 
+    // The process moved, then CurDir could not be read there: the window goes back and says so.
+    TEST_F(MainWindowTest, ADirectoryWhoseCurDirCannotBeReadIsLeftAgainAndSaid)
+    {
+        dir.MakeDirectory("sub");
+        dir.MakeFile("a.txt", 10);
+        Open();
+        SettleScans(1);
+        const std::string totals = Field(StatusField::Totals);
+        const size_t before = boxes.shown.size();
+        InjectFault(DosCall::CurrentDirectory, DosError::GeneralFailure);
+        TDrawDirLB& list = main->DirList();
+        DoubleClick(list, list.visualRect(list.model()->index(1, 0)).center());
+        ClearFaults();
+        EXPECT_EQ(Field(StatusField::Totals), totals);
+        EXPECT_EQ(main->CurDir(), "d:");
+        EXPECT_EQ(CurrentDirectory().value(), "D:\\");
+        EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor);
+        ASSERT_EQ(boxes.shown.size(), before + 1);
+        EXPECT_EQ(boxes.shown.back().text, "Cannot read the directory d:\\sub completely; nothing was changed.");
+    }
+
+    // A scan that fails lists nothing, says so in field 150 and in message 26.
+    TEST_F(MainWindowTest, ADirectoryThatCannotBeReadIsSaidInABoxAndInTheTotals)
+    {
+        dir.MakeFile("a.txt", 10);
+        Open();
+        SettleScans(1);
+        const size_t before = boxes.shown.size();
+        InjectFault(DosCall::EntryStatus, DosError::GeneralFailure);
+        main->Refresh().RequestRefresh();
+        SettleScans(2);
+        ClearFaults();
+        EXPECT_EQ(main->FileList().LineCount(), 0);
+        EXPECT_EQ(Field(StatusField::Totals), UnreadTotals);
+        ASSERT_EQ(boxes.shown.size(), before + 1);
+        EXPECT_EQ(boxes.shown.back().text, "Cannot read the directory D:\\ completely; nothing was changed.");
+    }
+
+    // Field 152 follows the listed directory onto its own file system and back.
+    TEST_F(MainWindowTest, FreeSpaceIsThatOfTheListedDirectorysFileSystem)
+    {
+        test::ScratchMount tiny { test::MountKind::SmallTmpfs, dir.HostPath("tiny") };
+        SKIP_UNLESS_MOUNTED(tiny);
+        const auto freeText = [](const std::string& hostPath) {
+            struct statvfs fs {};
+            EXPECT_EQ(statvfs(hostPath.c_str(), &fs), 0);
+            return FreeSpaceText('D', uint64_t(fs.f_bavail) * fs.f_frsize, uint64_t(fs.f_blocks) * fs.f_frsize);
+        };
+        Open();
+        SettleScans(1);
+        EXPECT_EQ(Field(StatusField::FreeSpace), freeText(dir.Path()));
+        TDrawDirLB& list = main->DirList();
+        DoubleClick(list, list.visualRect(list.model()->index(1, 0)).center());
+        SettleScans(2);
+        ASSERT_EQ(main->CurDir(), "d:\\tiny");
+        EXPECT_EQ(Field(StatusField::FreeSpace), freeText(dir.HostPath("tiny")));
+        EXPECT_NE(freeText(dir.HostPath("tiny")), freeText(dir.Path()));
+        DoubleClick(list, list.visualRect(list.model()->index(0, 0)).center());
+        SettleScans(3);
+        EXPECT_EQ(Field(StatusField::FreeSpace), freeText(dir.Path()));
+    }
+
     TEST_F(MainWindowTest, ChoosingADriveMovesThereAndAnUnreadableOneIsReportedAndLeft)
     {
         std::filesystem::create_directories(otherDrive + "/onc");
@@ -785,6 +851,7 @@ namespace {
         bool fromContextMenu;
         const char* caption;
         bool sourcesKept;
+        bool hostPathTyped; // the destination typed as the host path of out
     };
 
     class FileCommandTest : public MainWindowTest, public testing::WithParamInterface<FileCommandCase> {
@@ -810,7 +877,7 @@ namespace {
         Open();
         SettleScans(1);
         main->FileList().SelectAllItems(SelectionChange::SelectEverything);
-        input.answers = { "out" };
+        input.answers = { c.hostPathTyped ? dir.HostPath("out") : "out" };
         Choose(c.id, c.fromContextMenu);
         ASSERT_EQ(input.asked.size(), 1u);
         EXPECT_EQ(input.asked[0].caption, c.caption);
@@ -829,9 +896,10 @@ namespace {
     }
 
     INSTANTIATE_TEST_SUITE_P(EntriesCommands, FileCommandTest,
-        testing::Values(FileCommandCase { "CopyFromTheMenu", 1034, false, "Copy", true },
-            FileCommandCase { "MoveFromTheMenu", 1033, false, "Move", false },
-            FileCommandCase { "MoveFromTheFileListsMenu", 1033, true, "Move", false }),
+        testing::Values(FileCommandCase { "CopyFromTheMenu", 1034, false, "Copy", true, false },
+            FileCommandCase { "MoveFromTheMenu", 1033, false, "Move", false, false },
+            FileCommandCase { "MoveFromTheFileListsMenu", 1033, true, "Move", false, false },
+            FileCommandCase { "CopyToAHostPath", 1034, false, "Copy", true, true }),
         [](const auto& info) { return std::string(info.param.name); });
 
     // Cancel pressed while a large file is being moved: the run stops within the file and leaves

@@ -537,6 +537,30 @@ namespace {
         EXPECT_EQ(Field(StatusField::Totals), "Working...");
     }
 
+    // A refused value gives back the field's text from before the user's edits, not the last keys'.
+    TEST_F(MainWindowTest, ARefusedFieldGetsBackItsTextFromBeforeTheEdits)
+    {
+        dir.MakeFile("NEW.TXT", 10);
+        Open();
+        SettleScans(1);
+        qobject_cast<QRadioButton*>(main->Control(137))->click();
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        QLineEdit& month = Edit(125);
+        ASSERT_EQ(month.text(), "06");
+        frame->activateWindow();
+        month.setFocus();
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return month.hasFocus(); }));
+        QTest::keyClick(&month, Qt::Key_End);
+        QTest::keyClick(&month, Qt::Key_Backspace);
+        QTest::keyClick(&month, Qt::Key_Backspace);
+        QTest::keyClicks(&month, "13");
+        const size_t before = boxes.shown.size();
+        QTest::mouseClick(main->Control(136), Qt::LeftButton);
+        ASSERT_EQ(boxes.shown.size(), before + 1);
+        EXPECT_EQ(month.text(), "06");
+        EXPECT_TRUE(month.hasFocus());
+    }
+
     TEST_F(MainWindowTest, BackUpThenStampThenRestorePutsTheDatesBackThroughTheMenu)
     {
         dir.MakeFile("NEW.TXT", 10);

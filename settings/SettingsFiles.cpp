@@ -67,7 +67,7 @@ SettingsFiles::ReadOutcome SettingsFiles::ApplySettingsFile(SettingsSource sourc
                           : DosResult<StoredSettings>(path.error());
     if (!read.ok()) {
         if (source == SettingsSource::Defaults)
-            UseClockDefaults(ShownPath(path));
+            UseClockDefaults(ShownPath(path), read.error() == DosError::FileNotFound ? FirstStart::Yes : FirstStart::No);
         else
             m_messages.ShowMessage(msg::NotSettingsFile, GetFileTitle(SettingsFileName));
         return ReadOutcome::Rejected;
@@ -83,9 +83,11 @@ SettingsFiles::ReadOutcome SettingsFiles::ApplySettingsFile(SettingsSource sourc
 }
 
 // No usable defaults file: the clock gives the stamp time; the sort flags and the view flag stay.
-void SettingsFiles::UseClockDefaults(const std::string& path)
+// None at all is a first start, not a fault, and is not said.
+void SettingsFiles::UseClockDefaults(const std::string& path, FirstStart first)
 {
-    m_messages.ShowMessage(msg::DefaultsMissing, path);
+    if (first == FirstStart::No)
+        m_messages.ShowMessage(msg::DefaultsMissing, path);
     TakeSystemTime(m_stamp, m_clock);
     m_catalogue.PatternList = "*.*";
     ShowSettings();

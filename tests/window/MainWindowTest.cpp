@@ -300,9 +300,9 @@ namespace {
         dir.MakeFile("PLAN.DOC", 2000);
         dir.MakeDirectory("sub");
         Open();
-        // No defaults file yet: said once, the clock gives the stamp time.
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_NE(boxes.shown[0].text.find("ZARVO.DAT"), std::string::npos) << boxes.shown[0].text;
+        // No defaults file yet: a first start, not a fault, so nothing is said; the clock gives
+        // the stamp time.
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.back().text;
         EXPECT_EQ(Edit(125).text(), "06");
         EXPECT_EQ(Edit(127).text(), "2024");
 
@@ -462,7 +462,7 @@ namespace {
         InjectFault(DosCall::SetDrive, DosError::InvalidDrive, 1);
         Open();
         SettleScans(1);
-        ASSERT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.shown.back().text;
 
         TDrawDrvCB& drives = main->DriveList();
         QLineEdit& pattern = *main->TypeList().lineEdit();
@@ -479,7 +479,7 @@ namespace {
         drives.setCurrentIndex(1);
         drives.setFocus();
         QTest::keyClick(&drives, Qt::Key_Up);
-        ASSERT_EQ(boxes.shown.size(), 2u);
+        ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_NE(boxes.shown.back().text.find("C:"), std::string::npos) << boxes.shown.back().text;
         EXPECT_EQ(drives.GetSelIndex(), 1);
         EXPECT_EQ(main->CurDir(), "d:");
@@ -517,7 +517,7 @@ namespace {
         ASSERT_EQ(list.GetString(1).substr(0, 7), "new.txt");
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(1, 0)).center());
         QTest::mouseClick(qobject_cast<QPushButton*>(main->Control(136)), Qt::LeftButton);
-        EXPECT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.back().text;
         EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), 984652200); // 2001-03-15 10:30:00 UTC
         EXPECT_NE(dir.ModifiedSeconds("KEEP.TXT"), 984652200);
         SettleScans(2);
@@ -567,7 +567,7 @@ namespace {
         Open();
         SettleScans(1);
         frame->Dispatch(1031);
-        ASSERT_EQ(boxes.shown.size(), 2u);
+        ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_NE(boxes.shown.back().text.find("saved in zarvo.log"), std::string::npos) << boxes.shown.back().text;
         SettleScans(2); // zarvo.log is listed now
 
@@ -913,7 +913,7 @@ namespace {
             EXPECT_EQ(dir.ModifiedSeconds(std::string("out/") + name), 836475630); // 1996-07-04 10:20:30 UTC
             EXPECT_EQ(std::filesystem::exists(dir.HostPath(name)), c.sourcesKept);
         }
-        EXPECT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.back().text;
         EXPECT_EQ(Field(StatusField::Totals), "Working...");
         SettleScans(2);
         EXPECT_EQ(main->FileList().LineCount(), c.sourcesKept ? 2 : 0);
@@ -1100,7 +1100,7 @@ namespace {
         SettleScans(2);
         ASSERT_EQ(main->FileList().LineCount(), 1);
         EXPECT_EQ(main->FileList().GetString(0).rfind("keep.txt", 0), 0u);
-        EXPECT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.back().text;
     }
 
     TEST_F(MainWindowTest, RenameFromTheMenuAsksForEachEntryInTurnAndLowerCasesTheName)

@@ -444,7 +444,7 @@ TEST_F(FreeSpaceTest, AFileLargerThanTheDestinationsFreeSpaceWaits)
     Select({ "big.bin", "tiny.txt" });
     boxes.answers = { MessageAnswer::Retry, MessageAnswer::Cancel };
     EXPECT_EQ(Run(ModeMove, { "small" }), FileOpOutcome::Cancelled);
-    EXPECT_EQ(Shown(), (std::vector<std::string> { "85:D:86:%s", "85:D:86:%s" }));
+    EXPECT_EQ(Shown(), (std::vector<std::string> { "222:d:\\work\\small:86:%s", "222:d:\\work\\small:86:%s" }));
     EXPECT_EQ(dialog.states.back(), "Waiting...");
     EXPECT_EQ(dialog.source, " ");
     EXPECT_TRUE(std::filesystem::is_empty(small));
@@ -463,7 +463,7 @@ TEST_F(FreeSpaceTest, ReplacingNeedsRoomForTheWholeNewFile)
     Select({ "data.bin" });
     boxes.answers = { MessageAnswer::Cancel };
     EXPECT_EQ(Run(ModeCopy, { "small" }), FileOpOutcome::Cancelled);
-    EXPECT_EQ(Shown(), (std::vector<std::string> { "85:D:86:%s" }));
+    EXPECT_EQ(Shown(), (std::vector<std::string> { "222:d:\\work\\small:86:%s" }));
     EXPECT_TRUE(Contents(small + "/data.bin") == old);
 }
 

@@ -765,6 +765,7 @@ namespace {
         ClearFaults();
         EXPECT_EQ(main->FileList().LineCount(), 0);
         EXPECT_EQ(Field(StatusField::Totals), UnreadTotals);
+        test::SaveScreenshot(*frame, "main-window-directory-not-read");
         ASSERT_EQ(boxes.shown.size(), before + 1);
         EXPECT_EQ(boxes.shown.back().text, "Cannot read the directory D:\\ completely; nothing was changed.");
     }

@@ -72,6 +72,7 @@ namespace {
         EXPECT_EQ(help.SearchResult()->text(), "Nothing found for \"qwxz\".");
         QTest::keyClick(help.SearchField(), Qt::Key_Return);
         EXPECT_TRUE(help.SearchResult()->isVisible());
+        QApplication::processEvents(); // the layout makes room for the text
         test::SaveScreenshot(help, "help-nothing-found");
         help.ShowIndex();
         EXPECT_FALSE(help.SearchResult()->isVisible());

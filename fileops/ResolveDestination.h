@@ -11,11 +11,6 @@ enum class DestinationUse {
     Unusable, // messages 66 and 74, with the completed text
 };
 
-// `destination` is lower case as typed; it becomes the completed path, against `curDir` (the
-// listed directory, no final backslash). Adds ModeDestIsFile to `mode` when the destination is
-// the one entry's new file. A drive is only a letter and a colon, with or without '\'; '\temp'
-// is the root of the current drive; 'a:new.txt' lies in that drive's current directory; a
-// wildcard, or a colon but the drive's, is never a destination.
 // A destination that begins with '/' is a host path.
 inline bool IsHostDestination(const std::string& typed)
 {
@@ -26,6 +21,11 @@ inline bool IsHostDestination(const std::string& typed)
 // DOS path and the name as typed. The error when even the directory lies on no drive.
 DosResult<std::string> DosPathOfHostDestination(const std::string& hostPath);
 
+// `destination` is lower case as typed; it becomes the completed path, against `curDir` (the
+// listed directory, no final backslash). Adds ModeDestIsFile to `mode` when the destination is
+// the one entry's new file. A drive is only a letter and a colon, with or without '\'; '\temp'
+// is the root of the current drive; 'a:new.txt' lies in that drive's current directory; a
+// wildcard, or a colon but the drive's, is never a destination.
 DestinationUse ResolveDestination(std::string& destination, int count, FileOpMode& mode, const std::string& curDir);
 
 }

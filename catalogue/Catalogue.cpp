@@ -101,7 +101,7 @@ DosStatus Catalogue::FailScan(DosError error)
     LastScan.directory = shown.ok() ? shown.value() : std::string(".");
     Snapshot = DirectorySnapshot {};
     OrderCatalogue(0);
-    m_status.SetFieldText(StatusField::Totals, "");
+    m_status.SetFieldText(StatusField::Totals, UnreadTotals);
     return error;
 }
 

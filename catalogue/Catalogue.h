@@ -13,6 +13,9 @@
 
 namespace zarvo {
 
+// Field 150 of a directory that could not be read whole.
+inline constexpr const char* UnreadTotals = "Directory not read";
+
 class Catalogue {
 public:
     Catalogue(FileListView& list, StatusLine& status, WaitCursor& cursor);

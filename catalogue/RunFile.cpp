@@ -17,10 +17,11 @@ void RunFile(Catalogue& catalogue, Messages& messages)
     if (!file)
         return;
     const auto hostPath = catalogue.Snapshot.HostPathOf(*file);
-    if (!hostPath.ok())
-        return;
-    if (OpenWithAssociatedProgram(hostPath.value()) == OpenOutcome::NoAssociatedProgram)
+    const OpenOutcome opened = hostPath.ok() ? OpenWithAssociatedProgram(hostPath.value()) : OpenOutcome::NotStarted;
+    if (opened == OpenOutcome::NoAssociatedProgram)
         messages.ShowMessage(msg::NoAssociatedProgram, name);
+    else if (opened == OpenOutcome::NotStarted)
+        messages.ShowMessage(msg::ProgramNotStarted, name);
 }
 
 }

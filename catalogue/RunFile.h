@@ -6,8 +6,9 @@
 
 namespace zarvo {
 
-// A type without a program is said (message 24, with the name as listed); every other failure,
-// a file gone since the scan included, is not. An empty list does nothing.
+// A type without a program is said (message 24, with the name as listed), and so is a program
+// that cannot be started, a file gone since the scan included (message 221). An empty list, or a
+// file the list no longer holds, does nothing.
 void RunFile(Catalogue& catalogue, Messages& messages);
 
 }

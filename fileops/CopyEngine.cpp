@@ -4,7 +4,6 @@
 #include "platform/DosDrives.h"
 #include "platform/HostErrors.h"
 #include "platform/HostPaths.h"
-#include <cctype>
 
 namespace zarvo {
 
@@ -36,6 +35,11 @@ CopyEngine::CopyEngine(CopyRunSetup setup, CopyQuestions& questions, CopyProgres
     std::string destination = m_setup.destination;
     bool toFile = m_setup.mode & ModeDestIsFile;
     m_destShown = toFile ? AbbreviatePath(30, 3, destination) : AbbreviatePath(21, 2, destination);
+    // A new file's directory: up to its last backslash, or "a:" of "a:new.txt".
+    const size_t cut = m_setup.destination.rfind('\\');
+    std::string directory = !toFile ? m_setup.destination
+                                    : m_setup.destination.substr(0, cut == std::string::npos ? 2 : cut);
+    m_destDirShown = AbbreviatePath(21, 2, directory);
     // The destination is looked up once; every file then goes straight to it.
     if (auto host = HostPathOf(m_setup.destination); host.ok()) {
         auto directory = DestinationDirectory::Open(toFile ? ParentHostPath(host.value()) : host.value());
@@ -115,10 +119,7 @@ void CopyEngine::SpaceCheck()
         m_view.SetField(CopyField::State, "Waiting...");
         m_view.SetField(CopyField::Source, " ");
         m_view.SetField(CopyField::Destination, " ");
-        const std::string& text = m_setup.destination;
-        char drive = text.size() >= 2 && text[1] == ':' ? text[0] : m_setup.sourceDir[0];
-        std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(drive))));
-        Next next = Answered(m_questions.NoRoom({ letter, m_destDirectory->HostPath(), EntryName(), needed, free.value() }));
+        Next next = Answered(m_questions.NoRoom({ m_destDirShown, m_destDirectory->HostPath(), EntryName(), needed, free.value() }));
         if (next != Next::Retry) {
             Resolve(next);
             return;

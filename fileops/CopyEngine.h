@@ -86,6 +86,7 @@ private:
     CopyProgressView& m_view;
     std::string m_sourceShown; // the directories as shown, without a final backslash
     std::string m_destShown;
+    std::string m_destDirShown; // the destination directory, even for a new file's name
     std::optional<DestinationDirectory> m_destDirectory; // none when it cannot be reached
     std::string m_destHostName;      // ModeDestIsFile: the new file's host name
     size_t m_current { 0 };

@@ -45,7 +45,7 @@ FailureAnswer MessageCopyQuestions::FileFailed(const CopyFailure& failure)
 FailureAnswer MessageCopyQuestions::NoRoom(const RoomShortage& shortage)
 {
     MessageStyle style { MessageButtons::RetryCancel, MessageIcon::Information, DefaultButton::First };
-    return m_messages.AskMessage(msg::DriveFull, msg::DriveFullTail, style, shortage.drive) == 1 ? FailureAnswer::Retry
+    return m_messages.AskMessage(msg::DirectoryFull, msg::DriveFullTail, style, shortage.shown) == 1 ? FailureAnswer::Retry
                                                                                                   : FailureAnswer::Cancel;
 }
 

@@ -24,7 +24,7 @@ struct CopyFailure {
 
 // A file larger than the room left where it is to be written.
 struct RoomShortage {
-    std::string drive;       // the letter the destination was typed with
+    std::string shown;       // the destination directory as the window shows it
     std::string directory;   // the destination directory's host path: its own file system
     std::string file;        // the entry, as shown
     uint64_t needed { 0 };   // bytes

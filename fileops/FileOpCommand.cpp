@@ -58,10 +58,17 @@ FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, FileOpsCo
             break;
         }
         std::string destination = *typed;
-        LowerCaseAscii(destination);
+        // A host path is taken as its DOS path; one that lies on no drive is refused as typed.
+        auto onDrive = IsHostDestination(destination) ? DosPathOfHostDestination(destination)
+                                                      : DosResult<std::string>(destination);
+        if (onDrive.ok()) {
+            destination = onDrive.value();
+            LowerCaseAscii(destination);
+        }
         FileOpMode runMode = mode;
-        if (ResolveDestination(destination, static_cast<int>(positions.size()), runMode, context.curDir)
-            == DestinationUse::Usable) {
+        if (onDrive.ok()
+            && ResolveDestination(destination, static_cast<int>(positions.size()), runMode, context.curDir)
+                == DestinationUse::Usable) {
             outcome = CopyOrMove(positions, destination, runMode, context, dialog);
             break;
         }

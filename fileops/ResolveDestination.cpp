@@ -1,6 +1,8 @@
 #include "ResolveDestination.h"
 #include "platform/DosAttributes.h"
+#include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
+#include "platform/HostPaths.h"
 #include <cctype>
 
 namespace zarvo {
@@ -55,6 +57,20 @@ std::string Completed(const std::string& typed, const std::string& curDir)
     return curDir + "\\" + typed;
 }
 
+}
+
+DosResult<std::string> DosPathOfHostDestination(const std::string& hostPath)
+{
+    auto dos = DosPathOfHost(hostPath);
+    if (dos.ok())
+        return dos;
+    auto directory = DosPathOfHost(ParentHostPath(hostPath));
+    if (!directory.ok())
+        return dos.error();
+    std::string joined = directory.value();
+    if (joined.back() != '\\')
+        joined += '\\';
+    return joined + std::string(HostBaseName(hostPath));
 }
 
 DestinationUse ResolveDestination(std::string& destination, int count, FileOpMode& mode, const std::string& curDir)

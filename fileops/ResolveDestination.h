@@ -1,6 +1,7 @@
 #pragma once
 // The destination the user typed for Copy or Move, checked and completed to a DOS path.
 #include "FileOpMode.h"
+#include "platform/DosResult.h"
 #include <string>
 
 namespace zarvo {
@@ -9,6 +10,16 @@ enum class DestinationUse {
     Usable,   // an existing directory, or a new name for the one entry (mode tells which)
     Unusable, // messages 66 and 74, with the completed text
 };
+
+// A destination that begins with '/' is a host path.
+inline bool IsHostDestination(const std::string& typed)
+{
+    return !typed.empty() && typed[0] == '/';
+}
+
+// The DOS path a host destination has under the drive map; for a new file's name, its directory's
+// DOS path and the name as typed. The error when even the directory lies on no drive.
+DosResult<std::string> DosPathOfHostDestination(const std::string& hostPath);
 
 // `destination` is lower case as typed; it becomes the completed path, against `curDir` (the
 // listed directory, no final backslash). Adds ModeDestIsFile to `mode` when the destination is

@@ -92,7 +92,9 @@
     ZARVO_MESSAGE(Processor80386, 196, Name)                   \
     ZARVO_MESSAGE(Processor80486, 197, Name)                   \
     ZARVO_MESSAGE(ProcessorOther, 198, Name)                   \
-    ZARVO_MESSAGE(ModeReal, 201, Name)
+    ZARVO_MESSAGE(ModeReal, 201, Name)                         \
+    ZARVO_MESSAGE(ProgramNotStarted, 221, Shown)               \
+    ZARVO_MESSAGE(DirectoryFull, 222, EngineFirst)
 
 // The texts composed into one box: ZARVO_PAIR(first, partner), a first text and the text that
 // fills its second "%s".
@@ -107,4 +109,5 @@
     ZARVO_PAIR(CannotWriteTarget, CancelEndsRun)               \
     ZARVO_PAIR(NameTakenMeanwhile, CancelEndsRun)              \
     ZARVO_PAIR(DriveFull, DriveFullTail)                       \
+    ZARVO_PAIR(DirectoryFull, DriveFullTail)                   \
     ZARVO_PAIR(CopyOntoItself, CopyOntoItselfTail)

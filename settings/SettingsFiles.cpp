@@ -50,8 +50,14 @@ DosResult<std::string> SettingsFiles::FilePath(SettingsSource source) const
 
 void SettingsFiles::ReadSettingsFile(SettingsSource source)
 {
-    if (ApplySettingsFile(source) == ReadOutcome::Rejected && source == SettingsSource::Current)
+    if (ApplySettingsFile(source) == ReadOutcome::Rejected && source == SettingsSource::Current) {
+        // A current file that no longer holds settings stops being current, so that no question
+        // and no save writes into it.
+        SettingsFileName.clear();
+        SettingsPath.clear();
+        m_window.caption.SetDocTitle("", 0);
         LoadSettings();
+    }
 }
 
 SettingsFiles::ReadOutcome SettingsFiles::ApplySettingsFile(SettingsSource source)
@@ -61,7 +67,7 @@ SettingsFiles::ReadOutcome SettingsFiles::ApplySettingsFile(SettingsSource sourc
                           : DosResult<StoredSettings>(path.error());
     if (!read.ok()) {
         if (source == SettingsSource::Defaults)
-            UseClockDefaults(ShownPath(path));
+            UseClockDefaults(ShownPath(path), read.error() == DosError::FileNotFound ? FirstStart::Yes : FirstStart::No);
         else
             m_messages.ShowMessage(msg::NotSettingsFile, GetFileTitle(SettingsFileName));
         return ReadOutcome::Rejected;
@@ -77,9 +83,11 @@ SettingsFiles::ReadOutcome SettingsFiles::ApplySettingsFile(SettingsSource sourc
 }
 
 // No usable defaults file: the clock gives the stamp time; the sort flags and the view flag stay.
-void SettingsFiles::UseClockDefaults(const std::string& path)
+// None at all is a first start, not a fault, and is not said.
+void SettingsFiles::UseClockDefaults(const std::string& path, FirstStart first)
 {
-    m_messages.ShowMessage(msg::DefaultsMissing, path);
+    if (first == FirstStart::No)
+        m_messages.ShowMessage(msg::DefaultsMissing, path);
     TakeSystemTime(m_stamp, m_clock);
     m_catalogue.PatternList = "*.*";
     ShowSettings();
@@ -146,12 +154,8 @@ void SettingsFiles::LoadSettings()
 {
     // A file that is not a settings file starts the command over.
     for (;;) {
-        if (AskSaveChanges() == Proceed::Stop) {
-            // After a refused file the buffer still names it; the file last loaded or saved
-            // stays the current one.
-            SettingsFileName = SettingsPath;
+        if (AskSaveChanges() == Proceed::Stop)
             return;
-        }
         SettingsFileName.clear();
         auto chosen = m_window.dialogs.RunFileDialog({ FileDialogKind::Open, "Load Settings" });
         if (!chosen) {
@@ -161,6 +165,9 @@ void SettingsFiles::LoadSettings()
         SettingsFileName = *chosen;
         if (ApplySettingsFile(SettingsSource::Current) == ReadOutcome::Applied)
             return;
+        // A refused file never becomes current: the question and any save that follow name the
+        // file last loaded or saved, and nothing is written into the refused one.
+        SettingsFileName = SettingsPath;
     }
 }
 

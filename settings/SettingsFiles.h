@@ -66,9 +66,10 @@ public:
 
 private:
     enum class ReadOutcome { Applied, Rejected };
+    enum class FirstStart { Yes, No };
 
     ReadOutcome ApplySettingsFile(SettingsSource source);
-    void UseClockDefaults(const std::string& path);
+    void UseClockDefaults(const std::string& path, FirstStart first);
     DosResult<std::string> FilePath(SettingsSource source) const;
 
     Catalogue& m_catalogue;

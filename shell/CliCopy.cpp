@@ -4,6 +4,7 @@
 #include "ListedFiles.h"
 #include "fileops/FileOpCommand.h"
 #include "fileops/NewNameCheck.h"
+#include "fileops/ResolveDestination.h"
 #include "platform/DosDrives.h"
 #include "platform/HostPaths.h"
 #include "platform/InterruptRequests.h"
@@ -30,19 +31,9 @@ namespace {
     // A host path names the DOS path it has under the drive map.
     Result<std::string, std::string> DestinationAsTyped(const std::string& operand)
     {
-        if (operand.empty() || operand[0] != '/')
+        if (!IsHostDestination(operand))
             return operand;
-        auto dos = DosPathOfHost(operand);
-        if (!dos.ok()) {
-            // A new file's name: its directory's DOS path, and the name as typed.
-            auto directory = DosPathOfHost(ParentHostPath(operand));
-            if (directory.ok()) {
-                std::string joined = directory.value();
-                if (joined.back() != '\\')
-                    joined += '\\';
-                return joined + std::string(HostBaseName(operand));
-            }
-        }
+        auto dos = DosPathOfHostDestination(operand);
         if (!dos.ok())
             return Failure { operand + " lies on no drive: " + DosErrorText(dos.error()) };
         return dos.value();

@@ -18,4 +18,14 @@ DosResult<std::string> ReadCurDir()
     return text;
 }
 
+DosResult<std::string> EnterCurDir(std::string_view target, const std::string& previous)
+{
+    if (DosStatus changed = ChangeDirectory(target); !changed.ok())
+        return changed.error();
+    auto entered = ReadCurDir();
+    if (!entered.ok())
+        (void)ChangeDirectory(previous.size() == 2 ? previous + "\\" : previous); // "c:" is the root
+    return entered;
+}
+
 }

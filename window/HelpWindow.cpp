@@ -3,12 +3,16 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QScreen>
+#include <QShortcut>
 #include <QListWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zarvo {
 
@@ -22,6 +26,7 @@ HelpWindow::HelpWindow(const QString& document, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_index(new QListWidget)
     , m_search(new QLineEdit)
+    , m_result(new QLabel)
     , m_browser(new QTextBrowser)
 {
     setWindowTitle("Zarvo Help");
@@ -37,10 +42,14 @@ HelpWindow::HelpWindow(const QString& document, QWidget* parent)
     m_index->setAccessibleName("Index");
     m_browser->setAccessibleName("Help document");
     m_browser->setOpenExternalLinks(false);
+    m_result->setAccessibleName("Search result");
+    m_result->setWordWrap(true);
+    m_result->hide();
 
     auto* side = new QVBoxLayout;
     side->addWidget(searchLabel);
     side->addWidget(m_search);
+    side->addWidget(m_result);
     side->addWidget(indexLabel);
     side->addWidget(m_index, 1);
     auto* layout = new QHBoxLayout(this);
@@ -53,6 +62,8 @@ HelpWindow::HelpWindow(const QString& document, QWidget* parent)
     connect(m_search, &QLineEdit::returnPressed, this, &HelpWindow::FindInDocument);
     connect(m_index, &QListWidget::itemActivated, this, &HelpWindow::ShowTopic);
     connect(m_index, &QListWidget::currentItemChanged, this, &HelpWindow::ShowTopic);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &HelpWindow::close);
 }
 
 void HelpWindow::LoadDocument(const QString& document)
@@ -85,6 +96,12 @@ void HelpWindow::FillIndex()
 
 void HelpWindow::FilterIndex(const QString& keyword)
 {
+    // A cleared field ends the search: its place in the text is no longer marked.
+    if (keyword.isEmpty()) {
+        QTextCursor cursor = m_browser->textCursor();
+        cursor.clearSelection();
+        m_browser->setTextCursor(cursor);
+    }
     QListWidgetItem* first = nullptr;
     for (int row = 0; row < m_index->count(); ++row) {
         QListWidgetItem* item = m_index->item(row);
@@ -95,6 +112,13 @@ void HelpWindow::FilterIndex(const QString& keyword)
     }
     if (first)
         m_index->setCurrentItem(first);
+    SayNothingFound(!first && !keyword.isEmpty() && !m_browser->document()->find(keyword).hasSelection());
+}
+
+void HelpWindow::SayNothingFound(bool nothingFound)
+{
+    m_result->setText(nothingFound ? "Nothing found for \"" + m_search->text() + "\"." : QString());
+    m_result->setVisible(nothingFound);
 }
 
 // The next place of the keyword in the document, from the top again after the last one.
@@ -103,10 +127,12 @@ void HelpWindow::FindInDocument()
     const QString keyword = m_search->text();
     if (keyword.isEmpty())
         return;
-    if (!m_browser->find(keyword)) {
+    bool found = m_browser->find(keyword);
+    if (!found) {
         m_browser->moveCursor(QTextCursor::Start);
-        m_browser->find(keyword);
+        found = m_browser->find(keyword);
     }
+    SayNothingFound(!found);
 }
 
 void HelpWindow::ShowTopic()
@@ -115,8 +141,26 @@ void HelpWindow::ShowTopic()
         m_browser->scrollToAnchor(item->data(AnchorRole).toString());
 }
 
+// Centred over the window it belongs to, within the screen.
+void HelpWindow::PlaceOverParent()
+{
+    QWidget* owner = parentWidget();
+    if (!owner)
+        return;
+    QRect place(QPoint(), frameGeometry().size());
+    place.moveCenter(owner->frameGeometry().center());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        place.moveLeft(std::max(area.left(), std::min(place.left(), area.right() + 1 - place.width())));
+        place.moveTop(std::max(area.top(), std::min(place.top(), area.bottom() + 1 - place.height())));
+    }
+    move(place.topLeft());
+}
+
 void HelpWindow::Present()
 {
+    if (!isVisible())
+        PlaceOverParent();
     show();
     raise();
     activateWindow();

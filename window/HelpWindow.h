@@ -3,6 +3,7 @@
 // and a search field that narrows the index by keyword and finds the text in the document.
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTextBrowser;
@@ -23,6 +24,8 @@ public:
     QListWidget* Index() const { return m_index; }
     QLineEdit* SearchField() const { return m_search; }
     QTextBrowser* Browser() const { return m_browser; }
+    // Under the search field: what a search found nothing for; empty otherwise.
+    QLabel* SearchResult() const { return m_result; }
 
 private:
     void LoadDocument(const QString& document);
@@ -31,9 +34,12 @@ private:
     void FindInDocument();
     void ShowTopic();
     void Present();
+    void PlaceOverParent();
+    void SayNothingFound(bool nothingFound);
 
     QListWidget* m_index;
     QLineEdit* m_search;
+    QLabel* m_result;
     QTextBrowser* m_browser;
 };
 

@@ -1,4 +1,5 @@
 #include "StampFieldControls.h"
+#include <QApplication>
 
 namespace zarvo {
 
@@ -9,11 +10,21 @@ StampFieldControls::StampFieldControls(std::array<QLineEdit*, 6> fields, QRadioB
     , m_useSystemTime(useSystemTime)
     , m_clockButton(clockButton)
 {
+    QObject::connect(qApp, &QApplication::focusChanged, m_fields[0], [this](QWidget*, QWidget* now) {
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            if (m_fields[i] == now)
+                m_beforeEdits[i] = m_fields[i]->text();
+    });
+}
+
+size_t StampFieldControls::Slot(StampField field) const
+{
+    return static_cast<size_t>(static_cast<int>(field) - static_cast<int>(StampField::Month));
 }
 
 QLineEdit& StampFieldControls::Field(StampField field) const
 {
-    return *m_fields[static_cast<size_t>(static_cast<int>(field) - static_cast<int>(StampField::Month))];
+    return *m_fields[Slot(field)];
 }
 
 QRadioButton& StampFieldControls::Radio(StampRadio radio) const
@@ -28,12 +39,13 @@ std::string StampFieldControls::FieldText(StampField field) const
 
 void StampFieldControls::SetFieldText(StampField field, std::string_view text)
 {
-    Field(field).setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    m_beforeEdits[Slot(field)] = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    Field(field).setText(m_beforeEdits[Slot(field)]);
 }
 
 void StampFieldControls::UndoAndFocus(StampField field)
 {
-    Field(field).undo();
+    Field(field).setText(m_beforeEdits[Slot(field)]);
     Field(field).setFocus();
 }
 

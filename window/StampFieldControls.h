@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <array>
+#include <string>
 
 namespace zarvo {
 
@@ -26,8 +27,12 @@ public:
 
 private:
     QRadioButton& Radio(StampRadio radio) const;
+    size_t Slot(StampField field) const;
 
     std::array<QLineEdit*, 6> m_fields;
+    // Each field's text before the user's edits since it last took the focus or was set: what an
+    // undo of those edits gives back. The line edit's own undo takes back only the last keys.
+    std::array<QString, 6> m_beforeEdits;
     QRadioButton& m_useSettings;
     QRadioButton& m_useSystemTime;
     TVxButton& m_clockButton;

@@ -17,6 +17,7 @@
 #include "catalogue/Formatting.h"
 #include "catalogue/FreeSpaceText.h"
 #include "catalogue/EntryRefusal.h"
+#include "catalogue/RefreshListing.h"
 #include "catalogue/RunFile.h"
 #include "fileops/FileOpCommand.h"
 #include "fileops/PropertiesCommand.h"
@@ -406,7 +407,7 @@ void ZarvoMain::DirListDblClk()
     m_status->SetFieldText(StatusField::Totals, "Working..");
     std::string target;
     if (chosen > m_curDirIndex) {
-        target = m_dirList->GetString(chosen);
+        target = m_curDir + "\\" + m_dirList->GetString(chosen);
     } else {
         // The root and the first `chosen` components.
         target = RootOf(m_curDir);
@@ -414,11 +415,14 @@ void ZarvoMain::DirListDblClk()
         for (int k = 0; k < chosen; ++k)
             target += (k > 0 ? "\\" : "") + components[static_cast<size_t>(k)];
     }
-    if (!ChangeDirectory(target).ok()) {
+    auto entered = EnterCurDir(target, m_curDir);
+    if (!entered.ok()) {
         RestoreTotals(previous);
+        m_messages->ShowMessage(msg::DirectoryUnreadable, target);
         return;
     }
-    ReadCurDir();
+    m_curDir = entered.value();
+    FillDirList(m_curDir);
 }
 
 void ZarvoMain::PatternEdited(const QString& text)
@@ -438,11 +442,9 @@ void ZarvoMain::PatternPicked(int index)
 
 void ZarvoMain::TimerFired()
 {
-    // A directory that cannot be read whole has said so in field 150 and lists nothing; so does
-    // a pattern too long to search for, without a box at every key typed.
-    (void)m_catalogue->ScanDirectory();
-    if (const std::string& refused = m_catalogue->LastScan.refusedPattern; !refused.empty())
-        m_status->SetFieldText(StatusField::Totals, m_messages->ShowText(msg::PatternTooLong, refused));
+    // A directory that cannot be read whole has been said and lists nothing; a pattern too long
+    // to search for is said in field 150, without a box at every key typed.
+    (void)RefreshListing(*m_catalogue, *m_status, *m_messages);
     if (m_catalogue->LastScan.refusedLinks != m_refusedLinksShown) {
         m_refusedLinksShown = m_catalogue->LastScan.refusedLinks;
         ReportRefusedLinks(m_catalogue->LastScan, *m_messages);

@@ -1,5 +1,5 @@
 // The file under the caret opened with its program: the host file the line stands for, from the
-// directory it was listed in, and message 24 only when its type has no program.
+// directory it was listed in; message 24 when its type has no program, 221 when it cannot be started.
 #include "catalogue/Catalogue.h"
 #include "catalogue/RunFile.h"
 #include "platform/DosDrives.h"
@@ -68,38 +68,47 @@ namespace {
         EXPECT_TRUE(xdg.Calls("xdg-open").empty());
     }
 
-    struct SilentRow {
+    TEST_F(RunFileTest, AnEmptyListOpensNothingAndSaysNothing)
+    {
+        ASSERT_TRUE(catalogue.ScanDirectory().ok());
+        RunFile(catalogue, messages);
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_TRUE(xdg.Calls("xdg-mime").empty());
+        EXPECT_TRUE(xdg.Calls("xdg-open").empty());
+    }
+
+    struct NotStartedRow {
         const char* title;
-        bool emptyList;
         bool removeFile;
         bool failFiletype;
+        bool removeOpener;
     };
 
-    class RunFileSilently : public RunFileTest, public testing::WithParamInterface<SilentRow> { };
+    class RunFileNotStarted : public RunFileTest, public testing::WithParamInterface<NotStartedRow> { };
 
-    TEST_P(RunFileSilently, NothingIsOpenedAndNothingSaid)
+    // Whatever keeps the program from starting, the double click does not pass in silence.
+    TEST_P(RunFileNotStarted, IsSaidWithTheListedName)
     {
-        const SilentRow& row = GetParam();
+        const NotStartedRow& row = GetParam();
         if (row.failFiletype)
             xdg.FailFiletype();
-        if (!row.emptyList) {
-            dir.MakeFile("NOTES.TXT", 10);
-            ScanWithCaretOn("notes.txt");
-        } else {
-            ASSERT_TRUE(catalogue.ScanDirectory().ok());
-        }
+        if (row.removeOpener)
+            xdg.Remove("xdg-open");
+        dir.MakeFile("NOTES.TXT", 10);
+        ScanWithCaretOn("notes.txt");
         if (row.removeFile)
             std::filesystem::remove(dir.HostPath("NOTES.TXT"));
         RunFile(catalogue, messages);
-        EXPECT_TRUE(boxes.shown.empty());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "221:notes.txt");
         EXPECT_TRUE(xdg.Calls("xdg-open").empty());
-        EXPECT_EQ(xdg.Calls("xdg-mime").size(), row.emptyList ? 0u : 1u);
     }
 
-    INSTANTIATE_TEST_SUITE_P(Cases, RunFileSilently,
-        testing::Values(SilentRow { "EmptyList", true, false, false }, SilentRow { "FileGoneSinceTheScan", false, true, false },
-            SilentRow { "TypeCannotBeTold", false, false, true }),
-        [](const testing::TestParamInfo<SilentRow>& info) { return std::string(info.param.title); });
+    INSTANTIATE_TEST_SUITE_P(Cases, RunFileNotStarted,
+        testing::Values(NotStartedRow { "FileGoneSinceTheScan", true, false, false },
+            NotStartedRow { "TypeCannotBeTold", false, true, false },
+            NotStartedRow { "OpenerCannotBeStarted", false, false, true }),
+        [](const testing::TestParamInfo<NotStartedRow>& info) { return std::string(info.param.title); });
 
 }
 }

@@ -117,6 +117,32 @@ TEST_F(CopyRunTest, OneEntryToAFileInAMissingDirectoryIsRefused)
     EXPECT_EQ(Shown()[0], "66:d:\\temp\\new.txt:74:%s");
 }
 
+// Typed as a host path, as on the command line: a directory, or one file's new name in one.
+TEST_F(CopyRunTest, AHostPathIsTakenAsItsDrivesPath)
+{
+    Make("report.txt", 1000, 'r');
+    std::filesystem::create_directories(root + "/temp");
+    Select({ "report.txt" });
+    boxes.answers = { MessageAnswer::Cancel, MessageAnswer::Cancel }; // should it be refused
+    EXPECT_EQ(Run(ModeCopy, { root + "/temp" }), FileOpOutcome::Completed);
+    EXPECT_EQ(Contents(root + "/temp/report.txt"), Contents(dir.HostPath("report.txt")));
+    EXPECT_EQ(Run(ModeCopy, { root + "/temp/New.txt" }), FileOpOutcome::Completed);
+    EXPECT_EQ(dialog.destination, "d:\\temp\\new.txt");
+    EXPECT_TRUE(Shown().empty());
+}
+
+// One on no drive is asked about as it was typed, and offered again so.
+TEST_F(CopyRunTest, AHostPathOnNoDriveIsAskedAboutAsTyped)
+{
+    Make("report.txt", 10);
+    Select({ "report.txt" });
+    boxes.answers = { MessageAnswer::Retry, MessageAnswer::Cancel };
+    EXPECT_EQ(Run(ModeCopy, { "/Nowhere/At/All", "/Nowhere/At/All" }), FileOpOutcome::DestinationRefused);
+    EXPECT_EQ(Shown(), (std::vector<std::string> { "66:/Nowhere/At/All:74:%s", "66:/Nowhere/At/All:74:%s" }));
+    ASSERT_EQ(input.asked.size(), 2u);
+    EXPECT_EQ(input.asked[1].newText, "/Nowhere/At/All");
+}
+
 TEST_F(CopyRunTest, CopyingIntoADirectoryKeepsTheHostName)
 {
     Make("Holiday Photo 2024.jpg", 300, 'h');
@@ -457,7 +483,7 @@ TEST_F(FreeSpaceTest, AFileLargerThanTheDestinationsFreeSpaceWaits)
     Select({ "big.bin", "tiny.txt" });
     boxes.answers = { MessageAnswer::Retry, MessageAnswer::Cancel };
     EXPECT_EQ(Run(ModeMove, { "small" }), FileOpOutcome::Cancelled);
-    EXPECT_EQ(Shown(), (std::vector<std::string> { "85:D:86:%s", "85:D:86:%s" }));
+    EXPECT_EQ(Shown(), (std::vector<std::string> { "222:d:\\work\\small:86:%s", "222:d:\\work\\small:86:%s" }));
     EXPECT_EQ(dialog.states.back(), "Waiting...");
     EXPECT_EQ(dialog.source, " ");
     EXPECT_TRUE(std::filesystem::is_empty(small));
@@ -476,7 +502,7 @@ TEST_F(FreeSpaceTest, ReplacingNeedsRoomForTheWholeNewFile)
     Select({ "data.bin" });
     boxes.answers = { MessageAnswer::Cancel };
     EXPECT_EQ(Run(ModeCopy, { "small" }), FileOpOutcome::Cancelled);
-    EXPECT_EQ(Shown(), (std::vector<std::string> { "85:D:86:%s" }));
+    EXPECT_EQ(Shown(), (std::vector<std::string> { "222:d:\\work\\small:86:%s" }));
     EXPECT_TRUE(Contents(small + "/data.bin") == old);
 }
 

@@ -85,7 +85,7 @@ TEST(MessageTableTest, PairsEachFirstTextWithItsPartner)
     for (const TextPair& pair : ComposedPairs())
         pairs.emplace_back(pair.first, pair.second);
     EXPECT_EQ(pairs, (std::vector<std::pair<MessageId, MessageId>> { { 33, 34 }, { 65, 71 }, { 65, 72 }, { 66, 74 },
-                         { 80, 84 }, { 81, 84 }, { 82, 84 }, { 83, 84 }, { 100, 84 }, { 85, 86 }, { 87, 88 } }));
+                         { 80, 84 }, { 81, 84 }, { 82, 84 }, { 83, 84 }, { 100, 84 }, { 85, 86 }, { 222, 86 }, { 87, 88 } }));
 }
 
 struct BrokenText {

@@ -50,13 +50,14 @@ TEST_F(SettingsDefaults, FileWrittenAtCloseIsReadAtTheNextStart)
     EXPECT_TRUE(window.caption.titles.empty());
 }
 
-// No usable defaults file: message 23 with its path, the clock's time, "*.*"; the sort and
-// view flags and the changed flag stay as they were.
+// No usable defaults file: the clock's time, "*.*"; the sort and view flags and the changed flag
+// stay as they were. Message 23 with its path, but for a first start, when there is none at all.
 struct UnusableCase {
     const char* name;
     friend void PrintTo(const UnusableCase& c, std::ostream* out) { *out << c.name; }
     std::optional<std::string> content; // nothing: no file
     bool pipe { false };
+    bool said { true };
 };
 
 class SettingsUnusableDefaults : public SettingsRig, public testing::WithParamInterface<UnusableCase> {};
@@ -76,7 +77,7 @@ TEST_P(SettingsUnusableDefaults, FallBackToTheClock)
 
     settings.ReadSettingsFile(SettingsSource::Defaults);
 
-    EXPECT_EQ(ShownTexts(), std::vector<std::string> { "23:" + DefaultsPath() });
+    EXPECT_EQ(ShownTexts(), GetParam().said ? std::vector<std::string> { "23:" + DefaultsPath() } : std::vector<std::string> {});
     EXPECT_EQ(State(), "sort 0100 all 1 | 7-4-1996 11:45:31 pm 1 | settings 0 clock 1 | *.*");
     EXPECT_EQ(settings.SettingsChanged, 1);
     // And it is shown.
@@ -91,7 +92,7 @@ TEST_P(SettingsUnusableDefaults, FallBackToTheClock)
 const std::string Full = FormatSettingsFile(ExampleSettings(), "Do Not Change These Settings!");
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingsUnusableDefaults,
-    testing::Values(UnusableCase { "Missing", std::nullopt },
+    testing::Values(UnusableCase { "MissingAtAFirstStart", std::nullopt, false, false },
         UnusableCase { "Empty", "" },
         UnusableCase { "LowerCaseTag", "zvs\0" "Zarvo\0" "2.02\r\n1\0" "0\0" "0\0" "0\0" "0\r\n"s },
         UnusableCase { "CutAfterLine3", Full.substr(0, Full.find("2:30:0\r\n") + 8) },

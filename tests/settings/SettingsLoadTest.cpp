@@ -211,24 +211,62 @@ TEST_F(SettingsLoad, CancelAfterARejectedFileKeepsThePreviousFileCurrent)
     EXPECT_EQ(ReadHostFile(bad), "plain text\r\n");
 }
 
-// While the Load starts over, the question on changes names the refused file; cancelling
-// it leaves the file last loaded current.
-TEST_F(SettingsLoad, QuestionAfterARejectedFileNamesItAndCancelKeepsThePrevious)
+// A refused file never becomes current: while the Load starts over, the question on changes
+// names the file last loaded, and Yes saves there, never into the refused file.
+struct AfterRefusal {
+    const char* name;
+    friend void PrintTo(const AfterRefusal& c, std::ostream* out) { *out << c.name; }
+    MessageAnswer second;
+    bool savedToGood;
+};
+
+class SettingsLoadAfterRefusal : public SettingsRig, public testing::WithParamInterface<AfterRefusal> {};
+
+TEST_P(SettingsLoadAfterRefusal, QuestionNamesThePreviousFileAndNothingIsWrittenToTheRefused)
 {
     auto good = MakeExample("good.zvs");
     Load(good);
+    const std::string goodBefore = ReadHostFile(good);
+    window.controls.SetFieldText(StampField::Year, "2001");
     settings.MarkChanged();
-    auto bad = dir.HostPath("notes.zvs");
+    auto bad = dir.HostPath("notes.txt");
     Put(bad, "plain text\r\n");
-    window.dialogs.answers = { bad };
-    boxes.answers = { MessageAnswer::No, MessageAnswer::Ok, MessageAnswer::Cancel };
+    window.dialogs.answers = { bad }; // then Cancel, should a dialog follow
+    boxes.answers = { MessageAnswer::No, MessageAnswer::Ok, GetParam().second };
 
     settings.LoadSettings();
 
-    EXPECT_EQ(ShownTexts(), (std::vector<std::string> { messages.AskText(33, 34, "good.zvs"), "32:notes.zvs",
-                                messages.AskText(33, 34, "notes.zvs") }));
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string> { messages.AskText(33, 34, "good.zvs"), "32:notes.txt",
+                                messages.AskText(33, 34, "good.zvs") }));
     EXPECT_EQ(settings.SettingsFileName, good);
+    EXPECT_EQ(settings.SettingsPath, good);
     EXPECT_EQ(ReadHostFile(bad), "plain text\r\n");
+    EXPECT_EQ(ReadHostFile(good) != goodBefore, GetParam().savedToGood);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SettingsLoadAfterRefusal,
+    testing::Values(AfterRefusal { "CancelKeepsThePrevious", MessageAnswer::Cancel, false },
+        AfterRefusal { "YesSavesToThePrevious", MessageAnswer::Yes, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Revert of a current file that is no longer a settings file: it stops being current, so the
+// Load that starts over neither asks to save into it nor writes it.
+TEST_F(SettingsLoad, RevertOfARefusedCurrentFileLeavesNoFileCurrent)
+{
+    auto path = MakeExample("work.zvs");
+    Load(path);
+    settings.MarkChanged();
+    Put(path, "plain text\r\n");
+
+    settings.RevertSettings(); // the Load's dialog: Cancel
+
+    EXPECT_EQ(ShownTexts(), std::vector<std::string> { "32:work.zvs" });
+    EXPECT_EQ(window.dialogs.requests.size(), 2u);
+    EXPECT_TRUE(settings.SettingsFileName.empty());
+    EXPECT_TRUE(settings.SettingsPath.empty());
+    EXPECT_EQ(window.caption.titles.back(), std::make_pair(std::string(), 0));
+    EXPECT_EQ(settings.SaveSettings(), SaveResult::Cancelled); // Save asks for a name
+    EXPECT_EQ(ReadHostFile(path), "plain text\r\n");
 }
 
 TEST_F(SettingsLoad, CancelledLoadKeepsTheCurrentFile)

@@ -2,6 +2,7 @@
 // lists, the commands that reach the logic, stamping and the question at close.
 #include "OwnerDrawnTestSupport.h"
 #include "WindowTestSupport.h"
+#include "tests/realfaults/ScratchMount.h"
 #include "tests/support/FakeXdgUtils.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/HostFileText.h"
@@ -27,6 +28,9 @@
 #include "platform/FaultSeam.h"
 #include "platform/HostFiles.h"
 #include <QAbstractItemView>
+#include "catalogue/FreeSpaceText.h"
+#include "catalogue/Catalogue.h"
+#include <sys/statvfs.h>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -400,9 +404,9 @@ namespace {
         dir.MakeFile("PLAN.DOC", 2000);
         dir.MakeDirectory("sub");
         Open();
-        // No defaults file yet: said once, the clock gives the stamp time.
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_NE(boxes.shown[0].text.find("ZARVO.DAT"), std::string::npos) << boxes.shown[0].text;
+        // No defaults file yet: a first start, not a fault, so nothing is said; the clock gives
+        // the stamp time.
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.back().text;
         EXPECT_EQ(Edit(125).text(), "06");
         EXPECT_EQ(Edit(127).text(), "2024");
 
@@ -580,7 +584,7 @@ namespace {
         InjectFault(DosCall::SetDrive, DosError::InvalidDrive, 1);
         Open();
         SettleScans(1);
-        ASSERT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.shown.back().text;
 
         TDrawDrvCB& drives = main->DriveList();
         QLineEdit& pattern = *main->TypeList().lineEdit();
@@ -597,7 +601,7 @@ namespace {
         drives.setCurrentIndex(1);
         drives.setFocus();
         QTest::keyClick(&drives, Qt::Key_Up);
-        ASSERT_EQ(boxes.shown.size(), 2u);
+        ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_NE(boxes.shown.back().text.find("C:"), std::string::npos) << boxes.shown.back().text;
         EXPECT_EQ(drives.GetSelIndex(), 1);
         EXPECT_EQ(main->CurDir(), "d:");
@@ -635,7 +639,7 @@ namespace {
         ASSERT_EQ(list.GetString(1).substr(0, 7), "new.txt");
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(1, 0)).center());
         QTest::mouseClick(qobject_cast<QPushButton*>(main->Control(136)), Qt::LeftButton);
-        EXPECT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.back().text;
         EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), 984652200); // 2001-03-15 10:30:00 UTC
         EXPECT_NE(dir.ModifiedSeconds("KEEP.TXT"), 984652200);
         SettleScans(2);
@@ -655,13 +659,37 @@ namespace {
         EXPECT_EQ(Field(StatusField::Totals), "Working...");
     }
 
+    // A refused value gives back the field's text from before the user's edits, not the last keys'.
+    TEST_F(MainWindowTest, ARefusedFieldGetsBackItsTextFromBeforeTheEdits)
+    {
+        dir.MakeFile("NEW.TXT", 10);
+        Open();
+        SettleScans(1);
+        qobject_cast<QRadioButton*>(main->Control(137))->click();
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        QLineEdit& month = Edit(125);
+        ASSERT_EQ(month.text(), "06");
+        frame->activateWindow();
+        month.setFocus();
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return month.hasFocus(); }));
+        QTest::keyClick(&month, Qt::Key_End);
+        QTest::keyClick(&month, Qt::Key_Backspace);
+        QTest::keyClick(&month, Qt::Key_Backspace);
+        QTest::keyClicks(&month, "13");
+        const size_t before = boxes.shown.size();
+        QTest::mouseClick(main->Control(136), Qt::LeftButton);
+        ASSERT_EQ(boxes.shown.size(), before + 1);
+        EXPECT_EQ(month.text(), "06");
+        EXPECT_TRUE(month.hasFocus());
+    }
+
     TEST_F(MainWindowTest, BackUpThenStampThenRestorePutsTheDatesBackThroughTheMenu)
     {
         dir.MakeFile("NEW.TXT", 10);
         Open();
         SettleScans(1);
         frame->Dispatch(1031);
-        ASSERT_EQ(boxes.shown.size(), 2u);
+        ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_NE(boxes.shown.back().text.find("saved in zarvo.log"), std::string::npos) << boxes.shown.back().text;
         SettleScans(2); // zarvo.log is listed now
 
@@ -847,6 +875,71 @@ namespace {
         EXPECT_EQ(scans, 1);
     }
 
+    // The process moved, then CurDir could not be read there: the window goes back and says so.
+    TEST_F(MainWindowTest, ADirectoryWhoseCurDirCannotBeReadIsLeftAgainAndSaid)
+    {
+        dir.MakeDirectory("sub");
+        dir.MakeFile("a.txt", 10);
+        Open();
+        SettleScans(1);
+        const std::string totals = Field(StatusField::Totals);
+        const size_t before = boxes.shown.size();
+        InjectFault(DosCall::CurrentDirectory, DosError::GeneralFailure);
+        TDrawDirLB& list = main->DirList();
+        DoubleClick(list, list.visualRect(list.model()->index(1, 0)).center());
+        ClearFaults();
+        EXPECT_EQ(Field(StatusField::Totals), totals);
+        EXPECT_EQ(main->CurDir(), "d:");
+        EXPECT_EQ(CurrentDirectory().value(), "D:\\");
+        EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor);
+        ASSERT_EQ(boxes.shown.size(), before + 1);
+        EXPECT_EQ(boxes.shown.back().text, "Cannot read the directory d:\\sub completely; nothing was changed.");
+    }
+
+    // A scan that fails lists nothing, says so in field 150 and in message 26.
+    TEST_F(MainWindowTest, ADirectoryThatCannotBeReadIsSaidInABoxAndInTheTotals)
+    {
+        dir.MakeFile("a.txt", 10);
+        Open();
+        SettleScans(1);
+        const size_t before = boxes.shown.size();
+        InjectFault(DosCall::EntryStatus, DosError::GeneralFailure);
+        main->Refresh().RequestRefresh();
+        SettleScans(2);
+        ClearFaults();
+        EXPECT_EQ(main->FileList().LineCount(), 0);
+        EXPECT_EQ(Field(StatusField::Totals), UnreadTotals);
+        test::SaveScreenshot(*frame, "main-window-directory-not-read");
+        ASSERT_EQ(boxes.shown.size(), before + 1);
+        EXPECT_EQ(boxes.shown.back().text, "Cannot read the directory D:\\ completely; nothing was changed.");
+    }
+
+    // Field 152 follows the listed directory onto its own file system and back.
+    TEST_F(MainWindowTest, FreeSpaceIsThatOfTheListedDirectorysFileSystem)
+    {
+        test::ScratchMount tiny { test::MountKind::SmallTmpfs, dir.HostPath("tiny") };
+        SKIP_UNLESS_MOUNTED(tiny);
+        const auto freeText = [](const std::string& hostPath) {
+            struct statvfs fs {};
+            EXPECT_EQ(statvfs(hostPath.c_str(), &fs), 0);
+            return FreeSpaceText('D', uint64_t(fs.f_bavail) * fs.f_frsize, uint64_t(fs.f_blocks) * fs.f_frsize);
+        };
+        Open();
+        SettleScans(1);
+        // The test directory's file system is shared and its figure moves; the tiny one's stays.
+        const std::string tinyText = freeText(dir.HostPath("tiny"));
+        EXPECT_NE(Field(StatusField::FreeSpace), tinyText);
+        TDrawDirLB& list = main->DirList();
+        DoubleClick(list, list.visualRect(list.model()->index(1, 0)).center());
+        SettleScans(2);
+        ASSERT_EQ(main->CurDir(), "d:\\tiny");
+        EXPECT_EQ(Field(StatusField::FreeSpace), tinyText);
+        DoubleClick(list, list.visualRect(list.model()->index(0, 0)).center());
+        SettleScans(3);
+        EXPECT_NE(Field(StatusField::FreeSpace), tinyText);
+        EXPECT_EQ(Field(StatusField::FreeSpace).rfind("D: ", 0), 0u);
+    }
+
     TEST_F(MainWindowTest, ChoosingADriveMovesThereAndAnUnreadableOneIsReportedAndLeft)
     {
         std::filesystem::create_directories(otherDrive + "/onc");
@@ -957,6 +1050,7 @@ namespace {
         bool fromContextMenu;
         const char* caption;
         bool sourcesKept;
+        bool hostPathTyped; // the destination typed as the host path of out
     };
 
     class FileCommandTest : public MainWindowTest, public testing::WithParamInterface<FileCommandCase> {
@@ -982,7 +1076,7 @@ namespace {
         Open();
         SettleScans(1);
         main->FileList().SelectAllItems(SelectionChange::SelectEverything);
-        input.answers = { "out" };
+        input.answers = { c.hostPathTyped ? dir.HostPath("out") : "out" };
         Choose(c.id, c.fromContextMenu);
         ASSERT_EQ(input.asked.size(), 1u);
         EXPECT_EQ(input.asked[0].caption, c.caption);
@@ -994,16 +1088,17 @@ namespace {
             EXPECT_EQ(dir.ModifiedSeconds(std::string("out/") + name), 836475630); // 1996-07-04 10:20:30 UTC
             EXPECT_EQ(std::filesystem::exists(dir.HostPath(name)), c.sourcesKept);
         }
-        EXPECT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.back().text;
         EXPECT_EQ(Field(StatusField::Totals), "Working...");
         SettleScans(2);
         EXPECT_EQ(main->FileList().LineCount(), c.sourcesKept ? 2 : 0);
     }
 
     INSTANTIATE_TEST_SUITE_P(EntriesCommands, FileCommandTest,
-        testing::Values(FileCommandCase { "CopyFromTheMenu", 1034, false, "Copy", true },
-            FileCommandCase { "MoveFromTheMenu", 1033, false, "Move", false },
-            FileCommandCase { "MoveFromTheFileListsMenu", 1033, true, "Move", false }),
+        testing::Values(FileCommandCase { "CopyFromTheMenu", 1034, false, "Copy", true, false },
+            FileCommandCase { "MoveFromTheMenu", 1033, false, "Move", false, false },
+            FileCommandCase { "MoveFromTheFileListsMenu", 1033, true, "Move", false, false },
+            FileCommandCase { "CopyToAHostPath", 1034, false, "Copy", true, true }),
         [](const auto& info) { return std::string(info.param.name); });
 
     // Cancel pressed while a large file is being moved: the run stops within the file and leaves
@@ -1186,7 +1281,7 @@ namespace {
         SettleScans(2);
         ASSERT_EQ(main->FileList().LineCount(), 1);
         EXPECT_EQ(main->FileList().GetString(0).rfind("keep.txt", 0), 0u);
-        EXPECT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text; // the defaults file's word only
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.back().text;
     }
 
     TEST_F(MainWindowTest, RenameFromTheMenuAsksForEachEntryInTurnAndLowerCasesTheName)

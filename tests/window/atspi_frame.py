@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-# The frame as assistive technology reads and works it over AT-SPI: the first start's word on the
-# missing defaults file, the menu's items with their states, the first scan listing a file and
+# The frame as assistive technology reads and works it over AT-SPI: no box at a first start without
+# a defaults file, the menu's items with their states, the first scan listing a file and
 # S T A M P stamping it, the file commands' dialogs opened over it with their controls and cancelled,
 # "About..." opening the About box with the system summary, "Ok" closing it, and "Exit" ending the
 # program. Runs under its own Xvfb; exit 77 when the accessibility bus cannot
@@ -192,19 +192,12 @@ def main():
         check(app is not None, "zarvo-window appears on the accessibility bus as Zarvo")
         if app is None:
             return 1
-        # A first start has no defaults file: the program says so in a box of its own, and its
-        # OK lets the window go on.
-        notice = wait_for(lambda: find_role(app, pyatspi.ROLE_ALERT) or find_role(app, pyatspi.ROLE_DIALOG, "Zarvo"))
-        check(notice is not None, "the first start reports the missing defaults file")
-        if notice is not None:
-            ok = find_role(notice, pyatspi.ROLE_PUSH_BUTTON, "OK")
-            check(ok is not None, "the defaults box has its OK button")
-            if ok is not None:
-                press(ok)
+        # A first start has no defaults file: not a fault, so no box stands before the window.
         frame = wait_for(lambda: find_role(app, pyatspi.ROLE_FRAME, "Zarvo"))
         check(frame is not None, "the frame is named Zarvo")
         if frame is None:
             return 1
+        check(find_role(app, pyatspi.ROLE_ALERT) is None, "a first start shows no box")
         check_menu(frame)
         check_scan_and_stamp(frame, listed, old_time)
         check_file_dialogs(app, frame)

@@ -1,6 +1,8 @@
 #include "TDrawLB.h"
 #include "OwnerDrawnDelegates.h"
 #include <QContextMenuEvent>
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace zarvo {
@@ -183,6 +185,30 @@ void TDrawLB::contextMenuEvent(QContextMenuEvent* event)
         return;
     const QRect caret = visualRect(currentIndex());
     ShowContextMenu(caret.isValid() ? caret.center() : QPoint(0, 0));
+}
+
+void TDrawLB::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint());
+        contextMenuEvent(&menu);
+        return;
+    }
+    TVxListBox::keyPressEvent(event);
+    if (event->matches(QKeySequence::SelectAll))
+        AnnounceSelection();
+}
+
+// A change of the selection that leaves the caret where it was moves no focus, and so nothing
+// tells a screen reader: the list is announced again, with the selection as its description,
+// and then its current item.
+void TDrawLB::AnnounceSelection()
+{
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+    QMetaObject::invokeMethod(this, [this] { AnnounceCurrentItem(); }, Qt::QueuedConnection);
 }
 
 void TDrawLB::ShowContextMenu(QPoint at)

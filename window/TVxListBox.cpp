@@ -1,4 +1,5 @@
 #include "TVxListBox.h"
+#include <QAccessible>
 
 namespace zarvo {
 
@@ -65,6 +66,22 @@ int TVxListBox::SetSelIndex(int index)
     }
     setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     return index;
+}
+
+void TVxListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // After the list's own focus event, which the toolkit sends once this returns.
+    QMetaObject::invokeMethod(this, [this] { AnnounceCurrentItem(); }, Qt::QueuedConnection);
+}
+
+void TVxListBox::AnnounceCurrentItem()
+{
+    if (!QAccessible::isActive() || !hasFocus() || currentRow() < 0)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentRow());
+    QAccessible::updateAccessibility(&focus);
 }
 
 }

@@ -1,7 +1,6 @@
 #include "TDrawLB.h"
 #include "OwnerDrawnDelegates.h"
 #include <QContextMenuEvent>
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -195,20 +194,6 @@ void TDrawLB::keyPressEvent(QKeyEvent* event)
         return;
     }
     TVxListBox::keyPressEvent(event);
-    if (event->matches(QKeySequence::SelectAll))
-        AnnounceSelection();
-}
-
-// A change of the selection that leaves the caret where it was moves no focus, and so nothing
-// tells a screen reader: the list is announced again, with the selection as its description,
-// and then its current item.
-void TDrawLB::AnnounceSelection()
-{
-    if (!QAccessible::isActive() || !hasFocus())
-        return;
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-    QMetaObject::invokeMethod(this, [this] { AnnounceCurrentItem(); }, Qt::QueuedConnection);
 }
 
 void TDrawLB::ShowContextMenu(QPoint at)

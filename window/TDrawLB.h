@@ -52,7 +52,6 @@ protected:
 
 private:
     void ShowContextMenu(QPoint at);
-    void AnnounceSelection();
 
     ItemPictures m_pictures;
     int m_programChanges = 0; // selection changes made by the program notify nothing

@@ -298,10 +298,7 @@ void ZarvoMain::ConnectNotifications()
     connect(m_dirList, &QListWidget::itemDoubleClicked, this, [this] { DirListDblClk(); });
     connect(m_typeList->lineEdit(), &QLineEdit::textEdited, this, &ZarvoMain::PatternEdited);
     connect(m_typeList, &QComboBox::activated, this, &ZarvoMain::PatternPicked);
-    connect(m_fileList, &TDrawLB::selectionNotified, this, [this] {
-        m_catalogue->ShowSelectionStatus();
-        m_fileList->setAccessibleDescription(Text(m_status->FieldText(StatusField::Selection)));
-    });
+    connect(m_fileList, &TDrawLB::selectionNotified, this, [this] { m_catalogue->ShowSelectionStatus(); });
     connect(m_fileList, &TDrawLB::doubleClickNotified, this, &ZarvoMain::RunFile);
     connect(m_fileList, &TDrawLB::stampRequested, this, &ZarvoMain::Stamp);
     // Queued, as from the menu: the dialog a command runs must not hold up the context menu.

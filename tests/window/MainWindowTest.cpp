@@ -533,6 +533,72 @@ namespace {
         EXPECT_EQ(Field(StatusField::Totals), "Working...");
     }
 
+    // Return and the keypad's Enter act on the control that has the focus: Directories enters
+    // the directory, the pattern field rescans at once, Drives takes the drive; the date fields,
+    // the file list and the buttons press S T A M P.
+    TEST_F(MainWindowTest, EnterActsWhereTheFocusIs)
+    {
+        dir.MakeFile("NEW.TXT", 10);
+        dir.MakeDirectory("sub");
+        Open();
+        SettleScans(1);
+        const int64_t made = dir.ModifiedSeconds("NEW.TXT");
+        TypeStampTime();
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        struct Press {
+            const char* what;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        const Press presses[] = { { "Return", Qt::Key_Return, Qt::NoModifier }, { "keypad Enter", Qt::Key_Enter, Qt::KeypadModifier } };
+        const auto settle = [&] { ASSERT_TRUE(test::ProcessEventsUntil([&] { return !main->Refresh().Pending(); })); };
+        for (const Press& press : presses) {
+            SCOPED_TRACE(press.what);
+            TDrawDirLB& directories = main->DirList();
+            directories.setFocus();
+            directories.SetSelIndex(1); // "sub", below the current d:
+            QTest::keyClick(&directories, press.key, press.modifiers);
+            EXPECT_EQ(main->CurDir(), "d:\\sub");
+            EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), made);
+            directories.SetSelIndex(0);
+            QTest::keyClick(&directories, press.key, press.modifiers);
+            EXPECT_EQ(main->CurDir(), "d:");
+            settle();
+
+            // The pattern applies at once: the scan is done when the key returns.
+            QLineEdit& pattern = *main->TypeList().lineEdit();
+            pattern.setFocus();
+            TypeInto(pattern, "*.txt");
+            const int before = scans;
+            QTest::keyClick(&pattern, press.key, press.modifiers);
+            EXPECT_EQ(scans, before + 1);
+            EXPECT_FALSE(main->Refresh().Pending());
+            EXPECT_EQ(main->Catalog().PatternList, "*.txt");
+            EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), made);
+
+            TDrawDrvCB& drives = main->DriveList();
+            drives.setFocus();
+            drives.setCurrentIndex(0); // c:, as the arrow keys leave it before the choice
+            QTest::keyClick(&drives, press.key, press.modifiers);
+            EXPECT_EQ(main->CurDir(), "c:");
+            drives.setCurrentIndex(1);
+            QTest::keyClick(&drives, press.key, press.modifiers);
+            EXPECT_EQ(main->CurDir(), "d:");
+            EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), made);
+            settle();
+        }
+        // The date field, the file list and the clock button stamp.
+        for (QWidget* control : { main->Control(127), main->Control(132), main->Control(131) }) {
+            SCOPED_TRACE(control->accessibleName().toStdString());
+            main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+            std::filesystem::last_write_time(dir.HostPath("NEW.TXT"), std::filesystem::file_time_type {});
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), 984652200);
+            settle();
+        }
+    }
+
     TEST_F(MainWindowTest, BackUpThenStampThenRestorePutsTheDatesBackThroughTheMenu)
     {
         dir.MakeFile("NEW.TXT", 10);

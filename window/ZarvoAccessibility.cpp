@@ -48,23 +48,43 @@ namespace {
         }
     };
 
-    // A field that shows a value under a fixed name: read as both, "Totals: Total 3 Files".
-    class ValueFieldAccessible final : public QAccessibleWidget {
+    // A label. One that shows a value under a fixed name (a status field, a dialog's value) reads
+    // as both, "Totals: Total 3 Files"; any other as its text, as the toolkit's own does. The name
+    // is looked at when read: labels are made with their text before they are named.
+    class LabelAccessible final : public QAccessibleWidget {
     public:
-        explicit ValueFieldAccessible(QLabel* field)
-            : QAccessibleWidget(field, QAccessible::StaticText)
+        explicit LabelAccessible(QLabel* label)
+            : QAccessibleWidget(label, QAccessible::StaticText)
         {
+        }
+        QAccessible::Role role() const override
+        {
+            return Label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
         }
         QString text(QAccessible::Text kind) const override
         {
             const QString name = widget()->accessibleName();
-            const QString shown = static_cast<QLabel*>(widget())->text();
-            if (kind == QAccessible::Value)
+            const QString shown = Label()->text();
+            if (kind == QAccessible::Value && !name.isEmpty())
                 return shown;
-            if (kind != QAccessible::Name || shown.isEmpty())
+            if (kind != QAccessible::Name)
                 return QAccessibleWidget::text(kind);
+            if (name.isEmpty())
+                return shown;
+            if (shown.isEmpty())
+                return name;
             return name.endsWith(':') ? name + ' ' + shown : name + ": " + shown;
         }
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+        {
+            auto found = QAccessibleWidget::relations(match);
+            if ((match & QAccessible::Labelled) && Label()->buddy())
+                found.append({ QAccessible::queryAccessibleInterface(Label()->buddy()), QAccessible::Labelled });
+            return found;
+        }
+
+    private:
+        QLabel* Label() const { return static_cast<QLabel*>(widget()); }
     };
 
     std::u16string Utf16(const QString& text)
@@ -230,8 +250,8 @@ namespace {
             return nullptr;
         if (className == QLatin1String("QLineEdit"))
             return new FieldAccessible(static_cast<QLineEdit*>(object));
-        if (className == QLatin1String("QLabel") && !static_cast<QWidget*>(object)->accessibleName().isEmpty())
-            return new ValueFieldAccessible(static_cast<QLabel*>(object));
+        if (className == QLatin1String("QLabel"))
+            return new LabelAccessible(static_cast<QLabel*>(object));
         if (className == QLatin1String("zarvo::TVxButton"))
             return new ClockButtonAccessible(static_cast<TVxButton*>(object));
         if (dynamic_cast<StatusBarWidget*>(object))

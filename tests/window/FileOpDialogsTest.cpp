@@ -303,6 +303,9 @@ namespace {
         EXPECT_EQ(frame->title(), "Attributes");
         EXPECT_EQ(frame->geometry(), group);
         EXPECT_EQ(dialog.Control(401)->accessibleName(), "Selected:");
+        // A screen reader reads each value with its label.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.Control(401))->text(QAccessible::Name), "Selected: 3 Files");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.Control(403))->text(QAccessible::Name), "Total Size: 12,345 Bytes");
         EXPECT_EQ(Drawn(dialog.Box(AttributeBox::ReadOnly)), Qt::PartiallyChecked);
         EXPECT_EQ(Drawn(dialog.Box(AttributeBox::Hidden)), Qt::PartiallyChecked);
         EXPECT_EQ(Drawn(dialog.Box(AttributeBox::System)), Qt::Unchecked);

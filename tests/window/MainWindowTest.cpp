@@ -25,6 +25,7 @@
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
 #include "platform/FaultSeam.h"
+#include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -596,6 +597,99 @@ namespace {
             QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
             EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), 984652200);
             settle();
+        }
+    }
+
+    QString Read(QWidget* control, QAccessible::Text kind = QAccessible::Name)
+    {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(control);
+        return access ? access->text(kind) : QString("(no interface)");
+    }
+
+    // What a screen reader reads where a sighted user reads the window: each status field's value
+    // with its name, the status bar, the combo boxes' labels, the pattern's field, the button's
+    // name. That a change is announced shows on the accessibility bus (the Orca test).
+    TEST_F(MainWindowTest, AScreenReaderReadsWhatTheWindowShows)
+    {
+        dir.MakeFile("NEW.TXT", 10);
+        Open();
+        SettleScans(1);
+        EXPECT_EQ(Read(main->Control(150)), "Totals: Total 1 File ( 10 Bytes )");
+        EXPECT_EQ(Read(main->Control(153)), "Current directory: d:");
+        QWidget* bar = nullptr;
+        for (QWidget* child : main->findChildren<QWidget*>())
+            if (QAccessibleInterface* access = QAccessible::queryAccessibleInterface(child); access && access->role() == QAccessible::StatusBar)
+                bar = child;
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(Read(bar).toStdString(), "Total 1 File ( 10 Bytes ), Selected 0 Files ( 0 Bytes ), " + Field(StatusField::FreeSpace));
+        SelectLines({ 0 });
+        EXPECT_EQ(Read(main->Control(151)), "Selection: Selected 1 File ( 10 Bytes )");
+
+        for (const auto& [id, label] : { std::pair { 135, "Drives:" }, std::pair { 134, "List Files of Type:" } }) {
+            const auto labels = QAccessible::queryAccessibleInterface(main->Control(id))->relations(QAccessible::Label);
+            ASSERT_EQ(labels.size(), 1) << id;
+            EXPECT_EQ(labels[0].first->text(QAccessible::Name), label) << id;
+        }
+        EXPECT_EQ(Read(main->TypeList().lineEdit()), "List Files of Type:");
+        EXPECT_EQ(Read(main->Control(136)), "Stamp");
+    }
+
+    // The date fields read whole, the word at their end included, where the toolkit's own
+    // interface lost the last digit and never returned.
+    TEST_F(MainWindowTest, ADateFieldReadsItsWholeValueByWordAndByCharacter)
+    {
+        Open();
+        Edit(127).setText("2026");
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&Edit(127))->textInterface();
+        ASSERT_NE(text, nullptr);
+        int start = -1, end = -1;
+        EXPECT_EQ(text->textAtOffset(4, QAccessible::WordBoundary, &start, &end), "2026");
+        EXPECT_EQ(std::pair(start, end), std::pair(0, 4));
+        EXPECT_EQ(text->textAtOffset(3, QAccessible::CharBoundary, &start, &end), "6");
+        text->attributes(0, &start, &end);
+        EXPECT_EQ(std::pair(start, end), std::pair(0, 4));
+        EXPECT_EQ(text->text(0, text->characterCount()), "2026");
+        EXPECT_EQ(Read(&Edit(127), QAccessible::Value), "2026");
+        EXPECT_EQ(Read(&Edit(127)), "Year");
+    }
+
+    // Shift+F10 opens the file list's menu, as the menu key does.
+    TEST_F(MainWindowTest, ShiftF10OpensTheFileListsMenu)
+    {
+        dir.MakeFile("NEW.TXT", 10);
+        Open();
+        SettleScans(1);
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions())
+                    shown.append(action->text());
+                menu->close();
+            }
+        });
+        QTest::keyClick(&main->FileList(), Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_TRUE(shown.contains("Select All")) << shown.join("|").toStdString();
+    }
+
+    // Every control the keyboard reaches shows that it has the focus: the pixels change.
+    TEST_F(MainWindowTest, FocusIsDrawnOnTheStampAndClockButtons)
+    {
+        Open();
+        QApplication::setActiveWindow(frame.get());
+        for (int id : { 136, 131 }) {
+            SCOPED_TRACE(id);
+            QWidget* control = main->Control(id);
+            main->Control(127)->setFocus();
+            const QImage without = control->grab().toImage();
+            control->setFocus();
+            ASSERT_TRUE(control->hasFocus());
+            const QImage with = control->grab().toImage();
+            test::SaveScreenshot(*control, id == 136 ? "stamp-button-focus" : "clock-button-focus");
+            int changed = 0;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x)
+                    changed += with.pixel(x, y) != without.pixel(x, y);
+            EXPECT_GE(changed, 20);
         }
     }
 

@@ -81,6 +81,8 @@ void TemplateDialog::showEvent(QShowEvent* event)
 {
     PlaceOnScreen();
     QDialog::showEvent(event);
+    // The first focus is drawn as one the keyboard moved: the style draws no other.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 }

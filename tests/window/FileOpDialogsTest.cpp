@@ -316,6 +316,25 @@ namespace {
         test::SaveScreenshot(dialog, "properties");
     }
 
+    // The control that has the focus when the dialog opens shows it.
+    TEST_F(PropertiesDialogTest, TheFirstFocusIsDrawn)
+    {
+        PropertiesModel model = Model({ 0, 1, 2 });
+        PropDlg dialog(model, nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return dialog.focusWidget() != nullptr; }));
+        QWidget* first = dialog.focusWidget();
+        const QImage with = first->grab().toImage();
+        first->clearFocus();
+        const QImage without = first->grab().toImage();
+        int changed = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                changed += with.pixel(x, y) != without.pixel(x, y);
+        EXPECT_GE(changed, 20) << first->metaObject()->className() << " " << first->objectName().toStdString();
+    }
+
     // Mixed goes to clear and never back; clear and checked then alternate. The same by the
     // mouse, by the space bar and by assistive technology's toggle.
     TEST_F(PropertiesDialogTest, ABoxCyclesAsTheModelSaysByEveryKindOfPress)

@@ -52,10 +52,11 @@ void TVxListBox::ClearList()
 
 int TVxListBox::GetSelIndex() const
 {
-    const int caret = currentRow();
     if (selectionMode() != QAbstractItemView::SingleSelection)
-        return caret;
-    return caret >= 0 && item(caret)->isSelected() ? caret : -1;
+        return currentRow();
+    // The selected item, which assistive technology can select away from the caret.
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 int TVxListBox::SetSelIndex(int index)

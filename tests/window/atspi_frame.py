@@ -2,10 +2,12 @@
 # The frame as assistive technology reads and works it over AT-SPI: the first start's word on the
 # missing defaults file, the menu's items with their states, the first scan listing a file and
 # S T A M P stamping it, the file commands' dialogs opened over it with their controls and cancelled,
-# "About..." opening the About box with the system summary, "Ok" closing it, and "Exit" ending the
-# program. Runs under its own Xvfb; exit 77 when the accessibility bus cannot
+# "About..." opening the About box with the system summary, "Ok" closing it, the status fields read
+# with their values after the first scan and a selection, Enter in Directories entering a
+# subdirectory, and "Exit" ending the program. Runs under its own Xvfb; exit 77 when the accessibility bus cannot
 # be reached.
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -93,9 +95,15 @@ def check_scan_and_stamp(frame, listed, old_time):
     check(item is not None, f"the first scan lists readme.txt: {[child.name for child in children(files)]}")
     if item is None:
         return
+    totals = wait_for(lambda: label_starting(frame, "Totals: "))
+    check(totals == "Totals: Total 1 File ( 19 Bytes )", f"the totals field reads its value: {totals!r}")
     press(item)  # its one action, Toggle, selects it
-    stamp = find_role(frame, pyatspi.ROLE_PUSH_BUTTON, "S T A M P")
-    check(stamp is not None, "the stamp button is named S T A M P")
+    selection = wait_for(lambda: label_starting(frame, "Selection: Selected 1"))
+    check(selection == "Selection: Selected 1 File ( 19 Bytes )", f"the selection field reads its value: {selection!r}")
+    check((label_starting(frame, "Free space: ") or "").endswith(" free") or " free, " in (label_starting(frame, "Free space: ") or ""),
+          f"the free space field reads its value: {label_starting(frame, 'Free space: ')!r}")
+    stamp = find_role(frame, pyatspi.ROLE_PUSH_BUTTON, "Stamp")
+    check(stamp is not None, "the stamp button is named Stamp")
     if stamp is None:
         return
     press(stamp)
@@ -158,6 +166,40 @@ def check_menu(frame):
         check(shown == expected, f"menu {name}: {shown}")
 
 
+def label_starting(node, start):
+    return next((name for name in labels(node) if name.startswith(start)), None)
+
+
+def check_enter(frame, display_env):
+    if shutil.which("xdotool") is None:
+        print("not checked: Enter in Directories (xdotool is not installed)")
+        return
+    """Enter on "sub" in Directories enters it, as a keyboard user browses."""
+    directories = find_role(frame, pyatspi.ROLE_LIST, "Directories:")
+    sub = directories and next((child for child in children(directories) if child.name == "sub"), None)
+    check(sub is not None, "Directories lists sub")
+    if sub is None:
+        return
+    directories.queryComponent().grabFocus()
+    press(sub)
+    check(wait_for(lambda: sub.getState().contains(pyatspi.STATE_SELECTED)), "sub is selected")
+    # No window manager gives the frame the keyboard: it is given it, then the key.
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zarvo$", "windowfocus", "--sync"], env=display_env, check=False,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    directories.queryComponent().grabFocus()
+    wait_for(lambda: directories.getState().contains(pyatspi.STATE_FOCUSED))
+    subprocess.run(["xdotool", "key", "Return"], env=display_env, check=False)
+    shown = wait_for(lambda: label_starting(frame, "Current directory: ") if (label_starting(frame, "Current directory: ") or "").endswith("\\sub") else None)
+    check(shown is not None, f"Enter in Directories enters sub: {label_starting(frame, 'Current directory: ')!r} "
+          f"(Directories focused: {directories.getState().contains(pyatspi.STATE_FOCUSED)}, sub selected: "
+          f"{sub.getState().contains(pyatspi.STATE_SELECTED)})")
+    if shown is None:
+        return
+    # The scan of sub has run when the totals say so.
+    check(wait_for(lambda: label_starting(frame, "Totals: Total 1 File ( 4 Bytes )")),
+          f"the totals read sub's one file: {label_starting(frame, 'Totals: ')!r}")
+
+
 def item_named(frame, name):
     return find_role(frame, pyatspi.ROLE_MENU_ITEM, name)
 
@@ -176,6 +218,9 @@ def main():
     listed = os.path.join(work, "README.TXT")
     with open(listed, "w") as file:
         file.write("listed and stamped\n")
+    os.makedirs(os.path.join(work, "SUB"))
+    with open(os.path.join(work, "SUB", "INNER.TXT"), "w") as file:
+        file.write("sub\n")
     old_time = 836438400  # 1996-07-04 00:00:00 UTC
     os.utime(listed, (old_time, old_time))
     env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -208,6 +253,7 @@ def main():
         check_menu(frame)
         check_scan_and_stamp(frame, listed, old_time)
         check_file_dialogs(app, frame)
+        check_enter(frame, env)
         # No window manager under this Xvfb: the frame stands where the program put it.
         extents = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         check((extents.x, extents.y, extents.width, extents.height) == (212, 174, 600, 420),

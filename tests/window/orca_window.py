@@ -90,8 +90,41 @@ class Speech:
     def since_mark(self):
         return self.said()[self.read_to:]
 
-    def wait_for_words(self, pattern, seconds=8):
+    def wait_until_quiet(self, quiet=0.5, seconds=5):
+        """Until Orca has written nothing for `quiet` seconds: the events of a key are handled."""
+        deadline = time.monotonic() + seconds
+        size, since = -1, time.monotonic()
+        while time.monotonic() < deadline:
+            now = os.path.getsize(self.path) if os.path.exists(self.path) else 0
+            if now != size:
+                size, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+            time.sleep(0.05)
+
+    def wait_for_words(self, pattern, seconds=6):
         return wait_for(lambda: any(re.search(pattern, s) for s in self.since_mark()), seconds)
+
+
+# What is said wrongly: the button's letters one by one, the status bar missing, a date cut short.
+WRONG = ["S T A M P", "Status bar not found", "bad content"]
+
+
+def steps(year):
+    """Each key, what Orca is to say to it, and why. The focus starts in Directories."""
+    return [
+        (["Tab", "Tab"], r"^notes\.txt ", "the file list names its current item on focus"),
+        (["Down"], r"^readme\.txt ", "moving in the list names the item"),
+        (["Insert+KP_Enter", "Insert+KP_Enter"], r"Total 3 Files .*Selected 1 File .* free.*status ?bar",
+         "the status bar command reads the status line"),
+        (["Tab", "Tab", "Tab"], rf"^{year} selected", "a date field is read whole"),
+        (["Home"], r".", "Home in the year field"),
+        (["ctrl+Right"], rf"^{year}$", "the word at the end of a field is read, and the program goes on"),
+        (["Tab"], r"Hr\. text", "the next field after reading the word"),
+        (["Tab", "Tab", "Tab"], r"^PM check box (not )?checked", "the clock button says its half of the day"),
+        (["space"], r"checked", "toggling the half of the day says so"),
+        (["Tab", "Tab", "Tab"], r"^Stamp push button", "S T A M P is read as a word"),
+    ]
 
 
 def write_setup(root, speech_log):
@@ -123,6 +156,15 @@ def write_setup(root, speech_log):
                    "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {},
                                             "keybindings": {}}}}, file)
     return config, prefs
+
+
+def stop_speech_dispatcher(runtime):
+    """Orca starts speech-dispatcher, which outlives it: ended by the pid it wrote."""
+    try:
+        with open(os.path.join(runtime, "speech-dispatcher", "pid", "speech-dispatcher.pid")) as file:
+            os.kill(int(file.read().strip()), 15)
+    except (OSError, ValueError):
+        pass
 
 
 def key(display_env, *keys):
@@ -171,6 +213,9 @@ def main():
         return process
 
     try:
+        launcher = "/usr/libexec/at-spi-bus-launcher"
+        if os.path.exists(launcher):
+            start([launcher, "--launch-immediately"])
         start(["openbox"])
         window = start([window_program], cwd=work)
         app = wait_for(application, 20)
@@ -196,11 +241,26 @@ def main():
         subprocess.run(["xdotool", "search", "--name", "^Zarvo", "windowactivate", "--sync"], env=env, check=False)
         time.sleep(1)
 
-        for keys in sys.argv[2:]:
-            speech.mark()
-            key(env, *keys.split(","))
-            time.sleep(1.5)
-            print(f"{keys}: {speech.since_mark()}")
+        if len(sys.argv) > 2:  # by hand: the keys given, and what Orca said to each
+            for keys in sys.argv[2:]:
+                speech.mark()
+                key(env, *keys.split(","))
+                time.sleep(1.5)
+                print(f"{keys}: {speech.since_mark()}")
+        else:
+            year = find_role(frame, pyatspi.ROLE_TEXT, "Year").queryText().getText(0, -1)
+            for keys, pattern, what in steps(year):
+                speech.mark()
+                key(env, *keys)
+                heard = speech.wait_for_words(pattern)
+                speech.wait_until_quiet()
+                check(heard, f"{what}: after {'+'.join(keys)} Orca says {pattern!r}; it said {speech.since_mark()}")
+                said = " | ".join(speech.since_mark())
+                for wrong in WRONG:
+                    check(wrong not in said, f"{what}: Orca never says {wrong!r}: {said}")
+            # The selection line's change reaches the bus as the change of its name.
+            check(any("property-change:accessible-name for [label | Selection: Selected 1 File" in line
+                      for line in speech.lines()), "the selection field announces its change")
         if window.poll() is not None:
             check(False, f"the window is still running (ended with {window.returncode})")
         return 1 if failures else 0
@@ -213,6 +273,7 @@ def main():
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        stop_speech_dispatcher(runtime)
         xvfb.terminate()
         xvfb.wait()
         if os.environ.get("ZARVO_KEEP_ORCA_LOGS") is None:

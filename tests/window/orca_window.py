@@ -169,7 +169,12 @@ def stop_speech_dispatcher(runtime):
 
 def key(display_env, *keys):
     for k in keys:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", k], env=display_env, check=False)
+        if k.startswith("ctrl+"):
+            # Control held down first, so that Orca sees the key as a word move and not a character's.
+            command = ["keydown", "Control_L", "sleep", "0.1", "key", k[len("ctrl+"):], "keyup", "Control_L"]
+        else:
+            command = ["key", "--clearmodifiers", k]
+        subprocess.run(["xdotool", *command], env=display_env, check=False)
 
 
 def main():

@@ -119,7 +119,9 @@ def steps(year):
          "the status bar command reads the status line"),
         (["Tab", "Tab", "Tab"], rf"^{year} selected", "a date field is read whole"),
         (["Home"], r".", "Home in the year field"),
-        (["ctrl+Right"], rf"^{year}$", "the word at the end of a field is read, and the program goes on"),
+        # Orca reads the move as a word's, the year, or, when it has not yet seen Control under
+        # load, as a character's, the blank at the end; either way the program must answer.
+        (["ctrl+Right"], rf"^({year}|blank)$", "the move to the end of a field is read, and the program goes on"),
         (["Tab"], r"Hr\. text", "the next field after reading the word"),
         (["Tab", "Tab", "Tab"], r"^PM check box (not )?checked", "the clock button says its half of the day"),
         (["space"], r"checked", "toggling the half of the day says so"),

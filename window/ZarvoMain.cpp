@@ -296,6 +296,7 @@ void ZarvoMain::ConnectNotifications()
     m_typeList->lineEdit()->installEventFilter(this);
     connect(m_driveList, &QComboBox::activated, this, [this] { DriveChanged(); });
     connect(m_dirList, &QListWidget::itemDoubleClicked, this, [this] { DirListDblClk(); });
+    connect(m_dirList, &TDrawDirLB::itemActionRequested, this, [this] { DirListDblClk(); });
     connect(m_typeList->lineEdit(), &QLineEdit::textEdited, this, &ZarvoMain::PatternEdited);
     connect(m_typeList, &QComboBox::activated, this, &ZarvoMain::PatternPicked);
     connect(m_fileList, &TDrawLB::selectionNotified, this, [this] { m_catalogue->ShowSelectionStatus(); });

@@ -600,6 +600,29 @@ namespace {
         }
     }
 
+    // A directory's default accessible action, the one a screen reader's "activate" takes,
+    // enters it as the double click does.
+    TEST_F(MainWindowTest, ADirectorysAccessibleActionEntersIt)
+    {
+        dir.MakeDirectory("sub");
+        Open();
+        SettleScans(1);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&main->DirList());
+        QAccessibleInterface* sub = list->child(1);
+        ASSERT_NE(sub, nullptr);
+        ASSERT_EQ(sub->text(QAccessible::Name), "sub");
+        QAccessibleActionInterface* action = sub->actionInterface();
+        ASSERT_NE(action, nullptr);
+        ASSERT_FALSE(action->actionNames().isEmpty());
+        action->doAction(action->actionNames().first());
+        EXPECT_TRUE(test::ProcessEventsUntil([&] { return main->CurDir() == "d:\\sub"; })) << main->CurDir();
+        // The keyboard's moves only move: Up selects d:\ without entering it.
+        main->DirList().setFocus();
+        QTest::keyClick(&main->DirList(), Qt::Key_Up);
+        QTest::qWait(50);
+        EXPECT_EQ(main->CurDir(), "d:\\sub");
+    }
+
     QString Read(QWidget* control, QAccessible::Text kind = QAccessible::Name)
     {
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(control);

@@ -171,33 +171,37 @@ def label_starting(node, start):
 
 
 def check_enter(frame, display_env):
+    """Down and Enter in Directories enter "sub", as a keyboard user browses; the default action
+    of the directory above it goes back up."""
     if shutil.which("xdotool") is None:
         print("not checked: Enter in Directories (xdotool is not installed)")
         return
-    """Enter on "sub" in Directories enters it, as a keyboard user browses."""
     directories = find_role(frame, pyatspi.ROLE_LIST, "Directories:")
-    sub = directories and next((child for child in children(directories) if child.name == "sub"), None)
-    check(sub is not None, "Directories lists sub")
-    if sub is None:
+    check(directories is not None and any(child.name == "sub" for child in children(directories)),
+          "Directories lists sub")
+    if directories is None:
         return
+    # No window manager gives the frame the keyboard: it is given it, then the keys.
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zarvo$", "windowfocus", "--sync"],
+                   env=display_env, check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     directories.queryComponent().grabFocus()
-    press(sub)
-    check(wait_for(lambda: sub.getState().contains(pyatspi.STATE_SELECTED)), "sub is selected")
-    # No window manager gives the frame the keyboard: it is given it, then the key.
-    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zarvo$", "windowfocus", "--sync"], env=display_env, check=False,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    directories.queryComponent().grabFocus()
-    wait_for(lambda: directories.getState().contains(pyatspi.STATE_FOCUSED))
-    subprocess.run(["xdotool", "key", "Return"], env=display_env, check=False)
-    shown = wait_for(lambda: label_starting(frame, "Current directory: ") if (label_starting(frame, "Current directory: ") or "").endswith("\\sub") else None)
-    check(shown is not None, f"Enter in Directories enters sub: {label_starting(frame, 'Current directory: ')!r} "
-          f"(Directories focused: {directories.getState().contains(pyatspi.STATE_FOCUSED)}, sub selected: "
-          f"{sub.getState().contains(pyatspi.STATE_SELECTED)})")
-    if shown is None:
+    check(wait_for(lambda: directories.getState().contains(pyatspi.STATE_FOCUSED)), "Directories takes the focus")
+    work_dir = label_starting(frame, "Current directory: ")
+    subprocess.run(["xdotool", "key", "Down", "Return"], env=display_env, check=False)
+    entered = wait_for(lambda: (label_starting(frame, "Current directory: ") or "").endswith("\\sub"))
+    check(entered, f"Down and Enter in Directories enter sub: {label_starting(frame, 'Current directory: ')!r}")
+    if not entered:
         return
     # The scan of sub has run when the totals say so.
     check(wait_for(lambda: label_starting(frame, "Totals: Total 1 File ( 4 Bytes )")),
           f"the totals read sub's one file: {label_starting(frame, 'Totals: ')!r}")
+    items = children(directories)
+    above = items[-2] if len(items) >= 2 else None  # the item above sub, which is last
+    check(above is not None, "Directories lists the directory above sub")
+    if above is not None:
+        press(above)
+        check(wait_for(lambda: label_starting(frame, "Current directory: ") == work_dir),
+              f"the default action of the directory above enters it: {label_starting(frame, 'Current directory: ')!r}")
 
 
 def item_named(frame, name):

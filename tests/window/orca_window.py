@@ -210,7 +210,7 @@ def main():
         return 77
     env = dict(os.environ, DISPLAY=":" + display, HOME=root, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config,
                XDG_DATA_HOME=os.path.join(root, "data"), QT_QPA_PLATFORM="xcb",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", GTK_MODULES="", NO_AT_BRIDGE="0")
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     env.pop("WAYLAND_DISPLAY", None)
     started = []
 

@@ -7,6 +7,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -180,6 +181,9 @@ def key(display_env, *keys):
 
 
 def main():
+    # Ended from outside (a timeout, the session bus going), the processes started here end too.
+    for ending in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(ending, lambda number, frame: sys.exit(1))
     window_program = sys.argv[1]
     for tool in ("orca", "xdotool", "openbox", "speech-dispatcher"):
         if shutil.which(tool) is None:
@@ -272,7 +276,7 @@ def main():
             check(False, f"the window is still running (ended with {window.returncode})")
         return 1 if failures else 0
     finally:
-        for process in reversed(started):
+        for process in reversed([xvfb] + started):
             if process.poll() is None:
                 process.terminate()
                 try:
@@ -280,9 +284,7 @@ def main():
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
-        stop_speech_dispatcher(runtime)
-        xvfb.terminate()
-        xvfb.wait()
+        stop_speech_dispatcher(runtime)  # once Orca, which would start it again, has ended
         if os.environ.get("ZARVO_KEEP_ORCA_LOGS") is None:
             shutil.rmtree(root, ignore_errors=True)
         else:

@@ -11,7 +11,10 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-d
 # samba and smbclient: the test that a Samba server shows the names, attributes and dates zarvo does.
 # clang-14 and libclang-rt-14-dev: the fuzz targets (libFuzzer and the sanitizers' runtimes);
 # llvm-14: the symbolizer that names the lines in a finding's stack.
-test_packages=(samba smbclient clang-14 libclang-rt-14-dev llvm-14)
+# orca, speech-dispatcher and its audio plugins, openbox, xdotool and dbus-x11: the test that runs
+# the Orca screen reader over the window and reads what it says.
+test_packages=(samba smbclient clang-14 libclang-rt-14-dev llvm-14
+  orca speech-dispatcher speech-dispatcher-audio-plugins openbox xdotool dbus-x11)
 for argument in "$@"; do
   case "$argument" in
     --tests) packages+=("${test_packages[@]}") ;;

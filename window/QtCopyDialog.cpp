@@ -1,6 +1,7 @@
 #include "QtCopyDialog.h"
 #include "DialogUnits.h"
 #include "TGauge.h"
+#include "ZarvoAccessibility.h"
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -125,7 +126,7 @@ void QtCopyDialog::Step()
 
 void QtCopyDialog::SetField(CopyField field, std::string_view text)
 {
-    Field(field).setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ShowValue(Field(field), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void QtCopyDialog::SetGauge(int percent)

@@ -16,6 +16,8 @@ public:
     RefreshTimer(StatusLine& status, WaitCursor& cursor, std::function<void()> timerFired);
 
     void RequestRefresh() override;
+    // The scan at once, in place of the one waiting.
+    void RefreshNow();
     bool Pending() const { return m_timer.isActive(); }
     int RemainingMs() const { return m_timer.remainingTime(); }
 
@@ -23,6 +25,7 @@ private:
     StatusLine& m_status;
     WaitCursor& m_cursor;
     QTimer m_timer;
+    std::function<void()> m_timerFired;
 };
 
 }

@@ -1,9 +1,11 @@
 #include "StatusFields.h"
+#include "ZarvoAccessibility.h"
 
 namespace zarvo {
 
-StatusFields::StatusFields(std::array<QLabel*, 4> labels)
+StatusFields::StatusFields(std::array<QLabel*, 4> labels, QWidget& statusBar)
     : m_labels(labels)
+    , m_statusBar(statusBar)
 {
 }
 
@@ -14,7 +16,14 @@ QLabel& StatusFields::Label(StatusField field) const
 
 void StatusFields::SetFieldText(StatusField field, std::string_view text)
 {
-    Label(field).setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ShowValue(Label(field), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (field == StatusField::Directory)
+        return;
+    QStringList line;
+    for (StatusField shown : { StatusField::Totals, StatusField::Selection, StatusField::FreeSpace })
+        if (!Label(shown).text().isEmpty())
+            line.append(Label(shown).text());
+    m_statusBar.setAccessibleName(line.join(", "));
 }
 
 std::string StatusFields::FieldText(StatusField field) const

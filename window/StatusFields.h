@@ -9,8 +9,9 @@ namespace zarvo {
 
 class StatusFields final : public StatusLine {
 public:
-    // The labels for 150, 151, 152 and 153, in that order.
-    explicit StatusFields(std::array<QLabel*, 4> labels);
+    // The labels for 150, 151, 152 and 153, in that order, and the status bar that assistive
+    // technology reads the first three through.
+    StatusFields(std::array<QLabel*, 4> labels, QWidget& statusBar);
 
     void SetFieldText(StatusField field, std::string_view text) override;
     std::string FieldText(StatusField field) const;
@@ -18,6 +19,7 @@ public:
 
 private:
     std::array<QLabel*, 4> m_labels;
+    QWidget& m_statusBar;
 };
 
 }

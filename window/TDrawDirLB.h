@@ -18,6 +18,11 @@ public:
     void SetCurrentDirectoryItem(int index);
     int CurrentDirectoryItem() const { return m_currentItem; }
 
+signals:
+    // An item's default accessible action (its only one, which selects it away from the caret):
+    // as a double click on it.
+    void itemActionRequested();
+
 private:
     ItemPictures m_pictures;
     int m_currentItem = 0;

@@ -1,6 +1,7 @@
 #include "TDrawLB.h"
 #include "OwnerDrawnDelegates.h"
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace zarvo {
@@ -183,6 +184,16 @@ void TDrawLB::contextMenuEvent(QContextMenuEvent* event)
         return;
     const QRect caret = visualRect(currentIndex());
     ShowContextMenu(caret.isValid() ? caret.center() : QPoint(0, 0));
+}
+
+void TDrawLB::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint());
+        contextMenuEvent(&menu);
+        return;
+    }
+    TVxListBox::keyPressEvent(event);
 }
 
 void TDrawLB::ShowContextMenu(QPoint at)

@@ -47,6 +47,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Shift+F10 opens the context menu as the menu key does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowContextMenu(QPoint at);

@@ -1,4 +1,5 @@
 #include "TVxButton.h"
+#include <QAccessible>
 #include <QPainter>
 
 namespace zarvo {
@@ -35,9 +36,17 @@ void TVxButton::Toggle()
     StampPMChanged();
 }
 
+// Assistive technology reads the half as the description and as the checked state (PM).
 void TVxButton::DescribeState()
 {
-    setAccessibleDescription(m_stampPM != 0 ? "PM" : "AM");
+    const QString half = m_stampPM != 0 ? "PM" : "AM";
+    if (accessibleDescription() == half)
+        return;
+    setAccessibleDescription(half);
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent changed(this, checked);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TVxButton::paintEvent(QPaintEvent*)
@@ -46,8 +55,9 @@ void TVxButton::paintEvent(QPaintEvent*)
     const ButtonPress press = isDown() ? ButtonPress::Pressed : ButtonPress::Released;
     const OwnerDrawnItem item = ClockButtonItem(m_stampPM, press, { width(), height() });
     PaintOwnerDrawnItem(painter, rect(), item, m_pictures, m_colours, font());
+    // Inside the picture's own border, where the dots show against the face.
     if (hasFocus())
-        PaintFocusRectangle(painter, rect(), m_colours.windowText);
+        PaintFocusRectangle(painter, rect().adjusted(3, 3, -3, -3), m_colours.windowText);
 }
 
 }

@@ -13,6 +13,7 @@ public:
     // `stampPM` is the stamp time's flag, which the button shows and toggles.
     TVxButton(QWidget* parent, int id, const ResourceModule& module, const SystemColours& colours, int16_t& stampPM);
     int Id() const { return m_id; }
+    bool IsPM() const { return m_stampPM != 0; }
     QSize sizeHint() const override;
 
 public slots:

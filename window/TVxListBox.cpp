@@ -1,4 +1,5 @@
 #include "TVxListBox.h"
+#include <QAccessible>
 
 namespace zarvo {
 
@@ -51,10 +52,11 @@ void TVxListBox::ClearList()
 
 int TVxListBox::GetSelIndex() const
 {
-    const int caret = currentRow();
     if (selectionMode() != QAbstractItemView::SingleSelection)
-        return caret;
-    return caret >= 0 && item(caret)->isSelected() ? caret : -1;
+        return currentRow();
+    // The selected item, which assistive technology can select away from the caret.
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 int TVxListBox::SetSelIndex(int index)
@@ -65,6 +67,22 @@ int TVxListBox::SetSelIndex(int index)
     }
     setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     return index;
+}
+
+void TVxListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // After the list's own focus event, which the toolkit sends once this returns.
+    QMetaObject::invokeMethod(this, [this] { AnnounceCurrentItem(); }, Qt::QueuedConnection);
+}
+
+void TVxListBox::AnnounceCurrentItem()
+{
+    if (!QAccessible::isActive() || !hasFocus() || currentRow() < 0)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentRow());
+    QAccessible::updateAccessibility(&focus);
 }
 
 }

@@ -28,6 +28,12 @@ public:
     // Selects `index` alone; -1 clears the selection and answers -1, as does an index past the end.
     virtual int SetSelIndex(int index);
 
+protected:
+    // Assistive technology hears the current item, not only the list, when the focus arrives.
+    void focusInEvent(QFocusEvent* event) override;
+    // The list, then its current item, as the focus; nothing while the list has no focus.
+    void AnnounceCurrentItem();
+
 private:
     int m_id;
     ListOrder m_order;

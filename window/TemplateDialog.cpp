@@ -1,4 +1,5 @@
 #include "TemplateDialog.h"
+#include "FocusedPushButton.h"
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -41,7 +42,7 @@ QLabel* TemplateDialog::AddLabel(int id, const QString& text, Qt::Alignment alig
 QPushButton* TemplateDialog::AddButton(int id, Units at)
 {
     const bool ok = id == OkId;
-    auto* button = new QPushButton(ok ? "OK" : "Cancel", this);
+    auto* button = new FocusedPushButton(ok ? "OK" : "Cancel", this);
     button->setDefault(ok);
     button->setAutoDefault(ok);
     connect(button, &QPushButton::clicked, this, ok ? &QDialog::accept : &QDialog::reject);
@@ -80,6 +81,8 @@ void TemplateDialog::showEvent(QShowEvent* event)
 {
     PlaceOnScreen();
     QDialog::showEvent(event);
+    // The first focus is drawn as one the keyboard moved: the style draws no other.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 }

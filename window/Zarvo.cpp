@@ -1,4 +1,5 @@
 #include "Zarvo.h"
+#include "ZarvoAccessibility.h"
 #include "QtInputDialog.h"
 #include "QtMessageBoxes.h"
 #include "QtSettingsDialogs.h"
@@ -25,6 +26,7 @@ Zarvo::Zarvo(int& argc, char** argv, const ResourceModule& module, std::string p
 {
     setApplicationName("Zarvo");
     setDesktopFileName("zarvo");
+    InstallZarvoAccessibility();
 }
 
 Zarvo::~Zarvo() = default;

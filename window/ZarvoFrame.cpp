@@ -30,6 +30,9 @@ ZarvoFrame::ZarvoFrame(const ResourceModule& module, const QString& helpDocument
     if (client->sizeHint().isValid())
         client->setMinimumSize(client->sizeHint());
     m_clientArea->setFrameShape(QFrame::NoFrame);
+    // The area only carries the client: never a stop of the keyboard's, which would take the
+    // focus meant for the client's controls.
+    m_clientArea->setFocusPolicy(Qt::NoFocus);
     m_clientArea->setWidgetResizable(true);
     m_clientArea->setWidget(client);
     setCentralWidget(m_clientArea);

@@ -1,5 +1,7 @@
 #include "ZarvoMain.h"
 #include "DialogUnits.h"
+#include "EnterKey.h"
+#include "FocusedPushButton.h"
 #include "MenuResource.h"
 #include "Placement.h"
 #include "QtCopyDialog.h"
@@ -14,6 +16,7 @@
 #include "TVxComboBox.h"
 #include "TypeListField.h"
 #include "WindowCursor.h"
+#include "ZarvoAccessibility.h"
 #include "catalogue/Formatting.h"
 #include "catalogue/FreeSpaceText.h"
 #include "catalogue/EntryRefusal.h"
@@ -191,6 +194,7 @@ void ZarvoMain::BuildControls(const ResourceModule& module, const SystemColours&
     m_typeList->setEditable(true);
     m_typeList->setInsertPolicy(QComboBox::NoInsert);
     m_typeList->setAccessibleName("List Files of Type:");
+    m_typeList->lineEdit()->setAccessibleName("List Files of Type:");
     QRect typeAt = InUnits(metrics, { 246, 197, 88, 50 });
     typeAt.setHeight(TypeItemHeight + ComboBorder);
     Place(m_typeList, 134, typeAt);
@@ -230,6 +234,9 @@ void ZarvoMain::BuildControls(const ResourceModule& module, const SystemColours&
     driveAt.setHeight(DriveItemHeight + ComboBorder);
     Place(m_driveList, 135, driveAt);
 
+    // Over the status line, drawing nothing: what screen readers read as the window's status bar.
+    QWidget* statusBar = NewStatusBar(this);
+    statusBar->setGeometry(InUnits(metrics, StatusRule).united(InUnits(metrics, StatusFrames.back())));
     std::array<QLabel*, 4> statusLabels {};
     const QFont statusFont = StatusFont(font());
     for (size_t i = 0; i < StatusRows.size(); ++i) {
@@ -241,7 +248,8 @@ void ZarvoMain::BuildControls(const ResourceModule& module, const SystemColours&
         statusLabels[i] = label;
     }
 
-    m_stampButton = new QPushButton("S T A M P", this);
+    m_stampButton = new FocusedPushButton("S T A M P", this);
+    m_stampButton->setAccessibleName("Stamp"); // not spelled out letter by letter
     m_stampButton->setDefault(true);
     Place(m_stampButton, 136, InUnits(metrics, { 246, 8, 88, 23 }));
 
@@ -250,16 +258,22 @@ void ZarvoMain::BuildControls(const ResourceModule& module, const SystemColours&
         label->setBuddy(m_controls[row.id]);
         Place(label, -1, InUnits(metrics, row.labelAt));
     }
-    for (const LabelRow& row : ListLabels)
-        Place(new QLabel(row.text, this), -1, InUnits(metrics, row.at));
+    // Each list's label names it to assistive technology too.
+    const std::array<QWidget*, 3> labelled { m_driveList, m_dirList, m_typeList };
+    for (size_t i = 0; i < ListLabels.size(); ++i) {
+        auto* label = new QLabel(ListLabels[i].text, this);
+        label->setBuddy(labelled[i]);
+        Place(label, -1, InUnits(metrics, ListLabels[i].at));
+    }
     Place(BlackFrame(this, QFrame::NoFrame), -1, InUnits(metrics, StatusRule));
     for (const Units& frame : StatusFrames)
         Place(BlackFrame(this, QFrame::Box), -1, InUnits(metrics, frame));
     // The frames are drawn under the fields they surround.
     for (QLabel* label : statusLabels)
         label->raise();
+    statusBar->raise();
 
-    m_status = std::make_unique<StatusFields>(statusLabels);
+    m_status = std::make_unique<StatusFields>(statusLabels, *statusBar);
     m_stampControls = std::make_unique<StampFieldControls>(fields, *useSettings, *useSystemTime, *m_clockButton);
     m_patternField = std::make_unique<TypeListField>(*m_typeList);
 }
@@ -279,8 +293,12 @@ void ZarvoMain::BuildLogic(MainWindowHosts hosts)
 // (a settings load filling them) notify nothing.
 void ZarvoMain::ConnectNotifications()
 {
+    for (const auto& [id, control] : m_controls)
+        control->installEventFilter(this);
+    m_typeList->lineEdit()->installEventFilter(this);
     connect(m_driveList, &QComboBox::activated, this, [this] { DriveChanged(); });
     connect(m_dirList, &QListWidget::itemDoubleClicked, this, [this] { DirListDblClk(); });
+    connect(m_dirList, &TDrawDirLB::itemActionRequested, this, [this] { DirListDblClk(); });
     connect(m_typeList->lineEdit(), &QLineEdit::textEdited, this, &ZarvoMain::PatternEdited);
     connect(m_typeList, &QComboBox::activated, this, &ZarvoMain::PatternPicked);
     connect(m_fileList, &TDrawLB::selectionNotified, this, [this] { m_catalogue->ShowSelectionStatus(); });
@@ -487,10 +505,59 @@ void ZarvoMain::FileOp(std::string_view caption, FileOpMode mode)
     (void)FileOpCommand(caption, mode, context, dialog);
 }
 
+namespace {
+
+    // Return, or Enter on the keypad, which carries the keypad modifier.
+    bool IsEnter(const QKeyEvent& event)
+    {
+        const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+        return enter && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    }
+
+    int TemplateIdOf(const std::map<int, QWidget*>& controls, const QWidget* focus)
+    {
+        for (const auto& [id, control] : controls)
+            if (focus && (focus == control || control->isAncestorOf(focus)))
+                return id;
+        return 0;
+    }
+
+}
+
+bool ZarvoMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && IsEnter(*static_cast<QKeyEvent*>(event)) && watched->isWidgetType()) {
+        // An open drop-down list takes its own Enter.
+        if (m_driveList->view()->isVisible() || m_typeList->view()->isVisible())
+            return false;
+        EnterPressed(EnterActionFor(TemplateIdOf(m_controls, static_cast<QWidget*>(watched))));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ZarvoMain::EnterPressed(EnterAction action)
+{
+    switch (action) {
+    case EnterAction::EnterDirectory:
+        DirListDblClk();
+        return;
+    case EnterAction::ApplyPattern:
+        m_catalogue->PatternList = m_typeList->currentText().left(79).toStdString();
+        m_refresh->RefreshNow();
+        return;
+    case EnterAction::TakeDrive:
+        DriveChanged();
+        return;
+    case EnterAction::PressDefaultButton:
+        m_stampButton->click();
+        return;
+    }
+}
+
 void ZarvoMain::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier) {
+    if (IsEnter(*event)) {
         m_stampButton->click();
         return;
     }

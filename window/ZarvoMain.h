@@ -47,6 +47,8 @@ struct MainWindowHosts {
     InputDialog& input;
 };
 
+enum class EnterAction;
+
 class ZarvoMain final : public QWidget, public FrameClient {
     Q_OBJECT
 public:
@@ -102,6 +104,8 @@ signals:
 protected:
     // Enter that no control takes presses the default button, S T A M P, as in a dialog.
     void keyPressEvent(QKeyEvent* event) override;
+    // Enter in a control acts where the focus is: see EnterActionFor.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls(const ResourceModule& module, const SystemColours& colours);
@@ -114,6 +118,7 @@ private:
     // Copy, Move and Delete: the input dialog, then the run in the copy dialog.
     void FileOp(std::string_view caption, FileOpMode mode);
     void RestoreTotals(const std::string& previous);
+    void EnterPressed(EnterAction action);
 
     const ResourceModule& m_module;
     const SystemClock& m_clock;

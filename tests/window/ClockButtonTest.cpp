@@ -103,10 +103,17 @@ namespace {
         EXPECT_EQ(ShownCell(), QPoint(24, 0));
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&button);
         ASSERT_NE(access, nullptr);
-        EXPECT_EQ(access->role(), QAccessible::Button);
-        EXPECT_EQ(access->text(QAccessible::Name), "AM/PM");
+        // A screen reader hears "PM check box checked", and "not checked" once it is AM.
+        EXPECT_EQ(access->role(), QAccessible::CheckBox);
+        EXPECT_EQ(access->text(QAccessible::Name), "PM");
         EXPECT_EQ(access->text(QAccessible::Description), "PM");
+        EXPECT_TRUE(access->state().checkable);
+        EXPECT_TRUE(access->state().checked);
         test::SaveScreenshot(button, "clock-button-pm");
+        stampPM = 0;
+        button.StampPMChanged();
+        EXPECT_FALSE(access->state().checked);
+        EXPECT_EQ(access->text(QAccessible::Description), "AM");
     }
 
 }

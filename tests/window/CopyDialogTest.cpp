@@ -79,6 +79,9 @@ namespace {
             const QLabel& label = copyDialog.Field(field);
             EXPECT_LE(label.sizeHint().width(), label.width());
             EXPECT_LE(QFontMetrics(label.font()).height(), label.height());
+            // A screen reader reads the field's value with its name.
+            const QString read = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(&label))->text(QAccessible::Name);
+            EXPECT_EQ(read, label.accessibleName() + ": " + text);
         }
         // The style's least width of a push button is wider than the template's; the text is what must fit.
         const QPushButton& cancel = copyDialog.CancelButton();

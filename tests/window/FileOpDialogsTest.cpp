@@ -303,6 +303,9 @@ namespace {
         EXPECT_EQ(frame->title(), "Attributes");
         EXPECT_EQ(frame->geometry(), group);
         EXPECT_EQ(dialog.Control(401)->accessibleName(), "Selected:");
+        // A screen reader reads each value with its label.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.Control(401))->text(QAccessible::Name), "Selected: 3 Files");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.Control(403))->text(QAccessible::Name), "Total Size: 12,345 Bytes");
         EXPECT_EQ(Drawn(dialog.Box(AttributeBox::ReadOnly)), Qt::PartiallyChecked);
         EXPECT_EQ(Drawn(dialog.Box(AttributeBox::Hidden)), Qt::PartiallyChecked);
         EXPECT_EQ(Drawn(dialog.Box(AttributeBox::System)), Qt::Unchecked);
@@ -311,6 +314,25 @@ namespace {
         // The boxes stand above the group's frame, where a click reaches them.
         EXPECT_EQ(dialog.childAt(dialog.Box(AttributeBox::Hidden).geometry().center()), &dialog.Box(AttributeBox::Hidden));
         test::SaveScreenshot(dialog, "properties");
+    }
+
+    // The control that has the focus when the dialog opens shows it.
+    TEST_F(PropertiesDialogTest, TheFirstFocusIsDrawn)
+    {
+        PropertiesModel model = Model({ 0, 1, 2 });
+        PropDlg dialog(model, nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return dialog.focusWidget() != nullptr; }));
+        QWidget* first = dialog.focusWidget();
+        const QImage with = first->grab().toImage();
+        first->clearFocus();
+        const QImage without = first->grab().toImage();
+        int changed = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                changed += with.pixel(x, y) != without.pixel(x, y);
+        EXPECT_GE(changed, 20) << first->metaObject()->className() << " " << first->objectName().toStdString();
     }
 
     // Mixed goes to clear and never back; clear and checked then alternate. The same by the

@@ -31,6 +31,7 @@
 #include "catalogue/FreeSpaceText.h"
 #include "catalogue/Catalogue.h"
 #include <sys/statvfs.h>
+#include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -681,6 +682,188 @@ namespace {
         ASSERT_EQ(boxes.shown.size(), before + 1);
         EXPECT_EQ(month.text(), "06");
         EXPECT_TRUE(month.hasFocus());
+    }
+
+    // Return and the keypad's Enter act on the control that has the focus: Directories enters
+    // the directory, the pattern field rescans at once, Drives takes the drive; the date fields,
+    // the file list and the buttons press S T A M P.
+    TEST_F(MainWindowTest, EnterActsWhereTheFocusIs)
+    {
+        dir.MakeFile("NEW.TXT", 10);
+        dir.MakeDirectory("sub");
+        Open();
+        SettleScans(1);
+        const int64_t made = dir.ModifiedSeconds("NEW.TXT");
+        TypeStampTime();
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        struct Press {
+            const char* what;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        const Press presses[] = { { "Return", Qt::Key_Return, Qt::NoModifier }, { "keypad Enter", Qt::Key_Enter, Qt::KeypadModifier } };
+        const auto settle = [&] { ASSERT_TRUE(test::ProcessEventsUntil([&] { return !main->Refresh().Pending(); })); };
+        for (const Press& press : presses) {
+            SCOPED_TRACE(press.what);
+            TDrawDirLB& directories = main->DirList();
+            directories.setFocus();
+            directories.SetSelIndex(1); // "sub", below the current d:
+            QTest::keyClick(&directories, press.key, press.modifiers);
+            EXPECT_EQ(main->CurDir(), "d:\\sub");
+            EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), made);
+            directories.SetSelIndex(0);
+            QTest::keyClick(&directories, press.key, press.modifiers);
+            EXPECT_EQ(main->CurDir(), "d:");
+            settle();
+
+            // The pattern applies at once: the scan is done when the key returns.
+            QLineEdit& pattern = *main->TypeList().lineEdit();
+            pattern.setFocus();
+            TypeInto(pattern, "*.txt");
+            const int before = scans;
+            QTest::keyClick(&pattern, press.key, press.modifiers);
+            EXPECT_EQ(scans, before + 1);
+            EXPECT_FALSE(main->Refresh().Pending());
+            EXPECT_EQ(main->Catalog().PatternList, "*.txt");
+            EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), made);
+
+            TDrawDrvCB& drives = main->DriveList();
+            drives.setFocus();
+            drives.setCurrentIndex(0); // c:, as the arrow keys leave it before the choice
+            QTest::keyClick(&drives, press.key, press.modifiers);
+            EXPECT_EQ(main->CurDir(), "c:");
+            drives.setCurrentIndex(1);
+            QTest::keyClick(&drives, press.key, press.modifiers);
+            EXPECT_EQ(main->CurDir(), "d:");
+            EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), made);
+            settle();
+        }
+        // The date field, the file list and the clock button stamp.
+        for (QWidget* control : { main->Control(127), main->Control(132), main->Control(131) }) {
+            SCOPED_TRACE(control->accessibleName().toStdString());
+            main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+            std::filesystem::last_write_time(dir.HostPath("NEW.TXT"), std::filesystem::file_time_type {});
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), 984652200);
+            settle();
+        }
+    }
+
+    // A directory's default accessible action, the one a screen reader's "activate" takes,
+    // enters it as the double click does.
+    TEST_F(MainWindowTest, ADirectorysAccessibleActionEntersIt)
+    {
+        dir.MakeDirectory("sub");
+        Open();
+        SettleScans(1);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&main->DirList());
+        QAccessibleInterface* sub = list->child(1);
+        ASSERT_NE(sub, nullptr);
+        ASSERT_EQ(sub->text(QAccessible::Name), "sub");
+        QAccessibleActionInterface* action = sub->actionInterface();
+        ASSERT_NE(action, nullptr);
+        ASSERT_FALSE(action->actionNames().isEmpty());
+        action->doAction(action->actionNames().first());
+        EXPECT_TRUE(test::ProcessEventsUntil([&] { return main->CurDir() == "d:\\sub"; })) << main->CurDir();
+        // The keyboard's moves only move: Up selects d:\ without entering it.
+        main->DirList().setFocus();
+        QTest::keyClick(&main->DirList(), Qt::Key_Up);
+        QTest::qWait(50);
+        EXPECT_EQ(main->CurDir(), "d:\\sub");
+    }
+
+    QString Read(QWidget* control, QAccessible::Text kind = QAccessible::Name)
+    {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(control);
+        return access ? access->text(kind) : QString("(no interface)");
+    }
+
+    // What a screen reader reads where a sighted user reads the window: each status field's value
+    // with its name, the status bar, the combo boxes' labels, the pattern's field, the button's
+    // name. That a change is announced shows on the accessibility bus (the Orca test).
+    TEST_F(MainWindowTest, AScreenReaderReadsWhatTheWindowShows)
+    {
+        dir.MakeFile("NEW.TXT", 10);
+        Open();
+        SettleScans(1);
+        EXPECT_EQ(Read(main->Control(150)), "Totals: Total 1 File ( 10 Bytes )");
+        EXPECT_EQ(Read(main->Control(153)), "Current directory: d:");
+        QWidget* bar = nullptr;
+        for (QWidget* child : main->findChildren<QWidget*>())
+            if (QAccessibleInterface* access = QAccessible::queryAccessibleInterface(child); access && access->role() == QAccessible::StatusBar)
+                bar = child;
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(Read(bar).toStdString(), "Total 1 File ( 10 Bytes ), Selected 0 Files ( 0 Bytes ), " + Field(StatusField::FreeSpace));
+        SelectLines({ 0 });
+        EXPECT_EQ(Read(main->Control(151)), "Selection: Selected 1 File ( 10 Bytes )");
+
+        for (const auto& [id, label] : { std::pair { 135, "Drives:" }, std::pair { 134, "List Files of Type:" } }) {
+            const auto labels = QAccessible::queryAccessibleInterface(main->Control(id))->relations(QAccessible::Label);
+            ASSERT_EQ(labels.size(), 1) << id;
+            EXPECT_EQ(labels[0].first->text(QAccessible::Name), label) << id;
+        }
+        EXPECT_EQ(Read(main->TypeList().lineEdit()), "List Files of Type:");
+        EXPECT_EQ(Read(main->Control(136)), "Stamp");
+    }
+
+    // The date fields read whole, the word at their end included, where the toolkit's own
+    // interface lost the last digit and never returned.
+    TEST_F(MainWindowTest, ADateFieldReadsItsWholeValueByWordAndByCharacter)
+    {
+        Open();
+        Edit(127).setText("2026");
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&Edit(127))->textInterface();
+        ASSERT_NE(text, nullptr);
+        int start = -1, end = -1;
+        EXPECT_EQ(text->textAtOffset(4, QAccessible::WordBoundary, &start, &end), "2026");
+        EXPECT_EQ(std::pair(start, end), std::pair(0, 4));
+        EXPECT_EQ(text->textAtOffset(3, QAccessible::CharBoundary, &start, &end), "6");
+        text->attributes(0, &start, &end);
+        EXPECT_EQ(std::pair(start, end), std::pair(0, 4));
+        EXPECT_EQ(text->text(0, text->characterCount()), "2026");
+        EXPECT_EQ(Read(&Edit(127), QAccessible::Value), "2026");
+        EXPECT_EQ(Read(&Edit(127)), "Year");
+    }
+
+    // Shift+F10 opens the file list's menu, as the menu key does.
+    TEST_F(MainWindowTest, ShiftF10OpensTheFileListsMenu)
+    {
+        dir.MakeFile("NEW.TXT", 10);
+        Open();
+        SettleScans(1);
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions())
+                    shown.append(action->text());
+                menu->close();
+            }
+        });
+        QTest::keyClick(&main->FileList(), Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_TRUE(shown.contains("Select All")) << shown.join("|").toStdString();
+    }
+
+    // Every control the keyboard reaches shows that it has the focus: the pixels change.
+    TEST_F(MainWindowTest, FocusIsDrawnOnTheStampAndClockButtons)
+    {
+        Open();
+        QApplication::setActiveWindow(frame.get());
+        for (int id : { 136, 131 }) {
+            SCOPED_TRACE(id);
+            QWidget* control = main->Control(id);
+            main->Control(127)->setFocus();
+            const QImage without = control->grab().toImage();
+            control->setFocus();
+            ASSERT_TRUE(control->hasFocus());
+            const QImage with = control->grab().toImage();
+            test::SaveScreenshot(*control, id == 136 ? "stamp-button-focus" : "clock-button-focus");
+            int changed = 0;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x)
+                    changed += with.pixel(x, y) != without.pixel(x, y);
+            EXPECT_GE(changed, 20);
+        }
     }
 
     TEST_F(MainWindowTest, BackUpThenStampThenRestorePutsTheDatesBackThroughTheMenu)

@@ -1,4 +1,5 @@
 // The tests of the window run inside one application, as the program does.
+#include "window/ZarvoAccessibility.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,5 +10,6 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    zarvo::InstallZarvoAccessibility(); // as the program does
     return RUN_ALL_TESTS();
 }

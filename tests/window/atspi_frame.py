@@ -2,10 +2,12 @@
 # The frame as assistive technology reads and works it over AT-SPI: no box at a first start without
 # a defaults file, the menu's items with their states, the first scan listing a file and
 # S T A M P stamping it, the file commands' dialogs opened over it with their controls and cancelled,
-# "About..." opening the About box with the system summary, "Ok" closing it, and "Exit" ending the
-# program. Runs under its own Xvfb; exit 77 when the accessibility bus cannot
+# "About..." opening the About box with the system summary, "Ok" closing it, the status fields read
+# with their values after the first scan and a selection, Enter in Directories entering a
+# subdirectory, and "Exit" ending the program. Runs under its own Xvfb; exit 77 when the accessibility bus cannot
 # be reached.
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -93,9 +95,15 @@ def check_scan_and_stamp(frame, listed, old_time):
     check(item is not None, f"the first scan lists readme.txt: {[child.name for child in children(files)]}")
     if item is None:
         return
+    totals = wait_for(lambda: label_starting(frame, "Totals: "))
+    check(totals == "Totals: Total 1 File ( 19 Bytes )", f"the totals field reads its value: {totals!r}")
     press(item)  # its one action, Toggle, selects it
-    stamp = find_role(frame, pyatspi.ROLE_PUSH_BUTTON, "S T A M P")
-    check(stamp is not None, "the stamp button is named S T A M P")
+    selection = wait_for(lambda: label_starting(frame, "Selection: Selected 1"))
+    check(selection == "Selection: Selected 1 File ( 19 Bytes )", f"the selection field reads its value: {selection!r}")
+    check((label_starting(frame, "Free space: ") or "").endswith(" free") or " free, " in (label_starting(frame, "Free space: ") or ""),
+          f"the free space field reads its value: {label_starting(frame, 'Free space: ')!r}")
+    stamp = find_role(frame, pyatspi.ROLE_PUSH_BUTTON, "Stamp")
+    check(stamp is not None, "the stamp button is named Stamp")
     if stamp is None:
         return
     press(stamp)
@@ -158,6 +166,44 @@ def check_menu(frame):
         check(shown == expected, f"menu {name}: {shown}")
 
 
+def label_starting(node, start):
+    return next((name for name in labels(node) if name.startswith(start)), None)
+
+
+def check_enter(frame, display_env):
+    """Down and Enter in Directories enter "sub", as a keyboard user browses; the default action
+    of the directory above it goes back up."""
+    if shutil.which("xdotool") is None:
+        print("not checked: Enter in Directories (xdotool is not installed)")
+        return
+    directories = find_role(frame, pyatspi.ROLE_LIST, "Directories:")
+    check(directories is not None and any(child.name == "sub" for child in children(directories)),
+          "Directories lists sub")
+    if directories is None:
+        return
+    # No window manager gives the frame the keyboard: it is given it, then the keys.
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zarvo$", "windowfocus", "--sync"],
+                   env=display_env, check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    directories.queryComponent().grabFocus()
+    check(wait_for(lambda: directories.getState().contains(pyatspi.STATE_FOCUSED)), "Directories takes the focus")
+    work_dir = label_starting(frame, "Current directory: ")
+    subprocess.run(["xdotool", "key", "Down", "Return"], env=display_env, check=False)
+    entered = wait_for(lambda: (label_starting(frame, "Current directory: ") or "").endswith("\\sub"))
+    check(entered, f"Down and Enter in Directories enter sub: {label_starting(frame, 'Current directory: ')!r}")
+    if not entered:
+        return
+    # The scan of sub has run when the totals say so.
+    check(wait_for(lambda: label_starting(frame, "Totals: Total 1 File ( 4 Bytes )")),
+          f"the totals read sub's one file: {label_starting(frame, 'Totals: ')!r}")
+    items = children(directories)
+    above = items[-2] if len(items) >= 2 else None  # the item above sub, which is last
+    check(above is not None, "Directories lists the directory above sub")
+    if above is not None:
+        press(above)
+        check(wait_for(lambda: label_starting(frame, "Current directory: ") == work_dir),
+              f"the default action of the directory above enters it: {label_starting(frame, 'Current directory: ')!r}")
+
+
 def item_named(frame, name):
     return find_role(frame, pyatspi.ROLE_MENU_ITEM, name)
 
@@ -176,6 +222,9 @@ def main():
     listed = os.path.join(work, "README.TXT")
     with open(listed, "w") as file:
         file.write("listed and stamped\n")
+    os.makedirs(os.path.join(work, "SUB"))
+    with open(os.path.join(work, "SUB", "INNER.TXT"), "w") as file:
+        file.write("sub\n")
     old_time = 836438400  # 1996-07-04 00:00:00 UTC
     os.utime(listed, (old_time, old_time))
     env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -201,6 +250,7 @@ def main():
         check_menu(frame)
         check_scan_and_stamp(frame, listed, old_time)
         check_file_dialogs(app, frame)
+        check_enter(frame, env)
         # No window manager under this Xvfb: the frame stands where the program put it.
         extents = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         check((extents.x, extents.y, extents.width, extents.height) == (212, 174, 600, 420),

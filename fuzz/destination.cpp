@@ -93,7 +93,7 @@ void CheckDestination(const std::string& typed, int count)
         return;
     }
     if (!destIsFile) {
-        FUZZ_REQUIRE(IsDirectory(destination));
+        FUZZ_REQUIRE(IsDirectory(typed));
         return;
     }
     FUZZ_REQUIRE(count <= 1);

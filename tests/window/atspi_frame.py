@@ -13,12 +13,7 @@ import sys
 import tempfile
 import time
 
-try:
-    import pyatspi
-    from gi.repository import GLib
-except ImportError as error:
-    print(f"skipped: pyatspi cannot be imported ({error})")
-    sys.exit(77)
+from atspi_support import GLib, application, check, children, failures, find_role, pyatspi, wait_for
 
 EXPECTED_MENU = [
     ("File", [("Load...", True), ("Save", True), ("Save As...", True), None, ("Revert", True), None,
@@ -30,52 +25,10 @@ EXPECTED_MENU = [
     ("Help", [("Index...", True), ("Search for Help...", True), None, ("About...", True)]),
 ]
 
-failures = []
 
 
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what)
 
 
-def wait_for(find, seconds=10):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
-
-
-def children(node):
-    return [node.getChildAtIndex(i) for i in range(node.childCount)]
-
-
-def find_role(node, role, name=None, depth=0):
-    if node is None or depth > 8:
-        return None
-    # A box that closes while the tree is walked takes its objects with it: not found there.
-    try:
-        if node.getRole() == role and (name is None or node.name == name):
-            return node
-        below = children(node)
-    except GLib.GError:
-        return None
-    for child in below:
-        found = find_role(child, role, name, depth + 1)
-        if found:
-            return found
-    return None
-
-
-def application():
-    try:
-        desktop = pyatspi.Registry.getDesktop(0)
-    except Exception:
-        return None
-    return next((app for app in children(desktop) if app is not None and app.name == "Zarvo"), None)
 
 
 def press(node):

@@ -13,59 +13,12 @@ import sys
 import tempfile
 import time
 
-try:
-    import pyatspi
-    from gi.repository import GLib
-except ImportError as error:
-    print(f"skipped: pyatspi cannot be imported ({error})")
-    sys.exit(77)
-
-failures = []
+from atspi_support import GLib, application, check, children, failures, find_role, pyatspi, wait_for
 
 
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what)
-    return condition
 
 
-def wait_for(find, seconds=10):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
 
-
-def children(node):
-    return [node.getChildAtIndex(i) for i in range(node.childCount)]
-
-
-def find_role(node, role, name=None, depth=0):
-    if node is None or depth > 8:
-        return None
-    try:
-        if node.getRole() == role and (name is None or node.name == name):
-            return node
-        below = children(node)
-    except GLib.GError:
-        return None
-    for child in below:
-        found = find_role(child, role, name, depth + 1)
-        if found:
-            return found
-    return None
-
-
-def application():
-    try:
-        desktop = pyatspi.Registry.getDesktop(0)
-        return next((app for app in children(desktop) if app is not None and app.name == "Zarvo"), None)
-    except Exception:
-        return None
 
 
 class Speech:

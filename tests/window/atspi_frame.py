@@ -13,7 +13,7 @@ import sys
 import tempfile
 import time
 
-from atspi_support import GLib, application, check, children, failures, find_role, pyatspi, wait_for
+from atspi_support import GLib, application, check, children, failures, find_role, pyatspi, start_xvfb, wait_for
 
 EXPECTED_MENU = [
     ("File", [("Load...", True), ("Save", True), ("Save As...", True), None, ("Revert", True), None,
@@ -163,11 +163,7 @@ def item_named(frame, name):
 
 def main():
     window_program = sys.argv[1]
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            pass_fds=[write_end], stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    display = os.read(read_end, 16).decode().strip()
+    xvfb, display = start_xvfb("1024x768x24")
     if not display:
         print("skipped: Xvfb did not start")
         return 77

@@ -1,5 +1,7 @@
 # What the window's tests over the accessibility bus share: the bus's objects found by role and
 # name, waiting for a condition, and the checks that failed. Exit 77 when pyatspi is missing.
+import os
+import subprocess
 import sys
 import time
 
@@ -57,3 +59,15 @@ def application():
         return next((app for app in children(desktop) if app is not None and app.name == "Zarvo"), None)
     except Exception:
         return None
+
+
+def start_xvfb(screen):
+    """An Xvfb of its own on a free display, `screen` as WIDTHxHEIGHTxDEPTH: the server and its
+    display number, None where it did not start."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
+                            pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    display = os.read(read_end, 16).decode().strip()
+    os.close(read_end)
+    return xvfb, display or None

@@ -13,7 +13,7 @@ import sys
 import tempfile
 import time
 
-from atspi_support import GLib, application, check, children, failures, find_role, pyatspi, wait_for
+from atspi_support import GLib, application, check, children, failures, find_role, pyatspi, start_xvfb, wait_for
 
 
 
@@ -157,11 +157,7 @@ def main():
         with open(os.path.join(work, name), "w") as file:
             file.write("read\n")
 
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            pass_fds=[write_end], stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    display = os.read(read_end, 16).decode().strip()
+    xvfb, display = start_xvfb("1280x1024x24")
     if not display:
         print("skipped: Xvfb did not start")
         return 77

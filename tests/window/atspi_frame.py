@@ -236,6 +236,7 @@ def main():
             window.wait()
         xvfb.terminate()
         xvfb.wait()
+        shutil.rmtree(work, ignore_errors=True)
 
 
 def labels(node, depth=0):

@@ -1,6 +1,5 @@
 #include "CopySource.h"
 #include "HostCalls.h"
-#include "FaultSeam.h"
 #include "HostErrors.h"
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,8 +10,6 @@ namespace zarvo {
 
 DosResult<CopySource> CopySource::Open(const DirectorySnapshot& snapshot, const SnapshotEntry& entry)
 {
-    if (DosError fault = TakeFault(DosCall::CopyOpen); fault != DosError::None)
-        return fault;
     CopySource source;
     source.m_fd = TRY(snapshot.OpenForReading(entry));
     struct stat st {};

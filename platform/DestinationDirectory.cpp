@@ -1,6 +1,5 @@
 #include "DestinationDirectory.h"
 #include "HostCalls.h"
-#include "FaultSeam.h"
 #include "HostAttributes.h"
 #include "HostErrors.h"
 #include "HostPaths.h"
@@ -45,8 +44,6 @@ DestinationDirectory& DestinationDirectory::operator=(DestinationDirectory&& oth
 
 DosResult<HostFileInfo> DestinationDirectory::InfoOf(std::string_view name) const
 {
-    if (DosError fault = TakeFault(DosCall::PathInfo); fault != DosError::None)
-        return fault;
     const std::string hostName(name);
     struct stat st {};
     if (host::FstatAt(m_fd, hostName.c_str(), &st, 0) != 0)
@@ -64,8 +61,6 @@ DosResult<HostFileInfo> DestinationDirectory::InfoOf(std::string_view name) cons
 
 DosResult<uint64_t> DestinationDirectory::FreeSpace() const
 {
-    if (DosError fault = TakeFault(DosCall::FreeSpaceAt); fault != DosError::None)
-        return fault;
     struct statvfs fs {};
     if (host::Fstatvfs(m_fd, &fs) != 0)
         return LastHostError();

@@ -1,7 +1,6 @@
 #include "DirectorySearch.h"
 #include "DosAttributes.h"
 #include "DosMask.h"
-#include "FaultSeam.h"
 #include <cstring>
 
 namespace zarvo {
@@ -51,8 +50,6 @@ DosStatus DirectorySearch::FindFirst(std::string_view mask, uint8_t attributeMas
 {
     m_matches.clear();
     m_next = 0;
-    if (DosError fault = TakeFault(DosCall::FindFirst); fault != DosError::None)
-        return fault;
     auto parsed = DosMask::Parse(mask);
     if (!parsed)
         return DosError::NoMoreFiles;
@@ -77,8 +74,6 @@ DosStatus DirectorySearch::FindFirst(std::string_view mask, uint8_t attributeMas
 
 DosStatus DirectorySearch::FindNext(FindData& match)
 {
-    if (DosError fault = TakeFault(DosCall::FindNext); fault != DosError::None)
-        return fault;
     return TakeNext(m_matches, m_next, match);
 }
 

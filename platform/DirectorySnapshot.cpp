@@ -1,6 +1,5 @@
 #include "DirectorySnapshot.h"
 #include "HostCalls.h"
-#include "FaultSeam.h"
 #include "HostAttributes.h"
 #include "HostErrors.h"
 #include "RegularFile.h"
@@ -114,17 +113,11 @@ void ForEachEntry(size_t count, const Work& work)
 std::vector<EntryStatus> ReadStatuses(int directoryFd, uid_t owner, const std::string& hostDirectory,
     const std::vector<HostEntry>& hostEntries)
 {
-    // Faults are drawn here, in entry order, so that a test names the entry that fails.
     std::vector<EntryStatus> statuses(hostEntries.size());
-    for (EntryStatus& status : statuses)
-        if (DosError fault = TakeFault(DosCall::EntryStatus); fault != DosError::None)
-            status.status = fault;
     // The stored attributes are read by path: the bare name when the directory is the working one.
     const std::string prefix = hostDirectory == "." ? std::string() : JoinHostPath(hostDirectory, "");
     ForEachEntry(hostEntries.size(), [&](size_t i) {
         EntryStatus& status = statuses[i];
-        if (!status.status.ok())
-            return;
         const HostEntry& host = hostEntries[i];
         status.status = ReadStatus(directoryFd, host.hostName.data(), prefix + std::string(host.hostName), owner,
             host, status);
@@ -305,13 +298,8 @@ std::vector<DosStatus> DirectorySnapshot::SetLastWritten(std::span<const Snapsho
     DosDateTime words)
 {
     std::vector<DosStatus> statuses(entries.size());
-    for (DosStatus& status : statuses)
-        if (DosError fault = TakeFault(DosCall::SetDateTime); fault != DosError::None)
-            status = fault;
     auto moment = HostTimeFromDosDateTime(words);
     ForEachEntry(entries.size(), [&](size_t i) {
-        if (!statuses[i].ok())
-            return;
         if (!moment.ok())
             statuses[i] = moment.error();
         else if (!entries[i])
@@ -332,8 +320,6 @@ std::vector<DosStatus> DirectorySnapshot::SetLastWritten(std::span<const Snapsho
 
 DosStatus DirectorySnapshot::SetModifiedExactly(const SnapshotEntry& entry, timespec moment)
 {
-    if (DosError fault = TakeFault(DosCall::SetDateTime); fault != DosError::None)
-        return fault;
     DosStatus status = SetOne(entry, moment);
     if (status.ok()) {
         SnapshotEntry& set = m_entries[static_cast<size_t>(&entry - m_entries.data())];
@@ -354,8 +340,6 @@ DosResult<int> DirectorySnapshot::OpenForReading(const SnapshotEntry& entry) con
 
 DosStatus DirectorySnapshot::SetAttributes(const SnapshotEntry& entry, uint8_t attributes, uint8_t keep)
 {
-    if (DosError fault = TakeFault(DosCall::SetAttributes); fault != DosError::None)
-        return fault;
     if (Holds(&entry) && entry.reached == Reached::ThroughLink)
         return DosError::NotPlainFile;
     const HeldEntry held = TRY(HoldFile(entry));
@@ -374,8 +358,6 @@ DosStatus DirectorySnapshot::SetAttributes(const SnapshotEntry& entry, uint8_t a
 
 DosStatus DirectorySnapshot::Delete(const SnapshotEntry& entry) const
 {
-    if (DosError fault = TakeFault(DosCall::Delete); fault != DosError::None)
-        return fault;
     if (!Holds(&entry))
         return DosError::InvalidParameter;
     if (entry.kind != EntryKind::File)
@@ -405,7 +387,7 @@ DosResult<std::string> DirectorySnapshot::HostPathOf(const SnapshotEntry& entry)
     // The kernel names the directory the descriptor holds, links and all resolved.
     const std::string link = "/proc/self/fd/" + std::to_string(m_fd);
     std::string directory(PATH_MAX, '\0');
-    const ssize_t length = readlink(link.c_str(), directory.data(), directory.size());
+    const ssize_t length = host::ReadLink(link.c_str(), directory.data(), directory.size());
     if (length <= 0 || static_cast<size_t>(length) >= directory.size() || directory[0] != '/')
         return length < 0 ? LastHostError() : DosError::PathNotFound;
     directory.resize(static_cast<size_t>(length));

@@ -6,7 +6,6 @@
 #include "DosNames.h"
 #include "DosPathResolution.h"
 #include "DriveTable.h"
-#include "FaultSeam.h"
 #include "HostErrors.h"
 #include "HostPaths.h"
 #include "HostProcess.h"
@@ -248,8 +247,6 @@ char CurrentDrive()
 
 DosStatus SetCurrentDrive(char letter)
 {
-    if (DosError fault = TakeFault(DosCall::SetDrive); fault != DosError::None)
-        return fault;
     Drive* drive = FindDrive(letter);
     if (!drive)
         return DosError::InvalidDrive;
@@ -264,8 +261,6 @@ DosStatus SetCurrentDrive(char letter)
 
 DosResult<std::string> CurrentDirectory()
 {
-    if (DosError fault = TakeFault(DosCall::CurrentDirectory); fault != DosError::None)
-        return fault;
     if (!FindDrive(State().current))
         return DosError::InvalidDrive;
     return DosPathOfHost(CurrentHostDirectory());
@@ -273,8 +268,6 @@ DosResult<std::string> CurrentDirectory()
 
 DosStatus ChangeDirectory(std::string_view dosPath)
 {
-    if (DosError fault = TakeFault(DosCall::ChangeDirectory); fault != DosError::None)
-        return fault;
     auto resolved = ResolveDosPath(dosPath);
     if (!resolved.ok())
         return resolved.error();
@@ -293,8 +286,6 @@ DosStatus ChangeDirectory(std::string_view dosPath)
 
 DosStatus ChangeDirectoryToHost(std::string_view hostPath)
 {
-    if (DosError fault = TakeFault(DosCall::ChangeDirectory); fault != DosError::None)
-        return fault;
     if (hostPath.empty())
         return DosError::PathNotFound;
     // The kernel's meaning, not the text's: "hop/.." is the parent of hop's target. Drive roots

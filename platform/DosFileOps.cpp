@@ -4,7 +4,6 @@
 #include "DosAttributes.h"
 #include "DosDrives.h"
 #include "DosPathResolution.h"
-#include "FaultSeam.h"
 #include "HostAttributes.h"
 #include "HostErrors.h"
 #include "HostPaths.h"
@@ -66,8 +65,6 @@ DosStatus RenameNoReplace(const std::string& from, const std::string& to)
 
 bool FileExists(std::string_view name)
 {
-    if (TakeFault(DosCall::Exists) != DosError::None)
-        return false;
     auto found = CheckFileExists(name);
     return found.ok() && found.value();
 }
@@ -82,8 +79,6 @@ DosResult<bool> CheckFileExists(std::string_view name)
 
 DosStatus DeleteFile(std::string_view name)
 {
-    if (DosError fault = TakeFault(DosCall::Delete); fault != DosError::None)
-        return fault;
     auto resolved = ResolveExisting(name, Accepts::Files);
     if (!resolved.ok())
         return resolved.error();
@@ -100,8 +95,6 @@ DosStatus DeleteFile(std::string_view name)
 
 DosStatus RenameFile(std::string_view from, std::string_view to)
 {
-    if (DosError fault = TakeFault(DosCall::Rename); fault != DosError::None)
-        return fault;
     auto source = ResolveExisting(from, Accepts::FilesAndDirectories);
     if (!source.ok())
         return source.error();
@@ -126,8 +119,6 @@ DosStatus RenameFile(std::string_view from, std::string_view to)
 
 DosResult<uint8_t> GetFileAttributes(std::string_view name)
 {
-    if (DosError fault = TakeFault(DosCall::GetAttributes); fault != DosError::None)
-        return fault;
     auto resolved = ResolveExisting(name, Accepts::Anything);
     if (!resolved.ok())
         return resolved.error();
@@ -140,8 +131,6 @@ DosResult<uint8_t> GetFileAttributes(std::string_view name)
 
 DosStatus SetFileAttributes(std::string_view name, uint8_t attributes)
 {
-    if (DosError fault = TakeFault(DosCall::SetAttributes); fault != DosError::None)
-        return fault;
     auto resolved = ResolveExisting(name, Accepts::FilesAndDirectories);
     if (!resolved.ok())
         return resolved.error();
@@ -168,8 +157,6 @@ DosStatus SetFileAttributes(std::string_view name, uint8_t attributes)
 
 DosResult<DiskSpace> GetDiskSpace(char drive)
 {
-    if (DosError fault = TakeFault(DosCall::DiskSpace); fault != DosError::None)
-        return fault;
     // The drive's current directory: on Linux one drive may span several file systems.
     std::string where = ".";
     if (drive != 0 && drive != CurrentDrive()) {

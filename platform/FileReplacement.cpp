@@ -1,7 +1,6 @@
 #include "FileReplacement.h"
 #include "HostCalls.h"
 #include "DosAttribStore.h"
-#include "FaultSeam.h"
 #include "HostAttributes.h"
 #include "HostErrors.h"
 #include "HostFiles.h"
@@ -40,8 +39,6 @@ bool RangeRefused(int error)
 DosResult<FileReplacement> FileReplacement::Begin(const DestinationDirectory& directory, std::string_view name,
     NameHolds holds, const CopySource& source)
 {
-    if (DosError fault = TakeFault(DosCall::ReplacementCreate); fault != DosError::None)
-        return fault;
     FileReplacement replacement;
     replacement.m_directory = directory.Descriptor();
     replacement.m_name = std::string(name);
@@ -140,10 +137,6 @@ FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept
 
 Result<Transferred, TransferFailure> FileReplacement::TransferFrom(const CopySource& source, uint32_t most)
 {
-    if (DosError fault = TakeFault(DosCall::CopyRead); fault != DosError::None)
-        return TransferFailure { TransferSide::Read, fault };
-    if (DosError fault = TakeFault(DosCall::CopyWrite); fault != DosError::None)
-        return TransferFailure { TransferSide::Write, fault };
     if (m_fd < 0)
         return TransferFailure { TransferSide::Write, DosError::InvalidHandle };
     uint64_t end = m_offset + most;
@@ -215,8 +208,6 @@ Result<Transferred, TransferFailure> FileReplacement::CopyByBuffer(const CopySou
 
 DosStatus FileReplacement::KeepLastWritten(const CopySource& source)
 {
-    if (DosError fault = TakeFault(DosCall::ReplacementDate); fault != DosError::None)
-        return fault;
     const timespec times[2] = { { 0, UTIME_OMIT }, source.Modified() };
     if (host::Futimens(m_fd, times) != 0)
         return LastHostError();
@@ -225,8 +216,6 @@ DosStatus FileReplacement::KeepLastWritten(const CopySource& source)
 
 DosStatus FileReplacement::SetAttributes(uint8_t attributes)
 {
-    if (DosError fault = TakeFault(DosCall::ReplacementAttributes); fault != DosError::None)
-        return fault;
     // The copy stores what its source stored, from which the attributes were read: with its
     // owner's write bit and none of them to give, it is what the entry shows already.
     if ((attributes & StoredAttributeBits) == 0 && m_ownerMayWrite)
@@ -241,8 +230,6 @@ DosStatus FileReplacement::Commit()
 {
     if (m_fd < 0)
         return DosError::InvalidHandle;
-    if (DosError fault = TakeFault(DosCall::ReplacementCommit); fault != DosError::None)
-        return fault;
     TRY(KeepSetIdBits());
     struct stat old {};
     bool replacing = m_holds == NameHolds::AFile

@@ -39,18 +39,20 @@ FaultTaken TakeHostFault(HostCall call, size_t bytes)
         return FaultTaken::None;
     HostFaultRecord& record = state.record;
     record.kinds.push_back(call);
-    if (++record.counted != state.plan.failAt)
+    const uint64_t at = ++record.counted;
+    const HostFaultPlan& plan = state.plan;
+    const bool inRun = plan.failAt != 0 && at >= plan.failAt && (plan.failTimes == 0 || at - plan.failAt < plan.failTimes);
+    if (!inRun)
         return FaultTaken::None;
-    if (state.plan.form == FaultForm::ShortWrite) {
-        if (bytes < 2)
-            return FaultTaken::None; // nothing to cut short
-        record.fired = true;
+    if (plan.form == FaultForm::ShortWrite && bytes < 2)
+        return FaultTaken::None; // nothing to cut short
+    if (!record.fired)
         record.failed = call;
-        return FaultTaken::Short;
-    }
     record.fired = true;
-    record.failed = call;
-    errno = state.plan.error;
+    ++record.failures;
+    if (plan.form == FaultForm::ShortWrite)
+        return FaultTaken::Short;
+    errno = plan.error;
     return FaultTaken::Error;
 }
 

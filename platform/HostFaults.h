@@ -37,12 +37,15 @@ struct HostFaultPlan {
     // on a file system or kernel without them.
     HostCallSet refused { 0 };
     int refusedError { 0 };
+    // How many counted calls fail in a row from failAt on; 0: every one from then on.
+    uint64_t failTimes { 1 };
 };
 
 struct HostFaultRecord {
     uint64_t counted { 0 }; // calls counted since armed
     bool fired { false };
-    HostCall failed { HostCall::Count }; // the kind the fault hit
+    uint64_t failures { 0 };             // counted calls the fault hit
+    HostCall failed { HostCall::Count }; // the kind the fault first hit
     std::vector<HostCall> kinds;         // every counted call, in order
 };
 

@@ -1,7 +1,6 @@
 #include "HostFiles.h"
 #include "HostCalls.h"
 #include "ConfigDirectory.h"
-#include "FaultSeam.h"
 #include "HostAttributes.h"
 #include "HostErrors.h"
 #include "RegularFile.h"
@@ -149,14 +148,10 @@ void KeepOwner(int fd, const std::optional<struct stat>& old)
 
 DosStatus FillTemporary(int fd, std::string_view bytes, mode_t mode)
 {
-    if (DosError fault = TakeFault(DosCall::ReplaceFileWrite); fault != DosError::None)
-        return fault;
     if (DosStatus written = WriteAll(fd, bytes); !written.ok())
         return written;
     if (host::Fchmod(fd, mode) != 0)
         return LastHostError();
-    if (DosError fault = TakeFault(DosCall::ReplaceFileSync); fault != DosError::None)
-        return fault;
     if (host::Fsync(fd) != 0)
         return LastHostError();
     return {};
@@ -166,8 +161,6 @@ DosStatus FillTemporary(int fd, std::string_view bytes, mode_t mode)
 // what it points to.
 DosStatus RenameOver(int directoryFd, const std::string& from, const std::string& to)
 {
-    if (DosError fault = TakeFault(DosCall::ReplaceFileRename); fault != DosError::None)
-        return fault;
     if (host::RenameAt(directoryFd, from.c_str(), directoryFd, to.c_str()) != 0)
         return LastHostError();
     return {};
@@ -204,8 +197,6 @@ bool IsTemporaryName(std::string_view hostName)
 
 DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxBytes, LinkAtName links)
 {
-    if (DosError fault = TakeFault(DosCall::ReadWholeFile); fault != DosError::None)
-        return fault;
     // Without blocking on a pipe; only a regular file is read.
     const int flags = links == LinkAtName::Refused ? O_RDONLY | O_NOFOLLOW : O_RDONLY;
     auto opened = OpenRegularFileAt(AT_FDCWD, hostPath.c_str(), flags, DosError::NotPlainFile);
@@ -264,8 +255,6 @@ DosStatus CheckReplaceable(const std::string& hostPath)
 
 DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view bytes)
 {
-    if (DosError fault = TakeFault(DosCall::ReplaceFile); fault != DosError::None)
-        return fault;
     auto opened = OpenReplaceTarget(hostPath);
     if (!opened.ok())
         return opened.error();

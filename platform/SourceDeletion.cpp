@@ -1,5 +1,4 @@
 #include "SourceDeletion.h"
-#include "FaultSeam.h"
 #include "HostCalls.h"
 #include "HostErrors.h"
 #include <cerrno>
@@ -12,8 +11,6 @@ namespace zarvo {
 DosResult<SourceDeletion> DeleteIfUnchanged(const DirectorySnapshot& snapshot, const SnapshotEntry& entry,
     const FileVersion& copied)
 {
-    if (DosError fault = TakeFault(DosCall::Delete); fault != DosError::None)
-        return fault;
     const std::string name(entry.hostName);
     // As the copy opened it: a link listed as one is followed, a link put in a file's place is not.
     const int flags = entry.reached == Reached::ThroughLink ? 0 : AT_SYMLINK_NOFOLLOW;

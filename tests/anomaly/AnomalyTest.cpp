@@ -14,7 +14,7 @@
 #include "messages/Messages.h"
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
-#include "platform/DosHandles.h"
+#include "tests/support/DosHandles.h"
 #include "platform/HostFaults.h"
 #include "platform/HostFiles.h"
 #include "platform/HostPaths.h"

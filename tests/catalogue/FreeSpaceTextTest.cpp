@@ -1,8 +1,9 @@
 #include "catalogue/FreeSpaceText.h"
 #include "platform/DosDrives.h"
-#include "platform/FaultSeam.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/HostFault.h"
 #include "tests/support/TempDirectory.h"
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <regex>
 
@@ -39,7 +40,7 @@ namespace {
             std::regex(drive + R"(: \d[\d.]* (Bytes|[KMGT]B) free, \d[\d.]* (Bytes|[KMGT]B) total)")))
             << status.Text(StatusField::FreeSpace);
 
-        InjectFault(DosCall::DiskSpace, DosError::InvalidDrive);
+        test::FailHostCalls({ CallBit(HostCall::Statvfs), ENODEV });
         ShowFreeSpace(status);
         EXPECT_EQ(status.Text(StatusField::FreeSpace), drive + ": free space unknown");
     }

@@ -1,10 +1,11 @@
 #include "catalogue/Catalogue.h"
 #include "platform/DosAttributes.h"
 #include "platform/DosDateTime.h"
-#include "platform/FaultSeam.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/HostFault.h"
 #include "tests/support/TempDirectory.h"
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <gtest/gtest.h>
@@ -186,8 +187,8 @@ namespace {
 
     struct ScanFault {
         const char* label;
-        DosCall call;
-        int skip; // successful calls before the failing one
+        HostCall call;
+        uint64_t after; // calls of that kind that work first
     };
 
     void PrintTo(const ScanFault& c, std::ostream* out)
@@ -205,10 +206,10 @@ namespace {
             dir.MakeFile(name, 1);
         ASSERT_TRUE(catalogue.ScanDirectory().ok());
         ASSERT_EQ(list.LineCount(), 3);
-        InjectFault(GetParam().call, DosError::GeneralFailure, GetParam().skip);
+        test::FailHostCalls({ CallBit(GetParam().call), EIO, 1, GetParam().after });
 
         DosStatus scanned = catalogue.ScanDirectory();
-        ClearFaults();
+        ASSERT_EQ(test::EndHostFault(), 1u);
 
         EXPECT_EQ(scanned.error(), DosError::GeneralFailure);
         EXPECT_EQ(catalogue.LastScan.state, ScanState::Failed);
@@ -223,9 +224,9 @@ namespace {
     }
 
     INSTANTIATE_TEST_SUITE_P(Table, FailedScan,
-        testing::Values(ScanFault { "FindFirst", DosCall::FindFirst, 0 },
-            ScanFault { "FindNextPartWay", DosCall::FindNext, 1 },
-            ScanFault { "OneEntrysStatus", DosCall::EntryStatus, 2 }),
+        testing::Values(ScanFault { "OpeningTheDirectory", HostCall::Open, 0 },
+            ScanFault { "ReadingPartWay", HostCall::ReadDir, 1 },
+            ScanFault { "OneEntrysStatus", HostCall::FstatAt, 2 }),
         [](const auto& info) { return std::string(info.param.label); });
 
 }

@@ -1,6 +1,6 @@
 #include "platform/DosDateTime.h"
 #include "catalogue/FileEntry.h"
-#include "platform/DosHandles.h"
+#include "tests/support/DosHandles.h"
 #include "settings/SettingsFormat.h"
 #include "tests/support/DosWords.h"
 #include "tests/support/ProgramRun.h"

@@ -1,7 +1,7 @@
 // The time and date as typed on the command line: a 24-hour time unless --am or --pm says it is a
 // 12-hour one, and a refused field named as it was typed.
 #include "platform/DosDateTime.h"
-#include "platform/DosHandles.h"
+#include "tests/support/DosHandles.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/DosWords.h"
 #include "tests/support/TempDirectory.h"

@@ -1,11 +1,12 @@
 #include "CopyWindow.h"
-#include "platform/FaultSeam.h"
-#include "platform/HostFaults.h"
 #include "platform/DosAttributes.h"
+#include "platform/HostFaults.h"
+#include "tests/support/HostFault.h"
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -15,6 +16,10 @@ namespace zarvo::test {
 namespace {
 
 using Answers = std::deque<MessageAnswer>;
+
+// The calls that move a file's bytes: by range where the kernel copies so, else read and write.
+// A range copy that fails for want of a read is tried again by reading, so a read fault fails two.
+constexpr HostCallSet Transfers = CallBit(HostCall::CopyFileRange) | CallBit(HostCall::Read) | CallBit(HostCall::Write);
 
 // --- the gauge ------------------------------------------------------------------------------
 
@@ -313,7 +318,7 @@ protected:
 TEST_F(ReplacementFailureTest, AWriteFailureKeepsTheOldDestination)
 {
     Prepare();
-    InjectFault(DosCall::CopyWrite, DosError::DiskFull, 1);
+    FailHostCalls({ Transfers, ENOSPC, 1, 1 });
     boxes.answers = { MessageAnswer::Ok };
     EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Partial);
     ASSERT_EQ(Shown().size(), 1u);
@@ -324,7 +329,7 @@ TEST_F(ReplacementFailureTest, AWriteFailureKeepsTheOldDestination)
 TEST_F(ReplacementFailureTest, AReadFailureWithCancelEndsTheRunAndKeepsTheOldDestination)
 {
     Prepare();
-    InjectFault(DosCall::CopyRead, DosError::GeneralFailure, 2);
+    FailHostCalls({ Transfers, EIO, 2, 2 });
     boxes.answers = { MessageAnswer::Cancel };
     EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Cancelled);
     EXPECT_EQ(Shown().at(0), "82:d:\\work\\big.bin:84:%s");
@@ -342,7 +347,7 @@ TEST_F(ReplacementFailureTest, TheCancelButtonWithinTheFileKeepsTheOldDestinatio
 TEST_F(ReplacementFailureTest, AFailedRenameKeepsTheOldDestination)
 {
     Prepare();
-    InjectFault(DosCall::ReplacementCommit, DosError::AccessDenied);
+    FailHostCalls({ CallBit(HostCall::RenameAt), EACCES });
     boxes.answers = { MessageAnswer::Ok };
     EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Partial);
     ExpectOldKept();
@@ -350,7 +355,7 @@ TEST_F(ReplacementFailureTest, AFailedRenameKeepsTheOldDestination)
 
 struct NewDestinationCase {
     const char* name;
-    DosCall fault; // DosCall::Close: none, the Cancel button instead
+    std::optional<HostFault> fault; // none: the Cancel button instead
     MessageAnswer answer;
     FileOpOutcome outcome;
 };
@@ -362,19 +367,19 @@ TEST_P(NewDestinationFailureTest, LeavesNoFileBehind)
     Make("big.bin", 5 * 65534, 'b');
     dir.MakeDirectory("out");
     Select({ "big.bin" });
-    if (GetParam().fault == DosCall::Close)
-        dialog.cancelAfterSteps = 3;
+    if (GetParam().fault)
+        FailHostCalls(*GetParam().fault);
     else
-        InjectFault(GetParam().fault, DosError::GeneralFailure, 2);
+        dialog.cancelAfterSteps = 3;
     boxes.answers = { GetParam().answer };
     EXPECT_EQ(Run(ModeCopy, { "out" }), GetParam().outcome);
     EXPECT_TRUE(std::filesystem::is_empty(dir.HostPath("out")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, NewDestinationFailureTest,
-    testing::Values(NewDestinationCase { "WriteThenOk", DosCall::CopyWrite, MessageAnswer::Ok, FileOpOutcome::Partial },
-        NewDestinationCase { "ReadThenCancel", DosCall::CopyRead, MessageAnswer::Cancel, FileOpOutcome::Cancelled },
-        NewDestinationCase { "CancelButton", DosCall::Close, MessageAnswer::Ok, FileOpOutcome::Cancelled }),
+    testing::Values(NewDestinationCase { "WriteThenOk", HostFault { Transfers, ENOSPC, 1, 2 }, MessageAnswer::Ok, FileOpOutcome::Partial },
+        NewDestinationCase { "ReadThenCancel", HostFault { Transfers, EIO, 2, 2 }, MessageAnswer::Cancel, FileOpOutcome::Cancelled },
+        NewDestinationCase { "CancelButton", std::nullopt, MessageAnswer::Ok, FileOpOutcome::Cancelled }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CopyRunTest, ACreateFailureAsksRetryAndARetryCopies)
@@ -382,7 +387,7 @@ TEST_F(CopyRunTest, ACreateFailureAsksRetryAndARetryCopies)
     Make("a.txt", 10);
     dir.MakeDirectory("out");
     Select({ "a.txt" });
-    InjectFault(DosCall::ReplacementCreate, DosError::AccessDenied);
+    FailHostCalls({ CallBit(HostCall::OpenAt), EACCES, 1, 2 }); // after the source's two
     boxes.answers = { MessageAnswer::Retry };
     EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Completed);
     EXPECT_EQ(Shown(), (std::vector<std::string> { "81:d:\\work\\out\\a.txt:84:%s" }));
@@ -395,7 +400,7 @@ TEST_F(CopyRunTest, AnOpenFailureWithCancelEndsTheRun)
     Make("b.txt", 10);
     dir.MakeDirectory("out");
     Select({ "a.txt", "b.txt" });
-    InjectFault(DosCall::CopyOpen, DosError::AccessDenied);
+    FailHostCalls({ CallBit(HostCall::OpenAt), EACCES });
     boxes.answers = { MessageAnswer::Cancel };
     EXPECT_EQ(Run(ModeMove, { "out" }), FileOpOutcome::Cancelled);
     EXPECT_EQ(Shown(), (std::vector<std::string> { "80:d:\\work\\a.txt:84:%s" }));
@@ -411,7 +416,7 @@ TEST_F(CopyRunTest, ADateThatCannotBeSetIsReported)
     Make("a.txt", 10);
     dir.MakeDirectory("out");
     Select({ "a.txt" });
-    InjectFault(DosCall::ReplacementDate, DosError::AccessDenied);
+    FailHostCalls({ CallBit(HostCall::Futimens), EPERM });
     // Done only in part: the copy is kept, with the wrong date, and said.
     EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Partial);
     EXPECT_EQ(Shown(), (std::vector<std::string> { "89:d:\\work\\out\\a.txt" }));
@@ -434,10 +439,9 @@ TEST_P(UnstoredAttributesTest, HiddenAndSystemAreReportedArchiveIsDroppedSilentl
     Select({ "a.txt" });
     // The destination's file system stores no attributes: neither the source's store, carried
     // with its other user.* attributes, nor the attributes set after.
-    InjectFault(DosCall::ReplacementAttributes, DosError::NotSupported);
     HostFaultPlan noStore;
     noStore.counted = 0;
-    noStore.refused = CallBit(HostCall::FsetXattr);
+    noStore.refused = CallBit(HostCall::FsetXattr) | CallBit(HostCall::SetXattr);
     noStore.refusedError = EOPNOTSUPP;
     ArmHostFault(noStore);
     EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Completed);
@@ -529,7 +533,7 @@ TEST_F(CopyRunTest, ASourceTheMoveCouldNotDeleteIsReported)
     Make("a.txt", 10, 'a');
     dir.MakeDirectory("out");
     Select({ "a.txt" });
-    InjectFault(DosCall::Delete, DosError::AccessDenied);
+    FailHostCalls({ CallBit(HostCall::UnlinkAt), EACCES });
     EXPECT_EQ(Run(ModeMove, { "out" }), FileOpOutcome::Partial);
     EXPECT_EQ(Shown(), (std::vector<std::string> { "37:a.txt", "90:d:\\work" }));
     EXPECT_TRUE(Exists(dir.HostPath("a.txt")));

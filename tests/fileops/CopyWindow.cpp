@@ -1,7 +1,7 @@
 #include "CopyWindow.h"
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
-#include "platform/DosHandles.h"
+#include "tests/support/DosHandles.h"
 #include "platform/HostFiles.h"
 #include "platform/HostPaths.h"
 #include <algorithm>

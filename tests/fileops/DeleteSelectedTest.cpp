@@ -1,8 +1,9 @@
 #include "FileOpsWindow.h"
 #include "fileops/DeleteSelected.h"
 #include "platform/DosDrives.h"
-#include "platform/FaultSeam.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/HostFault.h"
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -54,7 +55,7 @@ TEST_F(DeleteSelectedTest, FailedDeleteRestoresAttributesAndIsReported)
         dir.MakeFile("c.txt", 1, { 0, PackDosDate(1996, 7, 4) }, AttrReadOnly);
         FileOpsWindow window;
         window.ListAndSelect({ "a.txt", "b.txt", "c.txt" });
-        InjectFault(DosCall::Delete, DosError::AccessDenied, 1); // the second file's delete
+        FailHostCalls({ CallBit(HostCall::FstatAt), EACCES, 1, 1 }); // the second file's delete
 
         EXPECT_EQ(DeleteSelected({ 0, 1, 2 }, window.context), DeleteOutcome::SomeFailed);
 
@@ -63,11 +64,15 @@ TEST_F(DeleteSelectedTest, FailedDeleteRestoresAttributesAndIsReported)
         EXPECT_FALSE(std::filesystem::exists(dir.HostPath("a.txt")));
         EXPECT_FALSE(std::filesystem::exists(dir.HostPath("c.txt")));
         EXPECT_EQ(window.Shown(), std::vector<std::string> { "37:b.txt" });
-        ClearFaults();
+        EXPECT_EQ(EndHostFault(), 1u);
         ASSERT_TRUE(SetFileAttributes("b.txt", 0).ok());
         ASSERT_TRUE(DeleteFile("b.txt").ok());
     }
 }
+
+constexpr HostCallSet AttributeWrites = CallBit(HostCall::Chmod) | CallBit(HostCall::Fchmod)
+    | CallBit(HostCall::SetXattr) | CallBit(HostCall::FsetXattr) | CallBit(HostCall::RemoveXattr)
+    | CallBit(HostCall::FremoveXattr);
 
 // A delete removes the name and changes nothing of the file: another name of it (a hard link)
 // keeps its read-only and hidden state, and no attribute change is needed for the delete.
@@ -76,11 +81,12 @@ TEST_F(DeleteSelectedTest, TheFileIsDeletedWithoutItsAttributesBeingChanged)
     dir.MakeFile("a.txt", 1, { 0, PackDosDate(1996, 7, 4) }, AttrReadOnly | AttrHidden);
     ASSERT_EQ(link(dir.HostPath("a.txt").c_str(), dir.HostPath("b.txt").c_str()), 0);
     window.ListAndSelect({ "a.txt" });
-    InjectFault(DosCall::SetAttributes, DosError::AccessDenied, 0, 0);
+    // Every call that could change an attribute fails.
+    FailHostCalls({ AttributeWrites, EACCES, 0 });
 
     EXPECT_EQ(DeleteSelected({ 0 }, window.context), DeleteOutcome::Deleted);
 
-    ClearFaults();
+    EXPECT_EQ(EndHostFault(), 0u);
     EXPECT_FALSE(std::filesystem::exists(dir.HostPath("a.txt")));
     EXPECT_EQ(Attributes("b.txt"), AttrReadOnly | AttrHidden);
     EXPECT_EQ(window.Shown(), std::vector<std::string> {});

@@ -1,8 +1,9 @@
 #include "FileOpsWindow.h"
 #include "fileops/FileAttributes.h"
 #include "fileops/PropertiesCommand.h"
-#include "platform/FaultSeam.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/HostFault.h"
+#include <cerrno>
 
 namespace zarvo::test {
 namespace {
@@ -138,19 +139,20 @@ TEST_F(PropertiesTest, AttributesThatCannotBeSetAreReported)
 {
     const struct {
         const char* name;
-        DosError fault;
+        HostCall failed; // the second file's first call of the kind
+        int error;
         std::vector<AttributeBox> clicks; // from all clear
         int word;                         // what the other files get
         std::vector<std::string> shown;
         int bAttributes;                  // of the file that met the fault
         PropertiesOutcome outcome;
     } cases[] = {
-        { "refused", DosError::AccessDenied, { AttributeBox::ReadOnly }, 0x01, { "38:b.txt" }, 0, PropertiesOutcome::SomeFailed },
-        { "no store, hidden", DosError::NotSupported, { AttributeBox::Hidden, AttributeBox::ReadOnly }, 0x03,
+        { "refused", HostCall::OpenAt, EACCES, { AttributeBox::ReadOnly }, 0x01, { "38:b.txt" }, 0, PropertiesOutcome::SomeFailed },
+        { "no store, hidden", HostCall::SetXattr, ENOTSUP, { AttributeBox::Hidden, AttributeBox::ReadOnly }, 0x03,
             { "39:b.txt" }, AttrReadOnly, PropertiesOutcome::SomeFailed },
-        { "no store, system", DosError::NotSupported, { AttributeBox::System }, 0x04, { "39:b.txt" }, 0,
+        { "no store, system", HostCall::SetXattr, ENOTSUP, { AttributeBox::System }, 0x04, { "39:b.txt" }, 0,
             PropertiesOutcome::SomeFailed },
-        { "no store, archive", DosError::NotSupported, { AttributeBox::Archive, AttributeBox::ReadOnly }, 0x21, {},
+        { "no store, archive", HostCall::SetXattr, ENOTSUP, { AttributeBox::Archive, AttributeBox::ReadOnly }, 0x21, {},
             AttrReadOnly, PropertiesOutcome::Written },
     };
     for (const auto& c : cases) {
@@ -161,7 +163,7 @@ TEST_F(PropertiesTest, AttributesThatCannotBeSetAreReported)
         window.ListAndSelect({ "a.txt", "b.txt", "c.txt" });
         FakePropertiesDialog dialog;
         dialog.clicks = c.clicks;
-        InjectFault(DosCall::SetAttributes, c.fault, 1); // the second file's first write
+        FailHostCalls({ CallBit(c.failed), c.error, 1, 1 });
 
         EXPECT_EQ(PropertiesCommand(window.context, dialog, "3"), c.outcome);
 
@@ -169,7 +171,7 @@ TEST_F(PropertiesTest, AttributesThatCannotBeSetAreReported)
         EXPECT_EQ(Attributes("a.txt"), c.word);
         EXPECT_EQ(Attributes("b.txt"), c.bAttributes);
         EXPECT_EQ(Attributes("c.txt"), c.word);
-        ClearFaults();
+        EXPECT_EQ(EndHostFault(), 1u);
         for (const char* name : { "a.txt", "b.txt", "c.txt" })
             ASSERT_TRUE(SetFileAttributes(name, 0).ok());
     }

@@ -1,8 +1,9 @@
 #include "FileOpsWindow.h"
 #include "fileops/RenameCommand.h"
-#include "platform/FaultSeam.h"
 #include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/HostFault.h"
+#include <cerrno>
 #include <filesystem>
 
 namespace zarvo::test {

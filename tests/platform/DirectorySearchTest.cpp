@@ -1,8 +1,9 @@
 #include "PlatformTestSupport.h"
 #include "platform/DosAttributes.h"
 #include "platform/DosNames.h"
-#include "platform/FaultSeam.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/HostFault.h"
+#include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>

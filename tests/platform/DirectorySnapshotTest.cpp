@@ -1,10 +1,12 @@
 #include "PlatformTestSupport.h"
 #include "platform/DirectorySnapshot.h"
 #include "platform/DosAttributes.h"
-#include "platform/FaultSeam.h"
 #include "platform/HostFiles.h"
 #include "tests/support/DosWords.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/HostFault.h"
+#include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -280,12 +282,12 @@ TEST(Snapshot, FailsWhenAnEntrysStatusCannotBeRead)
         TempDirectory dir;
         for (int n = 0; n < count; ++n)
             test::WriteHostFile(dir.HostPath("f" + std::to_string(n) + ".txt"), "");
-        InjectFault(DosCall::EntryStatus, DosError::AccessDenied, count - 2);
+        test::FailHostCalls({ CallBit(HostCall::FstatAt), EACCES, 1, static_cast<uint64_t>(count - 2) });
 
         auto read = DirectorySnapshot::Read(".");
 
         EXPECT_EQ(read.error(), DosError::AccessDenied);
-        ClearFaults();
+        EXPECT_EQ(test::EndHostFault(), 1u);
         auto again = DirectorySnapshot::Read(".");
         ASSERT_TRUE(again.ok());
         EXPECT_EQ(again.value().Entries().size(), static_cast<size_t>(count));
@@ -312,21 +314,27 @@ TEST(Snapshot, SetsManyEntriesAtOnceEachWithItsOwnOutcome)
     ASSERT_EQ(entries.size(), count);
     entries[10] = nullptr;
     ASSERT_EQ(unlink(std::string(entries[500]->hostName).c_str()), 0);
-    InjectFault(DosCall::SetDateTime, DosError::WriteProtected, 600);
+    test::FailHostCalls({ CallBit(HostCall::UtimensAt), EROFS, 1, 600 });
 
     auto statuses = snapshot.SetLastWritten(entries, New);
 
+    ASSERT_EQ(test::EndHostFault(), 1u);
     ASSERT_EQ(statuses.size(), count);
+    // The threads set the entries in no fixed order: the one the fault met is found by its status.
+    const auto refused = std::find_if(statuses.begin(), statuses.end(),
+        [](const DosStatus& status) { return status.error() == DosError::WriteProtected; });
+    ASSERT_NE(refused, statuses.end());
+    const size_t failed = static_cast<size_t>(refused - statuses.begin());
     for (size_t i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
         DosError expected = i == 10 || i == 500 ? DosError::FileNotFound
-            : i == 600                          ? DosError::WriteProtected
+            : i == failed                       ? DosError::WriteProtected
                                                 : DosError::None;
         EXPECT_EQ(statuses[i].error(), expected);
         EXPECT_EQ(snapshot.Entries()[i].Words(), expected == DosError::None ? New : Old);
     }
     EXPECT_EQ(DosDateTimeFromHostTime(dir.ModifiedSeconds("f1.txt")), New);
-    EXPECT_EQ(DosDateTimeFromHostTime(dir.ModifiedSeconds(std::string(snapshot.Entries()[600].hostName))), Old);
+    EXPECT_EQ(DosDateTimeFromHostTime(dir.ModifiedSeconds(std::string(snapshot.Entries()[failed].hostName))), Old);
 }
 
 TEST(Snapshot, OfADirectoryThatIsMissing)

@@ -3,7 +3,7 @@
 #include "platform/DosAttributes.h"
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
-#include "platform/DosHandles.h"
+#include "tests/support/DosHandles.h"
 #include "tests/support/TempDirectory.h"
 #include <gtest/gtest.h>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "PlatformTestSupport.h"
 #include "platform/DosDateTime.h"
-#include "platform/DosHandles.h"
+#include "tests/support/DosHandles.h"
 #include "tests/support/DosWords.h"
 #include "tests/support/TempDirectory.h"
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 #include "PlatformTestSupport.h"
 #include "platform/DosDrives.h"
-#include "platform/DosHandles.h"
+#include "tests/support/DosHandles.h"
 #include "platform/DosNames.h"
 #include "tests/support/TempDirectory.h"
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "PlatformTestSupport.h"
 #include "platform/DosAttributes.h"
 #include "platform/DosFileOps.h"
-#include "platform/DosHandles.h"
+#include "tests/support/DosHandles.h"
 #include "tests/support/TempDirectory.h"
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #include "PlatformTestSupport.h"
-#include "platform/FaultSeam.h"
 #include "platform/HostFiles.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/HostFault.h"
+#include <cerrno>
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -17,6 +18,8 @@
 namespace zarvo {
 namespace {
 
+using test::EndHostFault;
+using test::FailHostCalls;
 using test::ReadHostFile;
 using test::TempDirectory;
 using test::WriteHostFile;
@@ -107,8 +110,9 @@ TEST(ReplaceFileAtomically, ReportsAMissingDirectoryAndAnInjectedFault)
     EXPECT_EQ(ReplaceFileAtomically(dir.HostPath("nowhere/ZARVO.DAT"), "x").error(), DosError::PathNotFound);
     std::string target = dir.HostPath("ZARVO.DAT");
     WriteHostFile(target, "old");
-    InjectFault(DosCall::ReplaceFile, DosError::AccessDenied);
+    FailHostCalls({ CallBit(HostCall::Open), EACCES });
     EXPECT_EQ(ReplaceFileAtomically(target, "new").error(), DosError::AccessDenied);
+    EXPECT_EQ(EndHostFault(), 1u);
     EXPECT_EQ(ReadHostFile(target), "old");
 }
 
@@ -117,22 +121,23 @@ TEST(ReplaceFileAtomically, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary)
 {
     struct Case {
         const char* name;
-        DosCall step;
-        DosError error;
+        HostCall step;
+        int error;
+        DosError reported;
     };
     const Case cases[] = {
-        { "write", DosCall::ReplaceFileWrite, DosError::DiskFull },
-        { "sync", DosCall::ReplaceFileSync, DosError::GeneralFailure },
-        { "rename", DosCall::ReplaceFileRename, DosError::AccessDenied },
+        { "write", HostCall::Write, ENOSPC, DosError::DiskFull },
+        { "sync", HostCall::Fsync, EIO, DosError::GeneralFailure },
+        { "rename", HostCall::RenameAt, EACCES, DosError::AccessDenied },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDirectory dir;
         std::string target = dir.HostPath("zarvo.log");
         WriteHostFile(target, "old backup");
-        InjectFault(c.step, c.error);
-        EXPECT_EQ(ReplaceFileAtomically(target, "new backup").error(), c.error);
-        ClearFaults();
+        FailHostCalls({ CallBit(c.step), c.error });
+        EXPECT_EQ(ReplaceFileAtomically(target, "new backup").error(), c.reported);
+        EXPECT_EQ(EndHostFault(), 1u);
         EXPECT_EQ(ReadHostFile(target), "old backup");
         EXPECT_EQ(EntriesOf(dir.Path()), std::vector<std::string> { "zarvo.log" });
     }
@@ -141,9 +146,9 @@ TEST(ReplaceFileAtomically, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary)
 TEST(ReplaceFileAtomically, ANewFileFailingAtTheRenameLeavesNothing)
 {
     TempDirectory dir;
-    InjectFault(DosCall::ReplaceFileRename, DosError::AccessDenied);
+    FailHostCalls({ CallBit(HostCall::RenameAt), EACCES });
     EXPECT_EQ(ReplaceFileAtomically(dir.HostPath("work.zvs"), "text").error(), DosError::AccessDenied);
-    ClearFaults();
+    EXPECT_EQ(EndHostFault(), 1u);
     EXPECT_TRUE(EntriesOf(dir.Path()).empty());
 }
 

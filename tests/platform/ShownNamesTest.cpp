@@ -1,5 +1,5 @@
 #include "PlatformTestSupport.h"
-#include "platform/DosHandles.h"
+#include "tests/support/DosHandles.h"
 #include "platform/HostDirectory.h"
 #include "platform/ShownNames.h"
 #include "tests/support/TempDirectory.h"

@@ -1,8 +1,9 @@
 // The question on unsaved changes, and the main window's close check that ends with the
 // defaults file.
 #include "SettingsRig.h"
-#include "platform/FaultSeam.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/HostFault.h"
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
 
@@ -87,10 +88,10 @@ TEST_F(SettingsAsk, YesToAFailedSaveStopsTheCommand)
     Load(path);
     settings.MarkChanged();
     boxes.answers = { MessageAnswer::Yes };
-    InjectFault(DosCall::ReplaceFile, DosError::AccessDenied);
+    FailHostCalls({ CallBit(HostCall::Open), EACCES });
 
     settings.LoadSettings();
-    ClearFaults();
+    EXPECT_EQ(EndHostFault(), 1u);
 
     EXPECT_EQ(ShownTexts(), (std::vector<std::string> { messages.AskText(33, 34, "work.zvs"), "35:" + path }));
     EXPECT_EQ(window.dialogs.requests.size(), 1u); // the load dialog never opened
@@ -150,9 +151,9 @@ TEST_F(SettingsCloseCheck, WritesTheDefaultsFileFromTheFieldsAndButtons)
 
 TEST_F(SettingsCloseCheck, FailedDefaultsWriteIsReportedAndClosingGoesOn)
 {
-    InjectFault(DosCall::ReplaceFile, DosError::DiskFull);
+    FailHostCalls({ CallBit(HostCall::Open), ENOSPC });
     EXPECT_EQ(settings.CanClose(), Proceed::GoOn);
-    ClearFaults();
+    EXPECT_EQ(EndHostFault(), 1u);
     EXPECT_EQ(ShownTexts(), std::vector<std::string> { "35:" + DefaultsPath() });
 }
 

@@ -1,9 +1,10 @@
 // The defaults file ZARVO.DAT: written at close, read at start, and what stands in for it when it
 // cannot be used.
 #include "SettingsRig.h"
-#include "platform/FaultSeam.h"
 #include "platform/HostFiles.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/HostFault.h"
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
 #include <optional>
@@ -108,10 +109,10 @@ TEST_F(SettingsDefaults, FailedWriteIsReportedAndKeepsTheOldFile)
     Put(DefaultsPath(), old);
     TypeFields({ "1", "2", "1999", "3", "4", "5" });
     settings.MarkChanged();
-    InjectFault(DosCall::ReplaceFile, DosError::DiskFull);
+    FailHostCalls({ CallBit(HostCall::Open), ENOSPC });
 
     EXPECT_FALSE(settings.WriteSettingsFile(SettingsSource::Defaults).ok());
-    ClearFaults();
+    EXPECT_EQ(EndHostFault(), 1u);
 
     EXPECT_EQ(ShownTexts(), std::vector<std::string> { "35:" + DefaultsPath() });
     EXPECT_EQ(ReadHostFile(DefaultsPath()), old);

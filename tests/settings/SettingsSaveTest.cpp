@@ -1,8 +1,9 @@
 // File > Save and File > Save As: the bytes written, the file made current, and writes that fail
 // or are refused.
 #include "SettingsRig.h"
-#include "platform/FaultSeam.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/HostFault.h"
+#include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -84,10 +85,10 @@ TEST_F(SettingsSave, FailedWriteIsReportedAndKeepsTheOldFile)
     Load(path);
     TypeFields({ "1", "2", "1999", "3", "4", "5" });
     settings.MarkChanged();
-    InjectFault(DosCall::ReplaceFile, DosError::DiskFull);
+    FailHostCalls({ CallBit(HostCall::Open), ENOSPC });
 
     EXPECT_EQ(settings.SaveSettings(), SaveResult::Failed);
-    ClearFaults();
+    EXPECT_EQ(EndHostFault(), 1u);
 
     EXPECT_EQ(ShownTexts(), std::vector<std::string> { "35:" + path });
     EXPECT_EQ(ReadHostFile(path), old);

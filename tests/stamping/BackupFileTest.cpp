@@ -3,7 +3,6 @@
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
 #include "platform/DosNames.h"
-#include "platform/FaultSeam.h"
 #include "platform/HostFaults.h"
 #include "platform/HostFiles.h"
 #include "stamping/BackupFile.h"
@@ -12,6 +11,7 @@
 #include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/ZoneGuard.h"
+#include "tests/support/HostFault.h"
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -295,7 +295,7 @@ TEST_F(BackupFileTest, FailedWriteIsReportedAndKeepsTheEarlierBackup)
     Scan();
     window.boxes.shown.clear();
     window.boxes.answers = { MessageAnswer::Yes };
-    InjectFault(DosCall::ReplaceFile, DosError::DiskFull);
+    FailHostCalls({ CallBit(HostCall::Write), ENOSPC }); // the disk fills as the new one is written
 
     EXPECT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::NotWritten);
 
@@ -372,14 +372,14 @@ TEST_F(BackupFileTest, FailedScanNeverReplacesAnEarlierBackup)
     Scan();
     ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
     const std::string first = BackupBytes();
-    for (DosCall call : { DosCall::FindNext, DosCall::EntryStatus }) {
-        SCOPED_TRACE(static_cast<int>(call));
+    for (HostCall call : { HostCall::ReadDir, HostCall::FstatAt }) {
+        SCOPED_TRACE(HostCallName(call));
         window.boxes.shown.clear();
         window.boxes.answers = { MessageAnswer::Yes };
         Catalogue catalogue(window.list, window.status, window.cursor);
-        InjectFault(call, DosError::GeneralFailure, 1);
+        FailHostCalls({ CallBit(call), EIO, 1, 1 });
         EXPECT_FALSE(catalogue.ScanDirectory().ok());
-        ClearFaults();
+        EXPECT_EQ(EndHostFault(), 1u);
         window.table = catalogue.Table;
         window.snapshot = std::move(catalogue.Snapshot);
         window.scan = catalogue.LastScan;
@@ -542,7 +542,7 @@ TEST_F(BackupFileTest, FileWhoseTimeCannotBeSetIsReported)
     ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
     StampAll(Stamped);
     window.boxes.shown.clear();
-    InjectFault(DosCall::SetDateTime, DosError::AccessDenied);
+    FailHostCalls({ CallBit(HostCall::UtimensAt), EPERM });
 
     EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::FilesFailed);
 
@@ -600,7 +600,7 @@ TEST_F(BackupFileTest, DamagedBackupEndsTheRestoreAfterWhatWasRead)
 TEST_F(BackupFileTest, UnreadableBackupCountsAsDamaged)
 {
     WriteBackupBytes(Header + curDir + "\r\n0\r\n");
-    InjectFault(DosCall::ReadWholeFile, DosError::AccessDenied);
+    FailHostCalls({ CallBit(HostCall::OpenAt), EACCES });
 
     EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Damaged);
 

@@ -1,10 +1,11 @@
 // A first backup that cannot be written says that no backup was made: there is none to keep.
 #include "StampingWindow.h"
 #include "catalogue/Catalogue.h"
-#include "platform/FaultSeam.h"
 #include "stamping/BackupFile.h"
 #include "stamping/CurDir.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/HostFault.h"
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -21,7 +22,8 @@ TEST(FirstBackupTest, AWriteThatFailsSaysNoBackupWasMade)
     window.table = catalogue.Table;
     const auto curDir = ReadCurDir();
     ASSERT_TRUE(curDir.ok());
-    InjectFault(DosCall::ReplaceFile, DosError::AccessDenied);
+    // The backup's temporary cannot be made: the directory takes no new file.
+    FailHostCalls({ CallBit(HostCall::OpenAt), EACCES });
 
     EXPECT_EQ(BackUpEntries(curDir.value(), window.context), BackupOutcome::NotWritten);
 

@@ -1,9 +1,10 @@
 #include "StampingWindow.h"
 #include "platform/DosFileOps.h"
-#include "platform/FaultSeam.h"
 #include "stamping/StampRun.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/ZoneGuard.h"
+#include "tests/support/HostFault.h"
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
@@ -102,7 +103,7 @@ TEST_F(StampRunTest, FileWhoseTimeCannotBeSetIsReported)
 {
     MakeFiles({ "a.txt", "b.txt" });
     window.list.selected = { 0, 1 };
-    InjectFault(DosCall::SetDateTime, DosError::AccessDenied); // not the owner
+    FailHostCalls({ CallBit(HostCall::UtimensAt), EPERM }); // not the owner
 
     EXPECT_EQ(StampSelected(stamp, window.context), StampOutcome::FilesFailed);
 

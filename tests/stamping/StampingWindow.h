@@ -2,7 +2,7 @@
 // The main window as the stamping commands see it, with scripted fakes, and small helpers for
 // the files of a test directory.
 #include "catalogue/FileEntry.h"
-#include "platform/DosHandles.h"
+#include "tests/support/DosHandles.h"
 #include "messages/Messages.h"
 #include "stamping/StampingContext.h"
 #include "tests/support/DosWords.h"

@@ -2,7 +2,7 @@
 // DOS date and time words: from their parts, for expected values that read as a date, and as a
 // file reads now.
 #include "platform/DosDateTime.h"
-#include "platform/DosHandles.h"
+#include "tests/support/DosHandles.h"
 #include <gtest/gtest.h>
 #include <string>
 

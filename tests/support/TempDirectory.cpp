@@ -1,8 +1,8 @@
 #include "TempDirectory.h"
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
-#include "platform/DosHandles.h"
-#include "platform/FaultSeam.h"
+#include "tests/support/DosHandles.h"
+#include "HostFault.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -28,14 +28,14 @@ TempDirectory::TempDirectory()
     setenv("XDG_CONFIG_HOME", ConfigPath().c_str(), 1);
     if (chdir(m_path.c_str()) != 0)
         throw std::runtime_error("chdir failed");
-    ClearFaults();
+    (void)EndHostFault();
     if (!InitialiseDrives().ok())
         throw std::runtime_error("InitialiseDrives failed");
 }
 
 TempDirectory::~TempDirectory()
 {
-    ClearFaults();
+    (void)EndHostFault();
     if (!m_oldWorkingDirectory.empty() && chdir(m_oldWorkingDirectory.c_str()) != 0)
         perror("chdir");
     std::error_code ignored;

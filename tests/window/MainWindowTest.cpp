@@ -25,11 +25,12 @@
 #include "window/QtCopyDialog.h"
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
-#include "platform/FaultSeam.h"
+#include "tests/support/HostFault.h"
 #include "platform/HostFiles.h"
 #include <QAbstractItemView>
 #include "catalogue/FreeSpaceText.h"
 #include "catalogue/Catalogue.h"
+#include <cerrno>
 #include <sys/statvfs.h>
 #include <QAccessible>
 #include <QLabel>
@@ -581,8 +582,9 @@ namespace {
     // settings load, the drive list filled) do not.
     TEST_F(MainWindowTest, OnlyTheUsersChangesToTheControlsNotify)
     {
-        // A second drive change at set-up would fail and say so.
-        InjectFault(DosCall::SetDrive, DosError::InvalidDrive, 1);
+        // Every change of the working directory fails as on a drive gone: one at set-up would
+        // be said.
+        test::FailHostCalls({ CallBit(HostCall::ChDir), ENODEV, 0 });
         Open();
         SettleScans(1);
         ASSERT_TRUE(boxes.shown.empty()) << boxes.shown.back().text;
@@ -598,7 +600,7 @@ namespace {
         EXPECT_EQ(main->Settings().SettingsChanged, 0);
         EXPECT_FALSE(main->Refresh().Pending());
 
-        // The user's choice of C: is the second drive change: it fails, is said, and D: stays.
+        // The user's choice of C: is the first change of directory: it fails, is said, and D: stays.
         drives.setCurrentIndex(1);
         drives.setFocus();
         QTest::keyClick(&drives, Qt::Key_Up);
@@ -1067,10 +1069,11 @@ namespace {
         SettleScans(1);
         const std::string totals = Field(StatusField::Totals);
         const size_t before = boxes.shown.size();
-        InjectFault(DosCall::CurrentDirectory, DosError::GeneralFailure);
+        // Once there, neither the look at the working directory nor the ask for its path works.
+        test::FailHostCalls({ CallBit(HostCall::Stat) | CallBit(HostCall::GetCwd), EIO, 2, 0 });
         TDrawDirLB& list = main->DirList();
         DoubleClick(list, list.visualRect(list.model()->index(1, 0)).center());
-        ClearFaults();
+        EXPECT_EQ(test::EndHostFault(), 2u);
         EXPECT_EQ(Field(StatusField::Totals), totals);
         EXPECT_EQ(main->CurDir(), "d:");
         EXPECT_EQ(CurrentDirectory().value(), "D:\\");
@@ -1086,10 +1089,10 @@ namespace {
         Open();
         SettleScans(1);
         const size_t before = boxes.shown.size();
-        InjectFault(DosCall::EntryStatus, DosError::GeneralFailure);
+        test::FailHostCalls({ CallBit(HostCall::FstatAt), EIO });
         main->Refresh().RequestRefresh();
         SettleScans(2);
-        ClearFaults();
+        EXPECT_EQ(test::EndHostFault(), 1u);
         EXPECT_EQ(main->FileList().LineCount(), 0);
         EXPECT_EQ(Field(StatusField::Totals), UnreadTotals);
         test::SaveScreenshot(*frame, "main-window-directory-not-read");

@@ -1,8 +1,9 @@
 #pragma once
-// DOS file handles. Names are DOS names or paths; a bare name is taken in the current directory
-// and resolved without regard to case, as a legal name or an alias.
-#include "DosDateTime.h"
-#include "DosResult.h"
+// DOS file handles, for tests to make and read files as a DOS program would. Names are DOS names
+// or paths; a bare name is taken in the current directory and resolved without regard to case, as
+// a legal name or an alias.
+#include "platform/DosDateTime.h"
+#include "platform/DosResult.h"
 #include <cstdint>
 #include <string_view>
 

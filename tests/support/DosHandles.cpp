@@ -1,11 +1,10 @@
 #include "DosHandles.h"
-#include "HostCalls.h"
-#include "DosAttributes.h"
-#include "DosPathResolution.h"
-#include "FaultSeam.h"
-#include "HostAttributes.h"
-#include "HostErrors.h"
-#include "RegularFile.h"
+#include "platform/HostCalls.h"
+#include "platform/DosAttributes.h"
+#include "platform/DosPathResolution.h"
+#include "platform/HostAttributes.h"
+#include "platform/HostErrors.h"
+#include "platform/RegularFile.h"
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
@@ -150,8 +149,6 @@ DosResult<CreatedFile> OpenForCreate(const ResolvedDosPath& path)
 
 DosResult<DosHandle> OpenFile(std::string_view name, OpenAccess access)
 {
-    if (DosError fault = TakeFault(DosCall::Open); fault != DosError::None)
-        return fault;
     auto resolved = ResolveDosPath(name);
     if (!resolved.ok())
         return resolved.error();
@@ -175,8 +172,6 @@ DosResult<DosHandle> OpenFile(std::string_view name, OpenAccess access)
 
 DosResult<DosHandle> CreateFile(std::string_view name, uint8_t attributes)
 {
-    if (DosError fault = TakeFault(DosCall::Create); fault != DosError::None)
-        return fault;
     if (attributes & (AttrVolumeLabel | AttrDirectory))
         return DosError::InvalidParameter;
     auto resolved = ResolveDosPath(name);
@@ -207,8 +202,6 @@ DosResult<DosHandle> CreateFile(std::string_view name, uint8_t attributes)
 
 DosResult<uint32_t> ReadFile(DosHandle handle, void* buffer, uint32_t count)
 {
-    if (DosError fault = TakeFault(DosCall::Read); fault != DosError::None)
-        return fault;
     int fd = DataDescriptorOf(handle, Transfer::Read);
     if (fd < 0)
         return DosError::InvalidHandle;
@@ -229,8 +222,6 @@ DosResult<uint32_t> ReadFile(DosHandle handle, void* buffer, uint32_t count)
 
 DosResult<uint32_t> WriteFile(DosHandle handle, const void* buffer, uint32_t count)
 {
-    if (DosError fault = TakeFault(DosCall::Write); fault != DosError::None)
-        return fault;
     int fd = DataDescriptorOf(handle, Transfer::Write);
     if (fd < 0)
         return DosError::InvalidHandle;
@@ -249,8 +240,6 @@ DosResult<uint32_t> WriteFile(DosHandle handle, const void* buffer, uint32_t cou
 
 DosResult<DosDateTime> GetFileDateTime(DosHandle handle)
 {
-    if (DosError fault = TakeFault(DosCall::GetDateTime); fault != DosError::None)
-        return fault;
     Slot* slot = SlotOf(handle);
     if (!slot)
         return DosError::InvalidHandle;
@@ -264,8 +253,6 @@ DosResult<DosDateTime> GetFileDateTime(DosHandle handle)
 
 DosStatus SetFileDateTime(DosHandle handle, DosDateTime words)
 {
-    if (DosError fault = TakeFault(DosCall::SetDateTime); fault != DosError::None)
-        return fault;
     Slot* slot = SlotOf(handle);
     if (!slot)
         return DosError::InvalidHandle;
@@ -282,8 +269,6 @@ DosStatus SetFileDateTime(DosHandle handle, DosDateTime words)
 
 DosStatus CloseFile(DosHandle handle)
 {
-    if (DosError fault = TakeFault(DosCall::Close); fault != DosError::None)
-        return fault;
     int fd = DescriptorOf(handle);
     if (fd < 0)
         return DosError::InvalidHandle;

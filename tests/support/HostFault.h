@@ -1,0 +1,21 @@
+#pragma once
+// One way for a test to make the host fail: the calls of the kinds given (one counter across them)
+// fail with an errno, a number of times in a row, after some of them have worked. A TempDirectory
+// ends any fault left armed.
+#include "platform/HostFaults.h"
+#include <cstdint>
+
+namespace zarvo::test {
+
+struct HostFault {
+    HostCallSet kinds; // CallBit(HostCall::...), or several or'ed together
+    int error;            // errno
+    uint64_t times { 1 }; // calls that fail in a row; 0: every one from then on
+    uint64_t after { 0 }; // calls that work first
+};
+
+void FailHostCalls(const HostFault& fault);
+// Ends the fault and tells how many calls it failed.
+uint64_t EndHostFault();
+
+}

@@ -2,8 +2,8 @@
 // 12-hour one, and a refused field named as it was typed.
 #include "platform/DosDateTime.h"
 #include "tests/support/DosHandles.h"
-#include "tests/support/ProgramRun.h"
 #include "tests/support/DosWords.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
 #include <gtest/gtest.h>
 

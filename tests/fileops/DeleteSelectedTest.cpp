@@ -1,8 +1,8 @@
 #include "FileOpsWindow.h"
 #include "fileops/DeleteSelected.h"
 #include "platform/DosDrives.h"
-#include "tests/support/TempDirectory.h"
 #include "tests/support/HostFault.h"
+#include "tests/support/TempDirectory.h"
 #include <cerrno>
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 #include "FileOpsWindow.h"
 #include "fileops/FileAttributes.h"
 #include "fileops/PropertiesCommand.h"
-#include "tests/support/TempDirectory.h"
 #include "tests/support/HostFault.h"
+#include "tests/support/TempDirectory.h"
 #include <cerrno>
 
 namespace zarvo::test {

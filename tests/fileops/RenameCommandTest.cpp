@@ -2,8 +2,6 @@
 #include "fileops/RenameCommand.h"
 #include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
-#include "tests/support/HostFault.h"
-#include <cerrno>
 #include <filesystem>
 
 namespace zarvo::test {

@@ -2,8 +2,6 @@
 #include "platform/DosAttributes.h"
 #include "platform/DosNames.h"
 #include "tests/support/TempDirectory.h"
-#include "tests/support/HostFault.h"
-#include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>

@@ -3,8 +3,8 @@
 #include "platform/DosAttributes.h"
 #include "platform/HostFiles.h"
 #include "tests/support/DosWords.h"
-#include "tests/support/TempDirectory.h"
 #include "tests/support/HostFault.h"
+#include "tests/support/TempDirectory.h"
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>

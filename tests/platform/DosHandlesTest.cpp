@@ -2,7 +2,9 @@
 #include "platform/DosAttributes.h"
 #include "platform/DosFileOps.h"
 #include "tests/support/DosHandles.h"
+#include "tests/support/HostFault.h"
 #include "tests/support/TempDirectory.h"
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -150,6 +152,21 @@ TEST(DosHandles, WritingThroughAReadHandleFails)
     ASSERT_TRUE(handle.ok());
     EXPECT_EQ(WriteFile(handle.value(), "xyz", 3).error(), DosError::AccessDenied);
     ASSERT_TRUE(CloseFile(handle.value()).ok());
+}
+
+// A close the host reports as failed still gives the descriptor up, so the handle is gone too.
+TEST(DosHandles, AFailedCloseIsReportedAndReleasesTheHandle)
+{
+    TempDirectory dir;
+    dir.MakeFile("a.txt", 3);
+    auto handle = OpenFile("a.txt", OpenAccess::Read);
+    ASSERT_TRUE(handle.ok());
+    test::FailHostCalls({ CallBit(HostCall::Close), EIO });
+    EXPECT_EQ(CloseFile(handle.value()).error(), DosError::GeneralFailure);
+    EXPECT_EQ(test::EndHostFault(), 1u);
+    char byte;
+    EXPECT_EQ(ReadFile(handle.value(), &byte, 1).error(), DosError::InvalidHandle);
+    EXPECT_EQ(CloseFile(handle.value()).error(), DosError::InvalidHandle);
 }
 
 }

@@ -72,5 +72,34 @@ TEST(HostFaults, AShortWriteMovesHalfAndASingleByteIsNotCut)
     close(fd);
 }
 
+// A run of failures: the calls before it and after it work, and the record counts the run.
+TEST(HostFaults, FailsARunOfCallsThenWorksAgain)
+{
+    TempDirectory dir;
+    const struct {
+        const char* name;
+        uint64_t failAt;
+        uint64_t failTimes;
+        std::vector<int> errors;
+        uint64_t failures;
+    } cases[] = {
+        { "one", 2, 1, { 0, EIO, 0, 0 }, 1 },
+        { "two in a row", 2, 2, { 0, EIO, EIO, 0 }, 2 },
+        { "all from the third on", 3, 0, { 0, 0, EIO, EIO }, 2 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostFaultPlan plan;
+        plan.failAt = c.failAt;
+        plan.error = EIO;
+        plan.failTimes = c.failTimes;
+        ArmHostFault(plan);
+        EXPECT_EQ(FourCalls(dir), c.errors);
+        HostFaultRecord record = DisarmHostFaults();
+        EXPECT_EQ(record.failures, c.failures);
+        EXPECT_EQ(record.failed, (std::vector<HostCall> { HostCall::Open, HostCall::Write, HostCall::Fstat })[c.failAt - 1]);
+    }
+}
+
 }
 }

@@ -1,9 +1,9 @@
 #include "PlatformTestSupport.h"
 #include "platform/HostFiles.h"
-#include "tests/support/TempDirectory.h"
 #include "tests/support/HostFault.h"
-#include <cerrno>
+#include "tests/support/TempDirectory.h"
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The question on unsaved changes, and the main window's close check that ends with the
 // defaults file.
 #include "SettingsRig.h"
-#include "tests/support/ProgramRun.h"
 #include "tests/support/HostFault.h"
+#include "tests/support/ProgramRun.h"
 #include <cerrno>
 #include <filesystem>
 #include <ostream>

@@ -2,8 +2,8 @@
 // cannot be used.
 #include "SettingsRig.h"
 #include "platform/HostFiles.h"
-#include "tests/support/ProgramRun.h"
 #include "tests/support/HostFault.h"
+#include "tests/support/ProgramRun.h"
 #include <cerrno>
 #include <filesystem>
 #include <ostream>

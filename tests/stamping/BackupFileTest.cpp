@@ -8,10 +8,10 @@
 #include "stamping/BackupFile.h"
 #include "stamping/CurDir.h"
 #include "stamping/StampRun.h"
+#include "tests/support/HostFault.h"
 #include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/ZoneGuard.h"
-#include "tests/support/HostFault.h"
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>

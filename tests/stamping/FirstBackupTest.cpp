@@ -3,8 +3,8 @@
 #include "catalogue/Catalogue.h"
 #include "stamping/BackupFile.h"
 #include "stamping/CurDir.h"
-#include "tests/support/TempDirectory.h"
 #include "tests/support/HostFault.h"
+#include "tests/support/TempDirectory.h"
 #include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>

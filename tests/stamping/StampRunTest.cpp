@@ -1,9 +1,9 @@
 #include "StampingWindow.h"
 #include "platform/DosFileOps.h"
 #include "stamping/StampRun.h"
+#include "tests/support/HostFault.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/ZoneGuard.h"
-#include "tests/support/HostFault.h"
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>

@@ -337,6 +337,22 @@ TEST(Snapshot, SetsManyEntriesAtOnceEachWithItsOwnOutcome)
     EXPECT_EQ(DosDateTimeFromHostTime(dir.ModifiedSeconds(std::string(snapshot.Entries()[failed].hostName))), Old);
 }
 
+// An entry's host path comes from the directory the snapshot holds; when the host cannot name
+// that directory, the failure is the caller's to report.
+TEST(Snapshot, GivesAnEntrysHostPathOrWhyNot)
+{
+    TempDirectory dir;
+    test::WriteHostFile(dir.HostPath("a.txt"), "");
+    DirectorySnapshot snapshot = ReadWorkingDirectory();
+    ASSERT_EQ(snapshot.Entries().size(), 1u);
+    const SnapshotEntry& entry = snapshot.Entries()[0];
+    EXPECT_EQ(snapshot.HostPathOf(entry).value(), dir.HostPath("a.txt"));
+
+    test::FailHostCalls({ CallBit(HostCall::ReadLink), EACCES });
+    EXPECT_EQ(snapshot.HostPathOf(entry).error(), DosError::AccessDenied);
+    EXPECT_EQ(test::EndHostFault(), 1u);
+}
+
 TEST(Snapshot, OfADirectoryThatIsMissing)
 {
     TempDirectory dir;

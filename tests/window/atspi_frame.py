@@ -134,11 +134,19 @@ def check_enter(frame, display_env):
           "Directories lists sub")
     if directories is None:
         return
-    # No window manager gives the frame the keyboard: it is given it, then the keys.
-    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zarvo$", "windowfocus", "--sync"],
-                   env=display_env, check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    directories.queryComponent().grabFocus()
-    check(wait_for(lambda: directories.getState().contains(pyatspi.STATE_FOCUSED)), "Directories takes the focus")
+    # No window manager gives the frame the keyboard: it is given it, then the keys. Under load
+    # the first try can come before the server has the frame's focus, so it is tried again.
+    def give_focus():
+        try:
+            subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zarvo$", "windowfocus", "--sync"],
+                           env=display_env, check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           timeout=10)
+        except subprocess.TimeoutExpired:
+            pass
+        directories.queryComponent().grabFocus()
+        return wait_for(lambda: directories.getState().contains(pyatspi.STATE_FOCUSED), 2)
+
+    check(wait_for(give_focus, 20), "Directories takes the focus")
     work_dir = label_starting(frame, "Current directory: ")
     subprocess.run(["xdotool", "key", "Down", "Return"], env=display_env, check=False)
     entered = wait_for(lambda: (label_starting(frame, "Current directory: ") or "").endswith("\\sub"))

@@ -68,6 +68,13 @@ def start_xvfb(screen):
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
                             pass_fds=[write_end], stderr=subprocess.DEVNULL)
     os.close(write_end)
-    display = os.read(read_end, 16).decode().strip()
+    # The server writes the number and its newline in two writes, and dies if the second finds
+    # the pipe closed: read to the newline (or the end, where it did not start).
+    written = b""
+    while not written.endswith(b"\n"):
+        more = os.read(read_end, 16)
+        if not more:
+            break
+        written += more
     os.close(read_end)
-    return xvfb, display or None
+    return xvfb, written.decode().strip() or None

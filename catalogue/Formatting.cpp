@@ -135,18 +135,21 @@ std::string AbbreviatePath(int maxLength, int keep, std::string& path)
     return std::string(1, path[0]) + ":\\... " + path.substr(static_cast<size_t>(position));
 }
 
+static char LowerAsciiChar(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 void LowerCaseAscii(char* text)
 {
     for (; *text; ++text)
-        if (*text >= 'A' && *text <= 'Z')
-            *text = static_cast<char>(*text - 'A' + 'a');
+        *text = LowerAsciiChar(*text);
 }
 
 void LowerCaseAscii(std::string& text)
 {
     for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        c = LowerAsciiChar(c);
 }
 
 }

@@ -13,14 +13,6 @@ namespace {
 
 enum class EntryEnd { Renamed, Kept, Stop };
 
-std::string LowerCased(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 DosStatus RenameTo(std::string_view oldName, const std::string& newName)
 {
     if (!IsPlainNewName(newName))
@@ -36,7 +28,9 @@ std::optional<std::string> NewNameOf(const std::string& typed, NewNameForm form,
         return typed;
     if (typed.size() > static_cast<size_t>(model.FieldCapacity()))
         return std::nullopt;
-    return LowerCased(typed);
+    std::string lower = typed;
+    LowerCaseAscii(lower);
+    return lower;
 }
 
 // Asks until the entry is renamed, left alone, or the command is stopped. The entry is reached

@@ -7,7 +7,6 @@
 #include "UserAttributes.h"
 #include <cerrno>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -17,15 +16,7 @@ namespace zarvo {
 
 namespace {
 
-constexpr int TemporaryAttempts = 100;
-constexpr size_t TemporaryTail = 6; // the random letters TemporaryNameFor leaves as 'X'
 constexpr uint64_t TransferBlock = 32768;
-
-DosError PathError()
-{
-    DosError error = LastHostError();
-    return error == DosError::FileNotFound ? DosError::PathNotFound : error;
-}
 
 // The kernel refuses to copy between these two files by range; plain reads and writes still can.
 bool RangeRefused(int error)
@@ -49,26 +40,12 @@ DosResult<FileReplacement> FileReplacement::Begin(const DestinationDirectory& di
     return replacement;
 }
 
-// Never through a link, never over a file.
 DosStatus FileReplacement::CreateTemporary(mode_t mode)
 {
-    static constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static std::minstd_rand pick { std::random_device {}() };
-    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    std::string temporary = TemporaryNameFor(m_name);
-    for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
-        for (auto it = temporary.end() - TemporaryTail; it != temporary.end(); ++it)
-            *it = Letters[pick() % Letters.size()];
-        int fd = host::OpenAt(m_directory, temporary.c_str(), Flags, mode);
-        if (fd >= 0) {
-            m_fd = fd;
-            m_temporary = temporary;
-            return {};
-        }
-        if (errno != EEXIST)
-            return PathError();
-    }
-    return DosError::FileExists;
+    CreatedTemporary created = TRY(CreateTemporaryFile(m_directory, m_name, mode));
+    m_fd = created.fd;
+    m_temporary = std::move(created.name);
+    return {};
 }
 
 // As cp -p keeps them: owner and group where the caller may give them (root may), or else the

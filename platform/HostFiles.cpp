@@ -115,29 +115,6 @@ DosResult<std::optional<struct stat>> ExistingTarget(int directoryFd, const std:
     return std::optional<struct stat>(opened);
 }
 
-struct Temporary {
-    int fd;
-    std::string name;
-};
-
-// A new entry of the temporary's form in the directory, never one that was there before.
-DosResult<Temporary> CreateTemporary(int directoryFd, std::string_view targetName)
-{
-    static constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device source;
-    std::uniform_int_distribution<size_t> pick(0, Letters.size() - 1);
-    std::string name = TemporaryNameFor(targetName);
-    for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
-        std::generate(name.end() - TemporaryTail, name.end(), [&] { return Letters[pick(source)]; });
-        int fd = host::OpenAt(directoryFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0)
-            return Temporary { fd, name };
-        if (errno != EEXIST)
-            return PathError();
-    }
-    return DosError::FileExists;
-}
-
 // The replacement belongs to whoever owned the old file: root saving a user's settings must not
 // take them over. Only root can give a file away, so elsewhere the writer keeps it.
 void KeepOwner(int fd, const std::optional<struct stat>& old)
@@ -180,6 +157,23 @@ DosStatus MakeDirectories(const std::string& path)
     return {};
 }
 
+}
+
+// Never through a link, never over a file: O_EXCL on a fresh random tail each try.
+DosResult<CreatedTemporary> CreateTemporaryFile(int directoryFd, std::string_view targetName, mode_t mode)
+{
+    static constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::minstd_rand pick { std::random_device {}() };
+    std::string name = TemporaryNameFor(targetName);
+    for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
+        std::generate(name.end() - TemporaryTail, name.end(), [&] { return Letters[pick() % Letters.size()]; });
+        int fd = host::OpenAt(directoryFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return CreatedTemporary { fd, name };
+        if (errno != EEXIST)
+            return PathError();
+    }
+    return DosError::FileExists;
 }
 
 std::string TemporaryNameFor(std::string_view targetName)
@@ -262,7 +256,7 @@ DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view by
     const std::string& name = opened.value().name;
     const std::optional<struct stat>& existing = opened.value().existing;
     mode_t mode = existing ? existing->st_mode & 07777 : NewFileMode();
-    auto temporary = CreateTemporary(directory.get(), name);
+    auto temporary = CreateTemporaryFile(directory.get(), name, 0600);
     if (!temporary.ok())
         return temporary.error();
     KeepOwner(temporary.value().fd, existing);

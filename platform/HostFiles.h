@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace zarvo {
 
@@ -11,6 +12,13 @@ namespace zarvo {
 // listing shows and no command touches.
 std::string TemporaryNameFor(std::string_view targetName);
 bool IsTemporaryName(std::string_view hostName);
+// A new entry of that form in the directory of `directoryFd`, open for writing, never one that was
+// there before. FileExists when every name tried was taken.
+struct CreatedTemporary {
+    int fd;
+    std::string name;
+};
+DosResult<CreatedTemporary> CreateTemporaryFile(int directoryFd, std::string_view targetName, mode_t mode);
 
 // A regular file (links followed) of at most `maxBytes`. Anything else is not read: a pipe or a
 // device gives NotPlainFile, a larger file InvalidData at once.

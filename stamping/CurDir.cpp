@@ -1,4 +1,5 @@
 #include "CurDir.h"
+#include "catalogue/Formatting.h"
 #include "platform/DosDrives.h"
 
 namespace zarvo {
@@ -9,10 +10,7 @@ DosResult<std::string> ReadCurDir()
     if (!current.ok())
         return current.error();
     std::string text = current.value();
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    LowerCaseAscii(text);
     if (!text.empty() && text.back() == '\\')
         text.pop_back();
     return text;

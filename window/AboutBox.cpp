@@ -1,4 +1,5 @@
 #include "AboutBox.h"
+#include "SystemColours.h"
 #include "DialogUnits.h"
 #include "ModuleImages.h"
 #include "Placement.h"
@@ -54,9 +55,7 @@ AboutBox::AboutBox(const ResourceModule& module, std::function<std::string()> su
     m_picture->setAccessibleName("Stamp picture");
     m_rule = new QWidget(border);
     m_rule->setAutoFillBackground(true);
-    QPalette black = m_rule->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    m_rule->setPalette(black);
+    PaintBlack(*m_rule);
     m_summary = new QLabel("SysInfo", border);
     m_ok = new QPushButton("Ok", border);
     m_ok->setDefault(true);

@@ -1,4 +1,5 @@
 #include "QtCopyDialog.h"
+#include "SystemColours.h"
 #include "DialogUnits.h"
 #include "TGauge.h"
 #include "ZarvoAccessibility.h"
@@ -68,9 +69,7 @@ void QtCopyDialog::LayOut()
     setFixedSize(DialogUnitRect(metrics, 0, 0, TemplateWidth, TemplateHeight).size());
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);
-    QPalette black = frame->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    frame->setPalette(black);
+    PaintBlack(*frame);
     frame->setGeometry(DialogUnitRect(metrics, TextFrame));
     for (size_t i = 0; i < FieldRows.size(); ++i) {
         auto* field = new QLabel(this);

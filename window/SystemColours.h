@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QPalette>
 
+class QWidget;
+
 namespace zarvo {
 
 struct SystemColours {
@@ -14,5 +16,9 @@ struct SystemColours {
 };
 
 SystemColours ReadSystemColours(const QPalette& palette);
+
+// The black of the dialogs' rules and frames, whatever the desktop's palette: lines (window text)
+// and filled areas (window) alike.
+void PaintBlack(QWidget& widget);
 
 }

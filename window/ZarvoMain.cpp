@@ -1,4 +1,5 @@
 #include "ZarvoMain.h"
+#include "SystemColours.h"
 #include "DialogUnits.h"
 #include "EnterKey.h"
 #include "FocusedPushButton.h"
@@ -115,10 +116,7 @@ namespace {
         auto* frame = new QFrame(parent);
         frame->setFrameShape(shape);
         frame->setLineWidth(1);
-        QPalette black = frame->palette();
-        black.setColor(QPalette::WindowText, Qt::black);
-        black.setColor(QPalette::Window, Qt::black);
-        frame->setPalette(black);
+        PaintBlack(*frame);
         frame->setAutoFillBackground(shape == QFrame::NoFrame);
         return frame;
     }

@@ -1,5 +1,5 @@
 // zarvo_icon STAMP.bmp OUT.png SIZE: the program's icon for the desktop, drawn from the picture.
-#include "ModuleImages.h"
+#include "window/ModuleImages.h"
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>

@@ -7,8 +7,9 @@
 #include "stamping/BackupFile.h"
 #include "stamping/CurDir.h"
 #include "stamping/StampRun.h"
-#include "tests/fileops/CopyWindow.h"
-#include "tests/stamping/StampingWindow.h"
+#include "tests/support/CopyRig.h"
+#include "tests/support/DosWords.h"
+#include "tests/support/FakeMainWindow.h"
 #include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
 #include "TreeState.h"
@@ -98,7 +99,7 @@ protected:
     }
 
     TempDirectory dir;
-    StampingWindow window;
+    FakeMainWindow window;
     std::string curDir;
 };
 
@@ -176,7 +177,7 @@ struct StaleCopyCase {
     FileOpMode mode;
 };
 
-class CopyOnAStaleTable : public CopyWindow, public testing::WithParamInterface<StaleCopyCase> { };
+class CopyOnAStaleTable : public CopyRig, public testing::WithParamInterface<StaleCopyCase> { };
 
 // Cancel ends the run at the changed source: a.txt is copied, nothing is deleted.
 TEST_P(CopyOnAStaleTable, TheChangedSourceIsReportedAndNothingOfItCopiedOrDeleted)

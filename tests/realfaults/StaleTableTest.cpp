@@ -90,11 +90,7 @@ protected:
         auto read = ReadCurDir();
         ASSERT_TRUE(read.ok());
         curDir = read.value();
-        Catalogue catalogue(window.list, window.status, window.cursor);
-        ASSERT_TRUE(catalogue.ScanDirectory().ok());
-        window.table = catalogue.Table;
-        window.snapshot = std::move(catalogue.Snapshot);
-        window.scan = catalogue.LastScan;
+        ASSERT_TRUE(window.catalogue.ScanDirectory().ok());
         window.list.selected = { 0, 1, 2 };
     }
 

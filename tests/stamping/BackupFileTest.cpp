@@ -47,12 +47,8 @@ protected:
     // Lists the directory as the window does after a refresh.
     void Scan(const std::string& patterns = "*.*")
     {
-        Catalogue catalogue(window.list, window.status, window.cursor);
-        catalogue.PatternList = patterns;
-        ASSERT_TRUE(catalogue.ScanDirectory().ok());
-        window.table = catalogue.Table;
-        window.snapshot = std::move(catalogue.Snapshot);
-        window.scan = catalogue.LastScan;
+        window.catalogue.PatternList = patterns;
+        ASSERT_TRUE(window.catalogue.ScanDirectory().ok());
     }
 
     std::string BackupBytes() const

@@ -86,7 +86,7 @@ int RunAttribCommand(const std::vector<std::string>& args, const ResourceModule&
 {
     AttributeChange change;
     return RunOnListedFiles(args, module, AttribSyntax(), {
-        .masks = [&](const ParsedCommand& parsed) -> Result<std::vector<std::string>, std::string> {
+        .masks = [&](const ParsedCommand& parsed) -> MaskOperands {
             auto read = ReadAttribOperands(parsed.operands);
             if (!read.ok())
                 return Failure { read.error() };

@@ -44,7 +44,7 @@ namespace {
     {
         std::string destination;
         return RunOnListedFiles(args, module, syntax, {
-            .masks = [&](const ParsedCommand& parsed) -> Result<std::vector<std::string>, std::string> {
+            .masks = [&](const ParsedCommand& parsed) -> MaskOperands {
                 if (parsed.operands.size() < 2)
                     return Failure { std::string("give the files, then the destination") };
                 // DEST may be a new name, which the host takes as typed: no control character, UTF-8 only.
@@ -59,7 +59,8 @@ namespace {
             },
             .beforeListing = [&]() -> std::optional<int> {
                 if (auto caught = CatchInterruptRequests(); !caught.ok())
-                    return ReportFailure(syntax, std::string("cannot catch SIGINT, SIGTERM and SIGHUP: ") + DosErrorText(caught.error()));
+                    return ReportFailure(syntax,
+                        std::string("cannot catch SIGINT, SIGTERM and SIGHUP: ") + DosErrorText(caught.error()));
                 return std::nullopt;
             },
             .listed = [&](const ParsedCommand& parsed, ListedFiles&) -> std::optional<int> {
@@ -71,12 +72,14 @@ namespace {
                 return std::nullopt;
             },
             .act = [&](const ParsedCommand& parsed, ListedFiles& listed, bool whole) {
-                // The destination is typed once; asked again (after a destination message), nobody can
-                // type another, so it is Cancel.
+                // The destination is typed once; asked again (after a destination message), nobody
+                // can type another, so it is Cancel.
                 listed.Input().answers = { destination };
                 const bool yes = AnswersOf(parsed) == QuestionPolicy::AnswerYes;
-                ConsoleCopyDialog dialog(listed.MessageTexts(), listed.Boxes(), yes ? ReplacePolicy::Replace : ReplacePolicy::Keep);
-                FileOpOutcome outcome = FileOpCommand(mode & ModeMove ? "Move" : "Copy", mode, listed.Context(), dialog);
+                ConsoleCopyDialog dialog(listed.MessageTexts(), listed.Boxes(),
+                    yes ? ReplacePolicy::Replace : ReplacePolicy::Keep);
+                const FileOpOutcome outcome
+                    = FileOpCommand(mode & ModeMove ? "Move" : "Copy", mode, listed.Context(), dialog);
                 if (InterruptRequest stopped = dialog.StoppedBy(); stopped != InterruptRequest::None) {
                     std::fprintf(stderr, "%s\n", dialog.StoppedLine(syntax.name).c_str());
                     return InterruptedExitStatus(stopped);

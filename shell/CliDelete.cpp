@@ -17,7 +17,7 @@ CommandSyntax DeleteSyntax()
 int RunDeleteCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
     return RunOnListedFiles(args, module, DeleteSyntax(), {
-        .masks = [](const ParsedCommand& parsed) -> Result<std::vector<std::string>, std::string> { return parsed.operands; },
+        .masks = [](const ParsedCommand& parsed) -> MaskOperands { return parsed.operands; },
         .act = [](const ParsedCommand&, ListedFiles& listed, bool whole) {
             // The command line was the question: the files are deleted without another.
             const DeleteOutcome outcome = DeleteSelected(listed.Positions(), listed.Context());

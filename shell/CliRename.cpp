@@ -37,7 +37,7 @@ int RunRenameCommand(const std::vector<std::string>& args, const ResourceModule&
 {
     const CommandSyntax syntax = RenameSyntax();
     return RunOnListedFiles(args, module, syntax, {
-        .masks = [&](const ParsedCommand& parsed) -> Result<std::vector<std::string>, std::string> {
+        .masks = [&](const ParsedCommand& parsed) -> MaskOperands {
             const auto& operands = parsed.operands;
             if (operands.size() != 2)
                 return Failure { std::string("takes NAME and NEWNAME") };

@@ -12,11 +12,14 @@
 
 namespace zarvo {
 
+// The operands of a command that select its files, or the usage fault.
+using MaskOperands = Result<std::vector<std::string>, std::string>;
+
 // What a file command adds to the run. A step that ends the run has said why and gives the exit
 // status; the optional steps may be left empty.
 struct FileCommandSteps {
-    // The command's own operands read: those that select the files, or the usage fault.
-    std::function<Result<std::vector<std::string>, std::string>(const ParsedCommand&)> masks {};
+    // The command's own operands read.
+    std::function<MaskOperands(const ParsedCommand&)> masks {};
     // Optional: before the directory is entered.
     std::function<std::optional<int>()> beforeListing {};
     // Optional: once the directory is listed, before the masks select.

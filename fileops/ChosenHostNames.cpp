@@ -13,7 +13,7 @@ bool ReadsAsOneName(std::string_view hostName)
 
 }
 
-std::vector<std::string> ChosenHostNames(const std::vector<int>& positions, const FileOpsContext& context)
+std::vector<std::string> ChosenHostNames(const std::vector<int>& positions, const CommandContext& context)
 {
     std::vector<std::string> names;
     names.reserve(positions.size());

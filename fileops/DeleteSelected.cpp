@@ -5,7 +5,7 @@
 
 namespace zarvo {
 
-DeleteOutcome DeleteSelected(const std::vector<int>& positions, FileOpsContext& context)
+DeleteOutcome DeleteSelected(const std::vector<int>& positions, CommandContext& context)
 {
     context.cursor.ShowWaitCursor(); // the refresh the caller requests brings the arrow back
     DeleteOutcome outcome = DeleteOutcome::Deleted;

@@ -1,7 +1,7 @@
 #pragma once
 // The delete pass: the files of the given entries deleted, read-only, hidden and system ones
 // included. The Delete command runs it after its question (a Move has its own pass, MovedSources).
-#include "FileOpsContext.h"
+#include "catalogue/CommandContext.h"
 #include <vector>
 
 namespace zarvo {
@@ -11,6 +11,6 @@ enum class DeleteOutcome {
     SomeFailed, // each file that stayed was reported, its attributes as they were
 };
 
-DeleteOutcome DeleteSelected(const std::vector<int>& positions, FileOpsContext& context);
+DeleteOutcome DeleteSelected(const std::vector<int>& positions, CommandContext& context);
 
 }

@@ -17,7 +17,7 @@ std::string_view ShownName(const FileEntry& listed)
 
 }
 
-AttributesWritten WriteAttributes(const FileEntry& listed, uint8_t word, FileOpsContext& context, uint8_t keep)
+AttributesWritten WriteAttributes(const FileEntry& listed, uint8_t word, CommandContext& context, uint8_t keep)
 {
     const std::string_view name = ShownName(listed);
     word &= StoredAttributeBits;
@@ -48,7 +48,7 @@ uint8_t AttributeChange::ApplyTo(uint8_t attributes) const
     return static_cast<uint8_t>(((attributes & ~clear) | set) & StoredAttributeBits);
 }
 
-ChangeOutcome ChangeAttributes(const std::vector<int>& positions, AttributeChange change, FileOpsContext& context)
+ChangeOutcome ChangeAttributes(const std::vector<int>& positions, AttributeChange change, CommandContext& context)
 {
     context.cursor.ShowWaitCursor();
     ChangeOutcome outcome = ChangeOutcome::Changed;

@@ -1,6 +1,6 @@
 #pragma once
 // Attribute words written to the listed files, each failure reported with a message of its own.
-#include "FileOpsContext.h"
+#include "catalogue/CommandContext.h"
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -14,7 +14,7 @@ enum class AttributesWritten { Written, Failed };
 // keeps no stored attributes, an archive bit is dropped without a word, while a hidden or system
 // bit is reported (the read-only bit is still set); a link is refused, and any other failure is
 // reported and leaves the file as it was.
-AttributesWritten WriteAttributes(const FileEntry& listed, uint8_t word, FileOpsContext& context, uint8_t keep = 0);
+AttributesWritten WriteAttributes(const FileEntry& listed, uint8_t word, CommandContext& context, uint8_t keep = 0);
 
 // The attributes a command line names: set these, clear those, keep every other bit.
 struct AttributeChange {
@@ -29,6 +29,6 @@ enum class ChangeOutcome { Changed, SomeFailed };
 
 // Gives each entry's file its own attributes with the change applied. Hidden cannot be cleared
 // from a name that begins with a dot: that is said, and the rest of the change is made.
-ChangeOutcome ChangeAttributes(const std::vector<int>& positions, AttributeChange change, FileOpsContext& context);
+ChangeOutcome ChangeAttributes(const std::vector<int>& positions, AttributeChange change, CommandContext& context);
 
 }

@@ -1,5 +1,6 @@
 #include "FileOpCommand.h"
 #include "DeleteSelected.h"
+#include "InputDialog.h"
 #include "MovedSources.h"
 #include "ResolveDestination.h"
 #include "catalogue/Formatting.h"
@@ -21,7 +22,7 @@ std::string NamesText(const std::vector<int>& positions, const EntryTable& table
 }
 
 FileOpOutcome CopyOrMove(const std::vector<int>& positions, std::string destination, FileOpMode mode,
-    FileOpsContext& context, CopyDialog& dialog)
+    CommandContext& context, CopyDialog& dialog)
 {
     CopyEngine engine({ context.table, context.snapshot, context.curDir, std::move(destination), positions, mode },
         dialog.Questions(), dialog.View());
@@ -37,7 +38,7 @@ FileOpOutcome CopyOrMove(const std::vector<int>& positions, std::string destinat
 
 }
 
-FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, FileOpsContext& context, CopyDialog& dialog)
+FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, CommandContext& context, CopyDialog& dialog)
 {
     context.cursor.ShowWaitCursor();
     const std::vector<int> positions = context.list.SelectedPositions();

@@ -2,7 +2,7 @@
 // The Copy, Move and Delete commands: the selection, the input dialog, then the run.
 #include "CopyDialog.h"
 #include "FileOpMode.h"
-#include "FileOpsContext.h"
+#include "catalogue/CommandContext.h"
 #include <string_view>
 
 namespace zarvo {
@@ -17,6 +17,6 @@ enum class FileOpOutcome {
 };
 
 // caption: "Copy", "Move" or "Delete", the input dialog's title; mode: ModeCopy, ModeMove or ModeDelete.
-FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, FileOpsContext& context, CopyDialog& dialog);
+FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, CommandContext& context, CopyDialog& dialog);
 
 }

@@ -8,7 +8,7 @@ namespace zarvo {
 
 namespace {
 
-DosResult<SourceDeletion> DeleteOne(const CopiedSource& source, const FileOpsContext& context)
+DosResult<SourceDeletion> DeleteOne(const CopiedSource& source, const CommandContext& context)
 {
     const char* name = context.table[static_cast<size_t>(source.position)].Name;
     const SnapshotEntry* entry = context.snapshot.FindShownName(name);
@@ -22,7 +22,7 @@ DosResult<SourceDeletion> DeleteOne(const CopiedSource& source, const FileOpsCon
 
 }
 
-MovedSourcesOutcome DeleteMovedSources(const std::vector<CopiedSource>& copied, FileOpsContext& context)
+MovedSourcesOutcome DeleteMovedSources(const std::vector<CopiedSource>& copied, CommandContext& context)
 {
     if (copied.empty())
         return MovedSourcesOutcome::AllDeleted;

@@ -3,7 +3,7 @@
 // still the file that was copied. One that changed meanwhile is kept and named; one that cannot
 // be deleted is named, and the pass ends by saying where they stayed.
 #include "CopyEngine.h"
-#include "FileOpsContext.h"
+#include "catalogue/CommandContext.h"
 #include <vector>
 
 namespace zarvo {
@@ -13,6 +13,6 @@ enum class MovedSourcesOutcome {
     SomeKept, // each kept source was reported
 };
 
-MovedSourcesOutcome DeleteMovedSources(const std::vector<CopiedSource>& copied, FileOpsContext& context);
+MovedSourcesOutcome DeleteMovedSources(const std::vector<CopiedSource>& copied, CommandContext& context);
 
 }

@@ -4,7 +4,7 @@
 
 namespace zarvo {
 
-PropertiesOutcome PropertiesCommand(FileOpsContext& context, PropertiesDialog& dialog, const std::string& selectedBytesText)
+PropertiesOutcome PropertiesCommand(CommandContext& context, PropertiesDialog& dialog, const std::string& selectedBytesText)
 {
     std::vector<int> positions = context.list.SelectedPositions();
     if (positions.empty())

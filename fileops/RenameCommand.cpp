@@ -36,7 +36,7 @@ std::optional<std::string> NewNameOf(const std::string& typed, NewNameForm form,
 // Asks until the entry is renamed, left alone, or the command is stopped. The entry is reached
 // by `hostName`, the name the list shows is what the dialog shows.
 EntryEnd RenameEntry(const std::string& shownName, const std::string& hostName, const std::string& prompt,
-    NewNameForm form, FileOpsContext& context)
+    NewNameForm form, CommandContext& context)
 {
     InputRequest request { "Rename", prompt, shownName, "", NewNameMaxLength, ModeRename };
     const InputDialogModel model(request);
@@ -60,7 +60,7 @@ EntryEnd RenameEntry(const std::string& shownName, const std::string& hostName, 
 
 }
 
-RenameOutcome RenameCommand(FileOpsContext& context, NewNameForm form)
+RenameOutcome RenameCommand(CommandContext& context, NewNameForm form)
 {
     const std::vector<int> positions = context.list.SelectedPositions();
     if (positions.empty())

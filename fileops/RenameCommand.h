@@ -1,6 +1,6 @@
 #pragma once
 // Rename...: a new name asked for each selected entry in turn.
-#include "FileOpsContext.h"
+#include "catalogue/CommandContext.h"
 
 namespace zarvo {
 
@@ -15,6 +15,6 @@ enum class RenameOutcome {
 // lower-cased; a longer one is refused, never cut), or whole as the host name it is to be.
 enum class NewNameForm { Field, HostName };
 
-RenameOutcome RenameCommand(FileOpsContext& context, NewNameForm form = NewNameForm::Field);
+RenameOutcome RenameCommand(CommandContext& context, NewNameForm form = NewNameForm::Field);
 
 }

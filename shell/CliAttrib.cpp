@@ -1,6 +1,6 @@
 #include "CommandHelp.h"
 #include "CommandLine.h"
-#include "ListedFiles.h"
+#include "FileCommandRun.h"
 #include "fileops/FileAttributes.h"
 #include "platform/DosAttributes.h"
 #include <cctype>
@@ -84,25 +84,22 @@ CommandSyntax AttribSyntax()
 
 int RunAttribCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
-    const CommandSyntax syntax = AttribSyntax();
-    const auto parsed = ParseCommand(args, syntax);
-    if (auto exit = ExitWithoutRunning(parsed, syntax))
-        return *exit;
-    const auto read = ReadAttribOperands(parsed.value().operands);
-    if (!read.ok())
-        return ReportUsageFault(UsageFault(syntax, read.error()));
-    const AttribRequest& request = read.value();
-    const auto files = ReadFileMasks(request.masks);
-    if (!files.ok())
-        return ReportUsageFault(UsageFault(syntax, files.error()));
-    ListedFiles listed(module);
-    if (auto entered = listed.List(parsed.value().list); !entered.ok())
-        return entered.error().empty() ? 1 : ReportFailure(syntax, entered.error());
-    const bool whole = listed.Select(files.value());
-    if (request.change.Empty())
-        return PrintLines(listed) == 0 && whole ? 0 : 1;
-    const ChangeOutcome outcome = ChangeAttributes(listed.Positions(), request.change, listed.Context());
-    return whole && outcome == ChangeOutcome::Changed ? 0 : 1;
+    AttributeChange change;
+    return RunOnListedFiles(args, module, AttribSyntax(), {
+        .masks = [&](const ParsedCommand& parsed) -> MaskOperands {
+            auto read = ReadAttribOperands(parsed.operands);
+            if (!read.ok())
+                return Failure { read.error() };
+            change = read.value().change;
+            return std::move(read.value().masks);
+        },
+        .act = [&](const ParsedCommand&, ListedFiles& listed, bool whole) {
+            if (change.Empty())
+                return PrintLines(listed) == 0 && whole ? 0 : 1;
+            const ChangeOutcome outcome = ChangeAttributes(listed.Positions(), change, listed.Context());
+            return whole && outcome == ChangeOutcome::Changed ? 0 : 1;
+        },
+    });
 }
 
 }

@@ -1,7 +1,7 @@
 #include "CommandHelp.h"
 #include "CommandLine.h"
 #include "ConsoleCopyDialog.h"
-#include "ListedFiles.h"
+#include "FileCommandRun.h"
 #include "fileops/FileOpCommand.h"
 #include "fileops/NewNameCheck.h"
 #include "fileops/ResolveDestination.h"
@@ -42,47 +42,52 @@ namespace {
     int RunCopyOrMove(const std::vector<std::string>& args, const ResourceModule& module, const CommandSyntax& syntax,
         FileOpMode mode)
     {
-        const auto read = ParseCommand(args, syntax);
-        if (auto exit = ExitWithoutRunning(read, syntax))
-            return *exit;
-        const ParsedCommand& parsed = read.value();
-        if (parsed.operands.size() < 2)
-            return ReportUsageFault(UsageFault(syntax, "give the files, then the destination"));
-        // DEST may be a new name, which the host takes as typed: no control character, UTF-8 only.
-        switch (CheckNewNameText(parsed.operands.back())) {
-        case NewNameText::ControlCharacter:
-            return ReportUsageFault(UsageFault(syntax, "DEST holds a control character (a newline, a tab)"));
-        case NewNameText::NotUtf8: return ReportUsageFault(UsageFault(syntax, "DEST is not valid UTF-8"));
-        case NewNameText::Plain:
-        case NewNameText::Slash: break; // a '/' separates DEST's directories, as a backslash does
-        }
-        const std::vector<std::string> masks(parsed.operands.begin(), parsed.operands.end() - 1);
-        auto files = ReadFileMasks(masks);
-        if (!files.ok())
-            return ReportUsageFault(UsageFault(syntax, files.error()));
-        if (auto caught = CatchInterruptRequests(); !caught.ok())
-            return ReportFailure(syntax, std::string("cannot catch SIGINT, SIGTERM and SIGHUP: ") + DosErrorText(caught.error()));
-        const bool yes = parsed.flags.count("--yes") > 0;
-        ListedFiles listed(module, yes ? QuestionPolicy::AnswerYes : QuestionPolicy::DeclineQuestions);
-        if (auto entered = listed.List(parsed.list); !entered.ok())
-            return entered.error().empty() ? 1 : ReportFailure(syntax, entered.error());
-        // Under the drive map, now read: a host destination is absolute, so DIR does not move it.
-        auto destination = DestinationAsTyped(parsed.operands.back());
-        if (!destination.ok())
-            return ReportFailure(syntax, destination.error());
-        const bool selected = listed.Select(files.value());
-        // The destination is typed once; asked again (after a destination message), nobody can
-        // type another, so it is Cancel.
-        listed.Input().answers = { destination.value() };
-        ConsoleCopyDialog dialog(listed.MessageTexts(), listed.Boxes(), yes ? ReplacePolicy::Replace : ReplacePolicy::Keep);
-        FileOpOutcome outcome = FileOpCommand(mode & ModeMove ? "Move" : "Copy", mode, listed.Context(), dialog);
-        if (InterruptRequest stopped = dialog.StoppedBy(); stopped != InterruptRequest::None) {
-            std::fprintf(stderr, "%s\n", dialog.StoppedLine(syntax.name).c_str());
-            return InterruptedExitStatus(stopped);
-        }
-        dialog.ReportNotCopied();
-        bool whole = outcome == FileOpOutcome::Completed && selected;
-        return whole ? 0 : 1;
+        std::string destination;
+        return RunOnListedFiles(args, module, syntax, {
+            .masks = [&](const ParsedCommand& parsed) -> MaskOperands {
+                if (parsed.operands.size() < 2)
+                    return Failure { std::string("give the files, then the destination") };
+                // DEST may be a new name, which the host takes as typed: no control character, UTF-8 only.
+                switch (CheckNewNameText(parsed.operands.back())) {
+                case NewNameText::ControlCharacter:
+                    return Failure { std::string("DEST holds a control character (a newline, a tab)") };
+                case NewNameText::NotUtf8: return Failure { std::string("DEST is not valid UTF-8") };
+                case NewNameText::Plain:
+                case NewNameText::Slash: break; // a '/' separates DEST's directories, as a backslash does
+                }
+                return std::vector<std::string>(parsed.operands.begin(), parsed.operands.end() - 1);
+            },
+            .beforeListing = [&]() -> std::optional<int> {
+                if (auto caught = CatchInterruptRequests(); !caught.ok())
+                    return ReportFailure(syntax,
+                        std::string("cannot catch SIGINT, SIGTERM and SIGHUP: ") + DosErrorText(caught.error()));
+                return std::nullopt;
+            },
+            .listed = [&](const ParsedCommand& parsed, ListedFiles&) -> std::optional<int> {
+                // Under the drive map, now read: a host destination is absolute, so DIR does not move it.
+                auto typed = DestinationAsTyped(parsed.operands.back());
+                if (!typed.ok())
+                    return ReportFailure(syntax, typed.error());
+                destination = typed.release_value();
+                return std::nullopt;
+            },
+            .act = [&](const ParsedCommand& parsed, ListedFiles& listed, bool whole) {
+                // The destination is typed once; asked again (after a destination message), nobody
+                // can type another, so it is Cancel.
+                listed.Input().answers = { destination };
+                const bool yes = AnswersOf(parsed) == QuestionPolicy::AnswerYes;
+                ConsoleCopyDialog dialog(listed.MessageTexts(), listed.Boxes(),
+                    yes ? ReplacePolicy::Replace : ReplacePolicy::Keep);
+                const FileOpOutcome outcome
+                    = FileOpCommand(mode & ModeMove ? "Move" : "Copy", mode, listed.Context(), dialog);
+                if (InterruptRequest stopped = dialog.StoppedBy(); stopped != InterruptRequest::None) {
+                    std::fprintf(stderr, "%s\n", dialog.StoppedLine(syntax.name).c_str());
+                    return InterruptedExitStatus(stopped);
+                }
+                dialog.ReportNotCopied();
+                return outcome == FileOpOutcome::Completed && whole ? 0 : 1;
+            },
+        });
     }
 
 }

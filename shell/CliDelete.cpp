@@ -1,6 +1,6 @@
 #include "CommandHelp.h"
 #include "CommandLine.h"
-#include "ListedFiles.h"
+#include "FileCommandRun.h"
 #include "fileops/DeleteSelected.h"
 
 namespace zarvo {
@@ -16,20 +16,14 @@ CommandSyntax DeleteSyntax()
 
 int RunDeleteCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
-    const CommandSyntax syntax = DeleteSyntax();
-    const auto parsed = ParseCommand(args, syntax);
-    if (auto exit = ExitWithoutRunning(parsed, syntax))
-        return *exit;
-    const auto files = ReadFileMasks(parsed.value().operands);
-    if (!files.ok())
-        return ReportUsageFault(UsageFault(syntax, files.error()));
-    ListedFiles listed(module);
-    if (auto entered = listed.List(parsed.value().list); !entered.ok())
-        return entered.error().empty() ? 1 : ReportFailure(syntax, entered.error());
-    // The command line was the question: the files are deleted without another.
-    const bool whole = listed.Select(files.value());
-    const DeleteOutcome outcome = DeleteSelected(listed.Positions(), listed.Context());
-    return whole && outcome == DeleteOutcome::Deleted ? 0 : 1;
+    return RunOnListedFiles(args, module, DeleteSyntax(), {
+        .masks = [](const ParsedCommand& parsed) -> MaskOperands { return parsed.operands; },
+        .act = [](const ParsedCommand&, ListedFiles& listed, bool whole) {
+            // The command line was the question: the files are deleted without another.
+            const DeleteOutcome outcome = DeleteSelected(listed.Positions(), listed.Context());
+            return whole && outcome == DeleteOutcome::Deleted ? 0 : 1;
+        },
+    });
 }
 
 }

@@ -1,6 +1,6 @@
 #include "CommandHelp.h"
 #include "CommandLine.h"
-#include "ListedFiles.h"
+#include "FileCommandRun.h"
 #include "fileops/NewNameCheck.h"
 #include "fileops/RenameCommand.h"
 #include <optional>
@@ -36,30 +36,32 @@ namespace {
 int RunRenameCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
     const CommandSyntax syntax = RenameSyntax();
-    const auto parsed = ParseCommand(args, syntax);
-    if (auto exit = ExitWithoutRunning(parsed, syntax))
-        return *exit;
-    const auto& operands = parsed.value().operands;
-    if (operands.size() != 2)
-        return ReportUsageFault(UsageFault(syntax, "takes NAME and NEWNAME"));
-    if (operands[1].empty())
-        return ReportUsageFault(UsageFault(syntax, "NEWNAME is empty"));
-    if (auto fault = NewNameFault(operands[1]))
-        return ReportUsageFault(UsageFault(syntax, *fault));
-    const auto files = ReadFileMasks({ operands[0] });
-    if (!files.ok())
-        return ReportUsageFault(UsageFault(syntax, files.error()));
-    ListedFiles listed(module);
-    if (auto entered = listed.List(parsed.value().list); !entered.ok())
-        return entered.error().empty() ? 1 : ReportFailure(syntax, entered.error());
-    // Wildcards name a file only where they are part of its host name.
-    if (operands[0].find_first_of("*?") != std::string::npos && !listed.IsHostName(operands[0]))
-        return ReportUsageFault(UsageFault(syntax, "NAME names one file, not a mask: '" + operands[0] + "'"));
-    if (!listed.Select(files.value()))
-        return 1;
-    // The new name answers the dialog once; a refusal's question is answered Cancel.
-    listed.Input().answers = { operands[1] };
-    return RenameCommand(listed.Context(), NewNameForm::HostName) == RenameOutcome::Done ? 0 : 1;
+    return RunOnListedFiles(args, module, syntax, {
+        .masks = [&](const ParsedCommand& parsed) -> MaskOperands {
+            const auto& operands = parsed.operands;
+            if (operands.size() != 2)
+                return Failure { std::string("takes NAME and NEWNAME") };
+            if (operands[1].empty())
+                return Failure { std::string("NEWNAME is empty") };
+            if (auto fault = NewNameFault(operands[1]))
+                return Failure { *fault };
+            return std::vector { operands[0] };
+        },
+        .listed = [&](const ParsedCommand& parsed, ListedFiles& listed) -> std::optional<int> {
+            // Wildcards name a file only where they are part of its host name.
+            const std::string& name = parsed.operands[0];
+            if (name.find_first_of("*?") != std::string::npos && !listed.IsHostName(name))
+                return ReportUsageFault(UsageFault(syntax, "NAME names one file, not a mask: '" + name + "'"));
+            return std::nullopt;
+        },
+        .act = [](const ParsedCommand& parsed, ListedFiles& listed, bool whole) {
+            if (!whole)
+                return 1;
+            // The new name answers the dialog once; a refusal's question is answered Cancel.
+            listed.Input().answers = { parsed.operands[1] };
+            return RenameCommand(listed.Context(), NewNameForm::HostName) == RenameOutcome::Done ? 0 : 1;
+        },
+    });
 }
 
 }

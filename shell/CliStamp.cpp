@@ -1,13 +1,9 @@
 #include "CommandLine.h"
 #include "CommandHelp.h"
-#include "ConsoleMessageBoxes.h"
-#include "ConsoleWindow.h"
 #include "ConsoleStampControls.h"
-#include "FileSelection.h"
-#include "ListOptions.h"
+#include "ListedFiles.h"
 #include "StampRequest.h"
 #include "catalogue/Catalogue.h"
-#include "catalogue/EntryRefusal.h"
 #include "platform/HostPaths.h"
 #include "platform/HostProcess.h"
 #include "messages/MessageIds.h"
@@ -74,8 +70,8 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
     if (!asked.ok())
         return ReportUsageFault(UsageFault(syntax, asked.error()));
     const StampRequest& request = asked.value();
-    ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);
-    Messages messages(module, boxes);
+    ListedFiles listed(module);
+    Messages& messages = listed.MessageTexts();
     if (request.refused) {
         messages.ShowMessage(request.refused->message, request.refused->typed);
         return 1; // as a field's value out of range: nothing touched
@@ -86,41 +82,28 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
         auto absolute = AbsoluteHostPath(*request.settingsFile);
         settingsPath = absolute.ok() ? absolute.value() : *request.settingsFile;
     }
-    if (auto entered = EnterListedDirectory(parsed.list); !entered.ok())
+    if (auto entered = listed.Enter(parsed.list, CurDirUse::Unused); !entered.ok())
         return ReportFailure(syntax, entered.error());
 
-    ConsoleWindow window;
-    Catalogue catalogue(window, window, window);
     StampTime stamp;
     ConsoleStampControls controls;
     if (settingsPath
-        && ApplySettingsFile(*settingsPath, catalogue, stamp, controls, messages) == SettingsApplied::Rejected)
+        && ApplySettingsFile(*settingsPath, listed.Listing(), stamp, controls, messages) == SettingsApplied::Rejected)
         return 1;
     ApplyTypedTime(request, stamp, controls);
-    parsed.list.ApplyTo(catalogue);
-    // A failed scan is reported by the stamp, which then stamps nothing.
-    (void)catalogue.ScanDirectory();
-
-    ReportRefusedLinks(catalogue.LastScan, messages);
     HostClock clock;
-    StampingContext context { catalogue.Table, catalogue.Snapshot, catalogue.LastScan, window, window, window,
-        window, messages };
-    if (catalogue.LastScan.state == ScanState::Failed) {
-        (void)StampCommand(stamp, controls, clock, context);
+    // A failed scan is reported by the stamp, which then stamps nothing.
+    if (!listed.Scan(parsed.list).ok()) {
+        (void)StampCommand(stamp, controls, clock, listed.Context());
         return 1;
     }
     // Names are checked against the listing the stamp acts on; their reports follow the stamp's.
-    Selection selection = SelectEntries(catalogue, request.files);
-    window.SetSelection(selection.positions);
-    StampOutcome outcome = StampCommand(stamp, controls, clock, context);
+    const Selection selection = listed.SelectOnly(request.files);
+    StampOutcome outcome = StampCommand(stamp, controls, clock, listed.Context());
     if (outcome != StampOutcome::Stamped && outcome != StampOutcome::FilesFailed)
         return 1; // refused before any file was touched, and said why
-    for (const auto& [message, name] : selection.unlisted)
-        messages.ShowMessage(message, name);
-    if (selection.leftOut > 0)
-        messages.ShowMessage(msg::FilesLeftOut, std::to_string(selection.leftOut));
-    bool whole = outcome == StampOutcome::Stamped && selection.unlisted.empty() && selection.leftOut == 0;
-    return whole ? 0 : 1;
+    const bool selected = listed.ReportMissed(selection, msg::CannotStamp);
+    return outcome == StampOutcome::Stamped && selected ? 0 : 1;
 }
 
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The listing that delete, rename and attrib act on: the directory entered and listed as the
-// window would list it, the entries the masks select, and the context the file commands take.
+// The command line's one listing session: the directory entered and listed as the window would
+// list it, the entries the masks select, and the context the commands take.
 #include "ConsoleMessageBoxes.h"
 #include "ConsoleWindow.h"
 #include "FileSelection.h"
 #include "ListOptions.h"
 #include "catalogue/Catalogue.h"
-#include "fileops/FileOpsContext.h"
+#include "catalogue/CommandContext.h"
+#include "fileops/InputDialog.h"
 #include "messages/Messages.h"
 #include "resources/ResourceModule.h"
 #include <deque>
@@ -29,6 +30,12 @@ public:
     }
 };
 
+// How a command's questions are answered: Yes when it was told --yes, else No and Cancel.
+QuestionPolicy AnswersOf(const ParsedCommand& parsed);
+
+// Whether a command shows or records CurDir, and so must read it where it lists.
+enum class CurDirUse { Read, Unused };
+
 class ListedFiles {
 public:
     // Questions are answered by `policy`: No and Cancel unless the command was told --yes.
@@ -36,17 +43,30 @@ public:
     ListedFiles(const ListedFiles&) = delete;
     ListedFiles& operator=(const ListedFiles&) = delete;
 
+    // Makes the options' directory current, as picking it in the window would, and reads CurDir
+    // there unless the command never uses it. Fails with a text naming what could not be done.
+    Result<void, std::string> Enter(const ListOptions& options, CurDirUse curDir = CurDirUse::Read);
+    // Lists the entered directory with the options' types, order and view, and names each link
+    // it left alone. A listing that fails is left to the command to report (stamp and backup
+    // do, as in the window).
+    DosStatus Scan(const ListOptions& options);
     // Enters the options' directory and lists it. Fails with a text for a directory that
     // cannot be entered; a listing that cannot be read is reported (message 26) and fails with "".
     Result<void, std::string> List(const ListOptions& options);
-    // The listed entries the masks reach, selected in the list; each name that reaches none is
-    // reported. True when every operand reached what it named.
+    // Selects in the list the listed entries the masks reach; what reaches none is left to the
+    // caller to report.
+    Selection SelectOnly(const FileMasks& files);
+    // Reports what the selection missed: each name or mask that reaches no listed file (a name
+    // with `unlistedName`), and the matches the list could not hold. True when it missed nothing.
+    bool ReportMissed(const Selection& selection, MessageId unlistedName);
+    // SelectOnly, then what it missed reported. True when every operand reached what it named.
     bool Select(const FileMasks& files);
     // True when the operand is exactly the host name of a listed directory's entry.
     bool IsHostName(const std::string& operand) const { return IsHostNameOfAnEntry(m_catalogue, operand); }
 
     const std::vector<int>& Positions() const { return m_positions; }
-    FileOpsContext& Context() { return *m_context; }
+    CommandContext& Context() { return m_context; }
+    Catalogue& Listing() { return m_catalogue; }
     ConsoleWindow& Window() { return m_window; }
     Messages& MessageTexts() { return m_messages; }
     MessageBoxes& Boxes() { return m_boxes; }
@@ -59,7 +79,9 @@ private:
     Catalogue m_catalogue { m_window, m_window, m_window };
     OperandInputDialog m_input;
     std::vector<int> m_positions;
-    std::optional<FileOpsContext> m_context;
+    // Braces: clang (the fuzz build) does not build an aggregate from parentheses.
+    CommandContext m_context { m_catalogue.Table, m_catalogue.Snapshot, m_catalogue.LastScan, {}, m_window, m_window,
+        m_window, m_window, m_messages, m_input };
 };
 
 }

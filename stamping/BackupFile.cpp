@@ -48,7 +48,7 @@ std::optional<std::vector<ExactTime>> ExactTimesOf(const EntryTable& table, int 
     return records;
 }
 
-std::string BackupText(std::string_view curDir, const StampingContext& context, int count)
+std::string BackupText(std::string_view curDir, const CommandContext& context, int count)
 {
     std::string text = FormatBackupFile(curDir, context.table, count);
     if (auto records = ExactTimesOf(context.table, count, context.snapshot))
@@ -140,7 +140,7 @@ RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curD
 
 }
 
-BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
+BackupOutcome BackUpEntries(std::string_view curDir, CommandContext& context)
 {
     // A backup of part of the directory must never replace one of the whole.
     if (context.scan.state == ScanState::Failed) {
@@ -185,7 +185,7 @@ BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
     return BackupOutcome::Written;
 }
 
-RestoreOutcome RestoreEntries(std::string_view curDir, StampingContext& context)
+RestoreOutcome RestoreEntries(std::string_view curDir, CommandContext& context)
 {
     // One that cannot be looked for is still read: a failed read reads as damaged.
     if (auto found = CheckFileExists(BackupFileName); found.ok() && !found.value()) {

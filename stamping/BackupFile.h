@@ -1,7 +1,7 @@
 #pragma once
 // Entries > BackUp Entries and Restore Entries: the dates and times of every listed file saved to
 // zarvo.log in the current directory, and put back from it.
-#include "StampingContext.h"
+#include "catalogue/CommandContext.h"
 #include <string_view>
 
 namespace zarvo {
@@ -26,7 +26,7 @@ enum class RestoreOutcome {
 
 // `curDir` is CurDir: the backup records it and a restore applies only where it was made. The
 // backup records the listed entries (context.table) of a scan that read the directory whole.
-BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context);
-RestoreOutcome RestoreEntries(std::string_view curDir, StampingContext& context);
+BackupOutcome BackUpEntries(std::string_view curDir, CommandContext& context);
+RestoreOutcome RestoreEntries(std::string_view curDir, CommandContext& context);
 
 }

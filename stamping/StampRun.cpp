@@ -93,7 +93,7 @@ StampCheck CheckTimeExists(const StampTime& stamp, Messages& messages)
 }
 
 StampOutcome StampCommand(StampTime& stamp, StampControls& controls, const SystemClock& clock,
-    StampingContext& context)
+    CommandContext& context)
 {
     bool useFields = controls.IsChecked(StampRadio::UseSettings);
     int16_t rememberedPM = stamp.StampPM;
@@ -126,7 +126,7 @@ void RevertField(StampControls& controls, StampField field)
     controls.UndoAndFocus(field);
 }
 
-StampOutcome StampSelected(const StampTime& stamp, StampingContext& context)
+StampOutcome StampSelected(const StampTime& stamp, CommandContext& context)
 {
     if (context.scan.state == ScanState::Failed) {
         ReportFailedScan(context.scan, context.messages);

@@ -1,7 +1,7 @@
 #pragma once
 // The stamp button: check the stamp time, pack it, and stamp every selected entry with it.
 #include "StampTime.h"
-#include "StampingContext.h"
+#include "catalogue/CommandContext.h"
 #include "stamping/StampControls.h"
 #include "stamping/SystemClock.h"
 
@@ -20,7 +20,7 @@ enum class StampCheck { Valid, Refused };
 // Stamp time from the fields when "Use settings" is checked, else from the clock; StampPM is
 // as it was afterwards, whatever happened.
 StampOutcome StampCommand(StampTime& stamp, StampControls& controls, const SystemClock& clock,
-    StampingContext& context);
+    CommandContext& context);
 
 // Checks the six fields in order; the first failure shows its message with the value and reverts
 // its field. Valid: StampDateTime holds the packed words. Refused: StampDateTime unchanged.
@@ -30,6 +30,6 @@ void RevertField(StampControls& controls, StampField field);
 
 // Sets StampDateTime on the file of every selected entry, in list order, each reached through
 // the snapshot by its shown name.
-StampOutcome StampSelected(const StampTime& stamp, StampingContext& context);
+StampOutcome StampSelected(const StampTime& stamp, CommandContext& context);
 
 }

@@ -478,27 +478,21 @@ void ZarvoMain::RunFile()
     zarvo::RunFile(*m_catalogue, *m_messages);
 }
 
-StampingContext ZarvoMain::Context()
+CommandContext ZarvoMain::Context()
 {
-    return { m_catalogue->Table, m_catalogue->Snapshot, m_catalogue->LastScan, *m_fileList, *m_status, *m_cursor,
-        *m_refresh, *m_messages };
-}
-
-FileOpsContext ZarvoMain::FileOpsNow()
-{
-    return { m_catalogue->Table, m_catalogue->Snapshot, m_curDir, *m_fileList, *m_status, *m_cursor, *m_refresh,
-        *m_messages, m_input };
+    return { m_catalogue->Table, m_catalogue->Snapshot, m_catalogue->LastScan, m_curDir, *m_fileList, *m_status,
+        *m_cursor, *m_refresh, *m_messages, m_input };
 }
 
 void ZarvoMain::Stamp()
 {
-    StampingContext context = Context();
+    CommandContext context = Context();
     (void)StampCommand(m_stamp, *m_stampControls, m_clock, context);
 }
 
 void ZarvoMain::FileOp(std::string_view caption, FileOpMode mode)
 {
-    FileOpsContext context = FileOpsNow();
+    CommandContext context = Context();
     QtCopyDialog dialog(m_module, this);
     (void)FileOpCommand(caption, mode, context, dialog);
 }
@@ -594,7 +588,7 @@ bool ZarvoMain::HandlesCommand(int id) const
 
 void ZarvoMain::Command(int id)
 {
-    StampingContext context = Context();
+    CommandContext context = Context();
     switch (id) {
     case cmd::Load:
         m_settings->LoadSettings();
@@ -638,16 +632,12 @@ void ZarvoMain::Command(int id)
     case cmd::Delete:
         FileOp("Delete", ModeDelete);
         return;
-    case cmd::Rename: {
-        FileOpsContext files = FileOpsNow();
-        (void)RenameCommand(files);
+    case cmd::Rename:
+        (void)RenameCommand(context);
         return;
-    }
-    case cmd::Properties: {
-        FileOpsContext files = FileOpsNow();
-        (void)PropertiesCommand(files, *m_properties, m_catalogue->SelectedBytesText);
+    case cmd::Properties:
+        (void)PropertiesCommand(context, *m_properties, m_catalogue->SelectedBytesText);
         return;
-    }
     default:
         return;
     }

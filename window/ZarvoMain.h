@@ -7,13 +7,12 @@
 #include "FrameClient.h"
 #include "SystemColours.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/CommandContext.h"
 #include "fileops/FileOpMode.h"
-#include "fileops/FileOpsContext.h"
 #include "messages/Messages.h"
 #include "resources/ResourceModule.h"
 #include "settings/SettingsFiles.h"
 #include "stamping/StampTime.h"
-#include "stamping/StampingContext.h"
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -112,9 +111,8 @@ private:
     void BuildLogic(MainWindowHosts hosts);
     void ConnectNotifications();
     void Place(QWidget* control, int id, QRect dialogUnits);
-    StampingContext Context();
-    // What the file commands reach of the window as it is now.
-    FileOpsContext FileOpsNow();
+    // What the commands reach of the window as it is now.
+    CommandContext Context();
     // Copy, Move and Delete: the input dialog, then the run in the copy dialog.
     void FileOp(std::string_view caption, FileOpMode mode);
     void RestoreTotals(const std::string& previous);

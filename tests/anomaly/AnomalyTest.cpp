@@ -22,8 +22,8 @@
 #include "stamping/BackupFile.h"
 #include "stamping/CurDir.h"
 #include "stamping/StampRun.h"
-#include "tests/fileops/CopyWindow.h"
-#include "tests/settings/SettingsRig.h"
+#include "tests/support/CopyRig.h"
+#include "tests/support/SettingsRig.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/TempDirectory.h"
 #include <algorithm>
@@ -123,15 +123,10 @@ struct Rig {
         ASSERT_EQ(list.selected.size(), names.size());
     }
 
-    FileOpsContext FileOps()
+    CommandContext Context()
     {
-        return { catalogue.Table, catalogue.Snapshot, curDir, list, listed.status, listed.cursor, refresh, messages,
-            input };
-    }
-    StampingContext Stamping()
-    {
-        return { catalogue.Table, catalogue.Snapshot, catalogue.LastScan, list, listed.status, listed.cursor, refresh,
-            messages };
+        return { catalogue.Table, catalogue.Snapshot, catalogue.LastScan, curDir, list, listed.status, listed.cursor,
+            refresh, messages, input };
     }
 };
 
@@ -145,7 +140,7 @@ struct Command {
 void StampBoth(Rig& rig)
 {
     rig.stamp.StampDateTime = { PackDosTime(8, 0, 0), PackDosDate(2001, 2, 3) };
-    auto context = rig.Stamping();
+    auto context = rig.Context();
     rig.shownState = std::to_string(static_cast<int>(StampSelected(rig.stamp, context)));
 }
 
@@ -153,14 +148,14 @@ void StampBoth(Rig& rig)
 void FileCommand(Rig& rig, FileOpMode mode, const std::string& typed)
 {
     rig.input.answers.push_back(typed);
-    auto context = rig.FileOps();
+    auto context = rig.Context();
     const char* caption = mode == ModeMove ? "Move" : mode == ModeDelete ? "Delete" : "Copy";
     rig.shownState = std::to_string(static_cast<int>(FileOpCommand(caption, mode, context, rig.copyDialog)));
 }
 
 void BackUp(Rig& rig)
 {
-    auto context = rig.Stamping();
+    auto context = rig.Context();
     rig.shownState = std::to_string(static_cast<int>(BackUpEntries(rig.curDir, context)));
 }
 
@@ -229,12 +224,12 @@ const Command Commands[] = {
         [](Rig& rig) {
             TwoFiles(rig);
             rig.Select({ "a.txt", "b.txt" });
-            auto context = rig.Stamping();
+            auto context = rig.Context();
             ASSERT_EQ(BackUpEntries(rig.curDir, context), BackupOutcome::Written);
             StampBoth(rig);
         },
         [](Rig& rig) {
-            auto context = rig.Stamping();
+            auto context = rig.Context();
             rig.shownState = std::to_string(static_cast<int>(RestoreEntries(rig.curDir, context)));
         } },
     { "SettingsLoad", [](Rig& rig) { Put(SettingsPathIn(rig), ExampleFile(SettingsPathIn(rig))); },
@@ -270,12 +265,12 @@ const Command Commands[] = {
     { "Rename", [](Rig& rig) { TwoFiles(rig); rig.Select({ "a.txt" }); },
         [](Rig& rig) {
             rig.input.answers.push_back("c.txt");
-            auto context = rig.FileOps();
+            auto context = rig.Context();
             rig.shownState = std::to_string(static_cast<int>(RenameCommand(context)));
         } },
     { "Attributes", [](Rig& rig) { TwoFiles(rig); rig.Select({ "a.txt", "b.txt" }); },
         [](Rig& rig) {
-            auto context = rig.FileOps();
+            auto context = rig.Context();
             AttributeChange change { AttrReadOnly | AttrArchive, 0 };
             rig.shownState = std::to_string(static_cast<int>(ChangeAttributes(rig.list.selected, change, context)));
         } },

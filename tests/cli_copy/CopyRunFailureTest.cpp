@@ -4,7 +4,7 @@
 #include "platform/HostFaults.h"
 #include "shell/ConsoleCopyDialog.h"
 #include "shell/ConsoleMessageBoxes.h"
-#include "tests/fileops/CopyWindow.h"
+#include "tests/support/CopyRig.h"
 #include "tests/support/CaughtStream.h"
 #include <cerrno>
 
@@ -19,7 +19,7 @@ struct ReadFailureCase {
     std::vector<std::string> sourcesLeft;
 };
 
-class CommandLineReadFailureTest : public CopyWindow, public testing::WithParamInterface<ReadFailureCase> {
+class CommandLineReadFailureTest : public CopyRig, public testing::WithParamInterface<ReadFailureCase> {
 protected:
     CaughtStream caught;
     ConsoleMessageBoxes consoleBoxes { QuestionPolicy::DeclineQuestions, caught.Stream() };

@@ -212,6 +212,9 @@ TEST_F(CliFileOpsTest, RenameUsage)
         { { "rename", "a.txt", "" }, "zarvo rename: NEWNAME is empty (try zarvo rename --help)\n" },
         { { "rename", "*.txt", "b.txt" },
             "zarvo rename: NAME names one file, not a mask: '*.txt' (try zarvo rename --help)\n" },
+        // A mask that reaches nothing is refused as a mask before it selects: no other line.
+        { { "rename", "z*.txt", "b.txt" },
+            "zarvo rename: NAME names one file, not a mask: 'z*.txt' (try zarvo rename --help)\n" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.err);

@@ -408,6 +408,22 @@ TEST_F(CliStampTest, OwnerStampsAFileItCannotReadOrWrite)
     EXPECT_EQ(WordsOf("others.txt"), Old);
 }
 
+// A name that reaches no listed file is reported after what the stamp itself had to say.
+TEST_F(CliStampTest, UnlistedNamesFollowTheStampsOwnReports)
+{
+    REQUIRE_ROOT();
+    MakeFiles({ "others.txt" }); // root's: not nobody's to stamp
+    ASSERT_EQ(chmod(files.c_str(), 0777), 0);
+
+    Outcome run = ZarvoAsNobody({ "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "zz.txt",
+        "others.txt" });
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(SplitLines(run.err),
+        (std::vector<std::string> { "zarvo: Cannot stamp others.txt: the file cannot be opened or its date cannot be set.",
+            "zarvo: Cannot stamp zz.txt: the file cannot be opened or its date cannot be set." }));
+}
+
 // A replacement's temporary beside its target is never listed, and no stamp reaches it.
 TEST_F(CliStampTest, TemporariesAreNeverListedOrStamped)
 {

@@ -1,4 +1,4 @@
-#include "CopyWindow.h"
+#include "tests/support/CopyRig.h"
 #include "platform/DosAttributes.h"
 #include "platform/HostFaults.h"
 #include "tests/support/HostFault.h"
@@ -29,7 +29,7 @@ struct GaugeCase {
     std::vector<int> values; // after the starting 0
 };
 
-class GaugeTest : public CopyWindow, public testing::WithParamInterface<GaugeCase> { };
+class GaugeTest : public CopyRig, public testing::WithParamInterface<GaugeCase> { };
 
 TEST_P(GaugeTest, MovesByWholePercentsToAHundred)
 {
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, GaugeTest,
 
 // --- destinations ---------------------------------------------------------------------------
 
-class CopyRunTest : public CopyWindow { };
+class CopyRunTest : public CopyRig { };
 
 TEST_F(CopyRunTest, SeveralEntriesToAMissingDirectoryAskWithTheResolvedText)
 {
@@ -167,7 +167,7 @@ struct SameFileCase {
     void (*prepare)(const TempDirectory& dir);
 };
 
-class SameFileTest : public CopyWindow, public testing::WithParamInterface<SameFileCase> { };
+class SameFileTest : public CopyRig, public testing::WithParamInterface<SameFileCase> { };
 
 TEST_P(SameFileTest, IsRefusedWithNothingCopiedAndTheSourceIntact)
 {
@@ -207,7 +207,7 @@ struct ReplaceCase {
     bool nextCopied;
 };
 
-class ReadOnlyDestinationTest : public CopyWindow, public testing::WithParamInterface<ReplaceCase> { };
+class ReadOnlyDestinationTest : public CopyRig, public testing::WithParamInterface<ReplaceCase> { };
 
 TEST_P(ReadOnlyDestinationTest, AsksAndDoesWhatTheAnswerSays)
 {
@@ -275,7 +275,7 @@ struct SizeCase {
     int steps;
 };
 
-class SizeTest : public CopyWindow, public testing::WithParamInterface<SizeCase> { };
+class SizeTest : public CopyRig, public testing::WithParamInterface<SizeCase> { };
 
 TEST_P(SizeTest, CopiesExactlyOneBufferPerStep)
 {
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SizeTest,
 
 // --- failures in the middle of a replacement ------------------------------------------------
 
-class ReplacementFailureTest : public CopyWindow {
+class ReplacementFailureTest : public CopyRig {
 protected:
     void Prepare()
     {
@@ -360,7 +360,7 @@ struct NewDestinationCase {
     FileOpOutcome outcome;
 };
 
-class NewDestinationFailureTest : public CopyWindow, public testing::WithParamInterface<NewDestinationCase> { };
+class NewDestinationFailureTest : public CopyRig, public testing::WithParamInterface<NewDestinationCase> { };
 
 TEST_P(NewDestinationFailureTest, LeavesNoFileBehind)
 {
@@ -430,7 +430,7 @@ struct UnstoredCase {
     uint8_t kept;
 };
 
-class UnstoredAttributesTest : public CopyWindow, public testing::WithParamInterface<UnstoredCase> { };
+class UnstoredAttributesTest : public CopyRig, public testing::WithParamInterface<UnstoredCase> { };
 
 TEST_P(UnstoredAttributesTest, HiddenAndSystemAreReportedArchiveIsDroppedSilently)
 {
@@ -458,13 +458,13 @@ INSTANTIATE_TEST_SUITE_P(Bits, UnstoredAttributesTest,
 
 // --- free space -----------------------------------------------------------------------------
 
-class FreeSpaceTest : public CopyWindow {
+class FreeSpaceTest : public CopyRig {
 protected:
     void TearDown() override
     {
         if (mounted)
             umount2(small.c_str(), MNT_DETACH);
-        CopyWindow::TearDown();
+        CopyRig::TearDown();
     }
     // A 256 KiB file system as d:\work\small; false where mounting is refused.
     bool MountSmall()
@@ -563,7 +563,7 @@ struct KeptCase {
     bool otherGroup;                // as root: the source's group is 65534, not root's
 };
 
-class KeptTest : public CopyWindow, public testing::WithParamInterface<std::tuple<KeptCase, FileOpMode>> {
+class KeptTest : public CopyRig, public testing::WithParamInterface<std::tuple<KeptCase, FileOpMode>> {
 protected:
     static mode_t ModeOf(const std::string& path)
     {

@@ -1,4 +1,4 @@
-#include "FileOpsWindow.h"
+#include "tests/support/FakeMainWindow.h"
 #include "fileops/DeleteSelected.h"
 #include "platform/DosDrives.h"
 #include "tests/support/HostFault.h"
@@ -15,7 +15,7 @@ namespace {
 class DeleteSelectedTest : public testing::Test {
 protected:
     TempDirectory dir;
-    FileOpsWindow window;
+    FakeMainWindow window;
 };
 
 TEST_F(DeleteSelectedTest, DeletesEveryFileWhateverItsAttributes)
@@ -53,7 +53,7 @@ TEST_F(DeleteSelectedTest, FailedDeleteRestoresAttributesAndIsReported)
         dir.MakeFile("a.txt", 1);
         dir.MakeFile("b.txt", 5, { 0, PackDosDate(1996, 7, 4) }, c.attributes);
         dir.MakeFile("c.txt", 1, { 0, PackDosDate(1996, 7, 4) }, AttrReadOnly);
-        FileOpsWindow window;
+        FakeMainWindow window;
         window.ListAndSelect({ "a.txt", "b.txt", "c.txt" });
         FailHostCalls({ CallBit(HostCall::FstatAt), EACCES, 1, 1 }); // the second file's delete
 
@@ -126,7 +126,7 @@ TEST_F(DeleteSelectedTest, TwinsAreDeletedByTheNamesChosenAtTheStart)
         SCOPED_TRACE(order.front());
         for (const char* name : { "ChangeLog", "changelog", "README.TXT", "readme.txt" })
             dir.MakeFile(name, 1);
-        FileOpsWindow window;
+        FakeMainWindow window;
         window.ListAndSelect(order);
 
         EXPECT_EQ(DeleteSelected({ 0, 1, 2, 3 }, window.context), DeleteOutcome::Deleted);

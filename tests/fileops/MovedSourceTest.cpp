@@ -1,6 +1,6 @@
 // A move deletes a source only while it is still the file that was copied: one that a user saved
 // anew while the copy ran (written in place, or written beside it and renamed over it) is kept.
-#include "CopyWindow.h"
+#include "tests/support/CopyRig.h"
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +21,7 @@ struct SourceCase {
     bool sourceLeft;
 };
 
-class MovedSourceTest : public CopyWindow, public testing::WithParamInterface<SourceCase> { };
+class MovedSourceTest : public CopyRig, public testing::WithParamInterface<SourceCase> { };
 
 TEST_P(MovedSourceTest, IsDeletedOnlyWhenUnchanged)
 {
@@ -44,7 +44,7 @@ TEST_P(MovedSourceTest, IsDeletedOnlyWhenUnchanged)
     EXPECT_FALSE(Exists(dir.HostPath("small.txt")));   // the other source goes as it should
 }
 
-TEST_F(CopyWindow, ASourceSavedAnewDuringItsMoveKeepsTheNewVersionAndTheCopyTheOld)
+TEST_F(CopyRig, ASourceSavedAnewDuringItsMoveKeepsTheNewVersionAndTheCopyTheOld)
 {
     Make("big.bin", 5 * 65534, 'b');
     dir.MakeDirectory("out");

@@ -1,4 +1,4 @@
-#include "FileOpsWindow.h"
+#include "tests/support/FakeMainWindow.h"
 #include "fileops/FileAttributes.h"
 #include "fileops/PropertiesCommand.h"
 #include "tests/support/HostFault.h"
@@ -13,7 +13,7 @@ using enum BoxState;
 class PropertiesTest : public testing::Test {
 protected:
     TempDirectory dir;
-    FileOpsWindow window;
+    FakeMainWindow window;
     FakePropertiesDialog dialog;
 };
 
@@ -51,7 +51,7 @@ TEST_F(PropertiesTest, MixedHiddenBoxAfterNoneOneAndTwoClicks)
         dir.MakeFile("a.txt", 1, { 0, PackDosDate(1996, 7, 4) }, AttrArchive);
         dir.MakeFile("b.txt", 1, { 0, PackDosDate(1996, 7, 4) }, AttrArchive | AttrHidden);
         dir.MakeFile("c.txt", 1, { 0, PackDosDate(1996, 7, 4) }, AttrArchive);
-        FileOpsWindow window;
+        FakeMainWindow window;
         window.ListAndSelect({ "a.txt", "b.txt", "c.txt" });
         FakePropertiesDialog dialog;
         dialog.clicks.assign(static_cast<size_t>(c.clicks), AttributeBox::Hidden);
@@ -159,7 +159,7 @@ TEST_F(PropertiesTest, AttributesThatCannotBeSetAreReported)
         SCOPED_TRACE(c.name);
         for (const char* name : { "a.txt", "b.txt", "c.txt" })
             dir.MakeFile(name, 1);
-        FileOpsWindow window;
+        FakeMainWindow window;
         window.ListAndSelect({ "a.txt", "b.txt", "c.txt" });
         FakePropertiesDialog dialog;
         dialog.clicks = c.clicks;

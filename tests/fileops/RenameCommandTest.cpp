@@ -1,4 +1,4 @@
-#include "FileOpsWindow.h"
+#include "tests/support/FakeMainWindow.h"
 #include "fileops/RenameCommand.h"
 #include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
@@ -10,7 +10,7 @@ namespace {
 class RenameCommandTest : public testing::Test {
 protected:
     TempDirectory dir;
-    FileOpsWindow window;
+    FakeMainWindow window;
 
     std::vector<std::string> HostNames() const
     {
@@ -73,7 +73,7 @@ TEST_F(RenameCommandTest, RefusedNewNamesMoveNothing)
     const auto before = HostNames();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FileOpsWindow window;
+        FakeMainWindow window;
         window.ListAndSelect({ "a.txt" });
         window.input.answers = { c.typed };
         window.boxes.answers = { MessageAnswer::No };
@@ -131,7 +131,7 @@ TEST_F(RenameCommandTest, AnswersAtARefusal)
         dir.MakeFile("a.txt", 1);
         dir.MakeFile("b.txt", 1);
         dir.MakeFile("c.txt", 1);
-        FileOpsWindow window;
+        FakeMainWindow window;
         window.ListAndSelect({ "a.txt", "b.txt" });
         window.input.answers.assign(c.typed.begin(), c.typed.end());
         window.boxes.answers = { c.answer };
@@ -198,7 +198,7 @@ TEST_F(RenameCommandTest, ANewNameIsTakenWholeOrRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dir.MakeFile("a.txt", 1);
-        FileOpsWindow window;
+        FakeMainWindow window;
         window.ListAndSelect({ "a.txt" });
         window.input.answers = { c.typed };
         window.boxes.answers = { MessageAnswer::No };

@@ -4,9 +4,9 @@
 #include "TreeState.h"
 #include "shell/ConsoleCopyDialog.h"
 #include "shell/ConsoleMessageBoxes.h"
-#include "tests/fileops/CopyWindow.h"
+#include "tests/support/CopyRig.h"
 #include "tests/support/CaughtStream.h"
-#include "tests/settings/SettingsRig.h"
+#include "tests/support/SettingsRig.h"
 #include "tests/support/HostFileText.h"
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -153,7 +153,7 @@ struct GrownCase {
 
 // The source grew after the listing, past what the destination holds: the space check passes on
 // the listed size and the disk fills while the bytes are written.
-class CopyOfAGrownFile : public CopyWindow, public testing::WithParamInterface<GrownCase> {
+class CopyOfAGrownFile : public CopyRig, public testing::WithParamInterface<GrownCase> {
 protected:
     ScratchMount small { MountKind::SmallTmpfs, dir.HostPath("small") };
 };
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, CopyOfAGrownFile,
     [](const auto& info) { return std::string(info.param.name); });
 
 // The command line names the system's reason for the write that met the full disk.
-class CommandLineCopyOfAGrownFile : public CopyWindow {
+class CommandLineCopyOfAGrownFile : public CopyRig {
 protected:
     ScratchMount small { MountKind::SmallTmpfs, dir.HostPath("small") };
     CaughtStream caught;

@@ -3,7 +3,7 @@
 #include "CommandRig.h"
 #include "ScratchMount.h"
 #include "TreeState.h"
-#include "tests/settings/SettingsRig.h"
+#include "tests/support/SettingsRig.h"
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>

@@ -7,8 +7,9 @@
 #include "stamping/BackupFile.h"
 #include "stamping/CurDir.h"
 #include "stamping/StampRun.h"
-#include "tests/fileops/CopyWindow.h"
-#include "tests/stamping/StampingWindow.h"
+#include "tests/support/CopyRig.h"
+#include "tests/support/DosWords.h"
+#include "tests/support/FakeMainWindow.h"
 #include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
 #include "TreeState.h"
@@ -89,16 +90,12 @@ protected:
         auto read = ReadCurDir();
         ASSERT_TRUE(read.ok());
         curDir = read.value();
-        Catalogue catalogue(window.list, window.status, window.cursor);
-        ASSERT_TRUE(catalogue.ScanDirectory().ok());
-        window.table = catalogue.Table;
-        window.snapshot = std::move(catalogue.Snapshot);
-        window.scan = catalogue.LastScan;
+        ASSERT_TRUE(window.catalogue.ScanDirectory().ok());
         window.list.selected = { 0, 1, 2 };
     }
 
     TempDirectory dir;
-    StampingWindow window;
+    FakeMainWindow window;
     std::string curDir;
 };
 
@@ -176,7 +173,7 @@ struct StaleCopyCase {
     FileOpMode mode;
 };
 
-class CopyOnAStaleTable : public CopyWindow, public testing::WithParamInterface<StaleCopyCase> { };
+class CopyOnAStaleTable : public CopyRig, public testing::WithParamInterface<StaleCopyCase> { };
 
 // Cancel ends the run at the changed source: a.txt is copied, nothing is deleted.
 TEST_P(CopyOnAStaleTable, TheChangedSourceIsReportedAndNothingOfItCopiedOrDeleted)

@@ -1,6 +1,6 @@
 // The question on unsaved changes, and the main window's close check that ends with the
 // defaults file.
-#include "SettingsRig.h"
+#include "tests/support/SettingsRig.h"
 #include "tests/support/HostFault.h"
 #include "tests/support/ProgramRun.h"
 #include <cerrno>

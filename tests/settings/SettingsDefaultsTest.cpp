@@ -1,6 +1,6 @@
 // The defaults file ZARVO.DAT: written at close, read at start, and what stands in for it when it
 // cannot be used.
-#include "SettingsRig.h"
+#include "tests/support/SettingsRig.h"
 #include "platform/HostFiles.h"
 #include "tests/support/HostFault.h"
 #include "tests/support/ProgramRun.h"

@@ -1,4 +1,4 @@
-#include "ExampleSettings.h"
+#include "tests/support/ExampleSettings.h"
 #include "settings/SettingsFormat.h"
 #include <gtest/gtest.h>
 

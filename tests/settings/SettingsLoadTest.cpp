@@ -1,5 +1,5 @@
 // File > Load and File > Revert: which files are applied, which refused, and what stays current.
-#include "SettingsRig.h"
+#include "tests/support/SettingsRig.h"
 #include "tests/support/ProgramRun.h"
 #include <filesystem>
 #include <ostream>

@@ -1,6 +1,6 @@
 // File > Save and File > Save As: the bytes written, the file made current, and writes that fail
 // or are refused.
-#include "SettingsRig.h"
+#include "tests/support/SettingsRig.h"
 #include "tests/support/HostFault.h"
 #include "tests/support/ProgramRun.h"
 #include <cerrno>

@@ -1,4 +1,5 @@
-#include "StampingWindow.h"
+#include "tests/support/DosWords.h"
+#include "tests/support/FakeMainWindow.h"
 #include "catalogue/Catalogue.h"
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
@@ -31,7 +32,7 @@ const DosDateTime Stamped = Words(2001, 9, 8, 7, 6, 4);
 class BackupFileTest : public ::testing::Test {
 protected:
     TempDirectory dir;
-    StampingWindow window;
+    FakeMainWindow window;
     std::string curDir;
 
     void SetUp() override { ReadDirectory(); }
@@ -46,12 +47,8 @@ protected:
     // Lists the directory as the window does after a refresh.
     void Scan(const std::string& patterns = "*.*")
     {
-        Catalogue catalogue(window.list, window.status, window.cursor);
-        catalogue.PatternList = patterns;
-        ASSERT_TRUE(catalogue.ScanDirectory().ok());
-        window.table = catalogue.Table;
-        window.snapshot = std::move(catalogue.Snapshot);
-        window.scan = catalogue.LastScan;
+        window.catalogue.PatternList = patterns;
+        ASSERT_TRUE(window.catalogue.ScanDirectory().ok());
     }
 
     std::string BackupBytes() const
@@ -66,7 +63,7 @@ protected:
 
     void StampAll(DosDateTime words)
     {
-        StampingWindow stamper;
+        FakeMainWindow stamper;
         stamper.table = window.table;
         auto read = DirectorySnapshot::Read(".");
         ASSERT_TRUE(read.ok());

@@ -1,4 +1,5 @@
-#include "StampingWindow.h"
+#include "tests/support/DosWords.h"
+#include "tests/support/FakeMainWindow.h"
 #include "stamping/BackupFormat.h"
 #include <gtest/gtest.h>
 

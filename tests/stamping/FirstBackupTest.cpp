@@ -1,5 +1,6 @@
 // A first backup that cannot be written says that no backup was made: there is none to keep.
-#include "StampingWindow.h"
+#include "tests/support/DosWords.h"
+#include "tests/support/FakeMainWindow.h"
 #include "catalogue/Catalogue.h"
 #include "stamping/BackupFile.h"
 #include "stamping/CurDir.h"
@@ -16,7 +17,7 @@ TEST(FirstBackupTest, AWriteThatFailsSaysNoBackupWasMade)
 {
     TempDirectory dir;
     dir.MakeFile("a.txt", 5);
-    StampingWindow window;
+    FakeMainWindow window;
     Catalogue catalogue(window.list, window.status, window.cursor);
     catalogue.ScanDirectory();
     window.table = catalogue.Table;

@@ -1,4 +1,5 @@
-#include "StampingWindow.h"
+#include "tests/support/DosWords.h"
+#include "tests/support/FakeMainWindow.h"
 #include "platform/DosFileOps.h"
 #include "stamping/StampRun.h"
 #include "tests/support/HostFault.h"
@@ -19,7 +20,7 @@ const DosDateTime Target = Words(1996, 3, 15, 14, 30, 0);
 class StampRunTest : public ::testing::Test {
 protected:
     TempDirectory dir;
-    StampingWindow window;
+    FakeMainWindow window;
     StampTime stamp;
 
     void SetUp() override { stamp.StampDateTime = Target; }

@@ -1,4 +1,5 @@
-#include "StampingWindow.h"
+#include "tests/support/DosWords.h"
+#include "tests/support/FakeMainWindow.h"
 #include "stamping/StampRun.h"
 #include <gtest/gtest.h>
 #include <optional>
@@ -69,7 +70,7 @@ class ValidateAndPackTest : public ::testing::TestWithParam<ValidationCase> { };
 TEST_P(ValidateAndPackTest, ChecksInOrderAndPacks)
 {
     const ValidationCase& c = GetParam();
-    StampingWindow window;
+    FakeMainWindow window;
     StampTime stamp;
     stamp.StampMonth = c.month;
     stamp.StampDay = c.day;

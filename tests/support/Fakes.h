@@ -10,6 +10,7 @@
 #include "stamping/SystemClock.h"
 #include "catalogue/WaitCursor.h"
 #include "fileops/InputDialog.h"
+#include "fileops/PropertiesDialog.h"
 #include <algorithm>
 #include <deque>
 #include <optional>
@@ -163,6 +164,30 @@ public:
         auto answer = answers.front();
         answers.pop_front();
         return answer;
+    }
+};
+
+// Clicks the scripted boxes, then ends with the scripted button; keeps what it was shown.
+class FakePropertiesDialog final : public PropertiesDialog {
+public:
+    std::vector<AttributeBox> clicks;
+    DialogEnd end { DialogEnd::Ok };
+    int runs { 0 };
+    std::string selectedText, dirText, sizeText;
+    std::vector<BoxState> shownStates; // read-only, hidden, system, archive as the dialog opened
+
+    DialogEnd Run(PropertiesModel& model) override
+    {
+        ++runs;
+        selectedText = model.SelectedText();
+        dirText = model.DirText();
+        sizeText = model.SizeText();
+        shownStates.clear();
+        for (auto box : { AttributeBox::ReadOnly, AttributeBox::Hidden, AttributeBox::System, AttributeBox::Archive })
+            shownStates.push_back(model.State(box));
+        for (AttributeBox box : clicks)
+            model.Toggle(box);
+        return end;
     }
 };
 

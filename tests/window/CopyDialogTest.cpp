@@ -1,7 +1,7 @@
 // The copy dialog over the copy run on real files: its template, and what its fields and its
 // gauge show at each step.
 #include "WindowTestSupport.h"
-#include "tests/fileops/CopyWindow.h"
+#include "tests/support/CopyRig.h"
 #include "window/DialogUnits.h"
 #include "window/QtCopyDialog.h"
 #include "window/TGauge.h"
@@ -19,7 +19,7 @@
 namespace zarvo {
 namespace {
 
-    class QtCopyDialogTest : public test::CopyWindow {
+    class QtCopyDialogTest : public test::CopyRig {
     protected:
         QtCopyDialog copyDialog { test::BuiltModule(), nullptr };
         QFontMetrics units { DialogFont(QApplication::font()) };

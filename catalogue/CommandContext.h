@@ -1,10 +1,11 @@
 #pragma once
-// What the file commands reach of the main window: the listing they act on and the parts of the
-// window they show their work in.
-#include "InputDialog.h"
+// What the commands (stamp, backup and restore, the file commands) reach of the main window: the
+// listing they act on and the parts of the window they show their work in. Each front end builds
+// it from its one listing.
 #include "catalogue/FileEntry.h"
 #include "catalogue/FileListView.h"
 #include "catalogue/RefreshRequest.h"
+#include "catalogue/ScanSummary.h"
 #include "catalogue/StatusLine.h"
 #include "catalogue/WaitCursor.h"
 #include "messages/Messages.h"
@@ -13,9 +14,12 @@
 
 namespace zarvo {
 
-struct FileOpsContext {
+class InputDialog; // the file commands' dialog (fileops/InputDialog.h); the others never open it
+
+struct CommandContext {
     const EntryTable& table;     // line i of `list` shows entry i
-    DirectorySnapshot& snapshot; // the directory the table was listed from; the commands keep it current
+    DirectorySnapshot& snapshot; // the directory the table was listed from; the file commands keep it current
+    const ScanSummary& scan;     // how that listing went
     std::string curDir;          // CurDir: the listed directory, lower case, no final backslash
     FileListView& list;
     StatusLine& status;

@@ -1,8 +1,8 @@
 #pragma once
 // A SettingsFiles over a test directory of its own and scripted window parts, with the few
 // helpers the settings tests share.
-#include "ExampleSettings.h"
-#include "SettingsWindowFakes.h"
+#include "tests/support/ExampleSettings.h"
+#include "tests/support/SettingsWindowFakes.h"
 #include "settings/SettingsFiles.h"
 #include "settings/SettingsFormat.h"
 #include "tests/support/Fakes.h"

@@ -1,4 +1,4 @@
-#include "CopyWindow.h"
+#include "CopyRig.h"
 #include "platform/DosDrives.h"
 #include "platform/DosFileOps.h"
 #include "tests/support/DosHandles.h"
@@ -12,7 +12,7 @@
 
 namespace zarvo::test {
 
-void CopyWindow::SetUp()
+void CopyRig::SetUp()
 {
     root = ParentHostPath(dir.Path());
     const std::string devices = dir.ConfigPath() + "/zarvo/dosdevices";
@@ -20,46 +20,22 @@ void CopyWindow::SetUp()
     std::filesystem::create_symlink(root, devices + "/d:");
     ASSERT_TRUE(InitialiseDrives().ok());
     ASSERT_TRUE(ChangeDirectoryToHost(dir.Path()).ok());
+    context.curDir = "d:\\work";
 }
 
-void CopyWindow::Select(const std::vector<std::string>& names)
-{
-    catalogue.ViewAllFiles = 1; // hidden and system files too
-    ASSERT_TRUE(catalogue.ScanDirectory().ok());
-    list.selected.clear();
-    for (const auto& name : names)
-        list.selected.push_back(PositionOf(name));
-    std::sort(list.selected.begin(), list.selected.end());
-}
-
-int CopyWindow::PositionOf(const std::string& name) const
-{
-    for (int i = 0; i < static_cast<int>(list.lines.size()); ++i) {
-        std::string entry = catalogue.Table[static_cast<size_t>(i)].Name;
-        for (char& c : entry)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (entry == name)
-            return i;
-    }
-    ADD_FAILURE() << name << " is not listed";
-    return 0;
-}
-
-FileOpOutcome CopyWindow::Run(FileOpMode mode, const std::vector<std::string>& typed)
+FileOpOutcome CopyRig::Run(FileOpMode mode, const std::vector<std::string>& typed)
 {
     return Run(mode, typed, dialog);
 }
 
-FileOpOutcome CopyWindow::Run(FileOpMode mode, const std::vector<std::string>& typed, CopyDialog& through)
+FileOpOutcome CopyRig::Run(FileOpMode mode, const std::vector<std::string>& typed, CopyDialog& through)
 {
     for (const auto& text : typed)
         input.answers.push_back(text);
-    FileOpsContext context { catalogue.Table, catalogue.Snapshot, "d:\\work", list, status, cursor, refresh,
-        messages, input };
     return FileOpCommand(mode & ModeMove ? "Move" : "Copy", mode, context, through);
 }
 
-void CopyWindow::WriteFile(const std::string& path, size_t size, char seed) const
+void CopyRig::WriteFile(const std::string& path, size_t size, char seed) const
 {
     std::string bytes(size, '\0');
     for (size_t i = 0; i < size; ++i)
@@ -69,7 +45,7 @@ void CopyWindow::WriteFile(const std::string& path, size_t size, char seed) cons
     ASSERT_TRUE(out.good()) << path;
 }
 
-void CopyWindow::Make(const std::string& name, size_t size, char seed, uint8_t attributes, DosDateTime when) const
+void CopyRig::Make(const std::string& name, size_t size, char seed, uint8_t attributes, DosDateTime when) const
 {
     WriteFile(dir.HostPath(name), size, seed);
     std::string dosName = name;
@@ -83,7 +59,7 @@ void CopyWindow::Make(const std::string& name, size_t size, char seed, uint8_t a
     }
 }
 
-DosDateTime CopyWindow::WordsOf(const std::string& dosName) const
+DosDateTime CopyRig::WordsOf(const std::string& dosName) const
 {
     auto handle = OpenFile(dosName, OpenAccess::Read);
     EXPECT_TRUE(handle.ok()) << dosName;
@@ -94,14 +70,14 @@ DosDateTime CopyWindow::WordsOf(const std::string& dosName) const
     return words.ok() ? words.value() : DosDateTime {};
 }
 
-uint8_t CopyWindow::AttributesOf(const std::string& dosName) const
+uint8_t CopyRig::AttributesOf(const std::string& dosName) const
 {
     auto attributes = GetFileAttributes(dosName);
     EXPECT_TRUE(attributes.ok()) << dosName;
     return attributes.ok() ? attributes.value() : 0xff;
 }
 
-std::string CopyWindow::Contents(const std::string& path) const
+std::string CopyRig::Contents(const std::string& path) const
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -109,26 +85,18 @@ std::string CopyWindow::Contents(const std::string& path) const
     return text.str();
 }
 
-bool CopyWindow::Exists(const std::string& path) const
+bool CopyRig::Exists(const std::string& path) const
 {
     return std::filesystem::exists(std::filesystem::symlink_status(path));
 }
 
-std::vector<std::string> CopyWindow::Temporaries(const std::string& directory) const
+std::vector<std::string> CopyRig::Temporaries(const std::string& directory) const
 {
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(directory))
         if (IsTemporaryName(entry.path().filename().string()))
             found.push_back(entry.path().filename().string());
     return found;
-}
-
-std::vector<std::string> CopyWindow::Shown() const
-{
-    std::vector<std::string> texts;
-    for (const auto& box : boxes.shown)
-        texts.push_back(box.text);
-    return texts;
 }
 
 }

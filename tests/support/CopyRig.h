@@ -1,13 +1,11 @@
 #pragma once
-// The main window as the copy and move commands see it: a real listing of a test directory on
-// drive d: (d:\work), scripted input, questions and copy dialog.
-#include "catalogue/Catalogue.h"
+// The copy and move commands over a real listing of a test directory on drive d: (d:\work), in
+// the fake main window, with scripted input, questions and copy dialog.
 #include "fileops/CopyDialog.h"
 #include "fileops/FileOpCommand.h"
-#include "fileops/InputDialog.h"
 #include "messages/Messages.h"
 #include "platform/DosDateTime.h"
-#include "tests/support/Fakes.h"
+#include "tests/support/FakeMainWindow.h"
 #include "tests/support/TempDirectory.h"
 #include <deque>
 #include <functional>
@@ -58,13 +56,11 @@ public:
     }
 };
 
-class CopyWindow : public testing::Test {
+// The window's listing (Select) is d:\work.
+class CopyRig : public testing::Test, protected FakeMainWindow {
 protected:
     void SetUp() override;
 
-    // Lists d:\work and selects the named entries (lower-case shown names).
-    void Select(const std::vector<std::string>& names);
-    int PositionOf(const std::string& name) const;
     FileOpOutcome Run(FileOpMode mode, const std::vector<std::string>& typed);
     // The same through another copy dialog.
     FileOpOutcome Run(FileOpMode mode, const std::vector<std::string>& typed, CopyDialog& through);
@@ -80,19 +76,9 @@ protected:
     bool Exists(const std::string& path) const;
     // Temporaries of a replacement left in a directory (host path).
     std::vector<std::string> Temporaries(const std::string& directory) const;
-    std::vector<std::string> Shown() const;
 
     TempDirectory dir;
     std::string root; // host path of d:\ (dir.Path() is d:\work)
-    FakeFileList list;
-    FakeStatusLine status;
-    FakeCursor cursor;
-    FakeRefresh refresh;
-    FakeMessageBoxes boxes;
-    FakeStrings strings;
-    Messages messages { strings, boxes };
-    FakeInputDialog input;
-    Catalogue catalogue { list, status, cursor };
     FakeCopyDialog dialog { messages, boxes };
 };
 

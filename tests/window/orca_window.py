@@ -56,7 +56,8 @@ class Speech:
                 return
             time.sleep(0.05)
 
-    def wait_for_words(self, pattern, seconds=6):
+    # Long enough for a loaded machine: a wait that is met ends at once.
+    def wait_for_words(self, pattern, seconds=20):
         return wait_for(lambda: any(re.search(pattern, s) for s in self.since_mark()), seconds)
 
 
@@ -194,7 +195,7 @@ def main():
 
         orca = start(["orca", "--replace", "-u", prefs, f"--debug-file={debug_file}"])
         speech = Speech(debug_file)
-        heard = wait_for(lambda: os.path.exists(speech_log) and "Screen reader on" in open(speech_log).read(), 30)
+        heard = wait_for(lambda: os.path.exists(speech_log) and "Screen reader on" in open(speech_log).read(), 90)
         if not heard:
             print("skipped: Orca did not start speaking:", speech.said()[-5:])
             return 77

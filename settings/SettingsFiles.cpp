@@ -126,12 +126,12 @@ Proceed SettingsFiles::AskSaveChanges()
     if (SettingsChanged == 0 || SettingsFileName.empty())
         return Proceed::GoOn;
     const MessageStyle question { MessageButtons::YesNoCancel, MessageIcon::Question, DefaultButton::First };
-    int answer = m_messages.AskMessage(msg::SaveChangesAsk, msg::SaveChangesTail, question,
+    const MessageAnswer answer = m_messages.AskMessage(msg::SaveChangesAsk, msg::SaveChangesTail, question,
         GetFileTitle(SettingsFileName));
-    if (answer == -1)
+    if (answer == MessageAnswer::Cancel)
         return Proceed::Stop;
     // A save that failed has been reported; going on would lose the changes it was to keep.
-    if (answer == 1 && SaveSettings() != SaveResult::Saved)
+    if (answer == MessageAnswer::Yes && SaveSettings() != SaveResult::Saved)
         return Proceed::Stop;
     return Proceed::GoOn;
 }

@@ -161,7 +161,8 @@ BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
     const bool replacesEarlier = earlier.value();
     if (replacesEarlier) {
         MessageStyle style { MessageButtons::YesNo, MessageIcon::Exclamation, DefaultButton::Second };
-        if (context.messages.AskMessage(msg::AskFirst, msg::ReplaceBackupTail, style, BackupFileName) != 1)
+        if (context.messages.AskMessage(msg::AskFirst, msg::ReplaceBackupTail, style, BackupFileName)
+            != MessageAnswer::Yes)
             return BackupOutcome::Declined;
     }
     int count = context.list.LineCount();

@@ -148,7 +148,9 @@ BackupOutcome BackUpEntries(std::string_view curDir, StampingContext& context)
         return BackupOutcome::ScanFailed;
     }
     // A link or a read-only zarvo.log is refused before anyone is asked to replace it.
-    if (auto host = HostPathOf(BackupFileName); host.ok() && CheckReplaceable(host.value()).error() == DosError::NotPlainFile) {
+    const auto host = HostPathOf(BackupFileName);
+    const DosStatus replaceable = host.ok() ? CheckReplaceable(host.value()) : DosStatus {};
+    if (!replaceable.ok() && replaceable.error() == DosError::NotPlainFile) {
         context.messages.ShowMessage(msg::NotPlainFile, BackupFileName);
         return BackupOutcome::NotWritten;
     }

@@ -97,7 +97,7 @@ int RunAttribCommand(const std::vector<std::string>& args, const ResourceModule&
         return ReportUsageFault(UsageFault(syntax, files.error()));
     ListedFiles listed(module);
     if (auto entered = listed.List(parsed.value().list); !entered.ok())
-        return entered.error().empty() ? 1 : ReportFailure(syntax, entered.error());
+        return ReportListingFailure(syntax, entered.error());
     const bool whole = listed.Select(files.value());
     if (request.change.Empty())
         return PrintLines(listed) == 0 && whole ? 0 : 1;

@@ -33,10 +33,7 @@ namespace {
     {
         if (!IsHostDestination(operand))
             return operand;
-        auto dos = DosPathOfHostDestination(operand);
-        if (!dos.ok())
-            return Failure { operand + " lies on no drive: " + DosErrorText(dos.error()) };
-        return dos.value();
+        return Described(DosPathOfHostDestination(operand), operand + " lies on no drive");
     }
 
     int RunCopyOrMove(const std::vector<std::string>& args, const ResourceModule& module, const CommandSyntax& syntax,
@@ -61,11 +58,11 @@ namespace {
         if (!files.ok())
             return ReportUsageFault(UsageFault(syntax, files.error()));
         if (auto caught = CatchInterruptRequests(); !caught.ok())
-            return ReportFailure(syntax, std::string("cannot catch SIGINT, SIGTERM and SIGHUP: ") + DosErrorText(caught.error()));
+            return ReportFailure(syntax, DosFailureText("cannot catch SIGINT, SIGTERM and SIGHUP", caught.error()));
         const bool yes = parsed.flags.count("--yes") > 0;
         ListedFiles listed(module, yes ? QuestionPolicy::AnswerYes : QuestionPolicy::DeclineQuestions);
         if (auto entered = listed.List(parsed.list); !entered.ok())
-            return entered.error().empty() ? 1 : ReportFailure(syntax, entered.error());
+            return ReportListingFailure(syntax, entered.error());
         // Under the drive map, now read: a host destination is absolute, so DIR does not move it.
         auto destination = DestinationAsTyped(parsed.operands.back());
         if (!destination.ok())

@@ -25,7 +25,7 @@ int RunDeleteCommand(const std::vector<std::string>& args, const ResourceModule&
         return ReportUsageFault(UsageFault(syntax, files.error()));
     ListedFiles listed(module);
     if (auto entered = listed.List(parsed.value().list); !entered.ok())
-        return entered.error().empty() ? 1 : ReportFailure(syntax, entered.error());
+        return ReportListingFailure(syntax, entered.error());
     // The command line was the question: the files are deleted without another.
     const bool whole = listed.Select(files.value());
     const DeleteOutcome outcome = DeleteSelected(listed.Positions(), listed.Context());

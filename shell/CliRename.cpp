@@ -51,7 +51,7 @@ int RunRenameCommand(const std::vector<std::string>& args, const ResourceModule&
         return ReportUsageFault(UsageFault(syntax, files.error()));
     ListedFiles listed(module);
     if (auto entered = listed.List(parsed.value().list); !entered.ok())
-        return entered.error().empty() ? 1 : ReportFailure(syntax, entered.error());
+        return ReportListingFailure(syntax, entered.error());
     // Wildcards name a file only where they are part of its host name.
     if (operands[0].find_first_of("*?") != std::string::npos && !listed.IsHostName(operands[0]))
         return ReportUsageFault(UsageFault(syntax, "NAME names one file, not a mask: '" + operands[0] + "'"));

@@ -1,8 +1,8 @@
 #include "ListedFiles.h"
+#include "CommandHelp.h"
 #include "catalogue/FailedScanReport.h"
 #include "catalogue/EntryRefusal.h"
 #include "messages/MessageIds.h"
-#include "stamping/CurDir.h"
 
 namespace zarvo {
 
@@ -12,16 +12,20 @@ ListedFiles::ListedFiles(const ResourceModule& module, QuestionPolicy policy)
 {
 }
 
-Result<void, std::string> ListedFiles::List(const ListOptions& options)
+int ReportListingFailure(const CommandSyntax& syntax, const ListingFailure& failure)
 {
-    TRY(EnterListedDirectory(options));
-    auto curDir = ReadCurDir();
+    return failure.fault == ListingFault::NotEntered ? ReportFailure(syntax, failure.reason) : 1;
+}
+
+Result<void, ListingFailure> ListedFiles::List(const ListOptions& options)
+{
+    const auto curDir = EnterListedCurDir(options);
     if (!curDir.ok())
-        return Failure { std::string("cannot read the current directory: ") + DosErrorText(curDir.error()) };
+        return ListingFailure { ListingFault::NotEntered, curDir.error() };
     options.ApplyTo(m_catalogue);
     if (!m_catalogue.ScanDirectory().ok()) {
         ReportFailedScan(m_catalogue.LastScan, m_messages);
-        return Failure { std::string() };
+        return ListingFailure { ListingFault::NotRead, {} };
     }
     ReportRefusedLinks(m_catalogue.LastScan, m_messages);
     // Braces: clang (the fuzz build) does not build an aggregate from parentheses.

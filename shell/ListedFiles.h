@@ -29,6 +29,20 @@ public:
     }
 };
 
+// Why there is no listing to act on.
+enum class ListingFault {
+    NotEntered, // the directory was not entered or its CurDir not read: the reason says why
+    NotRead,    // the listing could not be read whole, which has been reported already
+};
+
+struct ListingFailure {
+    ListingFault fault { ListingFault::NotEntered };
+    std::string reason;
+};
+
+// Says what the failure has not said yet; the exit status for it (1).
+int ReportListingFailure(const CommandSyntax& syntax, const ListingFailure& failure);
+
 class ListedFiles {
 public:
     // Questions are answered by `policy`: No and Cancel unless the command was told --yes.
@@ -36,9 +50,8 @@ public:
     ListedFiles(const ListedFiles&) = delete;
     ListedFiles& operator=(const ListedFiles&) = delete;
 
-    // Enters the options' directory and lists it. Fails with a text for a directory that
-    // cannot be entered; a listing that cannot be read is reported (message 26) and fails with "".
-    Result<void, std::string> List(const ListOptions& options);
+    // Enters the options' directory and lists it.
+    Result<void, ListingFailure> List(const ListOptions& options);
     // The listed entries the masks reach, selected in the list; each name that reaches none is
     // reported. True when every operand reached what it named.
     bool Select(const FileMasks& files);

@@ -4,26 +4,16 @@
 #include "ConsoleWindow.h"
 #include "ListOptions.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/FailedScanReport.h"
 #include "messages/MessageIds.h"
 #include "catalogue/EntryRefusal.h"
 #include "messages/Messages.h"
 #include "stamping/BackupFile.h"
 #include "stamping/BackupFormat.h"
-#include "stamping/CurDir.h"
 
 namespace zarvo {
 
 namespace {
-
-    // Enters the directory and reads CurDir as the window would.
-    Result<std::string, std::string> EnterDirectory(const ListOptions& options)
-    {
-        TRY(EnterListedDirectory(options));
-        auto curDir = ReadCurDir();
-        if (!curDir.ok())
-            return Failure { std::string("cannot read the current directory: ") + DosErrorText(curDir.error()) };
-        return curDir.release_value();
-    }
 
     // Parses the arguments, enters the directory and reads CurDir, then runs `command` there.
     // Help gives 0, bad usage 2, a directory that cannot be entered 1.
@@ -33,7 +23,7 @@ namespace {
         const auto parsed = ParseCommand(args, syntax);
         if (auto exit = ExitWithoutRunning(parsed, syntax))
             return *exit;
-        const auto curDir = EnterDirectory(parsed.value().list);
+        const auto curDir = EnterListedCurDir(parsed.value().list);
         if (!curDir.ok())
             return ReportFailure(syntax, curDir.error());
         return command(parsed.value(), curDir.value());
@@ -71,9 +61,12 @@ int RunBackupCommand(const std::vector<std::string>& args, const ResourceModule&
         Messages messages(module, boxes);
         Catalogue catalogue(window, window, window);
         parsed.list.ApplyTo(catalogue);
-        // A failed scan is reported by the backup, which then writes nothing.
-        (void)catalogue.ScanDirectory();
+        const DosStatus scanned = catalogue.ScanDirectory();
         ReportRefusedLinks(catalogue.LastScan, messages);
+        if (!scanned.ok()) {
+            ReportFailedScan(catalogue.LastScan, messages); // and no backup of a part is written
+            return 1;
+        }
         StampingContext context { catalogue.Table, catalogue.Snapshot, catalogue.LastScan, window, window, window,
             window, messages };
         const BackupOutcome outcome = BackUpEntries(curDir, context);

@@ -98,14 +98,14 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
         return 1;
     ApplyTypedTime(request, stamp, controls);
     parsed.list.ApplyTo(catalogue);
-    // A failed scan is reported by the stamp, which then stamps nothing.
-    (void)catalogue.ScanDirectory();
+    // A failed scan is reported by the stamp, after the fields it checks first, and nothing is stamped.
+    const DosStatus scanned = catalogue.ScanDirectory();
 
     ReportRefusedLinks(catalogue.LastScan, messages);
     HostClock clock;
     StampingContext context { catalogue.Table, catalogue.Snapshot, catalogue.LastScan, window, window, window,
         window, messages };
-    if (catalogue.LastScan.state == ScanState::Failed) {
+    if (!scanned.ok()) {
         (void)StampCommand(stamp, controls, clock, context);
         return 1;
     }

@@ -361,7 +361,7 @@ TEST_F(CliStampTest, SkippedLocalTimeIsRefusedOnceAndNothingStamped)
 }
 
 // A directory its user may pass through but not read (mode 711) is no empty directory.
-TEST_F(CliStampTest, DirectoryThatCannotBeReadIsAnErrorForListStampAndBackup)
+TEST_F(CliStampTest, DirectoryThatCannotBeReadIsAnErrorForEveryCommandThatListsIt)
 {
     REQUIRE_ROOT();
     MakeFiles({ "a.txt" });
@@ -369,12 +369,16 @@ TEST_F(CliStampTest, DirectoryThatCannotBeReadIsAnErrorForListStampAndBackup)
     ASSERT_EQ(chmod(files.c_str(), 0777), 0);
     Outcome readable = ZarvoAsNobody({ "list", files });
     ASSERT_EQ(readable.status, 0) << readable.err;
+    struct stat before {};
+    ASSERT_EQ(stat((files + "/a.txt").c_str(), &before), 0);
     ASSERT_EQ(chmod(files.c_str(), 0711), 0);
 
     const std::vector<std::string> commands[] = {
         { "list", files },
         { "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "*.*" },
         { "backup", files },
+        { "delete", "--dir", files, "*.*" },
+        { "attrib", "--dir", files, "+r", "*.*" },
     };
     for (const auto& args : commands) {
         SCOPED_TRACE(args[0]);
@@ -387,6 +391,9 @@ TEST_F(CliStampTest, DirectoryThatCannotBeReadIsAnErrorForListStampAndBackup)
     }
     ASSERT_EQ(chmod(files.c_str(), 0777), 0);
     EXPECT_EQ(WordsOf("a.txt"), Old);
+    struct stat after {};
+    ASSERT_EQ(stat((files + "/a.txt").c_str(), &after), 0); // neither deleted nor made read-only
+    EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_FALSE(std::filesystem::exists(files + "/zarvo.log"));
 }
 

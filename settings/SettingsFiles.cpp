@@ -103,11 +103,9 @@ DosStatus SettingsFiles::WriteSettingsFile(SettingsSource source)
     settings.stamp.UseSettings = m_window.controls.IsChecked(StampRadio::UseSettings) ? 1 : 0;
     settings.stamp.UseSystemTime = m_window.controls.IsChecked(StampRadio::UseSystemTime) ? 1 : 0;
     const bool defaults = source == SettingsSource::Defaults;
-    DosStatus written = path.error();
-    if (path.ok()) {
-        auto lastLine = defaults ? DefaultsLastLine : std::string_view(SettingsPath);
-        written = ReplaceFileAtomically(path.value(), FormatSettingsFile(settings, lastLine));
-    }
+    const auto lastLine = defaults ? DefaultsLastLine : std::string_view(SettingsPath);
+    const DosStatus written = path.ok() ? ReplaceFileAtomically(path.value(), FormatSettingsFile(settings, lastLine))
+                                        : DosStatus(path.error());
     m_window.cursor.ShowArrowCursor();
 
     if (!written.ok()) {

@@ -5,6 +5,7 @@
 #include "platform/DosHandles.h"
 #include "platform/FaultSeam.h"
 #include "platform/HostFiles.h"
+#include "tests/support/OutcomeOf.h"
 #include "tests/support/TempDirectory.h"
 #include <functional>
 #include <gtest/gtest.h>
@@ -50,70 +51,70 @@ INSTANTIATE_TEST_SUITE_P(EveryCall, FaultSeam,
         SeamCase { "FindFirst", DosCall::FindFirst, [](const TempDirectory&) {
             DirectorySearch search;
             FindData match;
-            return search.FindFirst("*.*", 0, match).error();
+            return test::OutcomeOf(search.FindFirst("*.*", 0, match));
         } },
         SeamCase { "FindNext", DosCall::FindNext, [](const TempDirectory&) {
             DirectorySearch search;
             FindData match;
             if (!search.FindFirst("*.*", 0, match).ok())
                 return DosError::InvalidFunction;
-            return search.FindNext(match).error();
+            return test::OutcomeOf(search.FindNext(match));
         } },
         SeamCase { "Open", DosCall::Open, [](const TempDirectory&) { return WithHandle([](DosHandle) { return DosError::None; }); } },
         SeamCase { "Create", DosCall::Create, [](const TempDirectory&) {
             auto handle = CreateFile("c.txt", 0);
             if (handle.ok())
                 (void)CloseFile(handle.value());
-            return handle.error();
+            return test::OutcomeOf(handle);
         } },
         SeamCase { "Read", DosCall::Read, [](const TempDirectory&) {
-            return WithHandle([](DosHandle h) { char b[4]; return ReadFile(h, b, 4).error(); });
+            return WithHandle([](DosHandle h) { char b[4]; return test::OutcomeOf(ReadFile(h, b, 4)); });
         } },
         SeamCase { "Write", DosCall::Write, [](const TempDirectory&) {
-            return WithHandle([](DosHandle h) { return WriteFile(h, "x", 1).error(); });
+            return WithHandle([](DosHandle h) { return test::OutcomeOf(WriteFile(h, "x", 1)); });
         } },
         SeamCase { "GetDateTime", DosCall::GetDateTime, [](const TempDirectory&) {
-            return WithHandle([](DosHandle h) { return GetFileDateTime(h).error(); });
+            return WithHandle([](DosHandle h) { return test::OutcomeOf(GetFileDateTime(h)); });
         } },
         SeamCase { "SetDateTime", DosCall::SetDateTime, [](const TempDirectory&) {
-            return WithHandle([](DosHandle h) { return SetFileDateTime(h, { 0, PackDosDate(2000, 1, 1) }).error(); });
+            return WithHandle([](DosHandle h) { return test::OutcomeOf(SetFileDateTime(h, { 0, PackDosDate(2000, 1, 1) })); });
         } },
         SeamCase { "Close", DosCall::Close, [](const TempDirectory&) {
             auto handle = OpenFile("a.txt", OpenAccess::Read);
             if (!handle.ok())
                 return handle.error();
-            DosError error = CloseFile(handle.value()).error();
+            DosError error = test::OutcomeOf(CloseFile(handle.value()));
             if (error != DosError::None)
                 (void)CloseFile(handle.value()); // the refused close left it open
             return error;
         } },
         SeamCase { "EntryStatus", DosCall::EntryStatus, [](const TempDirectory&) {
-            return DirectorySnapshot::Read(".").error();
+            return test::OutcomeOf(DirectorySnapshot::Read("."));
         } },
         SeamCase { "Delete", DosCall::Delete, [](const TempDirectory& dir) {
             dir.MakeFile("gone.txt", 1);
-            return DeleteFile("gone.txt").error();
+            return test::OutcomeOf(DeleteFile("gone.txt"));
         } },
         SeamCase { "Rename", DosCall::Rename, [](const TempDirectory&) {
-            DosError error = RenameFile("a.txt", "moved.txt").error();
+            DosError error = test::OutcomeOf(RenameFile("a.txt", "moved.txt"));
             if (error == DosError::None)
                 (void)RenameFile("moved.txt", "a.txt");
             return error;
         } },
-        SeamCase { "GetAttributes", DosCall::GetAttributes, [](const TempDirectory&) { return GetFileAttributes("a.txt").error(); } },
-        SeamCase { "SetAttributes", DosCall::SetAttributes, [](const TempDirectory&) { return SetFileAttributes("a.txt", 0x20).error(); } },
-        SeamCase { "DiskSpace", DosCall::DiskSpace, [](const TempDirectory&) { return GetDiskSpace(0).error(); } },
-        SeamCase { "SetDrive", DosCall::SetDrive, [](const TempDirectory&) { return SetCurrentDrive('C').error(); } },
-        SeamCase { "CurrentDirectory", DosCall::CurrentDirectory, [](const TempDirectory&) { return CurrentDirectory().error(); } },
-        SeamCase { "ChangeDirectory", DosCall::ChangeDirectory, [](const TempDirectory&) { return ChangeDirectory(".").error(); } },
+        SeamCase { "GetAttributes", DosCall::GetAttributes, [](const TempDirectory&) { return test::OutcomeOf(GetFileAttributes("a.txt")); } },
+        SeamCase { "SetAttributes", DosCall::SetAttributes, [](const TempDirectory&) { return test::OutcomeOf(SetFileAttributes("a.txt", 0x20)); } },
+        SeamCase { "DiskSpace", DosCall::DiskSpace, [](const TempDirectory&) { return test::OutcomeOf(GetDiskSpace(0)); } },
+        SeamCase { "SetDrive", DosCall::SetDrive, [](const TempDirectory&) { return test::OutcomeOf(SetCurrentDrive('C')); } },
+        SeamCase { "CurrentDirectory", DosCall::CurrentDirectory, [](const TempDirectory&) { return test::OutcomeOf(CurrentDirectory()); } },
+        SeamCase { "ChangeDirectory", DosCall::ChangeDirectory, [](const TempDirectory&) { return test::OutcomeOf(ChangeDirectory(".")); } },
         SeamCase { "ChangeDirectoryToHost", DosCall::ChangeDirectory, [](const TempDirectory& dir) {
-            return ChangeDirectoryToHost(dir.Path()).error();
+            return test::OutcomeOf(ChangeDirectoryToHost(dir.Path()));
         } },
         SeamCase { "ReadWholeFile", DosCall::ReadWholeFile, [](const TempDirectory& dir) {
-            return ReadWholeFile(dir.HostPath("a.txt"), 64).error();
+            return test::OutcomeOf(ReadWholeFile(dir.HostPath("a.txt"), 64));
         } },
         SeamCase { "ReplaceFile", DosCall::ReplaceFile, [](const TempDirectory& dir) {
-            return ReplaceFileAtomically(dir.HostPath("b.txt"), "new").error();
+            return test::OutcomeOf(ReplaceFileAtomically(dir.HostPath("b.txt"), "new"));
         } }),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -133,7 +134,7 @@ TEST(FaultSeamCounts, SkipsSomeCallsThenFailsTheGivenNumber)
     InjectFault(DosCall::GetAttributes, DosError::AccessDenied, 1, 2);
     std::vector<DosError> seen;
     for (int i = 0; i < 4; ++i)
-        seen.push_back(GetFileAttributes("a.txt").error());
+        seen.push_back(test::OutcomeOf(GetFileAttributes("a.txt")));
     EXPECT_EQ(seen, (std::vector<DosError> { DosError::None, DosError::AccessDenied, DosError::AccessDenied, DosError::None }));
 }
 

@@ -57,9 +57,8 @@ DosStatus Catalogue::ScanDirectory()
     LastScan = ScanSummary {};
     // A pattern cut to fit would be another pattern, one that may list what the user never meant.
     if (auto overlong = OverlongPattern(PatternList)) {
-        (void)FailScan(DosError::InvalidParameter);
         LastScan.refusedPattern = *overlong;
-        return DosError::InvalidParameter;
+        return FailScan(DosError::InvalidParameter);
     }
     auto read = DirectorySnapshot::Read(".");
     if (!read.ok())
@@ -95,7 +94,6 @@ DosStatus Catalogue::ScanDirectory()
 DosStatus Catalogue::FailScan(DosError error)
 {
     LastScan.state = ScanState::Failed;
-    LastScan.error = error;
     LastScan.leftOut.clear();
     auto shown = CurrentDirectory();
     LastScan.directory = shown.ok() ? shown.value() : std::string(".");

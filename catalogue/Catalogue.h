@@ -31,8 +31,8 @@ public:
     ScanSummary LastScan;
 
     // Reads the current directory once, rebuilds the table from it, orders it, fills the list
-    // and field 150. A directory that cannot be read whole lists nothing and fails (LastScan
-    // says so too), so a part never passes for the whole.
+    // and field 150. A directory that cannot be read whole lists nothing and fails, so a part
+    // never passes for the whole; LastScan keeps what the failure's report names.
     DosStatus ScanDirectory();
     void OrderCatalogue(int count);
     void BuildListLine(int index);

@@ -4,15 +4,14 @@
 
 namespace zarvo {
 
-DosStatus RefreshListing(Catalogue& catalogue, StatusLine& status, Messages& messages)
+void RefreshListing(Catalogue& catalogue, StatusLine& status, Messages& messages)
 {
-    DosStatus scanned = catalogue.ScanDirectory();
+    const DosStatus scanned = catalogue.ScanDirectory();
     ShowFreeSpace(status);
     if (const std::string& refused = catalogue.LastScan.refusedPattern; !refused.empty())
         status.SetFieldText(StatusField::Totals, messages.ShowText(msg::PatternTooLong, refused));
     else if (!scanned.ok())
         messages.ShowMessage(msg::DirectoryUnreadable, catalogue.LastScan.directory);
-    return scanned;
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the last scan of the current directory came to, for the commands that act on its list.
-#include "platform/DosResult.h"
+// What the last scan of the current directory came to, for the commands that act on its list
+// later. The scan itself says why it failed in its result.
 #include <string>
 #include <vector>
 
@@ -9,8 +9,7 @@ namespace zarvo {
 enum class ScanState { Complete, Failed };
 
 struct ScanSummary {
-    ScanState state { ScanState::Complete };
-    DosError error { DosError::None };
+    ScanState state { ScanState::Complete }; // Failed: the list is empty, not the directory
     std::string directory; // the directory as shown, for the message of a failed scan
     std::string refusedPattern; // a pattern too long to search for, which failed the scan
     // Shown names of the matches the table could not hold, in the order they were found.

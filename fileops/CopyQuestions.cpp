@@ -18,7 +18,7 @@ ReplaceAnswer MessageCopyQuestions::ConfirmReplacement(std::string_view question
     }
 }
 
-int MessageCopyQuestions::Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument)
+MessageAnswer MessageCopyQuestions::Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument)
 {
     return m_messages.AskMessage(first, second, style, argument);
 }
@@ -36,17 +36,17 @@ FailureAnswer MessageCopyQuestions::FileFailed(const CopyFailure& failure)
     }
     MessageStyle style { retryable ? MessageButtons::RetryCancel : MessageButtons::OkCancel, MessageIcon::Exclamation,
         DefaultButton::First };
-    const int answer = m_messages.AskMessage(first, msg::CancelEndsRun, style, failure.file);
+    const MessageAnswer answer = m_messages.AskMessage(first, msg::CancelEndsRun, style, failure.file);
     if (retryable)
-        return answer == 1 ? FailureAnswer::Retry : FailureAnswer::Cancel;
-    return answer == -1 ? FailureAnswer::Cancel : FailureAnswer::Skip;
+        return answer == MessageAnswer::Retry ? FailureAnswer::Retry : FailureAnswer::Cancel;
+    return answer == MessageAnswer::Cancel ? FailureAnswer::Cancel : FailureAnswer::Skip;
 }
 
 FailureAnswer MessageCopyQuestions::NoRoom(const RoomShortage& shortage)
 {
     MessageStyle style { MessageButtons::RetryCancel, MessageIcon::Information, DefaultButton::First };
-    return m_messages.AskMessage(msg::DirectoryFull, msg::DriveFullTail, style, shortage.shown) == 1 ? FailureAnswer::Retry
-                                                                                                  : FailureAnswer::Cancel;
+    const MessageAnswer answer = m_messages.AskMessage(msg::DirectoryFull, msg::DriveFullTail, style, shortage.shown);
+    return answer == MessageAnswer::Retry ? FailureAnswer::Retry : FailureAnswer::Cancel;
 }
 
 void MessageCopyQuestions::Tell(MessageId id, std::string_view argument)

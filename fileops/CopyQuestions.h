@@ -38,9 +38,9 @@ public:
     virtual ~CopyQuestions() = default;
     // "Confirm File Replacement": the two-part text; Yes, No (the default) and Cancel.
     virtual ReplaceAnswer ConfirmReplacement(std::string_view question) = 0;
-    // EngineMessage: message `first` filled with the argument and the text of `second`.
-    // Cancel -1; Retry or Yes 1; any other answer 0.
-    virtual int Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument) = 0;
+    // EngineMessage: message `first` filled with the argument and the text of `second`; the
+    // button chosen.
+    virtual MessageAnswer Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument) = 0;
     // A file that cannot be copied: try it again, leave it and go on, or end the run.
     virtual FailureAnswer FileFailed(const CopyFailure& failure) = 0;
     // Not enough room for the next file: look again, leave it and go on, or end the run.
@@ -56,7 +56,7 @@ class MessageCopyQuestions final : public CopyQuestions {
 public:
     MessageCopyQuestions(Messages& messages, MessageBoxes& boxes);
     ReplaceAnswer ConfirmReplacement(std::string_view question) override;
-    int Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument) override;
+    MessageAnswer Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument) override;
     // Retry or Cancel where opening or creating failed, OK (the file is left) or Cancel where
     // reading or writing did; the reason is not shown.
     FailureAnswer FileFailed(const CopyFailure& failure) override;

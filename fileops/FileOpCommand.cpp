@@ -76,7 +76,8 @@ FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, CommandCo
         std::string shown = destination;
         MessageStyle style { MessageButtons::RetryCancel, MessageIcon::Exclamation, DefaultButton::First };
         if (context.messages.AskMessage(msg::AskDestination, msg::DestinationTail, style,
-                AbbreviatePath(40, 4, shown)) != 1) {
+                AbbreviatePath(40, 4, shown))
+            != MessageAnswer::Retry) {
             outcome = FileOpOutcome::DestinationRefused;
             break;
         }

@@ -49,10 +49,10 @@ EntryEnd RenameEntry(const std::string& shownName, const std::string& hostName, 
             return EntryEnd::Renamed;
         const std::string refused = newName.value_or(*typed);
         const MessageStyle style { MessageButtons::YesNoCancel, MessageIcon::Exclamation };
-        const int answer = context.messages.AskMessage(msg::AskFirst, msg::RenameFailedTail, style, refused);
-        if (answer < 0)
+        const MessageAnswer answer = context.messages.AskMessage(msg::AskFirst, msg::RenameFailedTail, style, refused);
+        if (answer == MessageAnswer::Cancel)
             return EntryEnd::Stop;
-        if (answer == 0)
+        if (answer != MessageAnswer::Yes)
             return EntryEnd::Kept;
         request.newText = refused; // the dialog shows the refused name again
     }

@@ -22,16 +22,6 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
     return filled;
 }
 
-int AnswerValue(MessageAnswer answer)
-{
-    switch (answer) {
-    case MessageAnswer::Cancel: return -1;
-    case MessageAnswer::Yes:
-    case MessageAnswer::Retry: return 1;
-    default: return 0;
-    }
-}
-
 }
 
 Messages::Messages(const ResourceStrings& strings, MessageBoxes& boxes)
@@ -45,9 +35,9 @@ void Messages::ShowMessage(MessageId id, std::string_view argument)
     m_boxes.Show(ShowText(id, argument), { MessageButtons::Ok, MessageIcon::Information, DefaultButton::First });
 }
 
-int Messages::AskMessage(MessageId first, MessageId second, MessageStyle style, std::string_view argument)
+MessageAnswer Messages::AskMessage(MessageId first, MessageId second, MessageStyle style, std::string_view argument)
 {
-    return AnswerValue(m_boxes.Show(AskText(first, second, argument), style));
+    return m_boxes.Show(AskText(first, second, argument), style);
 }
 
 std::string Messages::ShowText(MessageId id, std::string_view argument) const

@@ -14,9 +14,9 @@ public:
 
     // Text `id` with its "%s" filled by the argument; information icon, OK.
     void ShowMessage(MessageId id, std::string_view argument);
-    // Text `first` with its first "%s" filled by the argument and its second by text `second`.
-    // Cancel -1; Yes or Retry 1; anything else 0.
-    int AskMessage(MessageId first, MessageId second, MessageStyle style, std::string_view argument);
+    // Text `first` with its first "%s" filled by the argument and its second by text `second`;
+    // the button the user chose.
+    MessageAnswer AskMessage(MessageId first, MessageId second, MessageStyle style, std::string_view argument);
 
     // The filled texts, for tests and front ends.
     std::string ShowText(MessageId id, std::string_view argument) const;

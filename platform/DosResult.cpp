@@ -31,4 +31,9 @@ const char* DosErrorText(DosError error)
     return "unknown error";
 }
 
+std::string DosFailureText(std::string_view what, DosError error)
+{
+    return std::string(what) + ": " + DosErrorText(error);
+}
+
 }

@@ -2,6 +2,9 @@
 // Result of a DOS file service: a value, or the DOS error code that stands for the failure.
 #include "Result.h"
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace zarvo {
 
@@ -43,5 +46,21 @@ template<typename T>
 using DosResult = Result<T, DosError>;
 
 using DosStatus = DosResult<void>;
+
+// What could not be done and why, in one line: "cannot read the current directory: access denied".
+std::string DosFailureText(std::string_view what, DosError error);
+
+// A service's result with its failure in those words, so that TRY passes it up to a caller that
+// speaks in texts.
+template<typename T>
+Result<T, std::string> Described(DosResult<T> result, std::string_view what)
+{
+    if (!result.ok())
+        return Failure { DosFailureText(what, result.error()) };
+    if constexpr (std::is_void_v<T>)
+        return {};
+    else
+        return result.release_value();
+}
 
 }

@@ -38,15 +38,11 @@ ResourceModule::LoadResult ResourceModule::Load(const char* argv0)
 
 ResourceModule::LoadResult ResourceModule::LoadFile(const std::string& path)
 {
-    auto fail = [&path](const std::string& reason) {
-        return LoadResult("cannot load the resource module " + path + ": " + reason);
-    };
-    const auto file = ReadWholeFile(path, resources::MaxModuleBytes);
-    if (!file.ok())
-        return fail(DosErrorText(file.error()));
-    auto module = FromBytes({ reinterpret_cast<const uint8_t*>(file.value().data()), file.value().size() });
+    const std::string failed = "cannot load the resource module " + path;
+    const std::string file = TRY(Described(ReadWholeFile(path, resources::MaxModuleBytes), failed));
+    auto module = FromBytes({ reinterpret_cast<const uint8_t*>(file.data()), file.size() });
     if (!module.ok())
-        return fail(module.error());
+        return Failure { failed + ": " + module.error() };
     return module;
 }
 

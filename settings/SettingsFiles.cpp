@@ -103,11 +103,9 @@ DosStatus SettingsFiles::WriteSettingsFile(SettingsSource source)
     settings.stamp.UseSettings = m_window.controls.IsChecked(StampRadio::UseSettings) ? 1 : 0;
     settings.stamp.UseSystemTime = m_window.controls.IsChecked(StampRadio::UseSystemTime) ? 1 : 0;
     const bool defaults = source == SettingsSource::Defaults;
-    DosStatus written = path.error();
-    if (path.ok()) {
-        auto lastLine = defaults ? DefaultsLastLine : std::string_view(SettingsPath);
-        written = ReplaceFileAtomically(path.value(), FormatSettingsFile(settings, lastLine));
-    }
+    const auto lastLine = defaults ? DefaultsLastLine : std::string_view(SettingsPath);
+    const DosStatus written = path.ok() ? ReplaceFileAtomically(path.value(), FormatSettingsFile(settings, lastLine))
+                                        : DosStatus(path.error());
     m_window.cursor.ShowArrowCursor();
 
     if (!written.ok()) {
@@ -126,12 +124,12 @@ Proceed SettingsFiles::AskSaveChanges()
     if (SettingsChanged == 0 || SettingsFileName.empty())
         return Proceed::GoOn;
     const MessageStyle question { MessageButtons::YesNoCancel, MessageIcon::Question, DefaultButton::First };
-    int answer = m_messages.AskMessage(msg::SaveChangesAsk, msg::SaveChangesTail, question,
+    const MessageAnswer answer = m_messages.AskMessage(msg::SaveChangesAsk, msg::SaveChangesTail, question,
         GetFileTitle(SettingsFileName));
-    if (answer == -1)
+    if (answer == MessageAnswer::Cancel)
         return Proceed::Stop;
     // A save that failed has been reported; going on would lose the changes it was to keep.
-    if (answer == 1 && SaveSettings() != SaveResult::Saved)
+    if (answer == MessageAnswer::Yes && SaveSettings() != SaveResult::Saved)
         return Proceed::Stop;
     return Proceed::GoOn;
 }

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "CommandHelp.h"
 #include "ListedFiles.h"
+#include "catalogue/FailedScanReport.h"
 #include "messages/MessageIds.h"
 #include "stamping/BackupFile.h"
 #include "stamping/BackupFormat.h"
@@ -52,8 +53,11 @@ CommandSyntax RestoreSyntax()
 int RunBackupCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
     return RunInDirectory(args, module, BackupSyntax(), [](const ParsedCommand& parsed, ListedFiles& listed) {
-        // A failed scan is reported by the backup, which then writes nothing.
-        (void)listed.Scan(parsed.list);
+        // No backup of part of the directory is written.
+        if (!listed.Scan(parsed.list).ok()) {
+            ReportFailedScan(listed.Listing().LastScan, listed.MessageTexts());
+            return 1;
+        }
         CommandContext& context = listed.Context();
         const BackupOutcome outcome = BackUpEntries(context.curDir, context);
         // The question went unanswered: the run says what came of it, and what would replace it.

@@ -33,10 +33,7 @@ namespace {
     {
         if (!IsHostDestination(operand))
             return operand;
-        auto dos = DosPathOfHostDestination(operand);
-        if (!dos.ok())
-            return Failure { operand + " lies on no drive: " + DosErrorText(dos.error()) };
-        return dos.value();
+        return Described(DosPathOfHostDestination(operand), operand + " lies on no drive");
     }
 
     int RunCopyOrMove(const std::vector<std::string>& args, const ResourceModule& module, const CommandSyntax& syntax,
@@ -59,8 +56,7 @@ namespace {
             },
             .beforeListing = [&]() -> std::optional<int> {
                 if (auto caught = CatchInterruptRequests(); !caught.ok())
-                    return ReportFailure(syntax,
-                        std::string("cannot catch SIGINT, SIGTERM and SIGHUP: ") + DosErrorText(caught.error()));
+                    return ReportFailure(syntax, DosFailureText("cannot catch SIGINT, SIGTERM and SIGHUP", caught.error()));
                 return std::nullopt;
             },
             .listed = [&](const ParsedCommand& parsed, ListedFiles&) -> std::optional<int> {

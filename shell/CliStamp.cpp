@@ -92,7 +92,7 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
         return 1;
     ApplyTypedTime(request, stamp, controls);
     HostClock clock;
-    // A failed scan is reported by the stamp, which then stamps nothing.
+    // A failed scan is reported by the stamp, after the fields it checks first, and nothing is stamped.
     if (!listed.Scan(parsed.list).ok()) {
         (void)StampCommand(stamp, controls, clock, listed.Context());
         return 1;

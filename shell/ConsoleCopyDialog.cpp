@@ -61,7 +61,7 @@ ReplaceAnswer ConsoleCopyDialog::ConfirmReplacement(std::string_view question)
     return replace ? ReplaceAnswer::Replace : ReplaceAnswer::Skip;
 }
 
-int ConsoleCopyDialog::Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument)
+MessageAnswer ConsoleCopyDialog::Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument)
 {
     ClearProgress();
     return m_messages.Ask(first, second, style, argument);

@@ -29,7 +29,7 @@ public:
     std::string StoppedLine(const std::string& verb) const;
 
     ReplaceAnswer ConfirmReplacement(std::string_view question) override;
-    int Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument) override;
+    MessageAnswer Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument) override;
     FailureAnswer FileFailed(const CopyFailure& failure) override;
     FailureAnswer NoRoom(const RoomShortage& shortage) override;
     void Tell(MessageId id, std::string_view argument) override;

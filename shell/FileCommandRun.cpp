@@ -21,7 +21,7 @@ int RunOnListedFiles(const std::vector<std::string>& args, const ResourceModule&
             return *exit;
     ListedFiles listed(module, AnswersOf(parsed));
     if (auto entered = listed.List(parsed.list); !entered.ok())
-        return entered.error().empty() ? 1 : ReportFailure(syntax, entered.error());
+        return ReportListingFailure(syntax, entered.error());
     if (steps.listed)
         if (auto exit = steps.listed(parsed, listed))
             return *exit;

@@ -2,6 +2,7 @@
 #include "catalogue/PatternSplitter.h"
 #include "platform/DosDrives.h"
 #include "platform/HostProcess.h"
+#include "stamping/CurDir.h"
 #include <algorithm>
 #include <optional>
 
@@ -197,7 +198,7 @@ Result<void, std::string> EnterListedDirectory(const ListOptions& options)
     auto fault = [&](DosError error) {
         if (error == DosError::FileNotFound)
             error = DosError::PathNotFound;
-        return "cannot make '" + given + "' the current directory: " + DosErrorText(error);
+        return DosFailureText("cannot make '" + given + "' the current directory", error);
     };
     // Resolved before the drives are read: starting on no drive moves the working directory.
     auto hostPath = RealHostPath(given);
@@ -208,6 +209,12 @@ Result<void, std::string> EnterListedDirectory(const ListOptions& options)
     if (auto entered = ChangeDirectoryToHost(hostPath.value()); !entered.ok())
         return fault(entered.error());
     return {};
+}
+
+Result<std::string, std::string> EnterListedCurDir(const ListOptions& options)
+{
+    TRY(EnterListedDirectory(options));
+    return Described(ReadCurDir(), "cannot read the current directory");
 }
 
 }

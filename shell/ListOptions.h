@@ -71,5 +71,7 @@ Result<ParsedCommand, std::string> ParseCommand(const std::vector<std::string>& 
 // Makes the options' directory (or the working directory) current, drive and all, as picking it
 // in the window would. Fails with a text naming the directory and the reason.
 Result<void, std::string> EnterListedDirectory(const ListOptions& options);
+// Enters the directory so, then reads CurDir as the window would.
+Result<std::string, std::string> EnterListedCurDir(const ListOptions& options);
 
 }

@@ -1,8 +1,8 @@
 #include "ListedFiles.h"
+#include "CommandHelp.h"
 #include "catalogue/FailedScanReport.h"
 #include "catalogue/EntryRefusal.h"
 #include "messages/MessageIds.h"
-#include "stamping/CurDir.h"
 
 namespace zarvo {
 
@@ -17,15 +17,16 @@ ListedFiles::ListedFiles(const ResourceModule& module, QuestionPolicy policy)
 {
 }
 
+int ReportListingFailure(const CommandSyntax& syntax, const ListingFailure& failure)
+{
+    return failure.fault == ListingFault::NotEntered ? ReportFailure(syntax, failure.reason) : 1;
+}
+
 Result<void, std::string> ListedFiles::Enter(const ListOptions& options, CurDirUse curDir)
 {
-    TRY(EnterListedDirectory(options));
     if (curDir == CurDirUse::Unused)
-        return {};
-    auto read = ReadCurDir();
-    if (!read.ok())
-        return Failure { std::string("cannot read the current directory: ") + DosErrorText(read.error()) };
-    m_context.curDir = read.release_value();
+        return EnterListedDirectory(options);
+    m_context.curDir = TRY(EnterListedCurDir(options));
     return {};
 }
 
@@ -37,14 +38,15 @@ DosStatus ListedFiles::Scan(const ListOptions& options)
     return scanned;
 }
 
-Result<void, std::string> ListedFiles::List(const ListOptions& options)
+Result<void, ListingFailure> ListedFiles::List(const ListOptions& options)
 {
-    TRY(Enter(options));
+    if (auto entered = Enter(options); !entered.ok())
+        return ListingFailure { ListingFault::NotEntered, entered.error() };
     options.ApplyTo(m_catalogue);
     // Here a failed listing is the whole report: the command acts on nothing.
     if (!m_catalogue.ScanDirectory().ok()) {
         ReportFailedScan(m_catalogue.LastScan, m_messages);
-        return Failure { std::string() };
+        return ListingFailure { ListingFault::NotRead, {} };
     }
     ReportRefusedLinks(m_catalogue.LastScan, m_messages);
     return {};

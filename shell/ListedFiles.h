@@ -36,6 +36,20 @@ QuestionPolicy AnswersOf(const ParsedCommand& parsed);
 // Whether a command shows or records CurDir, and so must read it where it lists.
 enum class CurDirUse { Read, Unused };
 
+// Why there is no listing to act on.
+enum class ListingFault {
+    NotEntered, // the directory was not entered or its CurDir not read: the reason says why
+    NotRead,    // the listing could not be read whole, which has been reported already
+};
+
+struct ListingFailure {
+    ListingFault fault { ListingFault::NotEntered };
+    std::string reason;
+};
+
+// Says what the failure has not said yet; the exit status for it (1).
+int ReportListingFailure(const CommandSyntax& syntax, const ListingFailure& failure);
+
 class ListedFiles {
 public:
     // Questions are answered by `policy`: No and Cancel unless the command was told --yes.
@@ -50,9 +64,9 @@ public:
     // it left alone. A listing that fails is left to the command to report (stamp and backup
     // do, as in the window).
     DosStatus Scan(const ListOptions& options);
-    // Enters the options' directory and lists it. Fails with a text for a directory that
-    // cannot be entered; a listing that cannot be read is reported (message 26) and fails with "".
-    Result<void, std::string> List(const ListOptions& options);
+    // Enters the options' directory and lists it. A listing that cannot be read is reported
+    // (message 26) before it fails.
+    Result<void, ListingFailure> List(const ListOptions& options);
     // Selects in the list the listed entries the masks reach; what reaches none is left to the
     // caller to report.
     Selection SelectOnly(const FileMasks& files);

@@ -72,7 +72,7 @@ int StartWindow(const char* argv0, const ResourceModule& module)
     }
     const std::string window = ExecutableDirectory(argv0) + "/zarvo-window";
     const auto started = ReplaceProcess(window, { window });
-    std::fprintf(stderr, "zarvo: cannot start %s: %s\n", window.c_str(), DosErrorText(started.error()));
+    std::fprintf(stderr, "zarvo: %s\n", DosFailureText("cannot start " + window, started.error()).c_str());
     return 1;
 }
 

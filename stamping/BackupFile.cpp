@@ -148,7 +148,9 @@ BackupOutcome BackUpEntries(std::string_view curDir, CommandContext& context)
         return BackupOutcome::ScanFailed;
     }
     // A link or a read-only zarvo.log is refused before anyone is asked to replace it.
-    if (auto host = HostPathOf(BackupFileName); host.ok() && CheckReplaceable(host.value()).error() == DosError::NotPlainFile) {
+    const auto host = HostPathOf(BackupFileName);
+    const DosStatus replaceable = host.ok() ? CheckReplaceable(host.value()) : DosStatus {};
+    if (!replaceable.ok() && replaceable.error() == DosError::NotPlainFile) {
         context.messages.ShowMessage(msg::NotPlainFile, BackupFileName);
         return BackupOutcome::NotWritten;
     }
@@ -161,7 +163,8 @@ BackupOutcome BackUpEntries(std::string_view curDir, CommandContext& context)
     const bool replacesEarlier = earlier.value();
     if (replacesEarlier) {
         MessageStyle style { MessageButtons::YesNo, MessageIcon::Exclamation, DefaultButton::Second };
-        if (context.messages.AskMessage(msg::AskFirst, msg::ReplaceBackupTail, style, BackupFileName) != 1)
+        if (context.messages.AskMessage(msg::AskFirst, msg::ReplaceBackupTail, style, BackupFileName)
+            != MessageAnswer::Yes)
             return BackupOutcome::Declined;
     }
     int count = context.list.LineCount();

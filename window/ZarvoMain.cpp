@@ -460,7 +460,7 @@ void ZarvoMain::TimerFired()
 {
     // A directory that cannot be read whole has been said and lists nothing; a pattern too long
     // to search for is said in field 150, without a box at every key typed.
-    (void)RefreshListing(*m_catalogue, *m_status, *m_messages);
+    RefreshListing(*m_catalogue, *m_status, *m_messages);
     if (m_catalogue->LastScan.refusedLinks != m_refusedLinksShown) {
         m_refusedLinksShown = m_catalogue->LastScan.refusedLinks;
         ReportRefusedLinks(m_catalogue->LastScan, *m_messages);

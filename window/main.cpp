@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     }
     // The drives and the current one, from the working directory the window starts in.
     if (const DosStatus drives = InitialiseDrives(); !drives.ok()) {
-        std::fprintf(stderr, "zarvo-window: cannot read the drives: %s\n", DosErrorText(drives.error()));
+        std::fprintf(stderr, "zarvo-window: %s\n", DosFailureText("cannot read the drives", drives.error()).c_str());
         return 1;
     }
     Zarvo application(argc, argv, module.value(), ExecutableDirectory(argv[0]));

@@ -213,7 +213,6 @@ namespace {
 
         EXPECT_EQ(scanned.error(), DosError::GeneralFailure);
         EXPECT_EQ(catalogue.LastScan.state, ScanState::Failed);
-        EXPECT_EQ(catalogue.LastScan.error, DosError::GeneralFailure);
         EXPECT_EQ(catalogue.LastScan.directory.substr(1, 2), ":\\");
         EXPECT_EQ(list.LineCount(), 0);
         EXPECT_EQ(catalogue.Snapshot.Entries().size(), 0u);

@@ -145,7 +145,12 @@ namespace {
         for (const auto& [args, line] : std::vector<std::pair<std::vector<std::string>, std::string>> {
                  { { "backup", "--yes", missing }, "zarvo backup: " + reason },
                  { { "restore", missing }, "zarvo restore: " + reason },
-                 { { "stamp", "--dir", missing, "--now", "*.*" }, "zarvo stamp: " + reason } }) {
+                 { { "stamp", "--dir", missing, "--now", "*.*" }, "zarvo stamp: " + reason },
+                 { { "delete", "--dir", missing, "*.*" }, "zarvo delete: " + reason },
+                 { { "rename", "--dir", missing, "a.txt", "b.txt" }, "zarvo rename: " + reason },
+                 { { "attrib", "--dir", missing, "+r", "*.*" }, "zarvo attrib: " + reason },
+                 { { "copy", "--dir", missing, "*.*", "out" }, "zarvo copy: " + reason },
+                 { { "move", "--dir", missing, "*.*", "out" }, "zarvo move: " + reason } }) {
             SCOPED_TRACE(args[0]);
             auto run = RunZarvo(args, dir.Path(), scratch);
             EXPECT_EQ(run.status, 1);

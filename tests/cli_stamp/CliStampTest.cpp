@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <optional>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -360,7 +361,7 @@ TEST_F(CliStampTest, SkippedLocalTimeIsRefusedOnceAndNothingStamped)
 }
 
 // A directory its user may pass through but not read (mode 711) is no empty directory.
-TEST_F(CliStampTest, DirectoryThatCannotBeReadIsAnErrorForListAndStamp)
+TEST_F(CliStampTest, DirectoryThatCannotBeReadIsAnErrorForEveryCommandThatListsIt)
 {
     REQUIRE_ROOT();
     MakeFiles({ "a.txt" });
@@ -368,22 +369,32 @@ TEST_F(CliStampTest, DirectoryThatCannotBeReadIsAnErrorForListAndStamp)
     ASSERT_EQ(chmod(files.c_str(), 0777), 0);
     Outcome readable = ZarvoAsNobody({ "list", files });
     ASSERT_EQ(readable.status, 0) << readable.err;
+    struct stat before {};
+    ASSERT_EQ(stat((files + "/a.txt").c_str(), &before), 0);
     ASSERT_EQ(chmod(files.c_str(), 0711), 0);
 
-    Outcome list = ZarvoAsNobody({ "list", files });
-    EXPECT_EQ(list.status, 1);
-    EXPECT_EQ(list.out, "");
-    auto listLines = SplitLines(list.err);
-    ASSERT_EQ(listLines.size(), 1u) << list.err;
-    EXPECT_NE(listLines[0].find("Cannot read the directory"), std::string::npos) << listLines[0];
-
-    Outcome stamp = ZarvoAsNobody({ "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "*.*" });
-    EXPECT_EQ(stamp.status, 1);
-    auto stampLines = SplitLines(stamp.err);
-    ASSERT_EQ(stampLines.size(), 1u) << stamp.err;
-    EXPECT_NE(stampLines[0].find("Cannot read the directory"), std::string::npos) << stampLines[0];
+    const std::vector<std::string> commands[] = {
+        { "list", files },
+        { "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "*.*" },
+        { "backup", files },
+        { "delete", "--dir", files, "*.*" },
+        { "attrib", "--dir", files, "+r", "*.*" },
+    };
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args[0]);
+        Outcome run = ZarvoAsNobody(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        auto lines = SplitLines(run.err);
+        ASSERT_EQ(lines.size(), 1u) << run.err;
+        EXPECT_NE(lines[0].find("Cannot read the directory"), std::string::npos) << lines[0];
+    }
     ASSERT_EQ(chmod(files.c_str(), 0777), 0);
     EXPECT_EQ(WordsOf("a.txt"), Old);
+    struct stat after {};
+    ASSERT_EQ(stat((files + "/a.txt").c_str(), &after), 0); // neither deleted nor made read-only
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_FALSE(std::filesystem::exists(files + "/zarvo.log"));
 }
 
 // Setting a time needs ownership only, as with touch: its owner stamps a file it cannot read or write.

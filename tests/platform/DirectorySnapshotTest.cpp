@@ -4,6 +4,7 @@
 #include "platform/HostFiles.h"
 #include "tests/support/DosWords.h"
 #include "tests/support/HostFault.h"
+#include "tests/support/OutcomeOf.h"
 #include "tests/support/TempDirectory.h"
 #include <algorithm>
 #include <cerrno>
@@ -330,7 +331,7 @@ TEST(Snapshot, SetsManyEntriesAtOnceEachWithItsOwnOutcome)
         DosError expected = i == 10 || i == 500 ? DosError::FileNotFound
             : i == failed                       ? DosError::WriteProtected
                                                 : DosError::None;
-        EXPECT_EQ(statuses[i].error(), expected);
+        EXPECT_EQ(test::OutcomeOf(statuses[i]), expected);
         EXPECT_EQ(snapshot.Entries()[i].Words(), expected == DosError::None ? New : Old);
     }
     EXPECT_EQ(DosDateTimeFromHostTime(dir.ModifiedSeconds("f1.txt")), New);

@@ -88,7 +88,6 @@ TEST(ShowMessageTest, ShowsAnInformationBoxWithOk)
 struct AnswerCase {
     const char* name;
     MessageAnswer answer;
-    int expected;
 };
 
 void PrintTo(const AnswerCase& value, std::ostream* os)
@@ -98,14 +97,15 @@ void PrintTo(const AnswerCase& value, std::ostream* os)
 
 class AskMessageTest : public testing::TestWithParam<AnswerCase> {};
 
-TEST_P(AskMessageTest, AnswersAsNumbers)
+// The question answers with the button chosen: No is not Ok, Retry is not Yes.
+TEST_P(AskMessageTest, AnswersWithTheButtonChosen)
 {
     test::FakeStrings strings;
     test::FakeMessageBoxes boxes;
     boxes.answers.push_back(GetParam().answer);
     Messages messages(strings, boxes);
     const MessageStyle style { MessageButtons::YesNoCancel, MessageIcon::Exclamation, DefaultButton::Second };
-    EXPECT_EQ(messages.AskMessage(msg::AskFirst, msg::RenameFailedTail, style, "new.txt"), GetParam().expected);
+    EXPECT_EQ(messages.AskMessage(msg::AskFirst, msg::RenameFailedTail, style, "new.txt"), GetParam().answer);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "65:new.txt:72:%s");
     EXPECT_EQ(boxes.shown[0].style.buttons, style.buttons);
@@ -114,9 +114,9 @@ TEST_P(AskMessageTest, AnswersAsNumbers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AskMessageTest,
-    testing::Values(AnswerCase { "Cancel", MessageAnswer::Cancel, -1 }, AnswerCase { "Yes", MessageAnswer::Yes, 1 },
-        AnswerCase { "Retry", MessageAnswer::Retry, 1 }, AnswerCase { "No", MessageAnswer::No, 0 },
-        AnswerCase { "Ok", MessageAnswer::Ok, 0 }),
+    testing::Values(AnswerCase { "Cancel", MessageAnswer::Cancel }, AnswerCase { "Yes", MessageAnswer::Yes },
+        AnswerCase { "Retry", MessageAnswer::Retry }, AnswerCase { "No", MessageAnswer::No },
+        AnswerCase { "Ok", MessageAnswer::Ok }),
     [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 }

@@ -9,7 +9,7 @@
 #include "messages/Messages.h"
 #include "stamping/BackupFile.h"
 #include "stamping/BackupFormat.h"
-#include "stamping/CurDir.h"
+#include "catalogue/CurDir.h"
 
 namespace zarvo {
 

@@ -2,7 +2,7 @@
 #include "catalogue/FailedScanReport.h"
 #include "catalogue/EntryRefusal.h"
 #include "messages/MessageIds.h"
-#include "stamping/CurDir.h"
+#include "catalogue/CurDir.h"
 
 namespace zarvo {
 

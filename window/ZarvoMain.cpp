@@ -29,7 +29,7 @@
 #include "platform/DirectorySearch.h"
 #include "platform/DosDrives.h"
 #include "stamping/BackupFile.h"
-#include "stamping/CurDir.h"
+#include "catalogue/CurDir.h"
 #include "stamping/StampRun.h"
 #include <QFrame>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "platform/FaultSeam.h"
 #include "stamping/BackupFile.h"
-#include "stamping/CurDir.h"
+#include "catalogue/CurDir.h"
 #include "tests/support/TempDirectory.h"
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -26,10 +26,7 @@
 #include "fileops/PropertiesCommand.h"
 #include "fileops/RenameCommand.h"
 #include "messages/MessageIds.h"
-#include "platform/DirectorySearch.h"
-#include "platform/DosDrives.h"
 #include "stamping/BackupFile.h"
-#include "catalogue/CurDir.h"
 #include "stamping/StampRun.h"
 #include <QFrame>
 #include <QKeyEvent>
@@ -38,7 +35,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
-#include <cctype>
 
 namespace zarvo {
 
@@ -92,8 +88,6 @@ namespace {
     constexpr int TypeItemHeight = 21;
     constexpr int ComboBorder = 4;
 
-    constexpr uint8_t DirectoryAttribute = 0x10;
-
     QRect InUnits(BaseUnits units, Units at)
     {
         return DialogUnitRect(units, at);
@@ -121,29 +115,6 @@ namespace {
         frame->setPalette(black);
         frame->setAutoFillBackground(shape == QFrame::NoFrame);
         return frame;
-    }
-
-    // The components of a CurDir after its root: "c:\a\b" gives a, b.
-    std::vector<std::string> Components(const std::string& curDir)
-    {
-        std::vector<std::string> parts;
-        if (curDir.size() <= 3)
-            return parts;
-        size_t start = 3;
-        while (start <= curDir.size()) {
-            size_t end = curDir.find('\\', start);
-            if (end == std::string::npos)
-                end = curDir.size();
-            if (end > start)
-                parts.push_back(curDir.substr(start, end - start));
-            start = end + 1;
-        }
-        return parts;
-    }
-
-    std::string RootOf(const std::string& curDir)
-    {
-        return curDir.substr(0, 2) + "\\";
     }
 
 }
@@ -337,14 +308,12 @@ void ZarvoMain::FillTypeList()
         m_typeList->AddString(m_module.LoadString(id).substr(0, 29));
 }
 
-// The drives of the drive table; no drive is made current to find them.
 void ZarvoMain::FillDriveList()
 {
     m_driveList->ClearList();
-    for (char letter : AvailableDrives())
-        m_driveList->AddString(std::string { letter, ':' });
-    m_drive = CurrentDrive();
-    m_driveList->SetSelString(std::string { m_drive, ':' }, 0);
+    for (const std::string& name : m_browser.ReadDrives())
+        m_driveList->AddString(name);
+    m_driveList->SetSelString(DriveName(m_browser.Drive()), 0);
 }
 
 void ZarvoMain::RestoreTotals(const std::string& previous)
@@ -358,89 +327,58 @@ void ZarvoMain::DriveChanged()
     const std::string previous = m_status->FieldText(StatusField::Totals);
     m_cursor->ShowWaitCursor();
     m_status->SetFieldText(StatusField::Totals, "Working.");
-    const std::string chosen = m_driveList->GetString(m_driveList->GetSelIndex());
-    const char letter = chosen.empty() ? m_drive : static_cast<char>(std::toupper(static_cast<unsigned char>(chosen[0])));
-    if (!SetCurrentDrive(letter).ok()) {
+    const char letter = m_browser.DriveOf(m_driveList->GetString(m_driveList->GetSelIndex()));
+    if (m_browser.ChangeDrive(letter) == BrowseOutcome::Refused) {
         // The drive stays the one it was, and the list says so again.
-        m_driveList->SetSelString(std::string { m_drive, ':' }, 0);
+        m_driveList->SetSelString(DriveName(m_browser.Drive()), 0);
         RestoreTotals(previous);
-        m_messages->ShowMessage(msg::DirectoryUnreadable, std::string { letter, ':' });
+        m_messages->ShowMessage(msg::DirectoryUnreadable, DriveName(letter));
         return;
     }
-    m_drive = letter;
     ShowFreeSpace(*m_status);
     ReadCurDir();
 }
 
 void ZarvoMain::ReadCurDir()
 {
-    auto curDir = zarvo::ReadCurDir();
-    if (!curDir.ok()) {
-        m_messages->ShowMessage(msg::DirectoryUnreadable, std::string { m_drive, ':' });
+    if (m_browser.ReadCurDir() == BrowseOutcome::Refused) {
+        m_messages->ShowMessage(msg::DirectoryUnreadable, DriveName(m_browser.Drive()));
         m_cursor->ShowArrowCursor();
         return;
     }
-    m_curDir = curDir.value();
-    FillDirList(m_curDir);
+    ShowDirectories();
 }
 
-// The root, each directory down to the current one, then the current one's subdirectories one
-// level deeper. This file system lists no "." or "..", so nothing is taken out.
-void ZarvoMain::FillDirList(std::string& path)
+void ZarvoMain::ShowDirectories()
 {
     m_dirList->ClearList();
-    DirectorySearch search;
-    FindData match;
-    for (DosStatus found = search.FindFirst("*.*", DirectoryAttribute, match); found.ok(); found = search.FindNext(match)) {
-        if ((match.attrib & DirectoryAttribute) == 0)
-            continue;
-        std::string name = match.name;
-        LowerCaseAscii(name);
-        m_dirList->AddString(name);
+    const std::vector<DirectoryLine>& lines = m_browser.Lines();
+    for (size_t index = 0; index < lines.size(); ++index) {
+        m_dirList->InsertString(lines[index].text, static_cast<int>(index));
+        m_dirList->SetLevel(static_cast<int>(index), lines[index].level);
     }
-    m_dirList->InsertString(RootOf(path), 0);
-    m_dirList->SetLevel(0, 0);
-    const std::vector<std::string> components = Components(path);
-    for (size_t k = 1; k <= components.size(); ++k) {
-        m_dirList->InsertString(components[k - 1], static_cast<int>(k));
-        m_dirList->SetLevel(static_cast<int>(k), static_cast<int>(k));
-    }
-    const int current = static_cast<int>(components.size());
-    for (int index = current + 1; index < m_dirList->GetCount(); ++index)
-        m_dirList->SetLevel(index, current + 1);
+    const int current = m_browser.CurrentIndex();
     m_dirList->SetSelIndex(current);
     m_dirList->SetCurrentDirectoryItem(current);
-    m_curDirIndex = current;
+    std::string path = m_browser.CurDir();
     m_status->SetFieldText(StatusField::Directory, AbbreviatePath(21, 2, path));
     m_refresh->RequestRefresh();
 }
 
 void ZarvoMain::DirListDblClk()
 {
-    const int chosen = m_dirList->GetSelIndex();
-    if (chosen < 0 || chosen == m_curDirIndex)
+    const std::optional<std::string> target = m_browser.TargetOf(m_dirList->GetSelIndex());
+    if (!target)
         return;
     const std::string previous = m_status->FieldText(StatusField::Totals);
     m_cursor->ShowWaitCursor();
     m_status->SetFieldText(StatusField::Totals, "Working..");
-    std::string target;
-    if (chosen > m_curDirIndex) {
-        target = m_curDir + "\\" + m_dirList->GetString(chosen);
-    } else {
-        // The root and the first `chosen` components.
-        target = RootOf(m_curDir);
-        const std::vector<std::string> components = Components(m_curDir);
-        for (int k = 0; k < chosen; ++k)
-            target += (k > 0 ? "\\" : "") + components[static_cast<size_t>(k)];
-    }
-    auto entered = EnterCurDir(target, m_curDir);
-    if (!entered.ok()) {
+    if (m_browser.Enter(*target) == BrowseOutcome::Refused) {
         RestoreTotals(previous);
-        m_messages->ShowMessage(msg::DirectoryUnreadable, target);
+        m_messages->ShowMessage(msg::DirectoryUnreadable, *target);
         return;
     }
-    m_curDir = entered.value();
-    FillDirList(m_curDir);
+    ShowDirectories();
 }
 
 void ZarvoMain::PatternEdited(const QString& text)
@@ -488,7 +426,7 @@ StampingContext ZarvoMain::Context()
 
 FileOpsContext ZarvoMain::FileOpsNow()
 {
-    return { m_catalogue->Table, m_catalogue->Snapshot, m_curDir, *m_fileList, *m_status, *m_cursor, *m_refresh,
+    return { m_catalogue->Table, m_catalogue->Snapshot, m_browser.CurDir(), *m_fileList, *m_status, *m_cursor, *m_refresh,
         *m_messages, m_input };
 }
 
@@ -626,10 +564,10 @@ void ZarvoMain::Command(int id)
         m_catalogue->ToggleViewAll(*m_refresh);
         return;
     case cmd::BackUpEntries:
-        (void)BackUpEntries(m_curDir, context);
+        (void)BackUpEntries(m_browser.CurDir(), context);
         return;
     case cmd::RestoreEntries:
-        (void)RestoreEntries(m_curDir, context);
+        (void)RestoreEntries(m_browser.CurDir(), context);
         return;
     case cmd::Copy:
         FileOp("Copy", ModeCopy);

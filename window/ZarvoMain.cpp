@@ -507,109 +507,79 @@ bool ZarvoMain::CanClose()
     return m_settings->CanClose() == Proceed::GoOn;
 }
 
+// The commands of the File, View and Entries menus: what each does and, for those with a check
+// mark, whether it is set.
+struct ZarvoMain::CommandRow {
+    int id;
+    void (*run)(ZarvoMain& window);
+    bool (*checked)(const ZarvoMain& window) = nullptr;
+};
+
+std::span<const ZarvoMain::CommandRow> ZarvoMain::Commands()
+{
+    static constexpr CommandRow rows[] = {
+        { cmd::Load, [](ZarvoMain& w) { w.m_settings->LoadSettings(); } },
+        { cmd::Save, [](ZarvoMain& w) { (void)w.m_settings->SaveSettings(); } },
+        { cmd::SaveAs, [](ZarvoMain& w) { (void)w.m_settings->SaveSettingsAs(); } },
+        { cmd::Revert, [](ZarvoMain& w) { w.m_settings->RevertSettings(); } },
+        { cmd::SortByName, [](ZarvoMain& w) { w.m_catalogue->SortCommand(SortKey::Name); },
+            [](const ZarvoMain& w) { return w.m_catalogue->Sort.SortByName != 0; } },
+        { cmd::SortByType, [](ZarvoMain& w) { w.m_catalogue->SortCommand(SortKey::Type); },
+            [](const ZarvoMain& w) { return w.m_catalogue->Sort.SortByType != 0; } },
+        { cmd::SortBySize, [](ZarvoMain& w) { w.m_catalogue->SortCommand(SortKey::Size); },
+            [](const ZarvoMain& w) { return w.m_catalogue->Sort.SortBySize != 0; } },
+        { cmd::SortByDate, [](ZarvoMain& w) { w.m_catalogue->SortCommand(SortKey::Date); },
+            [](const ZarvoMain& w) { return w.m_catalogue->Sort.SortByDate != 0; } },
+        { cmd::ViewAllFiles, [](ZarvoMain& w) { w.m_catalogue->ToggleViewAll(*w.m_refresh); },
+            [](const ZarvoMain& w) { return w.m_catalogue->ViewAllFiles != 0; } },
+        { cmd::BackUpEntries, [](ZarvoMain& w) {
+             StampingContext context = w.Context();
+             (void)BackUpEntries(w.m_browser.CurDir(), context);
+         } },
+        { cmd::RestoreEntries, [](ZarvoMain& w) {
+             StampingContext context = w.Context();
+             (void)RestoreEntries(w.m_browser.CurDir(), context);
+         } },
+        { cmd::Copy, [](ZarvoMain& w) { w.FileOp("Copy", ModeCopy); } },
+        { cmd::Move, [](ZarvoMain& w) { w.FileOp("Move", ModeMove); } },
+        { cmd::Delete, [](ZarvoMain& w) { w.FileOp("Delete", ModeDelete); } },
+        { cmd::Rename, [](ZarvoMain& w) {
+             FileOpsContext files = w.FileOpsNow();
+             (void)RenameCommand(files);
+         } },
+        { cmd::Properties, [](ZarvoMain& w) {
+             FileOpsContext files = w.FileOpsNow();
+             (void)PropertiesCommand(files, *w.m_properties, w.m_catalogue->SelectedBytesText);
+         } },
+    };
+    return rows;
+}
+
+const ZarvoMain::CommandRow* ZarvoMain::FindCommand(int id)
+{
+    for (const CommandRow& row : Commands())
+        if (row.id == id)
+            return &row;
+    return nullptr;
+}
+
 bool ZarvoMain::HandlesCommand(int id) const
 {
-    switch (id) {
-    case cmd::Load:
-    case cmd::Save:
-    case cmd::SaveAs:
-    case cmd::Revert:
-    case cmd::SortByName:
-    case cmd::SortByType:
-    case cmd::SortBySize:
-    case cmd::SortByDate:
-    case cmd::ViewAllFiles:
-    case cmd::BackUpEntries:
-    case cmd::RestoreEntries:
-    case cmd::Copy:
-    case cmd::Move:
-    case cmd::Delete:
-    case cmd::Rename:
-    case cmd::Properties:
-        return true;
-    default:
-        return false;
-    }
+    return FindCommand(id) != nullptr;
 }
 
 void ZarvoMain::Command(int id)
 {
-    StampingContext context = Context();
-    switch (id) {
-    case cmd::Load:
-        m_settings->LoadSettings();
-        return;
-    case cmd::Save:
-        (void)m_settings->SaveSettings();
-        return;
-    case cmd::SaveAs:
-        (void)m_settings->SaveSettingsAs();
-        return;
-    case cmd::Revert:
-        m_settings->RevertSettings();
-        return;
-    case cmd::SortByName:
-        m_catalogue->SortCommand(SortKey::Name);
-        return;
-    case cmd::SortByType:
-        m_catalogue->SortCommand(SortKey::Type);
-        return;
-    case cmd::SortBySize:
-        m_catalogue->SortCommand(SortKey::Size);
-        return;
-    case cmd::SortByDate:
-        m_catalogue->SortCommand(SortKey::Date);
-        return;
-    case cmd::ViewAllFiles:
-        m_catalogue->ToggleViewAll(*m_refresh);
-        return;
-    case cmd::BackUpEntries:
-        (void)BackUpEntries(m_browser.CurDir(), context);
-        return;
-    case cmd::RestoreEntries:
-        (void)RestoreEntries(m_browser.CurDir(), context);
-        return;
-    case cmd::Copy:
-        FileOp("Copy", ModeCopy);
-        return;
-    case cmd::Move:
-        FileOp("Move", ModeMove);
-        return;
-    case cmd::Delete:
-        FileOp("Delete", ModeDelete);
-        return;
-    case cmd::Rename: {
-        FileOpsContext files = FileOpsNow();
-        (void)RenameCommand(files);
-        return;
-    }
-    case cmd::Properties: {
-        FileOpsContext files = FileOpsNow();
-        (void)PropertiesCommand(files, *m_properties, m_catalogue->SelectedBytesText);
-        return;
-    }
-    default:
-        return;
-    }
+    if (const CommandRow* row = FindCommand(id))
+        row->run(*this);
 }
 
 std::optional<bool> ZarvoMain::CommandChecked(int id) const
 {
-    const SortMode& sort = m_catalogue->Sort;
-    switch (id) {
-    case cmd::SortByName:
-        return sort.SortByName != 0;
-    case cmd::SortByType:
-        return sort.SortByType != 0;
-    case cmd::SortBySize:
-        return sort.SortBySize != 0;
-    case cmd::SortByDate:
-        return sort.SortByDate != 0;
-    case cmd::ViewAllFiles:
-        return m_catalogue->ViewAllFiles != 0;
-    default:
+    const CommandRow* row = FindCommand(id);
+    if (!row || !row->checked)
         return std::nullopt;
-    }
+    return row->checked(*this);
 }
 
 }

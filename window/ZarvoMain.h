@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,10 @@ private:
     // The browser's lines in the directory list, its directory in the status line, then a refresh.
     void ShowDirectories();
     void EnterPressed(EnterAction action);
+
+    struct CommandRow;
+    static std::span<const CommandRow> Commands();
+    static const CommandRow* FindCommand(int id);
 
     const ResourceModule& m_module;
     const SystemClock& m_clock;

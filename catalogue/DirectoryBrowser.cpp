@@ -3,6 +3,7 @@
 #include "Formatting.h"
 #include "platform/DirectorySearch.h"
 #include "platform/DosDrives.h"
+#include "platform/HostPaths.h"
 #include <algorithm>
 #include <cctype>
 
@@ -15,19 +16,10 @@ namespace {
     // The components of a CurDir after its root: "c:\a\b" gives a, b.
     std::vector<std::string> Components(const std::string& curDir)
     {
-        std::vector<std::string> parts;
         if (curDir.size() <= 3)
-            return parts;
-        size_t start = 3;
-        while (start <= curDir.size()) {
-            size_t end = curDir.find('\\', start);
-            if (end == std::string::npos)
-                end = curDir.size();
-            if (end > start)
-                parts.push_back(curDir.substr(start, end - start));
-            start = end + 1;
-        }
-        return parts;
+            return {};
+        const auto parts = SplitPathComponents(std::string_view(curDir).substr(3), "\\");
+        return { parts.begin(), parts.end() };
     }
 
     std::string RootOf(const std::string& curDir)

@@ -1,5 +1,6 @@
 #include "QtCopyDialog.h"
 #include "DialogUnits.h"
+#include "QtText.h"
 #include "TGauge.h"
 #include "ZarvoAccessibility.h"
 #include <QFrame>
@@ -126,7 +127,7 @@ void QtCopyDialog::Step()
 
 void QtCopyDialog::SetField(CopyField field, std::string_view text)
 {
-    ShowValue(Field(field), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ShowValue(Field(field), QtText(text));
 }
 
 void QtCopyDialog::SetGauge(int percent)

@@ -1,7 +1,7 @@
 #pragma once
 // The main window, dialog 2000: the stamp time, the file, drive, directory and file-type lists
 // and the status line. It turns the frame's commands and its controls' notifications into calls
-// of the catalogue, stamping and settings logic, and keeps the browsing state they read.
+// of the catalogue, stamping and settings logic; the directory browser keeps where it is.
 #include "CaptionRelay.h"
 #include "DialogUnits.h"
 #include "FrameClient.h"

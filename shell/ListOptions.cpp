@@ -2,7 +2,7 @@
 #include "catalogue/PatternSplitter.h"
 #include "platform/DosDrives.h"
 #include "platform/HostProcess.h"
-#include "stamping/CurDir.h"
+#include "catalogue/CurDir.h"
 #include <algorithm>
 #include <optional>
 

@@ -3,6 +3,7 @@
 #include "DialogUnits.h"
 #include "ModuleImages.h"
 #include "Placement.h"
+#include "QtText.h"
 #include "messages/ProgramVersion.h"
 #include <QApplication>
 #include <QFrame>
@@ -23,7 +24,7 @@ constexpr int Margin = 6;
 
 QString NoticeText()
 {
-    return "Zarvo\nVersion " + QString::fromUtf8(ZarvoVersion.data(), static_cast<int>(ZarvoVersion.size()))
+    return "Zarvo\nVersion " + QtText(ZarvoVersion)
         + "\nDates and times for files.\nCopyright \u00a9 the Zarvo\ndevelopers.";
 }
 

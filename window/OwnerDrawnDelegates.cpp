@@ -1,4 +1,5 @@
 #include "OwnerDrawnDelegates.h"
+#include "QtText.h"
 #include <QPainter>
 
 namespace zarvo {
@@ -37,7 +38,7 @@ OwnerDrawnItem FileItemDelegate::Describe(
     const QModelIndex& index, ItemSelection selection, ItemSize size, const QFontMetrics& metrics) const
 {
     return FileListItem(TextOf(index), selection, size, [&metrics](std::string_view text) {
-        return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        return metrics.horizontalAdvance(QtText(text));
     });
 }
 

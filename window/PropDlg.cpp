@@ -1,4 +1,5 @@
 #include "PropDlg.h"
+#include "QtText.h"
 #include "ThreeStateBox.h"
 #include <QGroupBox>
 #include <QLabel>
@@ -62,7 +63,7 @@ PropDlg::PropDlg(PropertiesModel& model, QWidget* parent)
         AddLabel(-1, row.label, Qt::AlignRight, row.labelAt);
     const std::array<std::string, 3> texts { model.SelectedText(), model.DirText(), model.SizeText() };
     for (size_t i = 0; i < FieldRows.size(); ++i)
-        AddLabel(FieldRows[i].id, Shown(texts[i]), Qt::AlignLeft, FieldRows[i].at)->setAccessibleName(FieldRows[i].label);
+        AddLabel(FieldRows[i].id, QtText(texts[i]), Qt::AlignLeft, FieldRows[i].at)->setAccessibleName(FieldRows[i].label);
     // The margin of the labels on the left.
     ReachRightEdge(*Control(DirectoryId), 8);
     auto* group = new QGroupBox("Attributes", this);

@@ -1,6 +1,7 @@
 #include "QtCopyDialog.h"
 #include "SystemColours.h"
 #include "DialogUnits.h"
+#include "QtText.h"
 #include "TGauge.h"
 #include "ZarvoAccessibility.h"
 #include <QFrame>
@@ -125,7 +126,7 @@ void QtCopyDialog::Step()
 
 void QtCopyDialog::SetField(CopyField field, std::string_view text)
 {
-    ShowValue(Field(field), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ShowValue(Field(field), QtText(text));
 }
 
 void QtCopyDialog::SetGauge(int percent)

@@ -1,4 +1,5 @@
 #include "QtMessageBoxes.h"
+#include "QtText.h"
 #include <QMessageBox>
 #include <utility>
 #include <vector>
@@ -44,7 +45,7 @@ namespace {
 
 MessageAnswer QtMessageBoxes::Show(std::string_view text, MessageStyle style)
 {
-    QMessageBox box(IconOf(style.icon), m_caption, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+    QMessageBox box(IconOf(style.icon), m_caption, QtText(text),
         QMessageBox::NoButton, m_owner);
     const std::vector<Button> buttons = ButtonsOf(style.buttons);
     QMessageBox::StandardButtons shown;

@@ -1,4 +1,5 @@
 #include "StampFieldControls.h"
+#include "QtText.h"
 #include <QApplication>
 
 namespace zarvo {
@@ -39,7 +40,7 @@ std::string StampFieldControls::FieldText(StampField field) const
 
 void StampFieldControls::SetFieldText(StampField field, std::string_view text)
 {
-    m_beforeEdits[Slot(field)] = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    m_beforeEdits[Slot(field)] = QtText(text);
     Field(field).setText(m_beforeEdits[Slot(field)]);
 }
 

@@ -1,4 +1,5 @@
 #include "StatusFields.h"
+#include "QtText.h"
 #include "ZarvoAccessibility.h"
 
 namespace zarvo {
@@ -16,7 +17,7 @@ QLabel& StatusFields::Label(StatusField field) const
 
 void StatusFields::SetFieldText(StatusField field, std::string_view text)
 {
-    ShowValue(Label(field), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ShowValue(Label(field), QtText(text));
     if (field == StatusField::Directory)
         return;
     QStringList line;

@@ -1,5 +1,6 @@
 #include "TDrawLB.h"
 #include "OwnerDrawnDelegates.h"
+#include "QtText.h"
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -53,7 +54,7 @@ std::unique_ptr<QMenu> TDrawLB::ContextMenu()
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(QString::fromUtf8(entry.text.data(), qsizetype(entry.text.size())));
+        QAction* action = menu->addAction(QtText(entry.text));
         action->setData(entry.id);
         const int id = entry.id;
         connect(action, &QAction::triggered, this, [this, id] { SendCommand(id); });

@@ -1,4 +1,5 @@
 #include "TVxComboBox.h"
+#include "QtText.h"
 
 namespace zarvo {
 
@@ -45,7 +46,7 @@ int TVxComboBox::InsertString(std::string_view text, int index)
     index = InsertionPosition(index, count());
     if (index < 0)
         return -1;
-    insertItem(index, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    insertItem(index, QtText(text));
     return index;
 }
 

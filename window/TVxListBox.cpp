@@ -1,4 +1,5 @@
 #include "TVxListBox.h"
+#include "QtText.h"
 #include <QAccessible>
 
 namespace zarvo {
@@ -33,7 +34,7 @@ int TVxListBox::InsertString(std::string_view text, int index)
     index = InsertionPosition(index, count());
     if (index < 0)
         return -1;
-    insertItem(index, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    insertItem(index, QtText(text));
     return index;
 }
 

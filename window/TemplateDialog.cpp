@@ -72,11 +72,6 @@ void TemplateDialog::PlaceOnScreen()
     move(area.x() + std::max(0, std::min(place.x, area.width() - width)), area.y() + place.y);
 }
 
-QString TemplateDialog::Shown(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void TemplateDialog::showEvent(QShowEvent* event)
 {
     PlaceOnScreen();

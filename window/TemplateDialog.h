@@ -5,7 +5,6 @@
 #include "DialogUnits.h"
 #include "Placement.h"
 #include <QDialog>
-#include <string_view>
 
 class QLabel;
 class QPushButton;
@@ -40,9 +39,6 @@ protected:
     void ReachRightEdge(QWidget& control, int marginUnits);
 
     void showEvent(QShowEvent* event) override;
-
-    // A text of the logic as the controls show it.
-    static QString Shown(std::string_view text);
 
 private:
     void PlaceOnScreen();

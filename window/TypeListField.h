@@ -1,5 +1,6 @@
 #pragma once
 // The edit field of the file-type list as the settings write it.
+#include "QtText.h"
 #include "TVxComboBox.h"
 #include "settings/PatternField.h"
 
@@ -13,7 +14,7 @@ public:
     }
     void SetPatternText(std::string_view text) override
     {
-        m_typeList.setEditText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        m_typeList.setEditText(QtText(text));
     }
 
 private:

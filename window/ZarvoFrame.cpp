@@ -4,6 +4,7 @@
 #include "MenuResource.h"
 #include "ModuleImages.h"
 #include "Placement.h"
+#include "QtText.h"
 #include "SystemSummary.h"
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -51,7 +52,7 @@ ZarvoFrame::ZarvoFrame(const ResourceModule& module, const QString& helpDocument
 void ZarvoFrame::BuildMenu()
 {
     for (const MenuPopup& popup : FrameMenuResource()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.text.data(), static_cast<int>(popup.text.size())));
+        QMenu* menu = menuBar()->addMenu(QtText(popup.text));
         // Enabled and checked as the client's state is when the menu opens.
         connect(menu, &QMenu::aboutToShow, this, &ZarvoFrame::UpdateCommands);
         for (const MenuItem& item : popup.items) {
@@ -59,7 +60,7 @@ void ZarvoFrame::BuildMenu()
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size())));
+            QAction* action = menu->addAction(QtText(item.text));
             action->setData(item.id);
             action->setProperty(CommandProperty, item.id);
             const int id = item.id;
@@ -129,7 +130,7 @@ void ZarvoFrame::SetDocTitle(std::string_view docTitle, int index)
         return;
     QString caption = Title;
     if (!docTitle.empty())
-        caption += " - " + QString::fromUtf8(docTitle.data(), static_cast<int>(docTitle.size()));
+        caption += " - " + QtText(docTitle);
     if (index > 0)
         caption += ":" + QString::number(index);
     setWindowTitle(caption);

@@ -27,10 +27,7 @@
 #include "fileops/PropertiesCommand.h"
 #include "fileops/RenameCommand.h"
 #include "messages/MessageIds.h"
-#include "platform/DirectorySearch.h"
-#include "platform/DosDrives.h"
 #include "stamping/BackupFile.h"
-#include "stamping/CurDir.h"
 #include "stamping/StampRun.h"
 #include <QFrame>
 #include <QKeyEvent>
@@ -39,7 +36,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
-#include <cctype>
 
 namespace zarvo {
 
@@ -93,8 +89,6 @@ namespace {
     constexpr int TypeItemHeight = 21;
     constexpr int ComboBorder = 4;
 
-    constexpr uint8_t DirectoryAttribute = 0x10;
-
     QRect InUnits(BaseUnits units, Units at)
     {
         return DialogUnitRect(units, at);
@@ -119,29 +113,6 @@ namespace {
         PaintBlack(*frame);
         frame->setAutoFillBackground(shape == QFrame::NoFrame);
         return frame;
-    }
-
-    // The components of a CurDir after its root: "c:\a\b" gives a, b.
-    std::vector<std::string> Components(const std::string& curDir)
-    {
-        std::vector<std::string> parts;
-        if (curDir.size() <= 3)
-            return parts;
-        size_t start = 3;
-        while (start <= curDir.size()) {
-            size_t end = curDir.find('\\', start);
-            if (end == std::string::npos)
-                end = curDir.size();
-            if (end > start)
-                parts.push_back(curDir.substr(start, end - start));
-            start = end + 1;
-        }
-        return parts;
-    }
-
-    std::string RootOf(const std::string& curDir)
-    {
-        return curDir.substr(0, 2) + "\\";
     }
 
 }
@@ -335,14 +306,12 @@ void ZarvoMain::FillTypeList()
         m_typeList->AddString(m_module.LoadString(id).substr(0, 29));
 }
 
-// The drives of the drive table; no drive is made current to find them.
 void ZarvoMain::FillDriveList()
 {
     m_driveList->ClearList();
-    for (char letter : AvailableDrives())
-        m_driveList->AddString(std::string { letter, ':' });
-    m_drive = CurrentDrive();
-    m_driveList->SetSelString(std::string { m_drive, ':' }, 0);
+    for (const std::string& name : m_browser.ReadDrives())
+        m_driveList->AddString(name);
+    m_driveList->SetSelString(DriveName(m_browser.Drive()), 0);
 }
 
 void ZarvoMain::RestoreTotals(const std::string& previous)
@@ -356,89 +325,58 @@ void ZarvoMain::DriveChanged()
     const std::string previous = m_status->FieldText(StatusField::Totals);
     m_cursor->ShowWaitCursor();
     m_status->SetFieldText(StatusField::Totals, "Working.");
-    const std::string chosen = m_driveList->GetString(m_driveList->GetSelIndex());
-    const char letter = chosen.empty() ? m_drive : static_cast<char>(std::toupper(static_cast<unsigned char>(chosen[0])));
-    if (!SetCurrentDrive(letter).ok()) {
+    const char letter = m_browser.DriveOf(m_driveList->GetString(m_driveList->GetSelIndex()));
+    if (m_browser.ChangeDrive(letter) == BrowseOutcome::Refused) {
         // The drive stays the one it was, and the list says so again.
-        m_driveList->SetSelString(std::string { m_drive, ':' }, 0);
+        m_driveList->SetSelString(DriveName(m_browser.Drive()), 0);
         RestoreTotals(previous);
-        m_messages->ShowMessage(msg::DirectoryUnreadable, std::string { letter, ':' });
+        m_messages->ShowMessage(msg::DirectoryUnreadable, DriveName(letter));
         return;
     }
-    m_drive = letter;
     ShowFreeSpace(*m_status);
     ReadCurDir();
 }
 
 void ZarvoMain::ReadCurDir()
 {
-    auto curDir = zarvo::ReadCurDir();
-    if (!curDir.ok()) {
-        m_messages->ShowMessage(msg::DirectoryUnreadable, std::string { m_drive, ':' });
+    if (m_browser.ReadCurDir() == BrowseOutcome::Refused) {
+        m_messages->ShowMessage(msg::DirectoryUnreadable, DriveName(m_browser.Drive()));
         m_cursor->ShowArrowCursor();
         return;
     }
-    m_curDir = curDir.value();
-    FillDirList(m_curDir);
+    ShowDirectories();
 }
 
-// The root, each directory down to the current one, then the current one's subdirectories one
-// level deeper. This file system lists no "." or "..", so nothing is taken out.
-void ZarvoMain::FillDirList(std::string& path)
+void ZarvoMain::ShowDirectories()
 {
     m_dirList->ClearList();
-    DirectorySearch search;
-    FindData match;
-    for (DosStatus found = search.FindFirst("*.*", DirectoryAttribute, match); found.ok(); found = search.FindNext(match)) {
-        if ((match.attrib & DirectoryAttribute) == 0)
-            continue;
-        std::string name = match.name;
-        LowerCaseAscii(name);
-        m_dirList->AddString(name);
+    const std::vector<DirectoryLine>& lines = m_browser.Lines();
+    for (size_t index = 0; index < lines.size(); ++index) {
+        m_dirList->InsertString(lines[index].text, static_cast<int>(index));
+        m_dirList->SetLevel(static_cast<int>(index), lines[index].level);
     }
-    m_dirList->InsertString(RootOf(path), 0);
-    m_dirList->SetLevel(0, 0);
-    const std::vector<std::string> components = Components(path);
-    for (size_t k = 1; k <= components.size(); ++k) {
-        m_dirList->InsertString(components[k - 1], static_cast<int>(k));
-        m_dirList->SetLevel(static_cast<int>(k), static_cast<int>(k));
-    }
-    const int current = static_cast<int>(components.size());
-    for (int index = current + 1; index < m_dirList->GetCount(); ++index)
-        m_dirList->SetLevel(index, current + 1);
+    const int current = m_browser.CurrentIndex();
     m_dirList->SetSelIndex(current);
     m_dirList->SetCurrentDirectoryItem(current);
-    m_curDirIndex = current;
+    std::string path = m_browser.CurDir();
     m_status->SetFieldText(StatusField::Directory, AbbreviatePath(21, 2, path));
     m_refresh->RequestRefresh();
 }
 
 void ZarvoMain::DirListDblClk()
 {
-    const int chosen = m_dirList->GetSelIndex();
-    if (chosen < 0 || chosen == m_curDirIndex)
+    const std::optional<std::string> target = m_browser.TargetOf(m_dirList->GetSelIndex());
+    if (!target)
         return;
     const std::string previous = m_status->FieldText(StatusField::Totals);
     m_cursor->ShowWaitCursor();
     m_status->SetFieldText(StatusField::Totals, "Working..");
-    std::string target;
-    if (chosen > m_curDirIndex) {
-        target = m_curDir + "\\" + m_dirList->GetString(chosen);
-    } else {
-        // The root and the first `chosen` components.
-        target = RootOf(m_curDir);
-        const std::vector<std::string> components = Components(m_curDir);
-        for (int k = 0; k < chosen; ++k)
-            target += (k > 0 ? "\\" : "") + components[static_cast<size_t>(k)];
-    }
-    auto entered = EnterCurDir(target, m_curDir);
-    if (!entered.ok()) {
+    if (m_browser.Enter(*target) == BrowseOutcome::Refused) {
         RestoreTotals(previous);
-        m_messages->ShowMessage(msg::DirectoryUnreadable, target);
+        m_messages->ShowMessage(msg::DirectoryUnreadable, *target);
         return;
     }
-    m_curDir = entered.value();
-    FillDirList(m_curDir);
+    ShowDirectories();
 }
 
 void ZarvoMain::PatternEdited(const QString& text)
@@ -480,8 +418,8 @@ void ZarvoMain::RunFile()
 
 CommandContext ZarvoMain::Context()
 {
-    return { m_catalogue->Table, m_catalogue->Snapshot, m_catalogue->LastScan, m_curDir, *m_fileList, *m_status,
-        *m_cursor, *m_refresh, *m_messages, m_input };
+    return { m_catalogue->Table, m_catalogue->Snapshot, m_catalogue->LastScan, m_browser.CurDir(), *m_fileList,
+        *m_status, *m_cursor, *m_refresh, *m_messages, m_input };
 }
 
 void ZarvoMain::Stamp()
@@ -561,105 +499,79 @@ bool ZarvoMain::CanClose()
     return m_settings->CanClose() == Proceed::GoOn;
 }
 
+// The commands of the File, View and Entries menus: what each does and, for those with a check
+// mark, whether it is set.
+struct ZarvoMain::CommandRow {
+    int id;
+    void (*run)(ZarvoMain& window);
+    bool (*checked)(const ZarvoMain& window) = nullptr;
+};
+
+std::span<const ZarvoMain::CommandRow> ZarvoMain::Commands()
+{
+    static constexpr CommandRow rows[] = {
+        { cmd::Load, [](ZarvoMain& w) { w.m_settings->LoadSettings(); } },
+        { cmd::Save, [](ZarvoMain& w) { (void)w.m_settings->SaveSettings(); } },
+        { cmd::SaveAs, [](ZarvoMain& w) { (void)w.m_settings->SaveSettingsAs(); } },
+        { cmd::Revert, [](ZarvoMain& w) { w.m_settings->RevertSettings(); } },
+        { cmd::SortByName, [](ZarvoMain& w) { w.m_catalogue->SortCommand(SortKey::Name); },
+            [](const ZarvoMain& w) { return w.m_catalogue->Sort.SortByName != 0; } },
+        { cmd::SortByType, [](ZarvoMain& w) { w.m_catalogue->SortCommand(SortKey::Type); },
+            [](const ZarvoMain& w) { return w.m_catalogue->Sort.SortByType != 0; } },
+        { cmd::SortBySize, [](ZarvoMain& w) { w.m_catalogue->SortCommand(SortKey::Size); },
+            [](const ZarvoMain& w) { return w.m_catalogue->Sort.SortBySize != 0; } },
+        { cmd::SortByDate, [](ZarvoMain& w) { w.m_catalogue->SortCommand(SortKey::Date); },
+            [](const ZarvoMain& w) { return w.m_catalogue->Sort.SortByDate != 0; } },
+        { cmd::ViewAllFiles, [](ZarvoMain& w) { w.m_catalogue->ToggleViewAll(*w.m_refresh); },
+            [](const ZarvoMain& w) { return w.m_catalogue->ViewAllFiles != 0; } },
+        { cmd::BackUpEntries, [](ZarvoMain& w) {
+             CommandContext context = w.Context();
+             (void)BackUpEntries(w.m_browser.CurDir(), context);
+         } },
+        { cmd::RestoreEntries, [](ZarvoMain& w) {
+             CommandContext context = w.Context();
+             (void)RestoreEntries(w.m_browser.CurDir(), context);
+         } },
+        { cmd::Copy, [](ZarvoMain& w) { w.FileOp("Copy", ModeCopy); } },
+        { cmd::Move, [](ZarvoMain& w) { w.FileOp("Move", ModeMove); } },
+        { cmd::Delete, [](ZarvoMain& w) { w.FileOp("Delete", ModeDelete); } },
+        { cmd::Rename, [](ZarvoMain& w) {
+             CommandContext files = w.Context();
+             (void)RenameCommand(files);
+         } },
+        { cmd::Properties, [](ZarvoMain& w) {
+             CommandContext files = w.Context();
+             (void)PropertiesCommand(files, *w.m_properties, w.m_catalogue->SelectedBytesText);
+         } },
+    };
+    return rows;
+}
+
+const ZarvoMain::CommandRow* ZarvoMain::FindCommand(int id)
+{
+    for (const CommandRow& row : Commands())
+        if (row.id == id)
+            return &row;
+    return nullptr;
+}
+
 bool ZarvoMain::HandlesCommand(int id) const
 {
-    switch (id) {
-    case cmd::Load:
-    case cmd::Save:
-    case cmd::SaveAs:
-    case cmd::Revert:
-    case cmd::SortByName:
-    case cmd::SortByType:
-    case cmd::SortBySize:
-    case cmd::SortByDate:
-    case cmd::ViewAllFiles:
-    case cmd::BackUpEntries:
-    case cmd::RestoreEntries:
-    case cmd::Copy:
-    case cmd::Move:
-    case cmd::Delete:
-    case cmd::Rename:
-    case cmd::Properties:
-        return true;
-    default:
-        return false;
-    }
+    return FindCommand(id) != nullptr;
 }
 
 void ZarvoMain::Command(int id)
 {
-    CommandContext context = Context();
-    switch (id) {
-    case cmd::Load:
-        m_settings->LoadSettings();
-        return;
-    case cmd::Save:
-        (void)m_settings->SaveSettings();
-        return;
-    case cmd::SaveAs:
-        (void)m_settings->SaveSettingsAs();
-        return;
-    case cmd::Revert:
-        m_settings->RevertSettings();
-        return;
-    case cmd::SortByName:
-        m_catalogue->SortCommand(SortKey::Name);
-        return;
-    case cmd::SortByType:
-        m_catalogue->SortCommand(SortKey::Type);
-        return;
-    case cmd::SortBySize:
-        m_catalogue->SortCommand(SortKey::Size);
-        return;
-    case cmd::SortByDate:
-        m_catalogue->SortCommand(SortKey::Date);
-        return;
-    case cmd::ViewAllFiles:
-        m_catalogue->ToggleViewAll(*m_refresh);
-        return;
-    case cmd::BackUpEntries:
-        (void)BackUpEntries(m_curDir, context);
-        return;
-    case cmd::RestoreEntries:
-        (void)RestoreEntries(m_curDir, context);
-        return;
-    case cmd::Copy:
-        FileOp("Copy", ModeCopy);
-        return;
-    case cmd::Move:
-        FileOp("Move", ModeMove);
-        return;
-    case cmd::Delete:
-        FileOp("Delete", ModeDelete);
-        return;
-    case cmd::Rename:
-        (void)RenameCommand(context);
-        return;
-    case cmd::Properties:
-        (void)PropertiesCommand(context, *m_properties, m_catalogue->SelectedBytesText);
-        return;
-    default:
-        return;
-    }
+    if (const CommandRow* row = FindCommand(id))
+        row->run(*this);
 }
 
 std::optional<bool> ZarvoMain::CommandChecked(int id) const
 {
-    const SortMode& sort = m_catalogue->Sort;
-    switch (id) {
-    case cmd::SortByName:
-        return sort.SortByName != 0;
-    case cmd::SortByType:
-        return sort.SortByType != 0;
-    case cmd::SortBySize:
-        return sort.SortBySize != 0;
-    case cmd::SortByDate:
-        return sort.SortByDate != 0;
-    case cmd::ViewAllFiles:
-        return m_catalogue->ViewAllFiles != 0;
-    default:
+    const CommandRow* row = FindCommand(id);
+    if (!row || !row->checked)
         return std::nullopt;
-    }
+    return row->checked(*this);
 }
 
 }

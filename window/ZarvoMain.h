@@ -1,13 +1,14 @@
 #pragma once
 // The main window, dialog 2000: the stamp time, the file, drive, directory and file-type lists
 // and the status line. It turns the frame's commands and its controls' notifications into calls
-// of the catalogue, stamping and settings logic, and keeps the browsing state they read.
+// of the catalogue, stamping and settings logic; the directory browser keeps where it is.
 #include "CaptionRelay.h"
 #include "DialogUnits.h"
 #include "FrameClient.h"
 #include "SystemColours.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CommandContext.h"
+#include "catalogue/DirectoryBrowser.h"
 #include "fileops/FileOpMode.h"
 #include "messages/Messages.h"
 #include "resources/ResourceModule.h"
@@ -17,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,7 +69,6 @@ public:
     void FillDriveList();
     void DriveChanged();
     void ReadCurDir();
-    void FillDirList(std::string& path);
     void DirListDblClk();
     void PatternEdited(const QString& text);
     void PatternPicked(int index);
@@ -88,8 +89,8 @@ public:
     Catalogue& Catalog() const { return *m_catalogue; }
     SettingsFiles& Settings() const { return *m_settings; }
     StampTime& StampTimeOf() { return m_stamp; }
-    const std::string& CurDir() const { return m_curDir; }
-    int CurDirIndex() const { return m_curDirIndex; }
+    const std::string& CurDir() const { return m_browser.CurDir(); }
+    int CurDirIndex() const { return m_browser.CurrentIndex(); }
     // The base units that measure the template: the dialog font's, widened so that the template
     // fills the frame.
     BaseUnits TemplateUnits() const { return m_units; }
@@ -116,7 +117,13 @@ private:
     // Copy, Move and Delete: the input dialog, then the run in the copy dialog.
     void FileOp(std::string_view caption, FileOpMode mode);
     void RestoreTotals(const std::string& previous);
+    // The browser's lines in the directory list, its directory in the status line, then a refresh.
+    void ShowDirectories();
     void EnterPressed(EnterAction action);
+
+    struct CommandRow;
+    static std::span<const CommandRow> Commands();
+    static const CommandRow* FindCommand(int id);
 
     const ResourceModule& m_module;
     const SystemClock& m_clock;
@@ -144,11 +151,9 @@ private:
     std::unique_ptr<SettingsFiles> m_settings;
     std::unique_ptr<QtPropertiesDialog> m_properties;
 
-    std::string m_curDir;
+    DirectoryBrowser m_browser;
     // The links last said to be left alone, said again only when they change.
     std::vector<std::string> m_refusedLinksShown;
-    int m_curDirIndex { 0 };
-    char m_drive { 0 }; // the drive the drive list shows as current
 };
 
 }

@@ -20,7 +20,7 @@
 #include "platform/HostPaths.h"
 #include "settings/SettingsFiles.h"
 #include "stamping/BackupFile.h"
-#include "stamping/CurDir.h"
+#include "catalogue/CurDir.h"
 #include "stamping/StampRun.h"
 #include "tests/support/CopyRig.h"
 #include "tests/support/SettingsRig.h"

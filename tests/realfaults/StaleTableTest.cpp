@@ -5,7 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "platform/HostFiles.h"
 #include "stamping/BackupFile.h"
-#include "stamping/CurDir.h"
+#include "catalogue/CurDir.h"
 #include "stamping/StampRun.h"
 #include "tests/support/CopyRig.h"
 #include "tests/support/DosWords.h"

@@ -7,7 +7,7 @@
 #include "platform/HostFaults.h"
 #include "platform/HostFiles.h"
 #include "stamping/BackupFile.h"
-#include "stamping/CurDir.h"
+#include "catalogue/CurDir.h"
 #include "stamping/StampRun.h"
 #include "tests/support/HostFault.h"
 #include "tests/support/HostFileText.h"

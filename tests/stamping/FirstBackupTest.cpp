@@ -3,7 +3,7 @@
 #include "tests/support/FakeMainWindow.h"
 #include "catalogue/Catalogue.h"
 #include "stamping/BackupFile.h"
-#include "stamping/CurDir.h"
+#include "catalogue/CurDir.h"
 #include "tests/support/HostFault.h"
 #include "tests/support/TempDirectory.h"
 #include <cerrno>

@@ -500,6 +500,34 @@ namespace {
             EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
     }
 
+    // The window takes the File, View and Entries commands and leaves Exit and Help to the frame;
+    // only the View commands carry a check mark, set as the catalogue's state is at start.
+    TEST_F(MainWindowTest, TheWindowTakesItsMenusCommandsAndMarksTheViewOnes)
+    {
+        Open();
+        SettleScans(1);
+        struct CommandCase {
+            const char* name;
+            std::vector<int> ids;
+            bool handled;
+            std::optional<bool> checked;
+        };
+        const CommandCase cases[] = {
+            { "File", { 1001, 1002, 1003, 1004 }, true, std::nullopt },
+            { "sort by name, the start-up order", { 1021 }, true, true },
+            { "the other orders and all files", { 1022, 1023, 1024, 1025 }, true, false },
+            { "Entries", { 1031, 1032, 1033, 1034, 1035, 1036, 1037 }, true, std::nullopt },
+            { "Exit and Help", { 24310, 1041, 1042, 1045 }, false, std::nullopt },
+        };
+        for (const CommandCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            for (int id : c.ids) {
+                EXPECT_EQ(main->HandlesCommand(id), c.handled) << id;
+                EXPECT_EQ(main->CommandChecked(id), c.checked) << id;
+            }
+        }
+    }
+
     TEST_F(MainWindowTest, SelectionStatusFollowsTheUsersSelection)
     {
         dir.MakeFile("A.TXT", 100);

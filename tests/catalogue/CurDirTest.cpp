@@ -1,5 +1,5 @@
 #include "platform/DosDrives.h"
-#include "stamping/CurDir.h"
+#include "catalogue/CurDir.h"
 #include "tests/support/TempDirectory.h"
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -68,6 +68,14 @@ def start_xvfb(screen):
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
                             pass_fds=[write_end], stderr=subprocess.DEVNULL)
     os.close(write_end)
-    display = os.read(read_end, 16).decode().strip()
+    # The number and its newline come in two writes: the server dies when the second finds the
+    # pipe closed, so it is read to the newline.
+    written = b""
+    while not written.endswith(b"\n"):
+        more = os.read(read_end, 16)
+        if not more:
+            break
+        written += more
     os.close(read_end)
+    display = written.decode().strip()
     return xvfb, display or None

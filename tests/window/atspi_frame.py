@@ -3,8 +3,9 @@
 # a defaults file, the menu's items with their states, the first scan listing a file and
 # S T A M P stamping it, the file commands' dialogs opened over it with their controls and cancelled,
 # "About..." opening the About box with the system summary, "Ok" closing it, the status fields read
-# with their values after the first scan and a selection, Enter in Directories entering a
-# subdirectory, and "Exit" ending the program. Runs under its own Xvfb; exit 77 when the accessibility bus cannot
+# with their values after the first scan and a selection, a copy's dialog read with its state,
+# source and destination while the copy asks whether to replace a file, Enter in Directories
+# entering a subdirectory, and "Exit" ending the program. Runs under its own Xvfb; exit 77 when the accessibility bus cannot
 # be reached.
 import os
 import shutil
@@ -74,18 +75,29 @@ FILE_DIALOGS = [
 ]
 
 
-def check_file_dialogs(app, frame):
+def select_readme(frame):
+    """readme.txt selected in the file list, once a rescan that refills the list has run: the
+    item is looked up afresh and selected until it stays so."""
     files = find_role(frame, pyatspi.ROLE_LIST, "Files")
-    if files is None:
-        return
-    # The stamp's rescan has refilled the list: the file is selected again.
     time.sleep(0.5)
-    item = wait_for(lambda: next((child for child in children(files) if child.name.startswith("readme.txt ")), None))
-    if item is None:
-        return
-    if not item.getState().contains(pyatspi.STATE_SELECTED):
+
+    def selected():
+        item = next((child for child in children(files) if child.name.startswith("readme.txt ")), None)
+        if item is None:
+            return False
+        if item.getState().contains(pyatspi.STATE_SELECTED):
+            return True
         press(item)
-    check(wait_for(lambda: item.getState().contains(pyatspi.STATE_SELECTED)), "readme.txt is selected again")
+        time.sleep(0.5)
+        return False
+
+    return files is not None and wait_for(selected)
+
+
+def check_file_dialogs(app, frame):
+    # The stamp's rescan has refilled the list: the file is selected again.
+    if not check(select_readme(frame), "readme.txt is selected again"):
+        return
     for command, caption, role, name in FILE_DIALOGS:
         press(item_named(frame, command))
         dialog = wait_for(lambda: find_role(app, pyatspi.ROLE_DIALOG, caption))
@@ -98,6 +110,39 @@ def check_file_dialogs(app, frame):
         if cancel is not None:
             press(cancel)
             check(wait_for(lambda: find_role(app, pyatspi.ROLE_DIALOG, caption) is None), f"Cancel closes {caption}")
+
+
+def check_copy_dialog(app, frame, work):
+    """Copy... onto a read-only file of the same name in "to": the copy stands at its replace
+    question while its dialog's fields are read, then Yes replaces the file."""
+    if not check(select_readme(frame), "readme.txt is selected for the copy"):
+        return
+    press(item_named(frame, "Copy..."))
+    ask = wait_for(lambda: find_role(app, pyatspi.ROLE_DIALOG, "Copy"))
+    check(ask is not None, "Copy... opens the dialog Copy")
+    field = ask and find_role(ask, pyatspi.ROLE_TEXT, "Destination:")
+    check(field is not None, "the Copy dialog has its Destination field")
+    if field is None:
+        return
+    field.queryEditableText().setTextContents("to")
+    press(find_role(ask, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    question = wait_for(lambda: find_role(app, pyatspi.ROLE_ALERT, "Confirm File Replacement"))
+    check(question is not None, "the copy asks before it replaces the read-only file")
+    progress = wait_for(lambda: find_role(app, pyatspi.ROLE_DIALOG, "Copying..."))
+    check(progress is not None, "the copy dialog stands while the question is asked")
+    if progress is not None:
+        fields = {name: label_starting(progress, name + ": ") for name in ("State", "Source", "Destination")}
+        check(fields["State"] == "State: Opening...", f"the copy dialog reads its state: {fields!r}")
+        check((fields["Source"] or "").endswith("\\readme.txt"), f"the copy dialog reads its source: {fields!r}")
+        check((fields["Destination"] or "").endswith("\\to\\readme.txt"),
+              f"the copy dialog reads its destination: {fields!r}")
+    if question is None:
+        return
+    press(find_role(question, pyatspi.ROLE_PUSH_BUTTON, "Yes"))
+    check(wait_for(lambda: find_role(app, pyatspi.ROLE_DIALOG, "Copying...") is None), "the copy ends after Yes")
+    with open(os.path.join(work, "TO", "README.TXT")) as file:
+        replaced = file.read()
+    check(replaced == "listed and stamped\n", f"Yes replaces the read-only file with the copy: {replaced!r}")
 
 
 def check_menu(frame):
@@ -180,6 +225,11 @@ def main():
     with open(listed, "w") as file:
         file.write("listed and stamped\n")
     os.makedirs(os.path.join(work, "SUB"))
+    # A read-only file in the copy's way: the copy asks before it replaces it.
+    os.makedirs(os.path.join(work, "TO"))
+    with open(os.path.join(work, "TO", "README.TXT"), "w") as file:
+        file.write("in the way\n")
+    os.chmod(os.path.join(work, "TO", "README.TXT"), 0o444)
     with open(os.path.join(work, "SUB", "INNER.TXT"), "w") as file:
         file.write("sub\n")
     old_time = 836438400  # 1996-07-04 00:00:00 UTC
@@ -207,6 +257,7 @@ def main():
         check_menu(frame)
         check_scan_and_stamp(frame, listed, old_time)
         check_file_dialogs(app, frame)
+        check_copy_dialog(app, frame, work)
         check_enter(frame, env)
         # No window manager under this Xvfb: the frame stands where the program put it.
         extents = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)

@@ -124,6 +124,23 @@ def stop_speech_dispatcher(runtime):
         pass
 
 
+def alone_env(root, env):
+    """Orca finds every other Orca of this user on the machine by pgrep and its process name: it
+    refuses to start beside one, and with --replace kills it (a user's own screen reader, another
+    test's) and waits for it to go, forever where it lingers unreaped. This Orca, on a bus of its
+    own, is shown no other, and keeps its interpreter's name, so that no other finds it."""
+    tools = os.path.join(root, "bin")
+    os.makedirs(tools, exist_ok=True)
+    pgrep = os.path.join(tools, "pgrep")
+    with open(pgrep, "w") as file:
+        file.write("#!/bin/sh\nexit 1\n")
+    os.chmod(pgrep, 0o755)
+    with open(os.path.join(tools, "setproctitle.py"), "w") as file:
+        file.write("def setproctitle(name):\n    pass\n")
+    path = os.pathsep.join(p for p in (tools, env.get("PYTHONPATH")) if p)
+    return dict(env, PATH=tools + os.pathsep + env.get("PATH", os.defpath), PYTHONPATH=path)
+
+
 def key(display_env, *keys):
     for k in keys:
         if k.startswith("ctrl+"):
@@ -169,7 +186,8 @@ def main():
     started = []
 
     def start(argv, **kwargs):
-        process = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
+        kwargs.setdefault("env", env)
+        process = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
         started.append(process)
         return process
 
@@ -193,7 +211,9 @@ def main():
         files = wait_for(lambda: find_role(frame, pyatspi.ROLE_LIST, "Files"))
         wait_for(lambda: files is not None and files.childCount > 0)
 
-        orca = start(["orca", "--replace", "-u", prefs, f"--debug-file={debug_file}"])
+        # Run by the interpreter: a script run by its own name takes that name as the process's.
+        orca = start([sys.executable, shutil.which("orca"), "-u", prefs, f"--debug-file={debug_file}"],
+                     env=alone_env(root, env))
         speech = Speech(debug_file)
         heard = wait_for(lambda: os.path.exists(speech_log) and "Screen reader on" in open(speech_log).read(), 90)
         if not heard:

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -350,7 +351,7 @@ TEST_F(ReplacementFailureTest, AFailedRenameKeepsTheOldDestination)
 
 struct NewDestinationCase {
     const char* name;
-    DosCall fault; // DosCall::Close: none, the Cancel button instead
+    std::optional<DosCall> fault; // none: the Cancel button instead
     MessageAnswer answer;
     FileOpOutcome outcome;
 };
@@ -362,10 +363,10 @@ TEST_P(NewDestinationFailureTest, LeavesNoFileBehind)
     Make("big.bin", 5 * 65534, 'b');
     dir.MakeDirectory("out");
     Select({ "big.bin" });
-    if (GetParam().fault == DosCall::Close)
+    if (!GetParam().fault)
         dialog.cancelAfterSteps = 3;
     else
-        InjectFault(GetParam().fault, DosError::GeneralFailure, 2);
+        InjectFault(*GetParam().fault, DosError::GeneralFailure, 2);
     boxes.answers = { GetParam().answer };
     EXPECT_EQ(Run(ModeCopy, { "out" }), GetParam().outcome);
     EXPECT_TRUE(std::filesystem::is_empty(dir.HostPath("out")));
@@ -374,7 +375,7 @@ TEST_P(NewDestinationFailureTest, LeavesNoFileBehind)
 INSTANTIATE_TEST_SUITE_P(Failures, NewDestinationFailureTest,
     testing::Values(NewDestinationCase { "WriteThenOk", DosCall::CopyWrite, MessageAnswer::Ok, FileOpOutcome::Partial },
         NewDestinationCase { "ReadThenCancel", DosCall::CopyRead, MessageAnswer::Cancel, FileOpOutcome::Cancelled },
-        NewDestinationCase { "CancelButton", DosCall::Close, MessageAnswer::Ok, FileOpOutcome::Cancelled }),
+        NewDestinationCase { "CancelButton", std::nullopt, MessageAnswer::Ok, FileOpOutcome::Cancelled }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CopyRunTest, ACreateFailureAsksRetryAndARetryCopies)
@@ -578,8 +579,9 @@ TEST_P(KeptTest, TheTemporaryIsNeverWiderAndTheCopyKeepsModeGroupAndUserAttribut
     Make("big.bin", 5 * 65534, 'b');
     const std::string source = dir.HostPath("big.bin");
     const bool asRoot = geteuid() == 0;
-    if (row.otherGroup && asRoot)
+    if (row.otherGroup && asRoot) {
         ASSERT_EQ(chown(source.c_str(), 0, 65534), 0);
+    }
     const std::string comment = "kept with the file";
     if (setxattr(source.c_str(), "user.comment", comment.data(), comment.size(), 0) != 0)
         GTEST_SKIP() << "this file system refuses user.* attributes: " << std::strerror(errno);

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <utility>
 
 namespace zarvo::test {
 namespace {
@@ -372,8 +373,10 @@ TEST_F(BackupFileTest, FailedScanNeverReplacesAnEarlierBackup)
     Scan();
     ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
     const std::string first = BackupBytes();
-    for (DosCall call : { DosCall::FindNext, DosCall::EntryStatus }) {
-        SCOPED_TRACE(static_cast<int>(call));
+    const std::pair<const char*, DosCall> failures[] = { { "reading the listing", DosCall::FindNext },
+        { "reading an entry's status", DosCall::EntryStatus } };
+    for (const auto& [failing, call] : failures) {
+        SCOPED_TRACE(failing);
         window.boxes.shown.clear();
         window.boxes.answers = { MessageAnswer::Yes };
         Catalogue catalogue(window.list, window.status, window.cursor);

@@ -17,7 +17,7 @@ TEST(FirstBackupTest, AWriteThatFailsSaysNoBackupWasMade)
     dir.MakeFile("a.txt", 5);
     StampingWindow window;
     Catalogue catalogue(window.list, window.status, window.cursor);
-    catalogue.ScanDirectory();
+    ASSERT_TRUE(catalogue.ScanDirectory().ok());
     window.table = catalogue.Table;
     const auto curDir = ReadCurDir();
     ASSERT_TRUE(curDir.ok());

@@ -220,7 +220,7 @@ TEST_F(BackupFileTest, BackupWithoutTrailerRestoresByTheWords)
 TEST_F(BackupFileTest, FullListOfTheLongestNamesRestoresWhole)
 {
     for (int n = 0; n < MaxEntries; ++n) {
-        char number[8];
+        char number[12]; // room for any int
         std::snprintf(number, sizeof number, "%04d", n);
         PutHostFile(number + std::string(251, '\t'), 1000000000 + n, n);
     }
@@ -398,7 +398,7 @@ TEST_F(BackupFileTest, FailedScanNeverReplacesAnEarlierBackup)
 TEST_F(BackupFileTest, MatchesLeftOutOfTheListAreCountedAndTheBackupIsPartial)
 {
     for (int n = 0; n < MaxEntries + 3; ++n) {
-        char name[16];
+        char name[24]; // room for any int
         std::snprintf(name, sizeof name, "f%04d.dat", n);
         dir.MakeFile(name, 1, Readme);
     }

@@ -14,6 +14,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 build="${ZARVO_BUILD_DIR:-$top/build}"
 summary="$build/summary.d"
+# Both trees are built with every warning in the program's own code an error (see tools/build.sh).
+export ZARVO_WERROR=ON
 
 # run_suite PART DIR TITLE: runs the whole suite in DIR, then leaves PART's line: how many tests
 # passed there and how many were skipped. A failing test ends this script.

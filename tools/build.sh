@@ -4,6 +4,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, at -O1 with line tables only (half the compile
 # time of -O2 -g, whole stack traces still), and without the benchmarks. test.sh builds it, run.sh
 # never does.
+# With ZARVO_WERROR=ON in the environment (test.sh sets it) every warning in the program's own code
+# is an error; a tree configured without it is configured again to hold it from then on.
 # The configure and build progress goes to standard error; the lines for targets already up to
 # date are left out, so a build with nothing to do is silent.
 set -euo pipefail
@@ -16,7 +18,12 @@ if [ "${1-}" = --sanitize ]; then
   build="$build-asan"
   configure+=(-DZARVO_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1")
 fi
-if [ ! -f "$build/CMakeCache.txt" ]; then
+werror_missing=false
+if [ "${ZARVO_WERROR-}" = ON ]; then
+  configure+=(-DZARVO_WERROR=ON)
+  grep -qx 'ZARVO_WERROR:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null || werror_missing=true
+fi
+if [ ! -f "$build/CMakeCache.txt" ] || $werror_missing; then
   echo "Configuring the build in $build" >&2
   cmake -S "$top" -B "$build" "${configure[@]}" >&2
 fi

@@ -190,7 +190,7 @@ void TDrawLB::contextMenuEvent(QContextMenuEvent* event)
 void TDrawLB::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint());
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), mapToGlobal(QPoint()));
         contextMenuEvent(&menu);
         return;
     }

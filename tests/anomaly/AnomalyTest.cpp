@@ -106,8 +106,9 @@ struct Rig {
         ASSERT_TRUE(handle.ok()) << name;
         ASSERT_TRUE(SetFileDateTime(handle.value(), { PackDosTime(10, 20, 30), PackDosDate(1996, 7, 4) }).ok());
         ASSERT_TRUE(CloseFile(handle.value()).ok());
-        if (attributes != 0)
+        if (attributes != 0) {
             ASSERT_TRUE(SetFileAttributes(dosName, attributes).ok()) << name;
+        }
     }
 
     // Lists the working directory, all files shown, and selects the named ones.

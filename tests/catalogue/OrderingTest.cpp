@@ -121,6 +121,18 @@ namespace {
 
     enum class Shape { Random, Ascending, Descending, AllEqual, FewKeys };
 
+    const char* ShapeName(Shape shape)
+    {
+        switch (shape) {
+        case Shape::Random: return "random";
+        case Shape::Ascending: return "ascending";
+        case Shape::Descending: return "descending";
+        case Shape::AllEqual: return "all equal";
+        case Shape::FewKeys: return "few keys";
+        }
+        return "?";
+    }
+
     std::vector<FileEntry> MakeTable(std::mt19937& random, int count, Shape shape)
     {
         std::vector<FileEntry> table;
@@ -149,8 +161,8 @@ namespace {
             for (auto shape : shapes)
                 for (int count : counts)
                     for (int round = 0; round < 3; ++round) {
-                        SCOPED_TRACE(testing::Message() << "key " << static_cast<int>(key) << " shape "
-                                                        << static_cast<int>(shape) << " count " << count);
+                        SCOPED_TRACE(testing::Message() << (key == NumericKey::Size ? "by size, " : "by date, ")
+                                                        << ShapeName(shape) << ", " << count << " entries");
                         auto table = MakeTable(random, count, shape);
                         auto expected = table;
                         ReferenceQuickSort(expected, key == NumericKey::Size, 0, count - 1);
@@ -163,7 +175,7 @@ namespace {
     {
         std::mt19937 random(7);
         for (auto shape : { Shape::Random, Shape::FewKeys, Shape::AllEqual }) {
-            SCOPED_TRACE(static_cast<int>(shape));
+            SCOPED_TRACE(ShapeName(shape));
             auto bySize = MakeTable(random, 300, shape);
             OrderBySize(bySize);
             auto byDate = MakeTable(random, 300, shape);

@@ -167,7 +167,7 @@ namespace {
     TEST_F(ScanTest, MoreMatchesThanTheTableHoldsAreCountedAndSaidSo)
     {
         for (int n = 0; n < MaxEntries + 1; ++n) {
-            char name[16];
+            char name[24]; // room for any int
             std::snprintf(name, sizeof name, "f%04d.dat", n);
             dir.MakeFile(name, 1000);
         }

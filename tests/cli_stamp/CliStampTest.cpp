@@ -65,7 +65,7 @@ protected:
     {
         std::vector<std::string> names;
         for (int n = 0; n < count; ++n) {
-            char name[16];
+            char name[24]; // room for any int
             std::snprintf(name, sizeof name, "f%04d.dat", n);
             names.push_back(name);
             MakeHostFile(name);

@@ -582,8 +582,9 @@ TEST_P(KeptTest, TheTemporaryIsNeverWiderAndTheCopyKeepsModeGroupAndUserAttribut
     Make("big.bin", 5 * 65534, 'b');
     const std::string source = dir.HostPath("big.bin");
     const bool asRoot = geteuid() == 0;
-    if (row.otherGroup && asRoot)
+    if (row.otherGroup && asRoot) {
         ASSERT_EQ(chown(source.c_str(), 0, 65534), 0);
+    }
     const std::string comment = "kept with the file";
     if (setxattr(source.c_str(), "user.comment", comment.data(), comment.size(), 0) != 0)
         GTEST_SKIP() << "this file system refuses user.* attributes: " << std::strerror(errno);

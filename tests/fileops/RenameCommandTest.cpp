@@ -207,8 +207,9 @@ TEST_F(RenameCommandTest, ANewNameIsTakenWholeOrRefused)
 
         const std::string kept = c.hostName ? c.hostName : "a.txt";
         EXPECT_EQ(HostNames(), (std::vector<std::string> { kept, "sub" }));
-        if (!c.hostName)
+        if (!c.hostName) {
             EXPECT_EQ(window.Shown(), std::vector<std::string> { "65:" + c.typed + ":72:%s" });
+        }
         EXPECT_TRUE(std::filesystem::is_empty(dir.HostPath("sub")));
         std::filesystem::remove(dir.HostPath(kept));
     }

@@ -110,9 +110,9 @@ TEST(TypedNamesShownFirst, ReachTheEntryTheListShowedUnderThem)
     EXPECT_EQ(twin->hostName, "README.TXT");
 }
 
-// A shown name that two entries show (possible until every entry gets a name of its own) reaches
-// neither; otherwise each reaches its own entry.
-TEST(ShownNames, ReachOneEntryOrNone)
+// Case twins too long for a legal name each get an alias of their own, and each alias reaches its
+// own entry.
+TEST(ShownNames, EachReachesItsOwnEntry)
 {
     TempDirectory dir;
     dir.MakeFile("ChangeLog", 1);
@@ -121,12 +121,9 @@ TEST(ShownNames, ReachOneEntryOrNone)
     ASSERT_EQ(snapshot.Entries().size(), 2u);
     const SnapshotEntry& first = snapshot.Entries()[0];
     const SnapshotEntry& second = snapshot.Entries()[1];
-    if (first.ShownName() == second.ShownName()) {
-        EXPECT_EQ(snapshot.FindShownName(first.ShownName()), nullptr);
-    } else {
-        EXPECT_EQ(snapshot.FindShownName(first.ShownName()), &first);
-        EXPECT_EQ(snapshot.FindShownName(second.ShownName()), &second);
-    }
+    ASSERT_NE(first.ShownName(), second.ShownName());
+    EXPECT_EQ(snapshot.FindShownName(first.ShownName()), &first);
+    EXPECT_EQ(snapshot.FindShownName(second.ShownName()), &second);
 }
 
 TEST(Snapshot, HoldsWhatTheScanNeedsOfEachEntry)

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
@@ -31,6 +32,16 @@ std::vector<std::string> EntriesOf(const std::string& directory)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The text of each plain file in `directory` (links not followed), by name.
+std::map<std::string, std::string> PlainFileTexts(const std::string& directory)
+{
+    std::map<std::string, std::string> texts;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        if (entry.is_regular_file() && !entry.is_symlink())
+            texts[entry.path().filename().string()] = ReadHostFile(entry.path().string());
+    return texts;
 }
 
 // Lets writes beyond `bytes` fail with EFBIG (as root too) for the life of the object.
@@ -159,30 +170,33 @@ TEST(ReplaceFileAtomically, RefusesALinkAPipeADeviceADirectoryAndAReadOnlyFile)
     struct Case {
         const char* name;
         std::function<bool(const TempDirectory&, const std::string& target)> make; // false: cannot be made here
+        std::map<std::string, std::string> plainFiles; // the plain files made, as they must stay
     };
+    const std::map<std::string, std::string> none;
     const Case cases[] = {
         { "link to a file", [](const TempDirectory& dir, const std::string& target) {
              WriteHostFile(dir.HostPath("elsewhere"), "kept");
              std::filesystem::create_symlink(dir.HostPath("elsewhere"), target);
              return true;
-         } },
+         }, { { "elsewhere", "kept" } } },
         { "dangling link", [](const TempDirectory& dir, const std::string& target) {
              std::filesystem::create_symlink(dir.HostPath("elsewhere"), target);
              return true;
-         } },
-        { "pipe", [](const TempDirectory&, const std::string& target) { return mkfifo(target.c_str(), 0666) == 0; } },
+         }, none },
+        { "pipe", [](const TempDirectory&, const std::string& target) { return mkfifo(target.c_str(), 0666) == 0; }, none },
         { "device", [](const TempDirectory&, const std::string& target) {
              return mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; // as /dev/null; needs root
-         } },
-        { "directory", [](const TempDirectory&, const std::string& target) { return mkdir(target.c_str(), 0777) == 0; } },
+         }, none },
+        { "directory", [](const TempDirectory&, const std::string& target) { return mkdir(target.c_str(), 0777) == 0; },
+            none },
         { "no owner write bit", [](const TempDirectory&, const std::string& target) {
              WriteHostFile(target, "kept");
              return chmod(target.c_str(), 0444) == 0;
-         } },
+         }, { { "zarvo.log", "kept" } } },
         { "read-only in the attribute store", [](const TempDirectory&, const std::string& target) {
              WriteHostFile(target, "kept");
              return setxattr(target.c_str(), "user.DOSATTRIB", "0x21", 4, 0) == 0;
-         } },
+         }, { { "zarvo.log", "kept" } } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,10 +217,7 @@ TEST(ReplaceFileAtomically, RefusesALinkAPipeADeviceADirectoryAndAReadOnlyFile)
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(EntriesOf(dir.Path()), entriesBefore); // no temporary, nothing made
-        if (std::filesystem::exists(dir.HostPath("elsewhere")))
-            EXPECT_EQ(ReadHostFile(dir.HostPath("elsewhere")), "kept");
-        if (S_ISREG(after.st_mode))
-            EXPECT_EQ(ReadHostFile(target), "kept");
+        EXPECT_EQ(PlainFileTexts(dir.Path()), c.plainFiles);
     }
 }
 

@@ -114,8 +114,8 @@ TEST(ShownNamesOnARealTree, KernelNetfilterHeaders)
     namespace fs = std::filesystem;
     const fs::path source = "/usr/include/linux/netfilter";
     std::error_code error;
-    if (!fs::is_directory(source, error))
-        GTEST_SKIP() << source << " is missing (it comes with the kernel headers, linux-libc-dev)";
+    // The C library's headers need the kernel's, so a machine that builds this has them.
+    ASSERT_TRUE(fs::is_directory(source, error)) << source << " is missing (it comes with linux-libc-dev)";
     TempDirectory dir;
     const fs::path copy = dir.HostPath("netfilter");
     fs::copy(source, copy, fs::copy_options::recursive, error);
@@ -137,9 +137,9 @@ TEST(ShownNamesOnARealTree, KernelNetfilterHeaders)
         { "xt_MARK.h", "X09LSX~B.H" }, { "xt_mark.h", "XT_MARK.H" }, { "xt_TCPMSS.h", "XYDV94~G.H" },
         { "xt_tcpmss.h", "XYDV94~H.H" } };
     for (const auto& [host, shown] : twins) {
-        if (const HostEntry* entry = listing->FindHostName(host)) {
-            EXPECT_EQ(entry->ShownName(), shown) << host;
-        }
+        const HostEntry* entry = listing->FindHostName(host);
+        ASSERT_NE(entry, nullptr) << host << " is missing from " << source;
+        EXPECT_EQ(entry->ShownName(), shown) << host;
     }
 }
 

@@ -68,8 +68,9 @@ TEST_P(SettingsUnusableDefaults, FallBackToTheClock)
     ASSERT_TRUE(WindowsDirectory().ok());
     if (GetParam().content)
         Put(DefaultsPath(), *GetParam().content);
-    if (GetParam().pipe)
+    if (GetParam().pipe) {
         ASSERT_EQ(mkfifo(DefaultsPath().c_str(), 0666), 0);
+    }
     clock.now = { 1996, 7, 4, 23, 45, 31, 99 };
     catalogue.Sort = { 0, 1, 0, 0 };
     catalogue.ViewAllFiles = 1;

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <utility>
 
 namespace zarvo::test {
 namespace {
@@ -216,7 +217,7 @@ TEST_F(BackupFileTest, BackupWithoutTrailerRestoresByTheWords)
 TEST_F(BackupFileTest, FullListOfTheLongestNamesRestoresWhole)
 {
     for (int n = 0; n < MaxEntries; ++n) {
-        char number[8];
+        char number[12]; // room for any int
         std::snprintf(number, sizeof number, "%04d", n);
         PutHostFile(number + std::string(251, '\t'), 1000000000 + n, n);
     }
@@ -369,8 +370,10 @@ TEST_F(BackupFileTest, FailedScanNeverReplacesAnEarlierBackup)
     Scan();
     ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
     const std::string first = BackupBytes();
-    for (HostCall call : { HostCall::ReadDir, HostCall::FstatAt }) {
-        SCOPED_TRACE(HostCallName(call));
+    const std::pair<const char*, HostCall> failures[] = { { "reading the listing", HostCall::ReadDir },
+        { "reading an entry's status", HostCall::FstatAt } };
+    for (const auto& [failing, call] : failures) {
+        SCOPED_TRACE(failing);
         window.boxes.shown.clear();
         window.boxes.answers = { MessageAnswer::Yes };
         Catalogue catalogue(window.list, window.status, window.cursor);
@@ -392,7 +395,7 @@ TEST_F(BackupFileTest, FailedScanNeverReplacesAnEarlierBackup)
 TEST_F(BackupFileTest, MatchesLeftOutOfTheListAreCountedAndTheBackupIsPartial)
 {
     for (int n = 0; n < MaxEntries + 3; ++n) {
-        char name[16];
+        char name[24]; // room for any int
         std::snprintf(name, sizeof name, "f%04d.dat", n);
         dir.MakeFile(name, 1, Readme);
     }

@@ -91,9 +91,11 @@ namespace {
         for (int y = picture.top(); y <= picture.bottom(); ++y)
             ASSERT_EQ(QColor(shown.pixel(line, y)), Qt::black) << "the line is broken at " << y;
         EXPECT_LT(line, about.Summary()->x());
-        for (const QLabel* label : about.findChildren<QLabel*>())
-            if (label->text().startsWith("Zarvo"))
+        for (const QLabel* label : about.findChildren<QLabel*>()) {
+            if (label->text().startsWith("Zarvo")) {
                 EXPECT_LT(line, label->x()) << "the line crosses the notice";
+            }
+        }
     }
 
     TEST_F(AboutBoxTest, OkAndEscapeCloseTheBox)

@@ -102,7 +102,7 @@ namespace {
         list.SetSelIndex(2);
         // What the toolkit sends the focused list for the menu key or Shift+F10.
         const std::vector<MenuRow> rows = MenuOpenedBy([&] {
-            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0));
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), list.mapToGlobal(QPoint(0, 0)));
             QApplication::sendEvent(&list, &menuKey);
         });
         EXPECT_EQ(rows, ExpectedRows);

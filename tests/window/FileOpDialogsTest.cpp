@@ -60,8 +60,9 @@ namespace {
             EXPECT_LE(QFontMetrics(child->font()).height(), child->height());
             if (qobject_cast<QGroupBox*>(child) || TextOf(child).trimmed().isEmpty())
                 continue;
-            if (!qobject_cast<QLineEdit*>(child))
+            if (!qobject_cast<QLineEdit*>(child)) {
                 EXPECT_LE(NeededWidth(*child), child->width());
+            }
             for (QWidget* other : texts)
                 EXPECT_FALSE(child->geometry().intersects(other->geometry())) << TextOf(other).toStdString();
             texts.push_back(child);

@@ -75,7 +75,7 @@ namespace {
             ASSERT_NE(bar[p]->menu(), nullptr);
             const QList<QAction*> items = bar[p]->menu()->actions();
             ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[p].items.size()));
-            for (size_t i = 0; i < items.size(); ++i) {
+            for (size_t i = 0; i < expected[p].items.size(); ++i) {
                 const ItemRow& row = expected[p].items[i];
                 SCOPED_TRACE(row.text ? row.text : "separator");
                 if (!row.text) {

@@ -7,6 +7,7 @@
 #include "tests/support/Fakes.h"
 #include "tests/support/HostFileText.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/ZoneGuard.h"
 #include "window/DialogUnits.h"
 #include "window/InputDlg.h"
 #include "window/ModuleImages.h"
@@ -45,7 +46,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
-#include <QElapsedTimer>
 #include <QTest>
 #include <cstdlib>
 #include <ctime>
@@ -54,6 +54,32 @@
 
 namespace zarvo {
 namespace {
+
+    // The host time of a local date and time in the zone the test runs in (UTC, then a zone with
+    // daylight saving).
+    int64_t LocalSeconds(int year, int month, int day, int hour, int minute, int second)
+    {
+        std::tm local {};
+        local.tm_year = year - 1900;
+        local.tm_mon = month - 1;
+        local.tm_mday = day;
+        local.tm_hour = hour;
+        local.tm_min = minute;
+        local.tm_sec = second;
+        local.tm_isdst = -1;
+        return static_cast<int64_t>(std::mktime(&local));
+    }
+    // What TypeStampTime types, and the date MakeFile gives a file unless told otherwise.
+    int64_t TypedSeconds() { return LocalSeconds(2001, 3, 15, 10, 30, 0); }
+    int64_t MadeSeconds() { return LocalSeconds(1996, 7, 4, 0, 0, 0); }
+
+    // The zone this run names (CTest runs each case in UTC and again in a zone with daylight
+    // saving); UTC when run by hand without one.
+    const char* RunZone()
+    {
+        const char* zone = std::getenv("TZ");
+        return zone ? zone : "UTC";
+    }
 
     class ScriptedDialogs final : public SettingsDialogs {
     public:
@@ -73,6 +99,7 @@ namespace {
     // D: is the test's directory and current, C: a second drive beside it.
     class MainWindowTest : public testing::Test {
     protected:
+        test::ZoneGuard zone { RunZone() };
         test::TempDirectory dir;
         std::string otherDrive = dir.ConfigPath() + "/../cdrive";
         test::FakeMessageBoxes boxes;
@@ -87,8 +114,6 @@ namespace {
 
         void SetUp() override
         {
-            setenv("TZ", "UTC", 1);
-            tzset();
             std::filesystem::create_directories(otherDrive);
             const std::string devices = dir.ConfigPath() + "/zarvo/dosdevices";
             std::filesystem::create_directories(devices);
@@ -114,11 +139,12 @@ namespace {
             Open();
         }
 
-        // Waits for the scan under way and a while longer, so that a second one would be seen.
+        // Waits for the scan under way, then until no other is due: every scan comes from the
+        // refresh timer, so one more would be seen here.
         void SettleScans(int expected)
         {
-            ASSERT_TRUE(test::ProcessEventsUntil([&] { return scans >= expected; }, 3000)) << scans << " scans";
-            QTest::qWait(RefreshTimer::DelayMs * 2);
+            ASSERT_TRUE(test::ProcessEventsUntil([&] { return scans >= expected && !main->Refresh().Pending(); }, 3000))
+                << scans << " scans";
             EXPECT_EQ(scans, expected);
         }
 
@@ -141,7 +167,7 @@ namespace {
             QTest::keyClicks(&edit, text);
         }
 
-        // "Use settings", and 3-15-2001 10:30:00 AM typed into the fields: 984652200 in UTC.
+        // "Use settings", and 3-15-2001 10:30:00 AM typed into the fields: TypedSeconds().
         void TypeStampTime()
         {
             qobject_cast<QRadioButton*>(main->Control(137))->click();
@@ -249,10 +275,12 @@ namespace {
             if (row.id == 131)
                 expected.setSize({ 24, 20 }); // the clock button: one cell of its picture, whole
             EXPECT_EQ(control->geometry(), expected);
-            if (*row.name)
+            if (*row.name) {
                 EXPECT_EQ(control->accessibleName().toStdString(), row.name);
-            if (row.text && *row.text)
+            }
+            if (row.text && *row.text) {
                 EXPECT_EQ(control->property("text").toString().toStdString(), row.text);
+            }
         }
         // The combo boxes: at their place, their height that of their selection field.
         for (const auto& [id, x, y, width] : { std::tuple { 134, 246, 197, 88 }, std::tuple { 135, 246, 50, 88 } }) {
@@ -284,7 +312,7 @@ namespace {
         main->Status().SetFieldText(StatusField::Totals, "Total 1024 of 1100 Files ( 370 MB )");
         main->Status().SetFieldText(StatusField::Selection, "Selected 1024 Files ( 123 MB )");
         main->Status().SetFieldText(StatusField::FreeSpace, "D: 83.4 GB free, 270 GB total");
-        main->Status().SetFieldText(StatusField::Directory, "c:\...\projects\sources");
+        main->Status().SetFieldText(StatusField::Directory, R"(c:\...\projects\sources)");
         int checked = 0;
         for (QWidget* child : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             QString text;
@@ -444,16 +472,16 @@ namespace {
     {
         Open();
         SettleScans(1);
-        // No event is handled between the requests, so the timer cannot fire in between
-        // however slow the machine: each request must start the delay over.
+        // No event is handled until the first request's delay has run out, so the timer cannot
+        // fire in between however slow the machine; a request then must start the delay over,
+        // or the events handled next would fire the overdue timer.
         main->Refresh().RequestRefresh();
-        QElapsedTimer spent;
-        spent.start();
-        while (spent.elapsed() < RefreshTimer::DelayMs / 2 + 20) { }
+        while (main->Refresh().RemainingMs() > 0) { }
         main->Refresh().RequestRefresh();
-        EXPECT_GT(main->Refresh().RemainingMs(), RefreshTimer::DelayMs - 40);
+        EXPECT_GT(main->Refresh().RemainingMs(), 0);
         for (int i = 0; i < 3; ++i)
             main->Refresh().RequestRefresh();
+        QCoreApplication::processEvents();
         EXPECT_EQ(Field(StatusField::Totals), "Working...");
         EXPECT_EQ(main->cursor().shape(), Qt::WaitCursor);
         EXPECT_EQ(scans, 1);
@@ -487,8 +515,9 @@ namespace {
                 EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
                 EXPECT_EQ(frame->Action(id)->isChecked(), std::count(c.checked.begin(), c.checked.end(), id) == 1) << id;
             }
-            if (c.first)
+            if (c.first) {
                 EXPECT_EQ(main->FileList().GetString(0).substr(0, 7), c.first);
+            }
         }
         frame->Dispatch(1025);
         EXPECT_TRUE(frame->Action(1025)->isChecked());
@@ -671,8 +700,8 @@ namespace {
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(1, 0)).center());
         QTest::mouseClick(qobject_cast<QPushButton*>(main->Control(136)), Qt::LeftButton);
         EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.back().text;
-        EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), 984652200); // 2001-03-15 10:30:00 UTC
-        EXPECT_NE(dir.ModifiedSeconds("KEEP.TXT"), 984652200);
+        EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), TypedSeconds());
+        EXPECT_NE(dir.ModifiedSeconds("KEEP.TXT"), TypedSeconds());
         SettleScans(2);
         EXPECT_NE(list.GetString(1).find("03/15/01    10:30:00 am"), std::string::npos) << list.GetString(1);
         EXPECT_EQ(list.GetString(0).find("03/15/01"), std::string::npos) << list.GetString(0);
@@ -686,7 +715,7 @@ namespace {
         TypeStampTime();
         main->FileList().SelectAllItems(SelectionChange::SelectEverything);
         QTest::keyClick(&Edit(130), Qt::Key_Return);
-        EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), 984652200);
+        EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), TypedSeconds());
         EXPECT_EQ(Field(StatusField::Totals), "Working...");
     }
 
@@ -775,7 +804,7 @@ namespace {
             std::filesystem::last_write_time(dir.HostPath("NEW.TXT"), std::filesystem::file_time_type {});
             control->setFocus();
             QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
-            EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), 984652200);
+            EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), TypedSeconds());
             settle();
         }
     }
@@ -796,11 +825,14 @@ namespace {
         ASSERT_FALSE(action->actionNames().isEmpty());
         action->doAction(action->actionNames().first());
         EXPECT_TRUE(test::ProcessEventsUntil([&] { return main->CurDir() == "d:\\sub"; })) << main->CurDir();
-        // The keyboard's moves only move: Up selects d:\ without entering it.
+        SettleScans(2);
+        // The keyboard's moves only move: Up selects d:\ without entering it, which would ask
+        // for a scan.
         main->DirList().setFocus();
         QTest::keyClick(&main->DirList(), Qt::Key_Up);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         EXPECT_EQ(main->CurDir(), "d:\\sub");
+        EXPECT_FALSE(main->Refresh().Pending());
     }
 
     QString Read(QWidget* control, QAccessible::Text kind = QAccessible::Name)
@@ -909,11 +941,11 @@ namespace {
         TypeStampTime();
         main->FileList().SelectAllItems(SelectionChange::SelectEverything);
         main->Stamp();
-        ASSERT_EQ(dir.ModifiedSeconds("NEW.TXT"), 984652200);
+        ASSERT_EQ(dir.ModifiedSeconds("NEW.TXT"), TypedSeconds());
         SettleScans(3);
 
         frame->Dispatch(1032);
-        EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), 836438400); // 1996-07-04 00:00:00 UTC, as made
+        EXPECT_EQ(dir.ModifiedSeconds("NEW.TXT"), MadeSeconds());
         SettleScans(4);
         EXPECT_NE(main->FileList().GetString(0).find("07/04/96"), std::string::npos) << main->FileList().GetString(0);
     }
@@ -1084,7 +1116,8 @@ namespace {
         EXPECT_EQ(Field(StatusField::Totals), "Total 0 Files ( 0 Bytes )");
         EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor);
         EXPECT_EQ(main->CurDir(), "d:");
-        QTest::qWait(RefreshTimer::DelayMs * 2);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(main->Refresh().Pending());
         EXPECT_EQ(scans, 1);
     }
 
@@ -1299,7 +1332,7 @@ namespace {
             SCOPED_TRACE(name);
             EXPECT_EQ(std::filesystem::file_size(dir.HostPath(std::string("out/") + name)),
                 std::string(name) == "a.txt" ? 10u : 2000u);
-            EXPECT_EQ(dir.ModifiedSeconds(std::string("out/") + name), 836475630); // 1996-07-04 10:20:30 UTC
+            EXPECT_EQ(dir.ModifiedSeconds(std::string("out/") + name), LocalSeconds(1996, 7, 4, 10, 20, 30));
             EXPECT_EQ(std::filesystem::exists(dir.HostPath(name)), c.sourcesKept);
         }
         EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.back().text;

@@ -112,8 +112,9 @@ namespace {
     {
         // Defaults to start from, so that no box waits for an answer.
         fs::create_directories(dir.ConfigPath() + "/zarvo");
-        test::WriteHostFile(dir.ConfigPath() + "/zarvo/ZARVO.DAT",
-            FormatSettingsFile({ .PatternList = "*.*" }, "Do Not Change These Settings!"));
+        StoredSettings defaults;
+        defaults.PatternList = "*.*";
+        test::WriteHostFile(dir.ConfigPath() + "/zarvo/ZARVO.DAT", FormatSettingsFile(defaults, "Do Not Change These Settings!"));
         const test::EnvironmentChange told { {}, { { "QT_QPA_PLATFORM", "offscreen" }, { "ZARVO_REPORT_FIRST_SCAN", "1" } } };
         const test::ProgramRun run = test::RunProgram("/usr/bin/timeout", { "20", ZARVO_WINDOW_BINARY }, dir.Path(), scratch, told);
         EXPECT_EQ(run.status, 0) << run.err;

@@ -1,6 +1,6 @@
 // One full refresh of the file list for a directory of 1024 files: scan, order, every line built.
 #include "catalogue/Catalogue.h"
-#include "platform/DosDrives.h"
+#include "platform/dos/DosDrives.h"
 #include "tests/support/Fakes.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -2,9 +2,9 @@
 #include "Formatting.h"
 #include "Ordering.h"
 #include "PatternSplitter.h"
-#include "platform/DirectorySearch.h"
-#include "platform/DosAttributes.h"
-#include "platform/DosDrives.h"
+#include "platform/dos/DirectorySearch.h"
+#include "platform/host/DosAttributes.h"
+#include "platform/dos/DosDrives.h"
 #include <algorithm>
 #include <cstring>
 #include <span>

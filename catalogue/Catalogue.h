@@ -4,11 +4,11 @@
 #include "FileEntry.h"
 #include "ScanSummary.h"
 #include "SortMode.h"
-#include "catalogue/FileListView.h"
-#include "catalogue/RefreshRequest.h"
-#include "catalogue/StatusLine.h"
-#include "catalogue/WaitCursor.h"
-#include "platform/DirectorySnapshot.h"
+#include "frontface/FileListView.h"
+#include "frontface/RefreshRequest.h"
+#include "frontface/StatusLine.h"
+#include "frontface/WaitCursor.h"
+#include "platform/dos/DirectorySnapshot.h"
 #include <string>
 
 namespace zarvo {

@@ -3,13 +3,13 @@
 // listing they act on and the parts of the window they show their work in. Each front end builds
 // it from its one listing.
 #include "catalogue/FileEntry.h"
-#include "catalogue/FileListView.h"
-#include "catalogue/RefreshRequest.h"
+#include "frontface/FileListView.h"
+#include "frontface/RefreshRequest.h"
 #include "catalogue/ScanSummary.h"
-#include "catalogue/StatusLine.h"
-#include "catalogue/WaitCursor.h"
+#include "frontface/StatusLine.h"
+#include "frontface/WaitCursor.h"
 #include "messages/Messages.h"
-#include "platform/DirectorySnapshot.h"
+#include "platform/dos/DirectorySnapshot.h"
 #include <string>
 
 namespace zarvo {

@@ -1,6 +1,6 @@
 #include "CurDir.h"
 #include "catalogue/Formatting.h"
-#include "platform/DosDrives.h"
+#include "platform/dos/DosDrives.h"
 
 namespace zarvo {
 

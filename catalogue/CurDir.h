@@ -1,6 +1,6 @@
 #pragma once
 // CurDir: the current directory as the main window keeps it and the backup file records it.
-#include "platform/DosResult.h"
+#include "platform/host/DosResult.h"
 #include <string>
 #include <string_view>
 

@@ -1,9 +1,9 @@
 #include "DirectoryBrowser.h"
 #include "CurDir.h"
 #include "Formatting.h"
-#include "platform/DirectorySearch.h"
-#include "platform/DosDrives.h"
-#include "platform/HostPaths.h"
+#include "platform/dos/DirectorySearch.h"
+#include "platform/dos/DosDrives.h"
+#include "platform/host/HostPaths.h"
 #include <algorithm>
 #include <cctype>
 

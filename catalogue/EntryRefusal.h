@@ -5,7 +5,7 @@
 #include "ScanSummary.h"
 #include "messages/MessageIds.h"
 #include "messages/Messages.h"
-#include "platform/DosResult.h"
+#include "platform/host/DosResult.h"
 #include <optional>
 
 namespace zarvo {

@@ -1,5 +1,5 @@
 #include "Formatting.h"
-#include "platform/DosAttributes.h"
+#include "platform/host/DosAttributes.h"
 #include <charconv>
 #include <cstdio>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "FreeSpaceText.h"
 #include "Formatting.h"
-#include "platform/DosDrives.h"
-#include "platform/DosFileOps.h"
+#include "platform/dos/DosDrives.h"
+#include "platform/dos/DosFileOps.h"
 #include <limits>
 
 namespace zarvo {

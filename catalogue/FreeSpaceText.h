@@ -1,6 +1,6 @@
 #pragma once
 // Status field 152: the free and total space of the current drive.
-#include "catalogue/StatusLine.h"
+#include "frontface/StatusLine.h"
 #include <cstdint>
 #include <string>
 

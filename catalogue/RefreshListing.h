@@ -2,7 +2,7 @@
 // The window's refresh of its listing, after a change of directory, a file operation or an edit
 // of the pattern.
 #include "Catalogue.h"
-#include "catalogue/StatusLine.h"
+#include "frontface/StatusLine.h"
 #include "messages/Messages.h"
 
 namespace zarvo {

@@ -1,6 +1,6 @@
 #include "RunFile.h"
 #include "messages/MessageIds.h"
-#include "platform/HostOpener.h"
+#include "platform/host/HostOpener.h"
 #include <cstring>
 
 namespace zarvo {

@@ -1,9 +1,9 @@
 #include "CopyEngine.h"
 #include "catalogue/Formatting.h"
-#include "platform/DosAttributes.h"
-#include "platform/DosDrives.h"
-#include "platform/HostErrors.h"
-#include "platform/HostPaths.h"
+#include "platform/host/DosAttributes.h"
+#include "platform/dos/DosDrives.h"
+#include "platform/host/HostErrors.h"
+#include "platform/host/HostPaths.h"
 
 namespace zarvo {
 

@@ -6,11 +6,11 @@
 #include "CopyQuestions.h"
 #include "FileOpMode.h"
 #include "catalogue/FileEntry.h"
-#include "platform/CopySource.h"
-#include "platform/DestinationDirectory.h"
-#include "platform/DirectorySnapshot.h"
-#include "platform/FileVersion.h"
-#include "platform/FileReplacement.h"
+#include "platform/dos/CopySource.h"
+#include "platform/dos/DestinationDirectory.h"
+#include "platform/dos/DirectorySnapshot.h"
+#include "platform/dos/FileVersion.h"
+#include "platform/dos/FileReplacement.h"
 #include <cstdint>
 #include <optional>
 #include <string>

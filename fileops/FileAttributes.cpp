@@ -1,7 +1,7 @@
 #include "FileAttributes.h"
 #include "catalogue/EntryRefusal.h"
 #include "messages/MessageIds.h"
-#include "platform/DosAttribStore.h"
+#include "platform/host/DosAttribStore.h"
 #include <cstring>
 
 namespace zarvo {

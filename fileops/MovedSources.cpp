@@ -2,7 +2,7 @@
 #include "catalogue/EntryRefusal.h"
 #include "catalogue/Formatting.h"
 #include "messages/MessageIds.h"
-#include "platform/SourceDeletion.h"
+#include "platform/dos/SourceDeletion.h"
 
 namespace zarvo {
 

@@ -1,5 +1,5 @@
 #include "NewNameCheck.h"
-#include "platform/Utf8.h"
+#include "base/Utf8.h"
 
 namespace zarvo {
 

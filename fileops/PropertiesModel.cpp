@@ -1,5 +1,5 @@
 #include "PropertiesModel.h"
-#include "platform/DosAttributes.h"
+#include "platform/host/DosAttributes.h"
 
 namespace zarvo {
 

@@ -4,7 +4,7 @@
 #include "NewNameCheck.h"
 #include "catalogue/Formatting.h"
 #include "messages/MessageIds.h"
-#include "platform/DosFileOps.h"
+#include "platform/dos/DosFileOps.h"
 #include <optional>
 
 namespace zarvo {

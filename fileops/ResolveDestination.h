@@ -1,7 +1,7 @@
 #pragma once
 // The destination the user typed for Copy or Move, checked and completed to a DOS path.
 #include "FileOpMode.h"
-#include "platform/DosResult.h"
+#include "platform/host/DosResult.h"
 #include <string>
 
 namespace zarvo {

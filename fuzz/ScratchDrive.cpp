@@ -1,6 +1,6 @@
 #include "ScratchDrive.h"
 #include "FuzzSupport.h"
-#include "platform/DosDrives.h"
+#include "platform/dos/DosDrives.h"
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>

@@ -12,9 +12,9 @@
 #include "catalogue/Formatting.h"
 #include "fileops/NewNameCheck.h"
 #include "fileops/ResolveDestination.h"
-#include "platform/DosAttributes.h"
-#include "platform/DosFileOps.h"
-#include "platform/DosNames.h"
+#include "platform/host/DosAttributes.h"
+#include "platform/dos/DosFileOps.h"
+#include "platform/dos/DosNames.h"
 #include <cctype>
 #include <filesystem>
 #include <fstream>

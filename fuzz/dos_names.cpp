@@ -6,12 +6,12 @@
 // The names joined as one DOS path resolve inside the drive, if at all.
 #include "FuzzSupport.h"
 #include "ScratchDrive.h"
-#include "platform/DosDrives.h"
-#include "platform/DosPathResolution.h"
-#include "platform/DosNames.h"
-#include "platform/HostDirectory.h"
-#include "platform/HostFiles.h"
-#include "platform/ShownNames.h"
+#include "platform/dos/DosDrives.h"
+#include "platform/dos/DosPathResolution.h"
+#include "platform/dos/DosNames.h"
+#include "platform/dos/HostDirectory.h"
+#include "platform/host/HostFiles.h"
+#include "platform/dos/ShownNames.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>

@@ -2,7 +2,7 @@
 // it writes reads back; and a binary record after any text part, built from the input's
 // version and attribute word, reads as that word masked, whatever the text says.
 #include "FuzzSupport.h"
-#include "platform/DosAttribStore.h"
+#include "platform/host/DosAttribStore.h"
 #include <fuzzer/FuzzedDataProvider.h>
 
 using namespace zarvo;

@@ -6,8 +6,8 @@
 // other shown name.
 #include "FuzzSupport.h"
 #include "catalogue/PatternSplitter.h"
-#include "platform/DosMask.h"
-#include "platform/DosNames.h"
+#include "platform/dos/DosMask.h"
+#include "platform/dos/DosNames.h"
 #include <algorithm>
 
 using namespace zarvo;

@@ -2,7 +2,7 @@
 // takes: CR LF read as LF, a bounded read stopping at its delimiter, numbers as a formatted
 // stream read gives them (blanks skipped, a sign, digits, their value checked for range).
 #include "FuzzSupport.h"
-#include "platform/TextReader.h"
+#include "base/TextReader.h"
 #include <algorithm>
 #include <cctype>
 #include <optional>

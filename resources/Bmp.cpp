@@ -1,5 +1,5 @@
 #include "Bmp.h"
-#include "platform/ByteOrder.h"
+#include "base/ByteOrder.h"
 
 namespace zarvo::resources {
 

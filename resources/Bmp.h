@@ -1,7 +1,7 @@
 #pragma once
 // 8-bit device-independent bitmaps as the module stores them: BITMAPINFOHEADER, a colour table,
 // rows bottom-up, so that a source origin measured from the lower-left corner is a plain row index.
-#include "platform/Result.h"
+#include "base/Result.h"
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 #include "ModuleSeal.h"
-#include "platform/ByteOrder.h"
+#include "base/ByteOrder.h"
 #include <algorithm>
 #include <array>
 

@@ -2,7 +2,7 @@
 // The seal after the resource data of zarvo1.rcc: a magic, the length of the data before it and
 // its CRC-32. A cut, extended or damaged module is refused before a byte of it is parsed: the
 // reader catches offsets that leave the file, the seal also a changed text or pixel.
-#include "platform/Result.h"
+#include "base/Result.h"
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
 #include "RccReader.h"
-#include "platform/Utf8.h"
-#include "platform/ByteOrder.h"
+#include "base/Utf8.h"
+#include "base/ByteOrder.h"
 #include <vector>
 
 namespace zarvo::resources {

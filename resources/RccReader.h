@@ -11,7 +11,7 @@
 //   data    u32 length, the bytes.
 // Only raw entries are read: a compressed one is refused, never handed out as it stands.
 // Every offset and length is checked against the size of the file before a byte is read.
-#include "platform/Result.h"
+#include "base/Result.h"
 #include <cstddef>
 #include <cstdint>
 #include <span>

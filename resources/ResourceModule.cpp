@@ -1,11 +1,11 @@
 #include "ResourceModule.h"
 #include "MessageRules.h"
-#include "platform/HostFiles.h"
+#include "platform/host/HostFiles.h"
 #include "ModuleSeal.h"
 #include "PictureNames.h"
 #include "RccReader.h"
 #include "StringTable.h"
-#include "platform/HostProcess.h"
+#include "platform/host/HostProcess.h"
 #include <span>
 #include <string_view>
 

@@ -2,7 +2,7 @@
 // The resource module zarvo1.rcc beside the executable: the message texts by number and the
 // pictures by name, read once at start. Nothing of the program runs without it.
 #include "messages/ResourceStrings.h"
-#include "platform/Result.h"
+#include "base/Result.h"
 #include <cstdint>
 #include <functional>
 #include <map>

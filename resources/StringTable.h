@@ -1,7 +1,7 @@
 #pragma once
 // The module's string table: "id<TAB>text" lines; blank lines and lines starting with '#' are
 // comments. Texts are taken as they stand: no escapes, one line each.
-#include "platform/Result.h"
+#include "base/Result.h"
 #include <map>
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "SettingsFiles.h"
 #include "SettingsFormat.h"
 #include "SettingsState.h"
-#include "platform/ConfigDirectory.h"
-#include "platform/HostPaths.h"
-#include "platform/HostFiles.h"
+#include "platform/host/ConfigDirectory.h"
+#include "platform/host/HostPaths.h"
+#include "platform/host/HostFiles.h"
 #include "messages/MessageIds.h"
 #include "stamping/StampFields.h"
 #include <cstdio>

@@ -3,14 +3,14 @@
 // store, and the File menu's Load, Save, Save As and Revert.
 #include "catalogue/Catalogue.h"
 #include "settings/DocumentTitle.h"
-#include "platform/DosResult.h"
+#include "platform/host/DosResult.h"
 #include "messages/Messages.h"
 #include "settings/PatternField.h"
-#include "catalogue/RefreshRequest.h"
+#include "frontface/RefreshRequest.h"
 #include "settings/SettingsDialogs.h"
 #include "stamping/StampControls.h"
-#include "stamping/SystemClock.h"
-#include "catalogue/WaitCursor.h"
+#include "frontface/SystemClock.h"
+#include "frontface/WaitCursor.h"
 #include "settings/SettingsFormat.h"
 #include "stamping/StampTime.h"
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "SettingsFormat.h"
 #include "messages/ProgramVersion.h"
-#include "platform/TextReader.h"
+#include "base/TextReader.h"
 #include <algorithm>
 #include <array>
 

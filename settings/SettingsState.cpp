@@ -1,5 +1,5 @@
 #include "SettingsState.h"
-#include "platform/HostFiles.h"
+#include "platform/host/HostFiles.h"
 
 namespace zarvo {
 

@@ -2,7 +2,7 @@
 // The state a settings file stores, taken from and given to the program, and read from a file:
 // one pair for the window and the command line.
 #include "catalogue/Catalogue.h"
-#include "platform/DosResult.h"
+#include "platform/host/DosResult.h"
 #include "settings/SettingsFormat.h"
 #include "stamping/StampTime.h"
 #include <string>

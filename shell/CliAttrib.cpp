@@ -2,7 +2,7 @@
 #include "CommandLine.h"
 #include "FileCommandRun.h"
 #include "fileops/FileAttributes.h"
-#include "platform/DosAttributes.h"
+#include "platform/host/DosAttributes.h"
 #include <cctype>
 #include <map>
 

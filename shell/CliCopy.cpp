@@ -5,9 +5,9 @@
 #include "fileops/FileOpCommand.h"
 #include "fileops/NewNameCheck.h"
 #include "fileops/ResolveDestination.h"
-#include "platform/DosDrives.h"
-#include "platform/HostPaths.h"
-#include "platform/InterruptRequests.h"
+#include "platform/dos/DosDrives.h"
+#include "platform/host/HostPaths.h"
+#include "platform/host/InterruptRequests.h"
 #include <cstdio>
 
 namespace zarvo {

@@ -1,7 +1,7 @@
 #include "ConsoleCopyDialog.h"
 #include "catalogue/Formatting.h"
 #include "messages/MessageIds.h"
-#include "platform/HostTerminal.h"
+#include "platform/host/HostTerminal.h"
 #include <string>
 
 namespace zarvo {

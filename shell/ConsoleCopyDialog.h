@@ -8,7 +8,7 @@
 #include "fileops/CopyDialog.h"
 #include "messages/MessageBoxes.h"
 #include "messages/Messages.h"
-#include "platform/InterruptRequests.h"
+#include "platform/host/InterruptRequests.h"
 #include <cstdio>
 #include <string>
 

@@ -1,10 +1,10 @@
 #pragma once
 // The window parts the logic talks to, for the command line: the file list's lines, a selection
 // the command sets, the status fields' texts; the cursor has nothing to show.
-#include "catalogue/FileListView.h"
-#include "catalogue/RefreshRequest.h"
-#include "catalogue/StatusLine.h"
-#include "catalogue/WaitCursor.h"
+#include "frontface/FileListView.h"
+#include "frontface/RefreshRequest.h"
+#include "frontface/StatusLine.h"
+#include "frontface/WaitCursor.h"
 #include <map>
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // select what the masks reach, then act on it.
 #include "ListOptions.h"
 #include "ListedFiles.h"
-#include "platform/Result.h"
+#include "base/Result.h"
 #include "resources/ResourceModule.h"
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "FileSelection.h"
 #include "messages/MessageIds.h"
-#include "platform/DosAttributes.h"
-#include "platform/DosNames.h"
+#include "platform/host/DosAttributes.h"
+#include "platform/dos/DosNames.h"
 #include <algorithm>
 
 namespace zarvo {

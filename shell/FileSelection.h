@@ -3,8 +3,8 @@
 // as the file list would have them selected.
 #include "catalogue/Catalogue.h"
 #include "messages/ResourceStrings.h"
-#include "platform/DosMask.h"
-#include "platform/Result.h"
+#include "platform/dos/DosMask.h"
+#include "base/Result.h"
 #include <cstdint>
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "ListOptions.h"
 #include "catalogue/PatternSplitter.h"
-#include "platform/DosDrives.h"
-#include "platform/HostProcess.h"
+#include "platform/dos/DosDrives.h"
+#include "platform/host/HostProcess.h"
 #include "catalogue/CurDir.h"
 #include <algorithm>
 #include <optional>

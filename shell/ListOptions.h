@@ -2,7 +2,7 @@
 // The command-line options that list, stamp and backup share (--types, --sort, --all and the
 // directory), read together with each command's own options.
 #include "catalogue/Catalogue.h"
-#include "platform/Result.h"
+#include "base/Result.h"
 #include <map>
 #include <optional>
 #include <set>

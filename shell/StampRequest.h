@@ -4,7 +4,7 @@
 #include "FileSelection.h"
 #include "ListOptions.h"
 #include "messages/MessageIds.h"
-#include "platform/Result.h"
+#include "base/Result.h"
 #include "stamping/StampControls.h"
 #include "stamping/StampTime.h"
 #include <cstdint>

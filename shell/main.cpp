@@ -1,9 +1,9 @@
 #include "CommandHelp.h"
 #include "CommandLine.h"
 #include "messages/ProgramVersion.h"
-#include "platform/HostProcess.h"
-#include "platform/HostSpawn.h"
-#include "platform/HostSystem.h"
+#include "platform/host/HostProcess.h"
+#include "platform/host/HostSpawn.h"
+#include "platform/host/HostSystem.h"
 #include "resources/ResourceModule.h"
 #include <cstdio>
 #include <string>

@@ -1,10 +1,10 @@
 #include "BackupFile.h"
 #include "BackupFormat.h"
 #include "catalogue/FailedScanReport.h"
-#include "platform/DosDrives.h"
-#include "platform/DosFileOps.h"
-#include "platform/DirectorySnapshot.h"
-#include "platform/HostFiles.h"
+#include "platform/dos/DosDrives.h"
+#include "platform/dos/DosFileOps.h"
+#include "platform/dos/DirectorySnapshot.h"
+#include "platform/host/HostFiles.h"
 #include "messages/MessageIds.h"
 #include <cstring>
 #include <string>

@@ -1,6 +1,6 @@
 #include "BackupFormat.h"
 #include "messages/ProgramVersion.h"
-#include "platform/TextReader.h"
+#include "base/TextReader.h"
 #include <cstring>
 #include <limits>
 #include <optional>

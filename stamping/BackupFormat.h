@@ -4,7 +4,7 @@
 // (BackupTrailer.h), which readers of the entries alone never reach.
 #include "BackupTrailer.h"
 #include "catalogue/FileEntry.h"
-#include "platform/DosDateTime.h"
+#include "platform/dos/DosDateTime.h"
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 // Reading the stamp time from the edit fields or from the clock.
 #include "StampTime.h"
 #include "stamping/StampControls.h"
-#include "stamping/SystemClock.h"
+#include "frontface/SystemClock.h"
 #include <cstdint>
 #include <string>
 

@@ -2,7 +2,7 @@
 #include "StampFields.h"
 #include "TwelveHour.h"
 #include "catalogue/FailedScanReport.h"
-#include "platform/DosDateTime.h"
+#include "platform/dos/DosDateTime.h"
 #include "catalogue/EntryRefusal.h"
 #include "messages/MessageIds.h"
 #include <array>

@@ -3,7 +3,7 @@
 #include "StampTime.h"
 #include "catalogue/CommandContext.h"
 #include "stamping/StampControls.h"
-#include "stamping/SystemClock.h"
+#include "frontface/SystemClock.h"
 
 namespace zarvo {
 

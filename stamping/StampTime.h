@@ -1,7 +1,7 @@
 #pragma once
 // The stamp time: six fields of a 12-hour time, the AM/PM flag, the radio choice, and the packed
 // words the last check built.
-#include "platform/DosDateTime.h"
+#include "platform/dos/DosDateTime.h"
 #include <cstdint>
 
 namespace zarvo {

@@ -1,9 +1,9 @@
 #pragma once
 // The delayed rescan: each request shows "Working..." and the wait cursor and starts the timer
 // again, so a burst of requests costs one scan, 200 ms after the last.
-#include "catalogue/RefreshRequest.h"
-#include "catalogue/StatusLine.h"
-#include "catalogue/WaitCursor.h"
+#include "frontface/RefreshRequest.h"
+#include "frontface/StatusLine.h"
+#include "frontface/WaitCursor.h"
 #include <QTimer>
 #include <functional>
 

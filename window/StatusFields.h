@@ -1,6 +1,6 @@
 #pragma once
 // Status fields 150-153 of the main window: four labels in the status font.
-#include "catalogue/StatusLine.h"
+#include "frontface/StatusLine.h"
 #include <QLabel>
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 // turned into the old system's (version, mode and processor flags, free heap and memory), then
 // the text.
 #include "messages/ResourceStrings.h"
-#include "platform/HostSystem.h"
+#include "platform/host/HostSystem.h"
 #include <cstdint>
 #include <string>
 

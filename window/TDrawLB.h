@@ -4,7 +4,7 @@
 #include "FileListMenu.h"
 #include "ItemPainter.h"
 #include "TVxListBox.h"
-#include "catalogue/FileListView.h"
+#include "frontface/FileListView.h"
 #include <QMenu>
 #include <memory>
 

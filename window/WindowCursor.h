@@ -1,6 +1,6 @@
 #pragma once
 // The wait and arrow cursors of one window.
-#include "catalogue/WaitCursor.h"
+#include "frontface/WaitCursor.h"
 #include <QWidget>
 
 namespace zarvo {

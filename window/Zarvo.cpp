@@ -6,7 +6,7 @@
 #include "ZarvoFrame.h"
 #include "ZarvoMain.h"
 #include "TDrawLB.h"
-#include "stamping/SystemClock.h"
+#include "frontface/SystemClock.h"
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>

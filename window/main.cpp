@@ -1,8 +1,8 @@
 // zarvo-window: the window of Zarvo. Nothing is shown unless the resource module is sound.
 #include "Zarvo.h"
-#include "platform/DosDrives.h"
-#include "platform/DosResult.h"
-#include "platform/HostProcess.h"
+#include "platform/dos/DosDrives.h"
+#include "platform/host/DosResult.h"
+#include "platform/host/HostProcess.h"
 #include "resources/ModulePictures.h"
 #include <cstdio>
 

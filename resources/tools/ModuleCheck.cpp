@@ -3,7 +3,7 @@
 #include "resources/Bmp.h"
 #include "resources/MessageRules.h"
 #include "resources/ModuleSeal.h"
-#include "platform/HostFiles.h"
+#include "platform/host/HostFiles.h"
 #include "resources/PictureRules.h"
 #include "resources/StringTable.h"
 #include <cstdio>

@@ -1,5 +1,5 @@
 // zarvo_module_seal IN OUT: writes the resource data IN with its seal appended to OUT.
-#include "platform/HostFiles.h"
+#include "platform/host/HostFiles.h"
 #include "resources/ModuleSeal.h"
 #include <cstdio>
 #include <string>

@@ -1,6 +1,6 @@
 #include "Entries.h"
 #include "catalogue/Catalogue.h"
-#include "platform/DosDateTime.h"
+#include "platform/dos/DosDateTime.h"
 #include "tests/support/Fakes.h"
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/DosDrives.h"
+#include "platform/dos/DosDrives.h"
 #include "catalogue/CurDir.h"
 #include "tests/support/TempDirectory.h"
 #include <filesystem>

@@ -1,5 +1,5 @@
 #include "catalogue/Formatting.h"
-#include "platform/DosDateTime.h"
+#include "platform/dos/DosDateTime.h"
 #include <gtest/gtest.h>
 
 namespace zarvo {

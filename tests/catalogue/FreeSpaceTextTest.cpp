@@ -1,5 +1,5 @@
 #include "catalogue/FreeSpaceText.h"
-#include "platform/DosDrives.h"
+#include "platform/dos/DosDrives.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/HostFault.h"
 #include "tests/support/TempDirectory.h"

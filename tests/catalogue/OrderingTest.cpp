@@ -1,6 +1,6 @@
 #include "Entries.h"
 #include "catalogue/Ordering.h"
-#include "platform/DosDateTime.h"
+#include "platform/dos/DosDateTime.h"
 #include <gtest/gtest.h>
 #include <random>
 #include <tuple>

@@ -2,7 +2,7 @@
 // directory it was listed in; message 24 when its type has no program, 221 when it cannot be started.
 #include "catalogue/Catalogue.h"
 #include "catalogue/RunFile.h"
-#include "platform/DosDrives.h"
+#include "platform/dos/DosDrives.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/FakeXdgUtils.h"
 #include "tests/support/TempDirectory.h"

@@ -1,6 +1,6 @@
 #include "catalogue/Catalogue.h"
-#include "platform/DosAttributes.h"
-#include "platform/DosDateTime.h"
+#include "platform/host/DosAttributes.h"
+#include "platform/dos/DosDateTime.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/HostFault.h"
 #include "tests/support/TempDirectory.h"

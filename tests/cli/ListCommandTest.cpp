@@ -1,5 +1,5 @@
-#include "platform/DosAttributes.h"
-#include "platform/DosDateTime.h"
+#include "platform/host/DosAttributes.h"
+#include "platform/dos/DosDateTime.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
 #include <gtest/gtest.h>

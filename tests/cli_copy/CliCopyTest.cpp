@@ -1,8 +1,8 @@
-#include "platform/DosAttributes.h"
-#include "platform/DosDrives.h"
-#include "platform/DosFileOps.h"
-#include "platform/HostPaths.h"
-#include "platform/HostFiles.h"
+#include "platform/host/DosAttributes.h"
+#include "platform/dos/DosDrives.h"
+#include "platform/dos/DosFileOps.h"
+#include "platform/host/HostPaths.h"
+#include "platform/host/HostFiles.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
 #include <csignal>

@@ -1,7 +1,7 @@
 // The command line's answers to a copy run whose host calls fail: a file that cannot be read is
 // left with a line giving the system's reason, the run goes on with the rest, and a move deletes
 // exactly the sources it copied.
-#include "platform/HostFaults.h"
+#include "platform/host/HostFaults.h"
 #include "shell/ConsoleCopyDialog.h"
 #include "shell/ConsoleMessageBoxes.h"
 #include "tests/support/CopyRig.h"

@@ -1,4 +1,4 @@
-#include "platform/DosFileOps.h"
+#include "platform/dos/DosFileOps.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/DosDateTime.h"
+#include "platform/dos/DosDateTime.h"
 #include "catalogue/FileEntry.h"
 #include "tests/support/DosHandles.h"
 #include "settings/SettingsFormat.h"

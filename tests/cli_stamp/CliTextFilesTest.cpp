@@ -1,6 +1,6 @@
 // The command line with settings files and backups that are cut short, endless, links, pipes or
 // read-only: refused with a message and exit 1, nothing stamped or written.
-#include "platform/DosDateTime.h"
+#include "platform/dos/DosDateTime.h"
 #include "tests/support/DosHandles.h"
 #include "settings/SettingsFormat.h"
 #include "tests/support/DosWords.h"

@@ -1,5 +1,5 @@
 // A directory named through a symbolic link means what the kernel means by it.
-#include "platform/DosDateTime.h"
+#include "platform/dos/DosDateTime.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/DosWords.h"
 #include "tests/support/TempDirectory.h"

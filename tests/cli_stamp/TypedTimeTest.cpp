@@ -1,6 +1,6 @@
 // The time and date as typed on the command line: a 24-hour time unless --am or --pm says it is a
 // 12-hour one, and a refused field named as it was typed.
-#include "platform/DosDateTime.h"
+#include "platform/dos/DosDateTime.h"
 #include "tests/support/DosHandles.h"
 #include "tests/support/DosWords.h"
 #include "tests/support/ProgramRun.h"

@@ -1,6 +1,6 @@
 #include "tests/support/CopyRig.h"
-#include "platform/DosAttributes.h"
-#include "platform/HostFaults.h"
+#include "platform/host/DosAttributes.h"
+#include "platform/host/HostFaults.h"
 #include "tests/support/HostFault.h"
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "tests/support/FakeMainWindow.h"
 #include "fileops/DeleteSelected.h"
-#include "platform/DosDrives.h"
+#include "platform/dos/DosDrives.h"
 #include "tests/support/HostFault.h"
 #include "tests/support/TempDirectory.h"
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "fileops/ResolveDestination.h"
-#include "platform/DosDrives.h"
-#include "platform/HostPaths.h"
+#include "platform/dos/DosDrives.h"
+#include "platform/host/HostPaths.h"
 #include "tests/support/TempDirectory.h"
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/ByteOrder.h"
+#include "base/ByteOrder.h"
 #include <gtest/gtest.h>
 #include <string_view>
 #include <vector>

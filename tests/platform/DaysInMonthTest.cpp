@@ -1,4 +1,4 @@
-#include "platform/DosDateTime.h"
+#include "platform/dos/DosDateTime.h"
 #include <gtest/gtest.h>
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "PlatformTestSupport.h"
-#include "platform/DosAttributes.h"
-#include "platform/DosNames.h"
+#include "platform/host/DosAttributes.h"
+#include "platform/dos/DosNames.h"
 #include "tests/support/TempDirectory.h"
 #include <fcntl.h>
 #include <gtest/gtest.h>

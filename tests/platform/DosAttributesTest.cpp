@@ -1,8 +1,8 @@
 #include "PlatformTestSupport.h"
-#include "platform/DosAttribStore.h"
-#include "platform/DosAttributes.h"
-#include "platform/DosDrives.h"
-#include "platform/DosFileOps.h"
+#include "platform/host/DosAttribStore.h"
+#include "platform/host/DosAttributes.h"
+#include "platform/dos/DosDrives.h"
+#include "platform/dos/DosFileOps.h"
 #include "tests/support/DosHandles.h"
 #include "tests/support/TempDirectory.h"
 #include <gtest/gtest.h>

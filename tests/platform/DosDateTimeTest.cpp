@@ -1,5 +1,5 @@
 #include "PlatformTestSupport.h"
-#include "platform/DosDateTime.h"
+#include "platform/dos/DosDateTime.h"
 #include "tests/support/DosHandles.h"
 #include "tests/support/DosWords.h"
 #include "tests/support/TempDirectory.h"

@@ -1,7 +1,7 @@
 #include "PlatformTestSupport.h"
-#include "platform/DosDrives.h"
+#include "platform/dos/DosDrives.h"
 #include "tests/support/DosHandles.h"
-#include "platform/DosNames.h"
+#include "platform/dos/DosNames.h"
 #include "tests/support/TempDirectory.h"
 #include <cstdio>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "PlatformTestSupport.h"
-#include "platform/DosAttributes.h"
-#include "platform/DosDrives.h"
-#include "platform/DosFileOps.h"
+#include "platform/host/DosAttributes.h"
+#include "platform/dos/DosDrives.h"
+#include "platform/dos/DosFileOps.h"
 #include "tests/support/TempDirectory.h"
 #include <filesystem>
 #include <gtest/gtest.h>

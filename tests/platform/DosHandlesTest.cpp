@@ -1,6 +1,6 @@
 #include "PlatformTestSupport.h"
-#include "platform/DosAttributes.h"
-#include "platform/DosFileOps.h"
+#include "platform/host/DosAttributes.h"
+#include "platform/dos/DosFileOps.h"
 #include "tests/support/DosHandles.h"
 #include "tests/support/HostFault.h"
 #include "tests/support/TempDirectory.h"

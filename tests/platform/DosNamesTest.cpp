@@ -1,4 +1,4 @@
-#include "platform/DosNames.h"
+#include "platform/dos/DosNames.h"
 #include "PlatformTestSupport.h"
 #include <gtest/gtest.h>
 #include <string>

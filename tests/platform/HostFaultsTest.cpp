@@ -1,5 +1,5 @@
-#include "platform/HostCalls.h"
-#include "platform/HostFaults.h"
+#include "platform/host/HostCalls.h"
+#include "platform/host/HostFaults.h"
 #include "tests/support/TempDirectory.h"
 #include <cerrno>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 #include "PlatformTestSupport.h"
-#include "platform/HostFiles.h"
+#include "platform/host/HostFiles.h"
 #include "tests/support/HostFault.h"
 #include "tests/support/TempDirectory.h"
 #include <algorithm>

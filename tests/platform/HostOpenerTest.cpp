@@ -1,7 +1,7 @@
 // Opening a file with its associated program, over fake xdg-mime and xdg-open that record what
 // they were given: every name reaches them as one argument, taken literally.
-#include "platform/HostOpener.h"
-#include "platform/HostSpawn.h"
+#include "platform/host/HostOpener.h"
+#include "platform/host/HostSpawn.h"
 #include "tests/support/FakeXdgUtils.h"
 #include "tests/support/TempDirectory.h"
 #include <cerrno>

@@ -1,6 +1,6 @@
 // Where the process stands: paths resolved as the kernel resolves them, not by their text.
-#include "platform/DosDrives.h"
-#include "platform/HostProcess.h"
+#include "platform/dos/DosDrives.h"
+#include "platform/host/HostProcess.h"
 #include "tests/support/TempDirectory.h"
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The host's own figures: uname's version and the fields of /proc/meminfo.
-#include "platform/HostSystem.h"
+#include "platform/host/HostSystem.h"
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>

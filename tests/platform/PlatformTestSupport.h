@@ -1,8 +1,8 @@
 #pragma once
 // Small helpers shared by the platform tests.
-#include "platform/SettledTimes.h"
-#include "platform/DirectorySearch.h"
-#include "platform/DosFileOps.h"
+#include "platform/host/SettledTimes.h"
+#include "platform/dos/DirectorySearch.h"
+#include "platform/dos/DosFileOps.h"
 #include "tests/support/HostFileText.h"
 #include "tests/support/ZoneGuard.h"
 #include <chrono>

@@ -1,6 +1,6 @@
 // Built with the checks on whatever the build type (see CMakeLists.txt): a misused result stops
 // the program instead of handing out a default.
-#include "platform/Result.h"
+#include "base/Result.h"
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 #include "PlatformTestSupport.h"
 #include "tests/support/DosHandles.h"
-#include "platform/HostDirectory.h"
-#include "platform/ShownNames.h"
+#include "platform/dos/HostDirectory.h"
+#include "platform/dos/ShownNames.h"
 #include "tests/support/TempDirectory.h"
 #include <algorithm>
 #include <dirent.h>

@@ -1,4 +1,4 @@
-#include "platform/TextReader.h"
+#include "base/TextReader.h"
 #include "PlatformTestSupport.h"
 #include <gtest/gtest.h>
 #include <string>

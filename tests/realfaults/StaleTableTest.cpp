@@ -3,7 +3,7 @@
 // changed, then the command runs on the table of the listing. What took an entry's place is
 // never touched, and the entry is reported.
 #include "catalogue/Catalogue.h"
-#include "platform/HostFiles.h"
+#include "platform/host/HostFiles.h"
 #include "stamping/BackupFile.h"
 #include "catalogue/CurDir.h"
 #include "stamping/StampRun.h"

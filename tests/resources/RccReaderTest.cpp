@@ -1,5 +1,5 @@
 // The module's content as rcc packed it, read back without the toolkit; damaged files refused.
-#include "platform/ByteOrder.h"
+#include "base/ByteOrder.h"
 #include "resources/ModuleSeal.h"
 #include "resources/RccReader.h"
 #include "tests/support/ProgramRun.h"

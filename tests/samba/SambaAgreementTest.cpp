@@ -2,8 +2,8 @@
 // the write times smbclient reports are the ones zarvo lists and sets, and the other way round.
 #include "SambaServer.h"
 #include "catalogue/Formatting.h"
-#include "platform/DosDateTime.h"
-#include "platform/DosNames.h"
+#include "platform/dos/DosDateTime.h"
+#include "platform/dos/DosNames.h"
 #include "tests/support/HostFileText.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"

@@ -1,7 +1,7 @@
 // The defaults file ZARVO.DAT: written at close, read at start, and what stands in for it when it
 // cannot be used.
 #include "tests/support/SettingsRig.h"
-#include "platform/HostFiles.h"
+#include "platform/host/HostFiles.h"
 #include "tests/support/HostFault.h"
 #include "tests/support/ProgramRun.h"
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "tests/support/DosWords.h"
 #include "tests/support/FakeMainWindow.h"
-#include "platform/DosFileOps.h"
+#include "platform/dos/DosFileOps.h"
 #include "stamping/StampRun.h"
 #include "tests/support/HostFault.h"
 #include "tests/support/TempDirectory.h"

@@ -1,9 +1,9 @@
 #include "CopyRig.h"
-#include "platform/DosDrives.h"
-#include "platform/DosFileOps.h"
+#include "platform/dos/DosDrives.h"
+#include "platform/dos/DosFileOps.h"
 #include "tests/support/DosHandles.h"
-#include "platform/HostFiles.h"
-#include "platform/HostPaths.h"
+#include "platform/host/HostFiles.h"
+#include "platform/host/HostPaths.h"
 #include <algorithm>
 #include <cstring>
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "fileops/CopyDialog.h"
 #include "fileops/FileOpCommand.h"
 #include "messages/Messages.h"
-#include "platform/DosDateTime.h"
+#include "platform/dos/DosDateTime.h"
 #include "tests/support/FakeMainWindow.h"
 #include "tests/support/TempDirectory.h"
 #include <deque>

@@ -1,10 +1,10 @@
 #include "DosHandles.h"
-#include "platform/HostCalls.h"
-#include "platform/DosAttributes.h"
-#include "platform/DosPathResolution.h"
-#include "platform/HostAttributes.h"
-#include "platform/HostErrors.h"
-#include "platform/RegularFile.h"
+#include "platform/host/HostCalls.h"
+#include "platform/host/DosAttributes.h"
+#include "platform/dos/DosPathResolution.h"
+#include "platform/host/HostAttributes.h"
+#include "platform/host/HostErrors.h"
+#include "platform/host/RegularFile.h"
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>

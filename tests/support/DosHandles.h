@@ -2,8 +2,8 @@
 // DOS file handles, for tests to make and read files as a DOS program would. Names are DOS names
 // or paths; a bare name is taken in the current directory and resolved without regard to case, as
 // a legal name or an alias.
-#include "platform/DosDateTime.h"
-#include "platform/DosResult.h"
+#include "platform/dos/DosDateTime.h"
+#include "platform/host/DosResult.h"
 #include <cstdint>
 #include <string_view>
 

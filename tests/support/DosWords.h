@@ -1,7 +1,7 @@
 #pragma once
 // DOS date and time words: from their parts, for expected values that read as a date, and as a
 // file reads now.
-#include "platform/DosDateTime.h"
+#include "platform/dos/DosDateTime.h"
 #include "tests/support/DosHandles.h"
 #include <gtest/gtest.h>
 #include <string>

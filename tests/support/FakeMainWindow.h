@@ -4,7 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CommandContext.h"
 #include "messages/Messages.h"
-#include "platform/DosFileOps.h"
+#include "platform/dos/DosFileOps.h"
 #include "tests/support/Fakes.h"
 #include <algorithm>
 #include <cstring>

@@ -1,14 +1,14 @@
 #pragma once
 // Scripted stand-ins for the window: they record what the logic shows and answer as told.
-#include "catalogue/FileListView.h"
+#include "frontface/FileListView.h"
 #include "messages/MessageBoxes.h"
 #include "messages/MessageTable.h"
-#include "catalogue/RefreshRequest.h"
+#include "frontface/RefreshRequest.h"
 #include "messages/ResourceStrings.h"
 #include "stamping/StampControls.h"
-#include "catalogue/StatusLine.h"
-#include "stamping/SystemClock.h"
-#include "catalogue/WaitCursor.h"
+#include "frontface/StatusLine.h"
+#include "frontface/SystemClock.h"
+#include "frontface/WaitCursor.h"
 #include "fileops/InputDialog.h"
 #include "fileops/PropertiesDialog.h"
 #include <algorithm>

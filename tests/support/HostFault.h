@@ -2,7 +2,7 @@
 // One way for a test to make the host fail: the calls of the kinds given (one counter across them)
 // fail with an errno, a number of times in a row, after some of them have worked. A TempDirectory
 // ends any fault left armed.
-#include "platform/HostFaults.h"
+#include "platform/host/HostFaults.h"
 #include <cstdint>
 
 namespace zarvo::test {

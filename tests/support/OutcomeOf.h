@@ -1,7 +1,7 @@
 #pragma once
 // A result's error, or DosError::None for a success: for tables that expect either. Asking a
 // successful result for its error stops the debug build.
-#include "platform/DosResult.h"
+#include "platform/host/DosResult.h"
 
 namespace zarvo::test {
 

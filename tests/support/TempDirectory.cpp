@@ -1,6 +1,6 @@
 #include "TempDirectory.h"
-#include "platform/DosDrives.h"
-#include "platform/DosFileOps.h"
+#include "platform/dos/DosDrives.h"
+#include "platform/dos/DosFileOps.h"
 #include "tests/support/DosHandles.h"
 #include "HostFault.h"
 #include <filesystem>

@@ -1,8 +1,8 @@
 #pragma once
 // A fresh host directory made current (drive map and all) for one test, removed afterwards.
 // XDG_CONFIG_HOME points inside it, so the Windows directory and the drive map are the test's own.
-#include "platform/DosAttributes.h"
-#include "platform/DosDateTime.h"
+#include "platform/host/DosAttributes.h"
+#include "platform/dos/DosDateTime.h"
 #include <cstdint>
 #include <string>
 

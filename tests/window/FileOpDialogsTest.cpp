@@ -6,7 +6,7 @@
 #include "window/QtInputDialog.h"
 #include "window/QtPropertiesDialog.h"
 #include "window/ThreeStateBox.h"
-#include "platform/DosAttributes.h"
+#include "platform/host/DosAttributes.h"
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QGroupBox>

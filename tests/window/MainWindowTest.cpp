@@ -24,10 +24,10 @@
 #include "window/ZarvoFrame.h"
 #include "window/ZarvoMain.h"
 #include "window/QtCopyDialog.h"
-#include "platform/DosDrives.h"
-#include "platform/DosFileOps.h"
+#include "platform/dos/DosDrives.h"
+#include "platform/dos/DosFileOps.h"
 #include "tests/support/HostFault.h"
-#include "platform/HostFiles.h"
+#include "platform/host/HostFiles.h"
 #include <QAbstractItemView>
 #include "catalogue/FreeSpaceText.h"
 #include "catalogue/Catalogue.h"

@@ -3,7 +3,7 @@
 // unchanged, that was copied. A user who saved a new version meanwhile (written in place, or
 // written beside it and renamed over it) keeps it.
 #include "DirectorySnapshot.h"
-#include "DosResult.h"
+#include "platform/host/DosResult.h"
 #include "FileVersion.h"
 
 namespace zarvo {

@@ -1,6 +1,6 @@
 #pragma once
 // The packed DOS date and time words (FAT layout) and their meeting with host time.
-#include "DosResult.h"
+#include "platform/host/DosResult.h"
 #include <cstdint>
 #include <ctime>
 

@@ -1,7 +1,7 @@
 #include "DosPathResolution.h"
-#include "HostCalls.h"
+#include "platform/host/HostCalls.h"
 #include "DriveTable.h"
-#include "HostPaths.h"
+#include "platform/host/HostPaths.h"
 #include <cctype>
 #include <climits>
 #include <optional>

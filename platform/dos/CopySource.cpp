@@ -1,6 +1,6 @@
 #include "CopySource.h"
-#include "HostCalls.h"
-#include "HostErrors.h"
+#include "platform/host/HostCalls.h"
+#include "platform/host/HostErrors.h"
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

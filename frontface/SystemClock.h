@@ -1,6 +1,6 @@
 #pragma once
 // The clock the stamp time is taken from: the host's, or a test's.
-#include "platform/HostClock.h"
+#include "platform/host/HostClock.h"
 
 namespace zarvo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a name stands for, read in one look (links followed): no directory search needed.
 #include "DosDateTime.h"
-#include "DosResult.h"
+#include "platform/host/DosResult.h"
 #include "HostDirectory.h"
 #include <cstdint>
 #include <ctime>

@@ -1,8 +1,8 @@
 #include "DestinationDirectory.h"
-#include "HostCalls.h"
-#include "HostAttributes.h"
-#include "HostErrors.h"
-#include "HostPaths.h"
+#include "platform/host/HostCalls.h"
+#include "platform/host/HostAttributes.h"
+#include "platform/host/HostErrors.h"
+#include "platform/host/HostPaths.h"
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>

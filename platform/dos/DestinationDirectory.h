@@ -2,7 +2,7 @@
 // The directory a copy run writes into, opened once for the whole run: every file's question
 // (what stands under its name, how much room there is) and every replacement goes through it,
 // never through a path looked up again per file.
-#include "DosResult.h"
+#include "platform/host/DosResult.h"
 #include "HostFileInfo.h"
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // One host directory as DOS sees it: its files and subdirectories in the byte order of their
 // host names, each with the 8.3 name it is shown under.
 #include "DosNames.h"
-#include "DosResult.h"
+#include "platform/host/DosResult.h"
 #include <cstdint>
 #include <dirent.h>
 #include <memory>

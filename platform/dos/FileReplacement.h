@@ -10,8 +10,8 @@
 // byte is written: no moment exists when more users may read it than may read the source.
 #include "CopySource.h"
 #include "DestinationDirectory.h"
-#include "DosResult.h"
-#include "Result.h"
+#include "platform/host/DosResult.h"
+#include "base/Result.h"
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 // Result of a DOS file service: a value, or the DOS error code that stands for the failure.
-#include "Result.h"
+#include "base/Result.h"
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 // A DOS name or path taken apart against the drive map, for the services that open, create,
 // rename or delete what it names.
-#include "DosResult.h"
+#include "platform/host/DosResult.h"
 #include "HostDirectory.h"
 #include <cstddef>
 #include <string>

@@ -1,5 +1,5 @@
 #include "DosNames.h"
-#include "Utf8.h"
+#include "base/Utf8.h"
 #include <array>
 #include <cstdint>
 #include <cwctype>

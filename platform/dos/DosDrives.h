@@ -1,7 +1,7 @@
 #pragma once
 // Drive letters mapped to host directories, the current drive and each drive's current
 // directory; the process's working directory is always the current directory of the current drive.
-#include "DosResult.h"
+#include "platform/host/DosResult.h"
 #include <string>
 #include <string_view>
 #include <vector>

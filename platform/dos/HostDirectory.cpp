@@ -1,8 +1,8 @@
 #include "HostDirectory.h"
-#include "HostCalls.h"
-#include "HostErrors.h"
-#include "HeldEntry.h"
-#include "HostFiles.h"
+#include "platform/host/HostCalls.h"
+#include "platform/host/HostErrors.h"
+#include "platform/host/HeldEntry.h"
+#include "platform/host/HostFiles.h"
 #include "ShownNames.h"
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "DosAttribStore.h"
 #include "HostCalls.h"
-#include "ByteOrder.h"
+#include "base/ByteOrder.h"
 #include "HeldEntry.h"
 #include "HostErrors.h"
 #include <cerrno>

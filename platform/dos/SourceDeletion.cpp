@@ -1,6 +1,6 @@
 #include "SourceDeletion.h"
-#include "HostCalls.h"
-#include "HostErrors.h"
+#include "platform/host/HostCalls.h"
+#include "platform/host/HostErrors.h"
 #include <cerrno>
 #include <fcntl.h>
 #include <string>

@@ -2,9 +2,9 @@
 // One directory as a command sees it: read once, every name resolved through it, and kept up to
 // date by the command's own writes, so that what is shown is what is acted on.
 #include "DosDateTime.h"
-#include "DosResult.h"
-#include "HeldEntry.h"
-#include "HostAttributes.h"
+#include "platform/host/DosResult.h"
+#include "platform/host/HeldEntry.h"
+#include "platform/host/HostAttributes.h"
 #include "HostDirectory.h"
 #include "HostFileInfo.h"
 #include <cstdint>

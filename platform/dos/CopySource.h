@@ -1,7 +1,7 @@
 #pragma once
 // The file a copy reads: an entry of the listed directory, opened by its host name there.
 #include "DirectorySnapshot.h"
-#include "DosResult.h"
+#include "platform/host/DosResult.h"
 #include "FileVersion.h"
 #include "HostFileInfo.h"
 #include <ctime>

@@ -1,5 +1,5 @@
 #include "DirectorySearch.h"
-#include "DosAttributes.h"
+#include "platform/host/DosAttributes.h"
 #include "DosMask.h"
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 // find-first/find-next over a directory snapshot, with the DOS mask and attribute-mask rules.
 #include "DirectorySnapshot.h"
-#include "DosResult.h"
+#include "platform/host/DosResult.h"
 #include <cstdint>
 #include <optional>
 #include <string>

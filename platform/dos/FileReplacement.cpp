@@ -1,10 +1,10 @@
 #include "FileReplacement.h"
-#include "HostCalls.h"
-#include "DosAttribStore.h"
-#include "HostAttributes.h"
-#include "HostErrors.h"
-#include "HostFiles.h"
-#include "UserAttributes.h"
+#include "platform/host/HostCalls.h"
+#include "platform/host/DosAttribStore.h"
+#include "platform/host/HostAttributes.h"
+#include "platform/host/HostErrors.h"
+#include "platform/host/HostFiles.h"
+#include "platform/host/UserAttributes.h"
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>

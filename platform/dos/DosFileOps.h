@@ -1,6 +1,6 @@
 #pragma once
 // Whole-file DOS services: existence, delete, rename, attributes, free space.
-#include "DosResult.h"
+#include "platform/host/DosResult.h"
 #include <cstdint>
 #include <string_view>
 

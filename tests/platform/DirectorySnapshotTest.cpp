@@ -320,7 +320,7 @@ TEST(Snapshot, SetsManyEntriesAtOnceEachWithItsOwnOutcome)
     ASSERT_EQ(statuses.size(), count);
     // The threads set the entries in no fixed order: the one the fault met is found by its status.
     const auto refused = std::find_if(statuses.begin(), statuses.end(),
-        [](const DosStatus& status) { return status.error() == DosError::WriteProtected; });
+        [](const DosStatus& status) { return test::OutcomeOf(status) == DosError::WriteProtected; });
     ASSERT_NE(refused, statuses.end());
     const size_t failed = static_cast<size_t>(refused - statuses.begin());
     for (size_t i = 0; i < count; ++i) {

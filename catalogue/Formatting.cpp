@@ -1,4 +1,5 @@
 #include "Formatting.h"
+#include "base/AsciiCase.h"
 #include "platform/host/DosAttributes.h"
 #include <charconv>
 #include <cstdio>
@@ -133,11 +134,6 @@ std::string AbbreviatePath(int maxLength, int keep, std::string& path)
     }
     ++position;
     return std::string(1, path[0]) + ":\\... " + path.substr(static_cast<size_t>(position));
-}
-
-static char LowerAsciiChar(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 void LowerCaseAscii(char* text)

@@ -1,5 +1,6 @@
 #include "TVxComboBox.h"
 #include "QtText.h"
+#include "base/AsciiCase.h"
 
 namespace zarvo {
 
@@ -9,11 +10,9 @@ namespace {
     {
         if (start.size() > text.size())
             return false;
-        for (size_t i = 0; i < start.size(); ++i) {
-            const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-            if (lower(text[i]) != lower(start[i]))
+        for (size_t i = 0; i < start.size(); ++i)
+            if (LowerAsciiChar(text[i]) != LowerAsciiChar(start[i]))
                 return false;
-        }
         return true;
     }
 

@@ -52,7 +52,7 @@ Catalogue::Catalogue(FileListView& list, StatusLine& status, WaitCursor& cursor)
 {
 }
 
-DosStatus Catalogue::ScanDirectory()
+DosStatus Catalogue::ScanDirectory(std::optional<DirectorySnapshot> listed)
 {
     LastScan = ScanSummary {};
     // A pattern cut to fit would be another pattern, one that may list what the user never meant.
@@ -60,10 +60,13 @@ DosStatus Catalogue::ScanDirectory()
         LastScan.refusedPattern = *overlong;
         return FailScan(DosError::InvalidParameter);
     }
-    auto read = DirectorySnapshot::Read(".");
-    if (!read.ok())
-        return FailScan(read.error());
-    Snapshot = std::move(read.value());
+    if (!listed) {
+        auto read = DirectorySnapshot::Read(".");
+        if (!read.ok())
+            return FailScan(read.error());
+        listed = std::move(read.value());
+    }
+    Snapshot = std::move(*listed);
     LastScan.refusedLinks = Snapshot.RefusedLinks();
     int count = 0;
     int64_t found = 0;

@@ -9,6 +9,7 @@
 #include "frontface/StatusLine.h"
 #include "frontface/WaitCursor.h"
 #include "platform/dos/DirectorySnapshot.h"
+#include <optional>
 #include <string>
 
 namespace zarvo {
@@ -32,8 +33,9 @@ public:
 
     // Reads the current directory once, rebuilds the table from it, orders it, fills the list
     // and field 150. A directory that cannot be read whole lists nothing and fails, so a part
-    // never passes for the whole; LastScan keeps what the failure's report names.
-    DosStatus ScanDirectory();
+    // never passes for the whole; LastScan keeps what the failure's report names. `listed`, a
+    // read of the current directory made just now, is taken in place of reading it again.
+    DosStatus ScanDirectory(std::optional<DirectorySnapshot> listed = std::nullopt);
     void OrderCatalogue(int count);
     void BuildListLine(int index);
     void ShowSelectionStatus();

@@ -6,6 +6,7 @@
 #include "platform/host/HostPaths.h"
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace zarvo {
 
@@ -27,12 +28,12 @@ namespace {
         return curDir.substr(0, 2) + "\\";
     }
 
-    // The current directory's subdirectories, lower-cased and in name order. This file system
+    // The subdirectories of the directory read, lower-cased and in name order. This file system
     // lists no "." or "..", so nothing is taken out.
-    std::vector<std::string> Subdirectories()
+    std::vector<std::string> Subdirectories(const DirectorySnapshot& listing)
     {
         std::vector<std::string> names;
-        DirectorySearch search;
+        DirectorySearch search(listing);
         FindData match;
         for (DosStatus found = search.FindFirst("*.*", DirectoryAttribute, match); found.ok(); found = search.FindNext(match)) {
             if ((match.attrib & DirectoryAttribute) == 0)
@@ -116,9 +117,18 @@ void DirectoryBrowser::ListTree()
     m_lines.push_back({ RootOf(m_curDir), 0 });
     for (int k = 1; k <= current; ++k)
         m_lines.push_back({ components[static_cast<size_t>(k - 1)], k });
-    for (std::string& name : Subdirectories())
-        m_lines.push_back({ std::move(name), current + 1 });
+    m_listing.reset();
+    if (auto read = DirectorySnapshot::Read("."); read.ok()) {
+        m_listing = std::move(read.value());
+        for (std::string& name : Subdirectories(*m_listing))
+            m_lines.push_back({ std::move(name), current + 1 });
+    }
     m_currentIndex = current;
+}
+
+std::optional<DirectorySnapshot> DirectoryBrowser::TakeListing()
+{
+    return std::exchange(m_listing, std::nullopt);
 }
 
 }

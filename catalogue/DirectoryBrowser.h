@@ -2,6 +2,7 @@
 // The directory list as the window shows it: the root, each directory down to the current one,
 // then the current one's subdirectories one level deeper; the drive shown as current; and the
 // moves a double click or a drive choice makes. The window shows the lines and routes here.
+#include "platform/dos/DirectorySnapshot.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ public:
     const std::string& CurDir() const { return m_curDir; }
     const std::vector<DirectoryLine>& Lines() const { return m_lines; }
     int CurrentIndex() const { return m_currentIndex; }
+    // The current directory as read to list its subdirectories, given up once, so that a scan
+    // right after need not read it again; none when it could not be read or was given already.
+    std::optional<DirectorySnapshot> TakeListing();
 
 private:
     void ListTree();
@@ -50,6 +54,7 @@ private:
     std::string m_curDir;
     std::vector<DirectoryLine> m_lines;
     int m_currentIndex { 0 };
+    std::optional<DirectorySnapshot> m_listing;
     char m_drive { 0 };
 };
 

@@ -10,6 +10,8 @@ namespace zarvo {
 // Scans the current directory again and shows the free space of its own file system (field 152),
 // which a change of directory or a file operation may have changed. A directory that cannot be
 // read whole is said (message 26) and lists nothing: the window has nothing more to do about it.
-void RefreshListing(Catalogue& catalogue, StatusLine& status, Messages& messages);
+// `listed` as for ScanDirectory.
+void RefreshListing(Catalogue& catalogue, StatusLine& status, Messages& messages,
+    std::optional<DirectorySnapshot> listed = std::nullopt);
 
 }

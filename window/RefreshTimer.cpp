@@ -31,3 +31,14 @@ void RefreshTimer::RefreshNow()
 }
 
 }
+
+namespace zarvo {
+
+ScanWaiting RefreshTimer::Withdraw()
+{
+    const ScanWaiting waiting = m_timer.isActive() ? ScanWaiting::Waiting : ScanWaiting::None;
+    m_timer.stop();
+    return waiting;
+}
+
+}

@@ -9,6 +9,8 @@
 
 namespace zarvo {
 
+enum class ScanWaiting { None, Waiting };
+
 class RefreshTimer final : public RefreshRequest {
 public:
     static constexpr int DelayMs = 200;
@@ -18,6 +20,8 @@ public:
     void RequestRefresh() override;
     // The scan at once, in place of the one waiting.
     void RefreshNow();
+    // Stops the timer: the scan it was waiting for, if any, is the caller's to do now.
+    [[nodiscard]] ScanWaiting Withdraw();
     bool Pending() const { return m_timer.isActive(); }
     int RemainingMs() const { return m_timer.remainingTime(); }
 

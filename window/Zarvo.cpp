@@ -7,7 +7,9 @@
 #include "ZarvoMain.h"
 #include "TDrawLB.h"
 #include "frontface/SystemClock.h"
+#include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,23 +42,55 @@ void Zarvo::InitMainWindow()
     m_main = new ZarvoMain(m_module, m_colours, { *m_boxes, *m_dialogs, *m_clock, *m_input });
     m_frame = std::make_unique<ZarvoFrame>(m_module, HelpDocumentPath(m_programDirectory), m_main);
     m_frame->PlaceOn(*primaryScreen());
-    m_main->SetupWindow(*m_frame);
+    // Before the set-up, which scans.
     const char* report = std::getenv("ZARVO_REPORT_FIRST_SCAN");
     if (report && *report)
         ReportFirstScan();
+    m_main->SetupWindow(*m_frame);
+}
+
+namespace {
+
+    // Waits for the file list's next paint, then says how many lines it drew and ends the
+    // event loop.
+    class PaintReport final : public QObject {
+    public:
+        explicit PaintReport(TDrawLB& list)
+            : QObject(&list)
+            , m_list(list)
+        {
+            list.viewport()->installEventFilter(this);
+            list.viewport()->update();
+        }
+
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && !m_painted) {
+                m_painted = true;
+                // After the paint itself, not before it.
+                QTimer::singleShot(0, this, [this] { Report(); });
+            }
+            return false;
+        }
+
+    private:
+        void Report()
+        {
+            std::printf("zarvo-window: file list filled, %d lines\n", m_list.LineCount());
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        }
+
+        TDrawLB& m_list;
+        bool m_painted { false };
+    };
+
 }
 
 void Zarvo::ReportFirstScan()
 {
-    connect(
-        m_main, &ZarvoMain::scanFinished, this,
-        [this] {
-            TDrawLB& list = m_main->FileList();
-            list.viewport()->repaint();
-            std::printf("zarvo-window: file list filled, %d lines\n", list.LineCount());
-            std::fflush(stdout);
-            quit();
-        },
+    // The scan may come before the window is shown: the report waits for the list's paint.
+    connect(m_main, &ZarvoMain::scanFinished, this, [this] { new PaintReport(m_main->FileList()); },
         Qt::SingleShotConnection);
 }
 

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <utility>
 
 namespace zarvo {
 
@@ -291,6 +292,10 @@ void ZarvoMain::SetupWindow(DocumentTitle& caption)
     m_settings->ReadSettingsFile(SettingsSource::Defaults);
     FillDriveList();
     DriveChanged();
+    // The scan the set-up asked for, at once and from the directory just read for the directory
+    // list: the delay is there to gather later requests into one scan, and none is to come.
+    if (m_refresh->Withdraw() == ScanWaiting::Waiting)
+        Rescan(m_browser.TakeListing());
     m_settings->SettingsChanged = 0;
 }
 
@@ -396,9 +401,14 @@ void ZarvoMain::PatternPicked(int index)
 
 void ZarvoMain::TimerFired()
 {
+    Rescan(std::nullopt);
+}
+
+void ZarvoMain::Rescan(std::optional<DirectorySnapshot> listed)
+{
     // A directory that cannot be read whole has been said and lists nothing; a pattern too long
     // to search for is said in field 150, without a box at every key typed.
-    RefreshListing(*m_catalogue, *m_status, *m_messages);
+    RefreshListing(*m_catalogue, *m_status, *m_messages, std::move(listed));
     if (m_catalogue->LastScan.refusedLinks != m_refusedLinksShown) {
         m_refusedLinksShown = m_catalogue->LastScan.refusedLinks;
         ReportRefusedLinks(m_catalogue->LastScan, *m_messages);

@@ -57,7 +57,7 @@ public:
     ~ZarvoMain() override;
 
     // Once the frame holds the window: the lists filled, the start-up settings read, the first
-    // refresh requested. `caption` is the frame's title.
+    // scan done. `caption` is the frame's title.
     void SetupWindow(DocumentTitle& caption);
 
     bool CanClose() override;
@@ -117,6 +117,8 @@ private:
     // Copy, Move and Delete: the input dialog, then the run in the copy dialog.
     void FileOp(std::string_view caption, FileOpMode mode);
     void RestoreTotals(const std::string& previous);
+    // The scan and what it has to say; `listed` as for Catalogue::ScanDirectory.
+    void Rescan(std::optional<DirectorySnapshot> listed);
     // The browser's lines in the directory list, its directory in the status line, then a refresh.
     void ShowDirectories();
     void EnterPressed(EnterAction action);

@@ -73,6 +73,31 @@ TEST(DirectoryBrowser, ListsNoFiles)
     EXPECT_EQ(rig.browser.Lines(), (Lines { { "d:\\", 0 }, { "sub", 1 } }));
 }
 
+// What the list was read from, files too, for a scan right after; given once, and read anew by
+// every move.
+TEST(DirectoryBrowser, GivesTheDirectoryItReadOnce)
+{
+    BrowserRig rig({ "sub" }, "");
+    rig.dir.MakeFile("a.txt", 1);
+    ASSERT_EQ(rig.browser.ReadCurDir(), BrowseOutcome::Moved);
+    const auto hostNames = [](const DirectorySnapshot& listing) {
+        std::vector<std::string> names;
+        for (const SnapshotEntry& entry : listing.Entries())
+            names.emplace_back(entry.hostName);
+        return names;
+    };
+    std::optional<DirectorySnapshot> listing = rig.browser.TakeListing();
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(hostNames(*listing), (std::vector<std::string> { "a.txt", "sub" }));
+    EXPECT_FALSE(rig.browser.TakeListing());
+
+    rig.dir.MakeFile("sub/b.txt", 1);
+    ASSERT_EQ(rig.browser.Enter("d:\\sub"), BrowseOutcome::Moved);
+    listing = rig.browser.TakeListing();
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(hostNames(*listing), (std::vector<std::string> { "b.txt" }));
+}
+
 struct MoveRow {
     const char* name;
     std::vector<std::string> directories;

@@ -428,7 +428,7 @@ namespace {
         }
     }
 
-    TEST_F(MainWindowTest, SetupFillsTheListsAndTheFirstScanEndsTheWorkingState)
+    TEST_F(MainWindowTest, SetupFillsTheListsAndScansAtOnce)
     {
         dir.MakeFile("NOTES.TXT", 100);
         dir.MakeFile("PLAN.DOC", 2000);
@@ -455,16 +455,30 @@ namespace {
         EXPECT_EQ(Field(StatusField::Directory), "d:");
         EXPECT_EQ(Field(StatusField::FreeSpace).rfind("D: ", 0), 0u) << Field(StatusField::FreeSpace);
 
-        // Until the scan: working, the wait cursor, an empty list.
-        EXPECT_EQ(Field(StatusField::Totals), "Working...");
-        EXPECT_EQ(main->cursor().shape(), Qt::WaitCursor);
-        EXPECT_EQ(main->FileList().LineCount(), 0);
+        // The first turn of the event loop shows the window with its list: one scan, none
+        // waiting for the refresh delay.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(scans, 1);
+        EXPECT_FALSE(main->Refresh().Pending());
         EXPECT_EQ(main->Settings().SettingsChanged, 0);
-        SettleScans(1);
         EXPECT_EQ(Field(StatusField::Totals), "Total 2 Files ( 2.10 KB )");
         EXPECT_EQ(Field(StatusField::Selection), "Selected 0 Files ( 0 Bytes )");
         EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor);
         ASSERT_EQ(main->FileList().LineCount(), 2);
+        EXPECT_EQ(main->FileList().GetString(0).rfind("notes.txt", 0), 0u);
+    }
+
+    TEST_F(MainWindowTest, StartReadsTheDirectoryOnceForBothLists)
+    {
+        dir.MakeFile("NOTES.TXT", 100);
+        dir.MakeDirectory("sub");
+        ArmHostFault({ .counted = CallBit(HostCall::FdOpenDir) });
+        Open();
+        SettleScans(1);
+        EXPECT_EQ(DisarmHostFaults().counted, 1u);
+        EXPECT_EQ(Items(main->DirList()), (std::vector<std::string> { "d:\\", "sub" }));
+        ASSERT_EQ(main->FileList().LineCount(), 1);
         EXPECT_EQ(main->FileList().GetString(0).rfind("notes.txt", 0), 0u);
     }
 

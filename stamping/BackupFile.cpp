@@ -77,6 +77,9 @@ bool IsBareName(std::string_view name)
         && name.find("..") == std::string_view::npos;
 }
 
+// Whether a file was listed with the time a backup records for it.
+enum class Listed { AsRecorded, Otherwise };
+
 // The times to set, and the names that cannot be restored, in the backup's order. A file named
 // twice reads, the second time, the time planned for it the first, and is set once, to the last.
 class RestorePlan {
@@ -94,14 +97,16 @@ public:
                                           : timespec { file.modified, file.modifiedNanoseconds };
     }
 
-    // A name the backup records that no file here answers to.
-    void Missing(std::string_view name) { m_steps.push_back({ std::string(name), std::nullopt, Found::No }); }
-    // A file that reads as recorded keeps its exact time, sub-seconds and all.
-    void Keep(std::string_view name, const SnapshotEntry& file)
+    // A name the backup records that no file here answers to, or a time no file can have.
+    void Fails(std::string_view name) { m_steps.push_back({ std::string(name), std::nullopt, Found::No }); }
+    // A file that reads as recorded keeps its exact time, sub-seconds and all. Where it reads so
+    // only by a time planned before, it fails where that time does.
+    void Keep(std::string_view name, const SnapshotEntry& file, Listed listed)
     {
         auto planned = m_planned.find(&file);
         m_steps.push_back({ std::string(name),
-            planned != m_planned.end() ? std::optional(planned->second) : std::nullopt, Found::Yes });
+            planned != m_planned.end() && listed == Listed::Otherwise ? std::optional(planned->second) : std::nullopt,
+            Found::Yes });
     }
     void Set(std::string_view name, const SnapshotEntry& file, timespec moment)
     {
@@ -140,12 +145,13 @@ void PlanOneFile(const BackupEntry& entry, const DirectorySnapshot& snapshot, Re
 {
     const SnapshotEntry* file = IsBareName(entry.name) ? snapshot.ResolveTypedName(entry.name, NameFirst::Shown) : nullptr;
     if (!file || file->kind != EntryKind::File)
-        return plan.Missing(entry.name);
-    if (DosDateTimeFromHostTime(plan.TimeOf(*file).tv_sec) == entry.words)
-        return plan.Keep(entry.name, *file);
+        return plan.Fails(entry.name);
+    const timespec now = plan.TimeOf(*file);
+    if (DosDateTimeFromHostTime(now.tv_sec) == entry.words)
+        return plan.Keep(entry.name, *file, file->Words() == entry.words ? Listed::AsRecorded : Listed::Otherwise);
     auto moment = HostTimeFromDosDateTime(entry.words);
     if (!moment.ok())
-        return plan.Missing(entry.name);
+        return plan.Fails(entry.name);
     plan.Set(entry.name, *file, { moment.value(), 0 });
 }
 
@@ -154,10 +160,12 @@ void PlanExactly(const ExactTime& record, const DirectorySnapshot& snapshot, Res
 {
     const SnapshotEntry* file = snapshot.FindHostName(record.hostName);
     if (!file || file->kind != EntryKind::File)
-        return plan.Missing(record.hostName);
+        return plan.Fails(record.hostName);
     const timespec now = plan.TimeOf(*file);
     if (now.tv_sec == record.seconds && now.tv_nsec == record.nanoseconds)
-        return plan.Keep(record.hostName, *file);
+        return plan.Keep(record.hostName, *file,
+            file->modified == record.seconds && file->modifiedNanoseconds == record.nanoseconds ? Listed::AsRecorded
+                                                                                                : Listed::Otherwise);
     plan.Set(record.hostName, *file, { static_cast<time_t>(record.seconds), record.nanoseconds });
 }
 

@@ -88,7 +88,8 @@ public:
         const SnapshotEntry* entry; // nullptr: FileNotFound
         timespec moment;
     };
-    // The same for several entries, the status of each in their order.
+    // The same for several entries, the status of each in their order. They are set on several
+    // threads: an entry given twice with two times may end with either.
     std::vector<DosStatus> SetModifiedExactly(std::span<const TimedEntry> timed);
 
     // The entry's file opened for reading, without blocking on what might have become a pipe.

@@ -7,7 +7,9 @@
 #include "platform/host/HostFiles.h"
 #include "messages/MessageIds.h"
 #include <cstring>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace zarvo {
@@ -16,17 +18,29 @@ namespace {
 
 constexpr size_t MaxBareName = 12; // an 8.3 name
 
-DosStatus WriteBackup(std::string_view bytes)
+// zarvo.log in the directory read: the entry the snapshot resolves the name to (as a lookup of
+// the name would), else a new file of that name. The directory is not read again to find it.
+const SnapshotEntry* BackupEntryIn(const DirectorySnapshot& snapshot)
 {
-    auto host = HostPathOf(BackupFileName);
-    if (!host.ok())
-        return host.error();
-    return ReplaceFileAtomically(host.value(), bytes);
+    return snapshot.ResolveTypedName(BackupFileName, NameFirst::Host);
 }
 
-DosResult<std::string> ReadBackup()
+bool IsListedFile(const SnapshotEntry* entry)
 {
-    auto host = HostPathOf(BackupFileName);
+    return entry && entry->kind == EntryKind::File;
+}
+
+DosResult<std::string> BackupPathIn(const DirectorySnapshot& snapshot)
+{
+    // No directory read yet: the name is looked up afresh.
+    if (snapshot.Descriptor() < 0)
+        return HostPathOf(BackupFileName);
+    const SnapshotEntry* entry = BackupEntryIn(snapshot);
+    return snapshot.HostPathOfName(entry ? entry->hostName : BackupFileName);
+}
+
+DosResult<std::string> ReadBackup(const DosResult<std::string>& host)
+{
     if (!host.ok())
         return host.error();
     // A link is never read: what it leads to is no backup made here.
@@ -63,31 +77,96 @@ bool IsBareName(std::string_view name)
         && name.find("..") == std::string_view::npos;
 }
 
-enum class FileRestore { Done, Failed };
+// Whether a file was listed with the time a backup records for it.
+enum class Listed { AsRecorded, Otherwise };
 
-FileRestore RestoreOneFile(const BackupEntry& entry, DirectorySnapshot& snapshot)
+// The times to set, and the names that cannot be restored, in the backup's order. A file named
+// twice reads, the second time, the time planned for it the first, and is set once, to the last.
+class RestorePlan {
+public:
+    explicit RestorePlan(DirectorySnapshot& snapshot)
+        : m_snapshot(snapshot)
+    {
+    }
+
+    // What the file will have when the times planned so far are set.
+    timespec TimeOf(const SnapshotEntry& file) const
+    {
+        auto planned = m_planned.find(&file);
+        return planned != m_planned.end() ? m_timed[planned->second].moment
+                                          : timespec { file.modified, file.modifiedNanoseconds };
+    }
+
+    // A name the backup records that no file here answers to, or a time no file can have.
+    void Fails(std::string_view name) { m_steps.push_back({ std::string(name), std::nullopt, Found::No }); }
+    // A file that reads as recorded keeps its exact time, sub-seconds and all. Where it reads so
+    // only by a time planned before, it fails where that time does.
+    void Keep(std::string_view name, const SnapshotEntry& file, Listed listed)
+    {
+        auto planned = m_planned.find(&file);
+        m_steps.push_back({ std::string(name),
+            planned != m_planned.end() && listed == Listed::Otherwise ? std::optional(planned->second) : std::nullopt,
+            Found::Yes });
+    }
+    void Set(std::string_view name, const SnapshotEntry& file, timespec moment)
+    {
+        auto [planned, added] = m_planned.try_emplace(&file, m_timed.size());
+        if (added)
+            m_timed.push_back({ &file, moment });
+        else
+            m_timed[planned->second].moment = moment;
+        m_steps.push_back({ std::string(name), planned->second, Found::Yes });
+    }
+
+    // Sets every time at once, then names each file that failed as the backup names it.
+    template<typename Failed>
+    void Apply(const Failed& failed)
+    {
+        const std::vector<DosStatus> statuses = m_snapshot.SetModifiedExactly(m_timed);
+        for (const Step& step : m_steps)
+            if (step.found == Found::No || (step.timed && !statuses[*step.timed].ok()))
+                failed(step.name);
+    }
+
+private:
+    enum class Found { No, Yes };
+    struct Step {
+        std::string name;
+        std::optional<size_t> timed; // the time it waits for, if any
+        Found found;
+    };
+    DirectorySnapshot& m_snapshot;
+    std::vector<Step> m_steps;
+    std::vector<DirectorySnapshot::TimedEntry> m_timed;
+    std::unordered_map<const SnapshotEntry*, size_t> m_planned; // position in m_timed
+};
+
+void PlanOneFile(const BackupEntry& entry, const DirectorySnapshot& snapshot, RestorePlan& plan)
 {
-    if (!IsBareName(entry.name))
-        return FileRestore::Failed;
-    const SnapshotEntry* file = snapshot.ResolveTypedName(entry.name, NameFirst::Shown);
+    const SnapshotEntry* file = IsBareName(entry.name) ? snapshot.ResolveTypedName(entry.name, NameFirst::Shown) : nullptr;
     if (!file || file->kind != EntryKind::File)
-        return FileRestore::Failed;
-    // A file that still reads as its recorded words keeps its exact time, sub-seconds and all.
-    if (file->Words() == entry.words)
-        return FileRestore::Done;
-    return snapshot.SetLastWritten(*file, entry.words).ok() ? FileRestore::Done : FileRestore::Failed;
+        return plan.Fails(entry.name);
+    const timespec now = plan.TimeOf(*file);
+    if (DosDateTimeFromHostTime(now.tv_sec) == entry.words)
+        return plan.Keep(entry.name, *file, file->Words() == entry.words ? Listed::AsRecorded : Listed::Otherwise);
+    auto moment = HostTimeFromDosDateTime(entry.words);
+    if (!moment.ok())
+        return plan.Fails(entry.name);
+    plan.Set(entry.name, *file, { moment.value(), 0 });
 }
 
 // By host name, to the nanosecond.
-FileRestore RestoreExactly(const ExactTime& record, DirectorySnapshot& snapshot)
+void PlanExactly(const ExactTime& record, const DirectorySnapshot& snapshot, RestorePlan& plan)
 {
     const SnapshotEntry* file = snapshot.FindHostName(record.hostName);
     if (!file || file->kind != EntryKind::File)
-        return FileRestore::Failed;
-    if (file->modified == record.seconds && file->modifiedNanoseconds == record.nanoseconds)
-        return FileRestore::Done;
-    const timespec moment { static_cast<time_t>(record.seconds), record.nanoseconds };
-    return snapshot.SetModifiedExactly(*file, moment).ok() ? FileRestore::Done : FileRestore::Failed;
+        return plan.Fails(record.hostName);
+    const timespec now = plan.TimeOf(*file);
+    if (now.tv_sec == record.seconds && now.tv_nsec == record.nanoseconds)
+        return plan.Keep(record.hostName, *file,
+            file->modified == record.seconds && file->modifiedNanoseconds == record.nanoseconds ? Listed::AsRecorded
+                                                                                                : Listed::Otherwise);
+    plan.Set(record.hostName, *file, { static_cast<time_t>(record.seconds), record.nanoseconds });
 }
 
 // Each file named by the trailer where it is complete, else by the entries; each one that fails
@@ -99,10 +178,11 @@ RestoreOutcome RestoreFiles(const BackupContents& contents, DirectorySnapshot& s
         messages.ShowMessage(msg::CannotRestore, name);
         outcome = RestoreOutcome::FilesFailed;
     };
+    RestorePlan plan(snapshot);
     if (contents.trailerState == TrailerRead::Complete) {
         for (const ExactTime& record : contents.exactTimes)
-            if (RestoreExactly(record, snapshot) == FileRestore::Failed)
-                failed(record.hostName);
+            PlanExactly(record, snapshot, plan);
+        plan.Apply(failed);
         return outcome;
     }
     if (contents.trailerState == TrailerRead::Damaged) {
@@ -110,12 +190,13 @@ RestoreOutcome RestoreFiles(const BackupContents& contents, DirectorySnapshot& s
         outcome = RestoreOutcome::TrailerDamaged;
     }
     for (const BackupEntry& entry : contents.entries)
-        if (RestoreOneFile(entry, snapshot) == FileRestore::Failed)
-            failed(entry.name);
+        PlanOneFile(entry, snapshot, plan);
+    plan.Apply(failed);
     return outcome;
 }
 
-RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curDir, Messages& messages)
+RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curDir,
+    DosResult<DirectorySnapshot>& snapshot, Messages& messages)
 {
     if (!contents.directory) {
         messages.ShowMessage(msg::BackupDamaged, BackupFileName);
@@ -125,7 +206,9 @@ RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curD
         messages.ShowMessage(msg::BackupOtherDirectory, BackupFileName);
         return RestoreOutcome::OtherDirectory;
     }
-    auto snapshot = DirectorySnapshot::Read(".");
+    // The look for the backup did without the list where it could not be read: it is read again.
+    if (!snapshot.ok())
+        snapshot = DirectorySnapshot::Read(".");
     if (!snapshot.ok()) {
         messages.ShowMessage(msg::DirectoryUnreadable, std::string(curDir));
         return RestoreOutcome::FilesFailed;
@@ -148,19 +231,19 @@ BackupOutcome BackUpEntries(std::string_view curDir, CommandContext& context)
         return BackupOutcome::ScanFailed;
     }
     // A link or a read-only zarvo.log is refused before anyone is asked to replace it.
-    const auto host = HostPathOf(BackupFileName);
-    const DosStatus replaceable = host.ok() ? CheckReplaceable(host.value()) : DosStatus {};
+    const auto host = BackupPathIn(context.snapshot);
+    const auto replaceable = host.ok() ? CheckReplaceable(host.value()) : DosResult<bool>(host.error());
     if (!replaceable.ok() && replaceable.error() == DosError::NotPlainFile) {
         context.messages.ShowMessage(msg::NotPlainFile, BackupFileName);
         return BackupOutcome::NotWritten;
     }
     // Not knowing whether there is one to ask about is as good as a backup not written.
-    const auto earlier = CheckFileExists(BackupFileName);
-    if (!earlier.ok()) {
+    if (!host.ok()) {
         context.messages.ShowMessage(msg::BackupNotWritten, BackupFileName);
         return BackupOutcome::NotWritten;
     }
-    const bool replacesEarlier = earlier.value();
+    // Where its place cannot be looked at, the list says whether there is one.
+    const bool replacesEarlier = replaceable.ok() ? replaceable.value() : IsListedFile(BackupEntryIn(context.snapshot));
     if (replacesEarlier) {
         MessageStyle style { MessageButtons::YesNo, MessageIcon::Exclamation, DefaultButton::Second };
         if (context.messages.AskMessage(msg::AskFirst, msg::ReplaceBackupTail, style, BackupFileName)
@@ -169,7 +252,7 @@ BackupOutcome BackUpEntries(std::string_view curDir, CommandContext& context)
     }
     int count = context.list.LineCount();
     context.cursor.ShowWaitCursor();
-    DosStatus written = WriteBackup(BackupText(curDir, context, count));
+    DosStatus written = ReplaceFileAtomically(host.value(), BackupText(curDir, context, count));
     context.refresh.RequestRefresh();
     if (!written.ok()) {
         // A link, a device or a read-only file in its place is left as it is, and said so; only
@@ -190,21 +273,27 @@ BackupOutcome BackUpEntries(std::string_view curDir, CommandContext& context)
 
 RestoreOutcome RestoreEntries(std::string_view curDir, CommandContext& context)
 {
-    // One that cannot be looked for is still read: a failed read reads as damaged.
-    if (auto found = CheckFileExists(BackupFileName); found.ok() && !found.value()) {
+    // The one read of the directory: zarvo.log is found in it, and so is every file it names.
+    auto snapshot = DirectorySnapshot::Read(".");
+    // A directory that cannot be read is looked for by name; one that cannot be looked for is
+    // still read: a failed read reads as damaged.
+    const DosResult<std::string> host = snapshot.ok() ? BackupPathIn(snapshot.value()) : HostPathOf(BackupFileName);
+    const auto found = snapshot.ok() ? DosResult<bool>(IsListedFile(BackupEntryIn(snapshot.value())))
+                                     : CheckFileExists(BackupFileName);
+    if (found.ok() && !found.value()) {
         context.messages.ShowMessage(msg::NoBackup, BackupFileName);
         return RestoreOutcome::NoBackup;
     }
     context.cursor.ShowWaitCursor();
-    auto bytes = ReadBackup();
+    auto bytes = ReadBackup(host);
     if (!bytes.ok() && bytes.error() == DosError::NotPlainFile) {
         context.messages.ShowMessage(msg::NotPlainFile, BackupFileName);
         context.refresh.RequestRefresh();
         return RestoreOutcome::NotPlainFile;
     }
     // A backup that cannot be read counts as damaged: nothing of it can be trusted.
-    RestoreOutcome outcome = bytes.ok() ? ApplyBackup(ParseBackupFile(bytes.value()), curDir, context.messages)
-                                        : ApplyBackup(BackupContents {}, curDir, context.messages);
+    RestoreOutcome outcome = ApplyBackup(bytes.ok() ? ParseBackupFile(bytes.value()) : BackupContents {}, curDir,
+        snapshot, context.messages);
     context.refresh.RequestRefresh();
     return outcome;
 }

@@ -297,36 +297,37 @@ DosStatus DirectorySnapshot::SetLastWritten(const SnapshotEntry& entry, DosDateT
 std::vector<DosStatus> DirectorySnapshot::SetLastWritten(std::span<const SnapshotEntry* const> entries,
     DosDateTime words)
 {
-    std::vector<DosStatus> statuses(entries.size());
     auto moment = HostTimeFromDosDateTime(words);
-    ForEachEntry(entries.size(), [&](size_t i) {
-        if (!moment.ok())
-            statuses[i] = moment.error();
-        else if (!entries[i])
-            statuses[i] = DosError::FileNotFound;
-        else
-            statuses[i] = SetOne(*entries[i], { moment.value(), 0 });
-    });
-    // Each entry reads what it now has; an entry given twice is set twice alike.
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (statuses[i].ok()) {
-            SnapshotEntry& set = m_entries[static_cast<size_t>(entries[i] - m_entries.data())];
-            set.modified = moment.value();
-            set.modifiedNanoseconds = 0;
-        }
-    }
-    return statuses;
+    if (!moment.ok())
+        return std::vector<DosStatus>(entries.size(), DosStatus(moment.error()));
+    std::vector<TimedEntry> timed;
+    timed.reserve(entries.size());
+    for (const SnapshotEntry* entry : entries)
+        timed.push_back({ entry, { moment.value(), 0 } });
+    return SetModifiedExactly(timed);
 }
 
 DosStatus DirectorySnapshot::SetModifiedExactly(const SnapshotEntry& entry, timespec moment)
 {
-    DosStatus status = SetOne(entry, moment);
-    if (status.ok()) {
-        SnapshotEntry& set = m_entries[static_cast<size_t>(&entry - m_entries.data())];
-        set.modified = moment.tv_sec;
-        set.modifiedNanoseconds = moment.tv_nsec;
+    const TimedEntry one[] = { { &entry, moment } };
+    return SetModifiedExactly(one).front();
+}
+
+std::vector<DosStatus> DirectorySnapshot::SetModifiedExactly(std::span<const TimedEntry> timed)
+{
+    std::vector<DosStatus> statuses(timed.size());
+    ForEachEntry(timed.size(), [&](size_t i) {
+        statuses[i] = timed[i].entry ? SetOne(*timed[i].entry, timed[i].moment) : DosStatus(DosError::FileNotFound);
+    });
+    // Each entry reads what it now has; an entry given twice reads the last time given.
+    for (size_t i = 0; i < timed.size(); ++i) {
+        if (statuses[i].ok()) {
+            SnapshotEntry& set = m_entries[static_cast<size_t>(timed[i].entry - m_entries.data())];
+            set.modified = timed[i].moment.tv_sec;
+            set.modifiedNanoseconds = timed[i].moment.tv_nsec;
+        }
     }
-    return status;
+    return statuses;
 }
 
 DosResult<int> DirectorySnapshot::OpenForReading(const SnapshotEntry& entry) const
@@ -384,6 +385,11 @@ DosResult<std::string> DirectorySnapshot::HostPathOf(const SnapshotEntry& entry)
 {
     if (!Holds(&entry))
         return DosError::InvalidParameter;
+    return HostPathOfName(entry.hostName);
+}
+
+DosResult<std::string> DirectorySnapshot::HostPathOfName(std::string_view hostName) const
+{
     // The kernel names the directory the descriptor holds, links and all resolved.
     const std::string link = "/proc/self/fd/" + std::to_string(m_fd);
     std::string directory(PATH_MAX, '\0');
@@ -391,7 +397,7 @@ DosResult<std::string> DirectorySnapshot::HostPathOf(const SnapshotEntry& entry)
     if (length <= 0 || static_cast<size_t>(length) >= directory.size() || directory[0] != '/')
         return length < 0 ? LastHostError() : DosError::PathNotFound;
     directory.resize(static_cast<size_t>(length));
-    return JoinHostPath(directory, entry.hostName);
+    return JoinHostPath(directory, hostName);
 }
 
 }

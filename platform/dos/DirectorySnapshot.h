@@ -84,6 +84,13 @@ public:
 
     // The same, to the nanosecond: a time recorded from the file itself, never a local one.
     DosStatus SetModifiedExactly(const SnapshotEntry& entry, timespec moment);
+    struct TimedEntry {
+        const SnapshotEntry* entry; // nullptr: FileNotFound
+        timespec moment;
+    };
+    // The same for several entries, the status of each in their order. They are set on several
+    // threads: an entry given twice with two times may end with either.
+    std::vector<DosStatus> SetModifiedExactly(std::span<const TimedEntry> timed);
 
     // The entry's file opened for reading, without blocking on what might have become a pipe.
     // The caller owns the descriptor.
@@ -103,6 +110,8 @@ public:
     // The absolute host path of the entry in the directory read, where that directory stands
     // now (the working directory may have moved on since the read).
     DosResult<std::string> HostPathOf(const SnapshotEntry& entry) const;
+    // The same for any name there, listed or not.
+    DosResult<std::string> HostPathOfName(std::string_view hostName) const;
 
     // The directory read, open: what acts on an entry by its name goes through it.
     int Descriptor() const { return m_fd; }

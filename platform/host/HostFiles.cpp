@@ -241,10 +241,9 @@ DosResult<ReplaceTarget> OpenReplaceTarget(const std::string& hostPath)
 
 }
 
-DosStatus CheckReplaceable(const std::string& hostPath)
+DosResult<bool> CheckReplaceable(const std::string& hostPath)
 {
-    TRY(OpenReplaceTarget(hostPath));
-    return {};
+    return TRY(OpenReplaceTarget(hostPath)).existing.has_value();
 }
 
 DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view bytes)

@@ -30,8 +30,8 @@ DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxByte
 // was written; on failure the old file is as it was and no temporary is left. A target that is a
 // link, not a regular file, or read-only is never written: NotPlainFile.
 // What ReplaceFileAtomically would refuse before writing anything: NotPlainFile for a link, a
-// non-regular or a read-only file in the target's place; ok for a file it may replace or none.
-DosStatus CheckReplaceable(const std::string& hostPath);
+// non-regular or a read-only file in the target's place; else whether a file is there to replace.
+DosResult<bool> CheckReplaceable(const std::string& hostPath);
 DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view bytes);
 // $XDG_CONFIG_HOME/zarvo (default ~/.config/zarvo), created when missing: the Windows directory.
 DosResult<std::string> WindowsDirectory();

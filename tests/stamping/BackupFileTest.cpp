@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <utility>
@@ -623,6 +625,82 @@ TEST_F(BackupFileTest, BackupThatCannotBeLookedForIsStillRead)
     EXPECT_EQ(outcome, RestoreOutcome::Restored);
     EXPECT_EQ(window.Shown(), std::vector<std::string> {});
     EXPECT_EQ(WordsOf("a.txt"), old);
+}
+
+// What each command asks of the host, counted: the directory is read once (the scan's read for a
+// backup), and each file costs a fixed number of status calls, whatever their number.
+TEST_F(BackupFileTest, EachCommandReadsTheDirectoryOnceAndEachFileCostsItsStatusesAlone)
+{
+    constexpr int files = 200;
+    for (int n = 0; n < files; ++n)
+        dir.MakeFile("f" + std::to_string(1000 + n) + ".txt", 1, Readme);
+    constexpr HostCallSet statuses = CallBit(HostCall::Stat) | CallBit(HostCall::Lstat) | CallBit(HostCall::Fstat)
+        | CallBit(HostCall::FstatAt);
+    auto count = [](const HostFaultRecord& record, HostCallSet kinds) {
+        return std::count_if(record.kinds.begin(), record.kinds.end(),
+            [&](HostCall call) { return (CallBit(call) & kinds) != 0; });
+    };
+    constexpr long Few = 16; // the directory's own, zarvo.log's
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        long statusesPerFile;
+    };
+    const Case cases[] = {
+        { "backup with its scan", [&] {
+             Scan();
+             EXPECT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
+         }, 1 },
+        { "stamp", [&] { StampAll(Stamped); }, 2 }, // listed, then held
+        { "restore", [&] { EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Restored); }, 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArmHostFault({});
+        c.run();
+        const HostFaultRecord record = DisarmHostFaults();
+        EXPECT_EQ(count(record, CallBit(HostCall::FdOpenDir)), 1);
+        EXPECT_LE(count(record, statuses), c.statusesPerFile * files + Few);
+    }
+    for (int n = 0; n < files; ++n)
+        EXPECT_EQ(WordsOf("f" + std::to_string(1000 + n) + ".txt"), Readme);
+}
+
+// Enough files to be restored on several threads: each gets its own recorded time to the
+// nanosecond, and each that cannot be restored is named once, in the backup's order.
+TEST_F(BackupFileTest, ManyFilesRestoreAsOneByOne)
+{
+    constexpr int files = 700;
+    auto name = [](int n) { return "f" + std::to_string(1000 + n) + ".txt"; };
+    for (int n = 0; n < files; ++n) {
+        dir.MakeFile(name(n), 1, Readme);
+        SetHostTime(name(n), dir.ModifiedSeconds(name(n)), n * 1000 + 7);
+    }
+    std::vector<std::pair<int64_t, long>> recorded;
+    for (int n = 0; n < files; ++n)
+        recorded.push_back(HostTime(name(n)));
+    Scan();
+    ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
+    StampAll(Stamped);
+    window.boxes.shown.clear();
+    ASSERT_EQ(std::remove(dir.HostPath(name(100)).c_str()), 0); // missing
+    ASSERT_EQ(std::remove(dir.HostPath(name(200)).c_str()), 0);
+    dir.MakeDirectory(name(200)); // no file now
+    FailHostCalls({ CallBit(HostCall::UtimensAt), EPERM, 1, 300 }); // one refused, whichever it is
+
+    EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::FilesFailed);
+
+    EXPECT_EQ(EndHostFault(), 1u);
+    std::vector<std::string> expected;
+    for (int n = 0; n < files; ++n) {
+        SCOPED_TRACE(name(n));
+        if (n == 100 || n == 200 || WordsOf(name(n)) == Stamped)
+            expected.push_back("51:" + name(n));
+        else
+            EXPECT_EQ(HostTime(name(n)), recorded[static_cast<size_t>(n)]);
+    }
+    EXPECT_EQ(expected.size(), 3u);
+    EXPECT_EQ(window.Shown(), expected);
 }
 
 TEST_F(BackupFileTest, NoBackupChangesNothing)

@@ -4,6 +4,8 @@
 #include "platform/dos/DosDrives.h"
 #include "platform/host/HostErrors.h"
 #include "platform/host/HostPaths.h"
+#include <algorithm>
+#include <chrono>
 
 namespace zarvo {
 
@@ -198,6 +200,7 @@ CopyEngine::Next CopyEngine::OpenBoth()
         return Failed(CopyStep::CreateTarget, DestinationShown(), target.error());
     }
     m_target.emplace(target.release_value());
+    m_entryDone = 0;
     m_view.SetField(CopyField::State, Caption());
     m_phase = Phase::Transferring;
     return Next::GoOn;
@@ -205,15 +208,21 @@ CopyEngine::Next CopyEngine::OpenBoth()
 
 void CopyEngine::CopyData()
 {
-    auto moved = m_target->TransferFrom(*m_source, CopyStepBytes);
+    const auto started = std::chrono::steady_clock::now();
+    auto moved = m_target->TransferFrom(*m_source, m_stepSizer.Bytes());
+    if (moved.ok())
+        m_stepSizer.Measured(moved.value().bytes, std::chrono::steady_clock::now() - started);
     if (!moved.ok()) {
         bool reading = moved.error().side == TransferSide::Read;
         Resolve(reading ? Failed(CopyStep::ReadSource, SourceShown(), moved.error().error)
                         : Failed(CopyStep::WriteTarget, DestinationShown(), moved.error().error));
         return;
     }
-    if (!moved.value().atEnd)
+    if (!moved.value().atEnd) {
+        m_entryDone += moved.value().bytes;
+        ShowGaugeWithinEntry();
         return; // more may follow
+    }
     Next finished = Finish();
     if (finished == Next::GoOn) {
         m_copied.push_back({ m_setup.positions[m_current], m_source->Version() });
@@ -284,13 +293,31 @@ void CopyEngine::Resolve(Next next)
     }
 }
 
+// Between the mark before the entry and the one after it, by the share of its bytes copied; the
+// mark after it is left to the entry's end.
+void CopyEngine::ShowGaugeWithinEntry()
+{
+    const uint64_t size = static_cast<uint64_t>(Entry().Size);
+    if (size == 0)
+        return;
+    const float share = 100.0f / static_cast<float>(m_setup.positions.size());
+    const float part = static_cast<float>(std::min(m_entryDone, size)) / static_cast<float>(size);
+    const int percent = static_cast<int>(share * static_cast<float>(m_current) + share * part);
+    const int markAfter = static_cast<int>(share * static_cast<float>(m_current + 1));
+    if (percent <= m_gaugeShown || percent >= markAfter)
+        return;
+    m_gaugeShown = percent;
+    m_view.SetGauge(percent);
+}
+
 void CopyEngine::EndEntry()
 {
     m_target.reset();
     m_source.reset();
     ++m_current;
     m_progress = 100.0f / static_cast<float>(m_setup.positions.size()) * static_cast<float>(m_current);
-    m_view.SetGauge(static_cast<int>(m_progress));
+    m_gaugeShown = static_cast<int>(m_progress);
+    m_view.SetGauge(m_gaugeShown);
     m_phase = Phase::Checking;
     if (m_current == m_setup.positions.size())
         m_state = CopyState::Done;

@@ -1,9 +1,10 @@
 #pragma once
 // The copy run: the selected entries copied one after another into the destination, in steps
-// that each move at most one buffer, so that a window keeps its message loop, gauge and Cancel
+// sized to take about 10 ms each, so that a window keeps its message loop, gauge and Cancel
 // within a large file and the command line drives the same steps in a loop.
 #include "CopyProgressView.h"
 #include "CopyQuestions.h"
+#include "CopyStepSizer.h"
 #include "FileOpMode.h"
 #include "catalogue/FileEntry.h"
 #include "platform/dos/CopySource.h"
@@ -17,9 +18,6 @@
 #include <vector>
 
 namespace zarvo {
-
-// The transfer buffer of one step.
-constexpr uint32_t CopyStepBytes = 65534;
 
 struct CopyRunSetup {
     const EntryTable& table;
@@ -78,6 +76,7 @@ private:
     Next Failed(CopyStep step, const std::string& file, DosError error);
     Next Answered(FailureAnswer answer);
     void Resolve(Next next);
+    void ShowGaugeWithinEntry();
     void EndEntry();
     void CancelRun();
 
@@ -91,6 +90,9 @@ private:
     std::string m_destHostName;      // ModeDestIsFile: the new file's host name
     size_t m_current { 0 };
     float m_progress { 0 };
+    int m_gaugeShown { 0 };
+    uint64_t m_entryDone { 0 }; // bytes of the current entry copied so far
+    CopyStepSizer m_stepSizer;
     CopyState m_state { CopyState::Running };
     Phase m_phase { Phase::Checking };
     std::optional<CopySource> m_source;

@@ -21,6 +21,7 @@ DosResult<CopySource> CopySource::Open(const DirectorySnapshot& snapshot, const 
     source.m_mode = st.st_mode & 07777;
     source.m_owner = st.st_uid;
     source.m_group = st.st_gid;
+    source.m_sparse = static_cast<uint64_t>(st.st_blocks) * 512 < static_cast<uint64_t>(st.st_size);
     // A large file is read once from start to end: the kernel may read ahead further.
     if (st.st_size > (1 << 20))
         (void)host::AdviseSequential(source.m_fd);
@@ -41,6 +42,7 @@ CopySource::CopySource(CopySource&& other) noexcept
     , m_mode(other.m_mode)
     , m_owner(other.m_owner)
     , m_group(other.m_group)
+    , m_sparse(other.m_sparse)
 {
 }
 
@@ -53,6 +55,7 @@ CopySource& CopySource::operator=(CopySource&& other) noexcept
     m_mode = other.m_mode;
     m_owner = other.m_owner;
     m_group = other.m_group;
+    m_sparse = other.m_sparse;
     return *this;
 }
 

@@ -28,6 +28,8 @@ public:
     uid_t Owner() const { return m_owner; }
     gid_t Group() const { return m_group; }
     int Descriptor() const { return m_fd; } // for the replacement that takes its bytes
+    // Fewer blocks than its size needs: holes a copy keeps, found by the file's extents.
+    bool Sparse() const { return m_sparse; }
 
 private:
     int m_fd { -1 };
@@ -37,6 +39,7 @@ private:
     mode_t m_mode { 0 };
     uid_t m_owner { 0 };
     gid_t m_group { 0 };
+    bool m_sparse { false };
 };
 
 }

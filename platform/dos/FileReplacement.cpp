@@ -5,7 +5,9 @@
 #include "platform/host/HostErrors.h"
 #include "platform/host/HostFiles.h"
 #include "platform/host/UserAttributes.h"
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,6 +96,7 @@ FileReplacement::FileReplacement(FileReplacement&& other) noexcept
     , m_setIdBits(other.m_setIdBits)
     , m_byRange(other.m_byRange)
     , m_offset(other.m_offset)
+    , m_dataEnd(other.m_dataEnd)
     , m_ownerMayWrite(other.m_ownerMayWrite)
 {
 }
@@ -108,6 +111,7 @@ FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept
     m_setIdBits = other.m_setIdBits;
     m_byRange = other.m_byRange;
     m_offset = other.m_offset;
+    m_dataEnd = other.m_dataEnd;
     m_ownerMayWrite = other.m_ownerMayWrite;
     return *this;
 }
@@ -116,9 +120,16 @@ Result<Transferred, TransferFailure> FileReplacement::TransferFrom(const CopySou
 {
     if (m_fd < 0)
         return TransferFailure { TransferSide::Write, DosError::InvalidHandle };
+    if (source.Sparse() && m_offset >= m_dataEnd) {
+        DataLeft left = TRY(SeekData(source));
+        if (left == DataLeft::None)
+            return Transferred { 0, true };
+    }
     uint64_t end = m_offset + most;
     if (most > TransferBlock && end % TransferBlock != 0)
         most = static_cast<uint32_t>(end / TransferBlock * TransferBlock - m_offset);
+    if (source.Sparse())
+        most = static_cast<uint32_t>(std::min<uint64_t>(most, m_dataEnd - m_offset));
     Result<Transferred, TransferFailure> moved = TransferFailure {};
     if (m_byRange)
         moved = CopyByRange(source, most);
@@ -127,6 +138,37 @@ Result<Transferred, TransferFailure> FileReplacement::TransferFrom(const CopySou
     if (moved.ok())
         m_offset += moved.value().bytes;
     return moved;
+}
+
+// Finds the source's next extent of data and puts both files there, the hole between left
+// unwritten; past the last one, the copy's size is the source's, so a hole at the end is kept.
+Result<DataLeft, TransferFailure> FileReplacement::SeekData(const CopySource& source)
+{
+    const int from = source.Descriptor();
+    const off_t data = host::Lseek(from, static_cast<off_t>(m_offset), SEEK_DATA);
+    if (data < 0 && errno == ENXIO) {
+        const off_t size = host::Lseek(from, 0, SEEK_END);
+        if (size < 0)
+            return TransferFailure { TransferSide::Read, LastHostError() };
+        if (static_cast<uint64_t>(size) > m_offset && host::Ftruncate(m_fd, size) != 0)
+            return TransferFailure { TransferSide::Write, LastHostError() };
+        return DataLeft::None;
+    }
+    if (data < 0 && errno == EINVAL) {
+        // No extents known here: the rest is copied as it reads, holes as zeros.
+        m_dataEnd = UINT64_MAX;
+        return DataLeft::Some;
+    }
+    if (data < 0)
+        return TransferFailure { TransferSide::Read, LastHostError() };
+    const off_t hole = host::Lseek(from, data, SEEK_HOLE);
+    if (hole < 0 || host::Lseek(from, data, SEEK_SET) < 0)
+        return TransferFailure { TransferSide::Read, LastHostError() };
+    if (host::Lseek(m_fd, data, SEEK_SET) < 0)
+        return TransferFailure { TransferSide::Write, LastHostError() };
+    m_offset = static_cast<uint64_t>(data);
+    m_dataEnd = static_cast<uint64_t>(hole);
+    return DataLeft::Some;
 }
 
 // Leaves m_byRange false (and nothing moved) when the kernel will not copy by range, or when a

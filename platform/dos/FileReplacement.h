@@ -27,6 +27,9 @@ struct Transferred {
     bool atEnd { false }; // the source has no more bytes
 };
 
+// Whether a sparse source has bytes beyond the hole it is at.
+enum class DataLeft { Some, None };
+
 // What the caller saw under the name; a file that turns up meanwhile is still never touched.
 enum class NameHolds { Nothing, AFile };
 
@@ -49,8 +52,8 @@ public:
     FileReplacement& operator=(const FileReplacement&) = delete;
 
     // Moves the source's next bytes, at most `most` of them. A step longer than a block ends on a
-    // block boundary of the file, so that the kernel moves whole pages (a step of 65,534 bytes
-    // from offset 0 would split a page at every step, which costs a third more time).
+    // block boundary of the file, so that the kernel moves whole pages. A sparse source's holes
+    // are passed over on both sides, so the copy has the same holes and the same size.
     Result<Transferred, TransferFailure> TransferFrom(const CopySource& source, uint32_t most);
     // The source's last-written time, exactly (the access time is left).
     DosStatus KeepLastWritten(const CopySource& source);
@@ -69,6 +72,7 @@ public:
 private:
     Result<Transferred, TransferFailure> CopyByRange(const CopySource& source, uint32_t most);
     Result<Transferred, TransferFailure> CopyByBuffer(const CopySource& source, uint32_t most);
+    Result<DataLeft, TransferFailure> SeekData(const CopySource& source);
     DosStatus CreateTemporary(mode_t mode);
     DosStatus KeepOwnerAndAttributes(const CopySource& source);
     DosStatus KeepSetIdBits();
@@ -82,6 +86,7 @@ private:
     mode_t m_setIdBits { 0 }; // set-user-ID, set-group-ID and sticky, given last (a write clears them)
     bool m_byRange { true }; // copy_file_range until the file systems refuse it
     uint64_t m_offset { 0 }; // bytes moved so far
+    uint64_t m_dataEnd { 0 }; // a sparse source: where its extent at m_offset ends
     bool m_ownerMayWrite { true }; // the temporary's mode as made
 };
 

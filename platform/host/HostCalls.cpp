@@ -204,6 +204,11 @@ ssize_t CopyFileRange(int from, int to, size_t count)
         [&](size_t bytes) { return ::copy_file_range(from, nullptr, to, nullptr, bytes, 0); });
 }
 
+off_t Lseek(int fd, off_t offset, int whence)
+{
+    return Fails(HostCall::Lseek) ? -1 : ::lseek(fd, offset, whence);
+}
+
 char* RealPath(const char* path)
 {
     return Fails(HostCall::RealPath) ? nullptr : ::realpath(path, nullptr);

@@ -42,6 +42,7 @@ int Fchown(int fd, uid_t owner, gid_t group);
 int Statvfs(const char* path, struct statvfs* fs);
 int Fstatvfs(int fd, struct statvfs* fs);
 ssize_t CopyFileRange(int from, int to, size_t count);
+off_t Lseek(int fd, off_t offset, int whence); // SEEK_DATA and SEEK_HOLE find a sparse file's extents
 char* RealPath(const char* path); // malloc'ed, or nullptr
 char* GetCwd(); // malloc'ed, or nullptr
 int ChDir(const char* path);

@@ -93,13 +93,16 @@ struct Rig {
         curDir = ReadCurDir().value();
     }
 
-    // A file whose bytes tell it from every other, with a date of 1996 and the attributes given.
-    void Make(const std::string& name, size_t size, char seed, uint8_t attributes = 0)
+    // A file whose bytes tell it from every other, with a date of 1996 and the attributes given,
+    // perhaps ending in a hole of `hole` bytes.
+    void Make(const std::string& name, size_t size, char seed, uint8_t attributes = 0, size_t hole = 0)
     {
         std::string bytes(size, '\0');
         for (size_t i = 0; i < size; ++i)
             bytes[i] = static_cast<char>(seed + (i * 7 + i / 251) % 26);
         std::ofstream(dir.HostPath(name), std::ios::binary) << bytes;
+        if (hole != 0)
+            fs::resize_file(dir.HostPath(name), size + hole);
         std::string dosName = name;
         std::replace(dosName.begin(), dosName.end(), '/', '\\');
         auto handle = OpenFile(dosName, OpenAccess::Read);
@@ -166,10 +169,10 @@ void SaveAs(Rig& rig)
     rig.shownState = std::to_string(static_cast<int>(rig.settings.SaveSettingsAs()));
 }
 
-// Two files to copy, one of them over an older copy in the destination.
+// Two files to copy, one of them over an older copy in the destination; the large one sparse.
 void CopyFixture(Rig& rig)
 {
-    rig.Make("big.dat", 100000, 'a', AttrReadOnly);
+    rig.Make("big.dat", 100000, 'a', AttrReadOnly, 200000);
     rig.Make("b.txt", 300, 'k', AttrHidden);
     rig.dir.MakeDirectory("out");
     rig.Make("out/b.txt", 20, 'q', AttrHidden);

@@ -400,8 +400,7 @@ protected:
     static constexpr off_t Huge = off_t(4) << 30;
     void MakeHugeSource() const
     {
-        Write("huge.bin", "");
-        ASSERT_EQ(truncate(dir.HostPath("huge.bin").c_str(), Huge), 0);
+        dir.MakeSpreadFile("huge.bin", Huge);
         dir.MakeDirectory("out");
     }
     std::vector<std::string> Temporaries() const

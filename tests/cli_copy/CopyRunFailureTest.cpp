@@ -30,7 +30,7 @@ protected:
 TEST_P(CommandLineReadFailureTest, SkipsTheFileWithTheReasonAndGoesOn)
 {
     Make("a.txt", 10, 'a');
-    Make("b.bin", 5 * 65534, 'b');
+    Make("b.bin", SeveralStepsBytes, 'b');
     Make("c.txt", 10, 'c');
     const std::string a = Contents(dir.HostPath("a.txt"));
     const std::string c = Contents(dir.HostPath("c.txt"));

@@ -3,6 +3,8 @@
 #include "platform/host/HostFaults.h"
 #include "tests/support/HostFault.h"
 #include <cerrno>
+#include <fcntl.h>
+#include <tuple>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,8 @@ using Answers = std::deque<MessageAnswer>;
 // The calls that move a file's bytes: by range where the kernel copies so, else read and write.
 // A range copy that fails for want of a read is tried again by reading, so a read fault fails two.
 constexpr HostCallSet Transfers = CallBit(HostCall::CopyFileRange) | CallBit(HostCall::Read) | CallBit(HostCall::Write);
+
+constexpr size_t MiB = size_t(1) << 20;
 
 // --- the gauge ------------------------------------------------------------------------------
 
@@ -270,14 +274,14 @@ TEST_F(CopyRunTest, CopiesKeepDateTimeAndAttributes)
 struct SizeCase {
     const char* name;
     size_t size;
-    // The engine's steps: checking and opening, then at most one buffer each, ending on 32 KiB
-    // blocks of the file, the last one finding the end.
+    // The engine's steps: checking and opening, then the first of 1 MiB, which finds the end of a
+    // file it does not fill.
     int steps;
 };
 
 class SizeTest : public CopyRig, public testing::WithParamInterface<SizeCase> { };
 
-TEST_P(SizeTest, CopiesExactlyOneBufferPerStep)
+TEST_P(SizeTest, CopiesAMebibyteInTheFirstStep)
 {
     Make("f.bin", GetParam().size, 'f');
     dir.MakeDirectory("out");
@@ -291,9 +295,100 @@ TEST_P(SizeTest, CopiesExactlyOneBufferPerStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SizeTest,
-    testing::Values(SizeCase { "Empty", 0, 2 }, SizeCase { "OneFullBuffer", 65534, 3 },
-        SizeCase { "ThreeBuffersAndAByte", 3 * 65534 + 1, 7 }),
+    testing::Values(SizeCase { "Empty", 0, 2 }, SizeCase { "TheOldBuffer", 65534, 2 },
+        SizeCase { "AMebibyteLessAByte", MiB - 1, 2 }, SizeCase { "AMebibyte", MiB, 3 }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- holes ---------------------------------------------------------------------------------
+
+struct Extent {
+    off_t at;
+    size_t size;
+};
+
+struct SparseLayout {
+    const char* name;
+    off_t size;
+    std::vector<Extent> data; // the rest is hole
+};
+
+// How the bytes move: by range, or by reads and writes where the file systems refuse that.
+enum class Transfer { ByRange, ByReadAndWrite };
+
+class SparseCopyTest : public CopyRig, public testing::WithParamInterface<std::tuple<SparseLayout, Transfer>> {
+protected:
+    void MakeSparse(const std::string& path) const
+    {
+        const SparseLayout& layout = std::get<0>(GetParam());
+        int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        for (const Extent& extent : layout.data) {
+            std::string bytes(extent.size, '\0');
+            for (size_t i = 0; i < bytes.size(); ++i)
+                bytes[i] = static_cast<char>('a' + (static_cast<size_t>(extent.at) + i) % 23);
+            ASSERT_EQ(pwrite(fd, bytes.data(), bytes.size(), extent.at), static_cast<ssize_t>(bytes.size()));
+        }
+        ASSERT_EQ(ftruncate(fd, layout.size), 0);
+        ASSERT_EQ(close(fd), 0);
+    }
+};
+
+TEST_P(SparseCopyTest, KeepsTheHolesTheSizeAndTheBytes)
+{
+    const std::string source = dir.HostPath("sparse.bin");
+    MakeSparse(source);
+    dir.MakeDirectory("out");
+    Select({ "sparse.bin" });
+    const bool byRange = std::get<1>(GetParam()) == Transfer::ByRange;
+    if (!byRange)
+        FailHostCalls({ CallBit(HostCall::CopyFileRange), EXDEV, 0 });
+    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Completed);
+    if (!byRange && !std::get<0>(GetParam()).data.empty()) {
+        EXPECT_GT(EndHostFault(), 0u); // the copy by range was refused
+    }
+    struct stat from {}, to {};
+    ASSERT_EQ(stat(source.c_str(), &from), 0);
+    ASSERT_EQ(stat(dir.HostPath("out/sparse.bin").c_str(), &to), 0);
+    EXPECT_EQ(to.st_size, from.st_size);
+    // Within a few blocks of the source's, however the file system places them.
+    EXPECT_LE(to.st_blocks, from.st_blocks + 64);
+    EXPECT_TRUE(Contents(dir.HostPath("out/sparse.bin")) == Contents(source));
+}
+
+const SparseLayout SparseLayouts[] = {
+    { "HoleInTheMiddle", off_t(5 * MiB / 2 + 300000), { { 0, MiB }, { off_t(5 * MiB / 2), 300000 } } },
+    { "AllHole", off_t(5 * MiB), {} },
+    { "EndsInAHole", off_t(8 * MiB), { { 0, 100000 } } },
+    { "StartsWithAHole", off_t(6 * MiB + 5000), { { off_t(6 * MiB), 5000 } } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SparseCopyTest,
+    testing::Combine(testing::ValuesIn(SparseLayouts), testing::Values(Transfer::ByRange, Transfer::ByReadAndWrite)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name)
+            + (std::get<1>(info.param) == Transfer::ByRange ? "ByRange" : "ByReadAndWrite");
+    });
+
+// --- the gauge within a file --------------------------------------------------------------------
+
+TEST_F(CopyRunTest, TheGaugeMovesWithinALargeFileBetweenTheMarksAfterEach)
+{
+    Make("a.bin", 5 * MiB + 1, 'b');
+    Make("b.txt", 10);
+    Make("c.txt", 10);
+    dir.MakeDirectory("out");
+    Select({ "a.bin", "b.txt", "c.txt" });
+    EXPECT_EQ(Run(ModeCopy, { "out" }), FileOpOutcome::Completed);
+    const std::vector<int>& gauge = dialog.gauge;
+    ASSERT_GE(gauge.size(), 5u);
+    EXPECT_EQ(gauge.front(), 0);
+    EXPECT_EQ(std::vector<int>(gauge.end() - 3, gauge.end()), (std::vector<int> { 33, 66, 100 }));
+    for (size_t i = 1; i + 3 < gauge.size(); ++i) {
+        EXPECT_GT(gauge[i], gauge[i - 1]) << i;
+        EXPECT_LT(gauge[i], 33) << i;
+    }
+    EXPECT_TRUE(Contents(dir.HostPath("out/a.bin")) == Contents(dir.HostPath("a.bin")));
+}
 
 // --- failures in the middle of a replacement ------------------------------------------------
 
@@ -301,7 +396,7 @@ class ReplacementFailureTest : public CopyRig {
 protected:
     void Prepare()
     {
-        Make("big.bin", 5 * 65534, 'b');
+        Make("big.bin", SeveralStepsBytes, 'b');
         dir.MakeDirectory("out");
         Make("out/big.bin", 1000, 'o');
         old = Contents(dir.HostPath("out/big.bin"));
@@ -364,7 +459,7 @@ class NewDestinationFailureTest : public CopyRig, public testing::WithParamInter
 
 TEST_P(NewDestinationFailureTest, LeavesNoFileBehind)
 {
-    Make("big.bin", 5 * 65534, 'b');
+    Make("big.bin", SeveralStepsBytes, 'b');
     dir.MakeDirectory("out");
     Select({ "big.bin" });
     if (GetParam().fault)
@@ -579,7 +674,7 @@ protected:
 TEST_P(KeptTest, TheTemporaryIsNeverWiderAndTheCopyKeepsModeGroupAndUserAttributes)
 {
     const auto& [row, mode] = GetParam();
-    Make("big.bin", 5 * 65534, 'b');
+    Make("big.bin", SeveralStepsBytes, 'b');
     const std::string source = dir.HostPath("big.bin");
     const bool asRoot = geteuid() == 0;
     if (row.otherGroup && asRoot) {
@@ -637,7 +732,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, KeptTest,
 // takes its place, says so, and a move keeps the source it did not copy.
 TEST_F(CopyRunTest, AFileMadeUnderTheNameDuringTheCopyIsKept)
 {
-    Make("big.bin", 5 * 65534, 'b');
+    Make("big.bin", SeveralStepsBytes, 'b');
     dir.MakeDirectory("out");
     const std::string out = dir.HostPath("out");
     const std::string theirs = out + "/big.bin";

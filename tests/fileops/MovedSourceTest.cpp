@@ -26,7 +26,7 @@ class MovedSourceTest : public CopyRig, public testing::WithParamInterface<Sourc
 TEST_P(MovedSourceTest, IsDeletedOnlyWhenUnchanged)
 {
     // Large enough for several steps, so that the change falls in the middle of the copy.
-    Make("big.bin", 5 * 65534, 'b');
+    Make("big.bin", SeveralStepsBytes, 'b');
     Make("small.txt", 10, 's');
     dir.MakeDirectory("out");
     const std::string path = dir.HostPath("big.bin");
@@ -46,7 +46,7 @@ TEST_P(MovedSourceTest, IsDeletedOnlyWhenUnchanged)
 
 TEST_F(CopyRig, ASourceSavedAnewDuringItsMoveKeepsTheNewVersionAndTheCopyTheOld)
 {
-    Make("big.bin", 5 * 65534, 'b');
+    Make("big.bin", SeveralStepsBytes, 'b');
     dir.MakeDirectory("out");
     const std::string path = dir.HostPath("big.bin");
     const std::string original = Contents(path);

@@ -56,6 +56,10 @@ public:
     }
 };
 
+// A file that takes several steps of a copy: the first moves 1 MiB, each next one at most twice
+// the last.
+constexpr size_t SeveralStepsBytes = size_t(9) << 20;
+
 // The window's listing (Select) is d:\work.
 class CopyRig : public testing::Test, protected FakeMainWindow {
 protected:

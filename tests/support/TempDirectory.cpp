@@ -3,6 +3,7 @@
 #include "platform/dos/DosFileOps.h"
 #include "tests/support/DosHandles.h"
 #include "HostFault.h"
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -44,6 +45,18 @@ TempDirectory::~TempDirectory()
         std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
             std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(m_root, ignored);
+}
+
+void TempDirectory::MakeSpreadFile(const std::string& name, int64_t size) const
+{
+    constexpr int64_t Spacing = int64_t(1) << 20;
+    const std::string block(4096, 's');
+    int fd = ::open(HostPath(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0) << name;
+    for (int64_t at = 0; at + static_cast<int64_t>(block.size()) <= size; at += Spacing)
+        ASSERT_EQ(::pwrite(fd, block.data(), block.size(), at), static_cast<ssize_t>(block.size())) << name;
+    ASSERT_EQ(::ftruncate(fd, size), 0) << name;
+    ASSERT_EQ(::close(fd), 0) << name;
 }
 
 void TempDirectory::MakeFile(const std::string& name, int64_t size, DosDateTime when, uint8_t attributes) const

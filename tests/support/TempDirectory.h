@@ -23,6 +23,10 @@ public:
     // attributes through the DOS services. Fails the test on any error.
     void MakeFile(const std::string& name, int64_t size, DosDateTime when = { 0, PackDosDate(1996, 7, 4) },
         uint8_t attributes = 0) const;
+    // Creates `name` with `size` bytes, a block of data at the start of each mebibyte and holes
+    // between: cheap to make however large, and still one step of a copy per block, since a copy
+    // keeps the holes.
+    void MakeSpreadFile(const std::string& name, int64_t size) const;
     void MakeDirectory(const std::string& name) const;
     // Modification time of a host file, in whole seconds and nanoseconds.
     int64_t ModifiedSeconds(const std::string& name) const;

@@ -240,7 +240,7 @@ namespace {
 
     TEST_P(QuitRequestTest, DuringTheRunIsCancel)
     {
-        Make("big.bin", 5 * 65534, 'b');
+        Make("big.bin", test::SeveralStepsBytes, 'b');
         dir.MakeDirectory("out");
         Make("out/big.bin", 1000, 'o');
         const std::string out = dir.HostPath("out");

@@ -1366,9 +1366,9 @@ namespace {
     // no part of it at the destination; the copy made before stays, and no source is deleted.
     TEST_F(MainWindowTest, CancelWithinALargeMoveLeavesNoPartialFileAndEverySource)
     {
-        constexpr int64_t Size = int64_t(1) << 30; // sparse
+        constexpr int64_t Size = int64_t(1) << 30;
         dir.MakeFile("a.txt", 10);
-        dir.MakeFile("big.bin", Size);
+        dir.MakeSpreadFile("big.bin", Size);
         const int64_t madeAt = dir.ModifiedSeconds("big.bin");
         dir.MakeDirectory("out");
         Open();

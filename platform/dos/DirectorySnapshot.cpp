@@ -208,6 +208,7 @@ DirectorySnapshot::DirectorySnapshot(DirectorySnapshot&& other) noexcept
     , m_byShown(std::move(other.m_byShown))
     , m_read(std::exchange(other.m_read, 0))
     , m_newNames(std::move(other.m_newNames))
+    , m_byFoldedHost(std::move(other.m_byFoldedHost))
 {
 }
 
@@ -224,6 +225,7 @@ DirectorySnapshot& DirectorySnapshot::operator=(DirectorySnapshot&& other) noexc
         m_byShown = std::move(other.m_byShown);
         m_read = std::exchange(other.m_read, 0);
         m_newNames = std::move(other.m_newNames);
+        m_byFoldedHost = std::move(other.m_byFoldedHost);
     }
     return *this;
 }
@@ -283,10 +285,30 @@ const SnapshotEntry* DirectorySnapshot::ResolveTypedName(std::string_view typed,
         return shown;
     if (host)
         return host;
-    auto folded = std::find_if(m_entries.begin(), m_entries.end(), [&](const SnapshotEntry& entry) {
-        return entry.presence == Presence::Listed && EqualsIgnoringAsciiCase(entry.hostName, typed);
-    });
-    return folded != m_entries.end() ? &*folded : nullptr;
+    return FindFoldedHostName(typed);
+}
+
+const SnapshotEntry* DirectorySnapshot::FindFoldedHostName(std::string_view typed) const
+{
+    if (m_byFoldedHost.size() != m_read) {
+        // Ordered once, when first asked: most commands never ask.
+        m_byFoldedHost.resize(m_read);
+        for (uint32_t i = 0; i < m_byFoldedHost.size(); ++i)
+            m_byFoldedHost[i] = i;
+        std::stable_sort(m_byFoldedHost.begin(), m_byFoldedHost.end(), [&](uint32_t a, uint32_t b) {
+            return CompareIgnoringAsciiCase(m_entries[a].hostName, m_entries[b].hostName) < 0;
+        });
+    }
+    auto compare = [&](uint32_t position) { return CompareIgnoringAsciiCase(m_entries[position].hostName, typed); };
+    auto at = std::lower_bound(m_byFoldedHost.begin(), m_byFoldedHost.end(), 0,
+        [&](uint32_t position, int) { return compare(position) < 0; });
+    for (; at != m_byFoldedHost.end() && compare(*at) == 0; ++at)
+        if (m_entries[*at].presence == Presence::Listed)
+            return &m_entries[*at];
+    for (const SnapshotEntry& entry : Renamed())
+        if (entry.presence == Presence::Listed && EqualsIgnoringAsciiCase(entry.hostName, typed))
+            return &entry;
+    return nullptr;
 }
 
 bool DirectorySnapshot::Holds(const SnapshotEntry* entry) const

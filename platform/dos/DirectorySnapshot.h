@@ -132,6 +132,7 @@ private:
     // The entries past those read, which no index orders.
     std::span<const SnapshotEntry> Renamed() const { return std::span(m_entries).subspan(m_read); }
     const SnapshotEntry* ReadHostName(std::string_view hostName) const;
+    const SnapshotEntry* FindFoldedHostName(std::string_view typed) const;
     DosStatus SetOne(const SnapshotEntry& entry, timespec moment) const;
     // The entry's regular file, held as listed.
     DosResult<HeldEntry> HoldFile(const SnapshotEntry& entry) const;
@@ -144,6 +145,7 @@ private:
     std::vector<uint32_t> m_byShown; // positions ordered by shown name, of the entries read
     size_t m_read { 0 }; // the entries read; the rest the command's renames gave
     std::deque<std::string> m_newNames; // the host names those hold
+    mutable std::vector<uint32_t> m_byFoldedHost; // the entries read, by host name ignoring ASCII case
 };
 
 }

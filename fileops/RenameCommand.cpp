@@ -4,7 +4,6 @@
 #include "NewNameCheck.h"
 #include "catalogue/Formatting.h"
 #include "messages/MessageIds.h"
-#include "platform/dos/DosFileOps.h"
 #include <optional>
 
 namespace zarvo {
@@ -13,11 +12,15 @@ namespace {
 
 enum class EntryEnd { Renamed, Kept, Stop };
 
-DosStatus RenameTo(std::string_view oldName, const std::string& newName)
+DosStatus RenameTo(std::string_view oldName, const std::string& newName, DirectorySnapshot& snapshot)
 {
     if (!IsPlainNewName(newName))
         return DosError::AccessDenied;
-    return RenameFile(oldName, newName); // never replaces an existing file
+    // Found where it was listed, by its name alone: the directory is not read again.
+    const SnapshotEntry* entry = snapshot.ResolveTypedName(oldName, NameFirst::Host);
+    if (!entry)
+        return DosError::FileNotFound;
+    return snapshot.Rename(*entry, newName); // never replaces an existing file
 }
 
 // The name the answer gives, or nullopt for one the form refuses: the field's name lower-cased,
@@ -45,7 +48,7 @@ EntryEnd RenameEntry(const std::string& shownName, const std::string& hostName, 
         if (!typed)
             return EntryEnd::Stop;
         const std::optional<std::string> newName = NewNameOf(*typed, form, model);
-        if (newName && (newName->empty() || RenameTo(hostName, *newName).ok()))
+        if (newName && (newName->empty() || RenameTo(hostName, *newName, context.snapshot).ok()))
             return EntryEnd::Renamed;
         const std::string refused = newName.value_or(*typed);
         const MessageStyle style { MessageButtons::YesNoCancel, MessageIcon::Exclamation };

@@ -1,6 +1,7 @@
 #include "DirectorySearch.h"
 #include "platform/host/DosAttributes.h"
 #include "DosMask.h"
+#include <algorithm>
 #include <cstring>
 
 namespace zarvo {
@@ -34,6 +35,11 @@ FindData FoundOf(const SnapshotEntry& entry)
     return found;
 }
 
+bool ByHostName(const SnapshotEntry* a, const SnapshotEntry* b)
+{
+    return a->hostName < b->hostName;
+}
+
 }
 
 bool EndsSearch(DosError error)
@@ -60,15 +66,22 @@ DosStatus DirectorySearch::FindFirst(std::string_view mask, uint8_t attributeMas
         m_own = std::move(read.value());
         m_snapshot = &*m_own;
     }
-    const auto& entries = m_snapshot->Entries();
-    m_matches.reserve(entries.size());
-    for (const auto& entry : entries) {
+    std::vector<const SnapshotEntry*> found;
+    for (const auto& entry : m_snapshot->Entries()) {
+        if (entry.presence == Presence::Gone)
+            continue;
         if (entry.kind == EntryKind::Directory && !(attributeMask & AttrDirectory))
             continue;
         if (!AdmittedBy(attributeMask, entry.attributes) || !parsed->Matches(entry.ShownName()))
             continue;
-        m_matches.push_back(FoundOf(entry));
+        found.push_back(&entry);
     }
+    // Renamed entries come after those read.
+    if (!std::is_sorted(found.begin(), found.end(), ByHostName))
+        std::sort(found.begin(), found.end(), ByHostName);
+    m_matches.reserve(found.size());
+    for (const SnapshotEntry* entry : found)
+        m_matches.push_back(FoundOf(*entry));
     return TakeNext(m_matches, m_next, match);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/host/RegularFile.h"
 #include "platform/host/DosAttribStore.h"
 #include "platform/host/DosAttributes.h"
+#include "DosFileOps.h"
 #include "DosNames.h"
 #include "platform/host/HostPaths.h"
 #include <algorithm>
@@ -178,6 +179,7 @@ DosResult<DirectorySnapshot> DirectorySnapshot::Read(const std::string& hostDire
             snapshot.m_entries.push_back(*entry);
     }
     std::sort(snapshot.m_refusedLinks.begin(), snapshot.m_refusedLinks.end());
+    snapshot.m_read = snapshot.m_entries.size();
     snapshot.IndexShownNames();
     return snapshot;
 }
@@ -204,6 +206,9 @@ DirectorySnapshot::DirectorySnapshot(DirectorySnapshot&& other) noexcept
     , m_listing(std::move(other.m_listing))
     , m_entries(std::move(other.m_entries))
     , m_byShown(std::move(other.m_byShown))
+    , m_read(std::exchange(other.m_read, 0))
+    , m_newNames(std::move(other.m_newNames))
+    , m_byFoldedHost(std::move(other.m_byFoldedHost))
 {
 }
 
@@ -218,6 +223,9 @@ DirectorySnapshot& DirectorySnapshot::operator=(DirectorySnapshot&& other) noexc
         m_listing = std::move(other.m_listing);
         m_entries = std::move(other.m_entries);
         m_byShown = std::move(other.m_byShown);
+        m_read = std::exchange(other.m_read, 0);
+        m_newNames = std::move(other.m_newNames);
+        m_byFoldedHost = std::move(other.m_byFoldedHost);
     }
     return *this;
 }
@@ -233,30 +241,74 @@ const SnapshotEntry* DirectorySnapshot::FindShownName(std::string_view shown) co
         [&](uint32_t position, std::string_view name) { return shownAt(position) < name; });
     auto last = std::upper_bound(first, m_byShown.end(), upper.View(),
         [&](std::string_view name, uint32_t position) { return name < shownAt(position); });
-    return last - first == 1 ? &m_entries[*first] : nullptr;
+    const SnapshotEntry* found = nullptr;
+    size_t count = 0;
+    auto consider = [&](const SnapshotEntry& entry) {
+        if (entry.presence == Presence::Listed) {
+            found = &entry;
+            ++count;
+        }
+    };
+    for (auto at = first; at != last; ++at)
+        consider(m_entries[*at]);
+    for (const SnapshotEntry& entry : Renamed())
+        if (entry.ShownName() == upper.View())
+            consider(entry);
+    return count == 1 ? found : nullptr;
+}
+
+// Among the entries read, whose order is that of their host names.
+const SnapshotEntry* DirectorySnapshot::ReadHostName(std::string_view hostName) const
+{
+    const auto read = m_entries.begin() + static_cast<std::ptrdiff_t>(m_read);
+    auto found = std::lower_bound(m_entries.begin(), read, hostName,
+        [](const SnapshotEntry& entry, std::string_view name) { return entry.hostName < name; });
+    return found != read && found->hostName == hostName && found->presence == Presence::Listed ? &*found : nullptr;
 }
 
 const SnapshotEntry* DirectorySnapshot::FindHostName(std::string_view hostName) const
 {
-    auto found = std::lower_bound(m_entries.begin(), m_entries.end(), hostName,
-        [](const SnapshotEntry& entry, std::string_view name) { return entry.hostName < name; });
-    return found != m_entries.end() && found->hostName == hostName ? &*found : nullptr;
+    if (const SnapshotEntry* read = ReadHostName(hostName))
+        return read;
+    for (const SnapshotEntry& entry : Renamed())
+        if (entry.hostName == hostName && entry.presence == Presence::Listed)
+            return &entry;
+    return nullptr;
 }
 
 const SnapshotEntry* DirectorySnapshot::ResolveTypedName(std::string_view typed, NameFirst first) const
 {
-    auto exact = std::lower_bound(m_entries.begin(), m_entries.end(), typed,
-        [](const SnapshotEntry& entry, std::string_view name) { return entry.hostName < name; });
-    const SnapshotEntry* host = exact != m_entries.end() && exact->hostName == typed ? &*exact : nullptr;
+    const SnapshotEntry* host = FindHostName(typed);
     if (host && first == NameFirst::Host)
         return host;
     if (const SnapshotEntry* shown = FindShownName(typed))
         return shown;
     if (host)
         return host;
-    auto folded = std::find_if(m_entries.begin(), m_entries.end(),
-        [&](const SnapshotEntry& entry) { return EqualsIgnoringAsciiCase(entry.hostName, typed); });
-    return folded != m_entries.end() ? &*folded : nullptr;
+    return FindFoldedHostName(typed);
+}
+
+const SnapshotEntry* DirectorySnapshot::FindFoldedHostName(std::string_view typed) const
+{
+    if (m_byFoldedHost.size() != m_read) {
+        // Ordered once, when first asked: most commands never ask.
+        m_byFoldedHost.resize(m_read);
+        for (uint32_t i = 0; i < m_byFoldedHost.size(); ++i)
+            m_byFoldedHost[i] = i;
+        std::stable_sort(m_byFoldedHost.begin(), m_byFoldedHost.end(), [&](uint32_t a, uint32_t b) {
+            return CompareIgnoringAsciiCase(m_entries[a].hostName, m_entries[b].hostName) < 0;
+        });
+    }
+    auto compare = [&](uint32_t position) { return CompareIgnoringAsciiCase(m_entries[position].hostName, typed); };
+    auto at = std::lower_bound(m_byFoldedHost.begin(), m_byFoldedHost.end(), 0,
+        [&](uint32_t position, int) { return compare(position) < 0; });
+    for (; at != m_byFoldedHost.end() && compare(*at) == 0; ++at)
+        if (m_entries[*at].presence == Presence::Listed)
+            return &m_entries[*at];
+    for (const SnapshotEntry& entry : Renamed())
+        if (entry.presence == Presence::Listed && EqualsIgnoringAsciiCase(entry.hostName, typed))
+            return &entry;
+    return nullptr;
 }
 
 bool DirectorySnapshot::Holds(const SnapshotEntry* entry) const
@@ -268,6 +320,8 @@ DosResult<HeldEntry> DirectorySnapshot::HoldFile(const SnapshotEntry& entry) con
 {
     if (!Holds(&entry))
         return DosError::InvalidParameter; // not an entry of this snapshot
+    if (entry.presence == Presence::Gone)
+        return DosError::FileNotFound;
     if (entry.kind != EntryKind::File)
         return DosError::AccessDenied;
     const Expect expect = entry.reached == Reached::ThroughLink ? Expect::ThroughLink : Expect::Directly;
@@ -357,10 +411,12 @@ DosStatus DirectorySnapshot::SetAttributes(const SnapshotEntry& entry, uint8_t a
     return {};
 }
 
-DosStatus DirectorySnapshot::Delete(const SnapshotEntry& entry) const
+DosStatus DirectorySnapshot::Delete(const SnapshotEntry& entry)
 {
     if (!Holds(&entry))
         return DosError::InvalidParameter;
+    if (entry.presence == Presence::Gone)
+        return DosError::FileNotFound;
     if (entry.kind != EntryKind::File)
         return DosError::AccessDenied;
     if (entry.store == StoreRead::Closed)
@@ -376,8 +432,46 @@ DosStatus DirectorySnapshot::Delete(const SnapshotEntry& entry) const
         return DosError::NotAsListed;
     if (link ? !MayFollowLink(st, m_owner) : !S_ISREG(st.st_mode))
         return link ? DosError::ForeignLink : DosError::AccessDenied;
-    if (host::UnlinkAt(m_fd, name, 0) != 0)
+    return Unlink(entry);
+}
+
+DosStatus DirectorySnapshot::Unlink(const SnapshotEntry& entry)
+{
+    if (!Holds(&entry))
+        return DosError::InvalidParameter;
+    if (entry.presence == Presence::Gone)
+        return DosError::FileNotFound;
+    if (host::UnlinkAt(m_fd, entry.hostName.data(), 0) != 0)
         return LastHostError();
+    Own(entry).presence = Presence::Gone;
+    return {};
+}
+
+DosStatus DirectorySnapshot::Rename(const SnapshotEntry& entry, const std::string& newName)
+{
+    if (!Holds(&entry))
+        return DosError::InvalidParameter;
+    if (entry.presence == Presence::Gone)
+        return DosError::FileNotFound;
+    if (newName.empty() || newName.find('/') != std::string::npos)
+        return DosError::AccessDenied;
+    // Only a change of case of the same entry may find itself.
+    const SnapshotEntry* taken = ResolveTypedName(newName, NameFirst::Host);
+    if (taken && taken != &entry)
+        return DosError::FileExists;
+    const char* oldName = entry.hostName.data();
+    struct stat st {};
+    if (host::FstatAt(m_fd, oldName, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return LastHostError();
+    if (newName == entry.hostName)
+        return {};
+    TRY(RenameWithoutReplacing(m_fd, oldName, m_fd, newName.c_str()));
+    SnapshotEntry renamed = entry;
+    Own(entry).presence = Presence::Gone;
+    renamed.hostName = m_newNames.emplace_back(newName);
+    const std::string shown = ShownDosName(renamed.hostName);
+    renamed.shown = LegalDosName(shown);
+    m_entries.push_back(renamed);
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "HostFileInfo.h"
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,6 +23,9 @@ namespace zarvo {
 // means the shown one; a name typed on the host means the host's file.
 enum class NameFirst { Shown, Host };
 
+// Gone: the command itself removed the entry's name (deleted it, or renamed it away).
+enum class Presence { Listed, Gone };
+
 struct SnapshotEntry {
     std::string_view hostName; // held by the snapshot
     ShortName shown;
@@ -33,6 +37,7 @@ struct SnapshotEntry {
     time_t modified { 0 };
     long modifiedNanoseconds { 0 }; // the part of a second past `modified`
     FileIdentity identity; // of what the entry reaches, links followed
+    Presence presence { Presence::Listed };
 
     std::string_view ShownName() const { return shown.View(); }
     DosDateTime Words() const { return DosDateTimeFromHostTime(modified); }
@@ -56,10 +61,13 @@ public:
     DirectorySnapshot(const DirectorySnapshot&) = delete;
     DirectorySnapshot& operator=(const DirectorySnapshot&) = delete;
 
-    // In the byte order of the host names.
+    // The entries read, in the byte order of the host names, then those the command's own
+    // renames gave, in the order given. An entry whose name the command removed stays, Gone.
     const std::vector<SnapshotEntry>& Entries() const { return m_entries; }
     // The host names of the links left alone, in byte order.
     const std::vector<std::string>& RefusedLinks() const { return m_refusedLinks; }
+
+    // The lookups below find no Gone entry, and cost the same whatever the directory's size.
 
     // The one entry shown under this name (without regard to case); nullptr when none is, or
     // when more than one is, so that a shown name never reaches a file it does not show.
@@ -104,8 +112,18 @@ public:
     // Removes the entry's name from the directory, whatever its attributes, which are left as they
     // are; a link is removed, what it leads to untouched. A file whose stored attributes could
     // not be read when it was listed is kept (AttributesUnknown): they might have kept it from
-    // the list.
-    DosStatus Delete(const SnapshotEntry& entry) const;
+    // the list. The entry is Gone afterwards.
+    DosStatus Delete(const SnapshotEntry& entry);
+    // Removes the entry's name, whatever it holds now: for a caller that has just looked at it.
+    // The entry is Gone afterwards.
+    DosStatus Unlink(const SnapshotEntry& entry);
+
+    // Gives the entry (a file or a directory) the host name `newName` in the same directory,
+    // never over another entry: FileExists where an entry is found under that name (as a typed
+    // name finds one) or the host has one by it. The old entry is Gone afterwards, and an entry
+    // of the new name, shown as that name alone shows, stands at the end of Entries(). May move
+    // the entries: a pointer to one is not kept across it.
+    DosStatus Rename(const SnapshotEntry& entry, const std::string& newName);
 
     // The absolute host path of the entry in the directory read, where that directory stands
     // now (the working directory may have moved on since the read).
@@ -119,6 +137,11 @@ public:
 private:
     void IndexShownNames();
     bool Holds(const SnapshotEntry* entry) const;
+    SnapshotEntry& Own(const SnapshotEntry& entry) { return m_entries[static_cast<size_t>(&entry - m_entries.data())]; }
+    // The entries past those read, which no index orders.
+    std::span<const SnapshotEntry> Renamed() const { return std::span(m_entries).subspan(m_read); }
+    const SnapshotEntry* ReadHostName(std::string_view hostName) const;
+    const SnapshotEntry* FindFoldedHostName(std::string_view typed) const;
     DosStatus SetOne(const SnapshotEntry& entry, timespec moment) const;
     // The entry's regular file, held as listed.
     DosResult<HeldEntry> HoldFile(const SnapshotEntry& entry) const;
@@ -128,7 +151,10 @@ private:
     std::vector<std::string> m_refusedLinks;
     std::shared_ptr<const HostListing> m_listing; // holds the host names
     std::vector<SnapshotEntry> m_entries;
-    std::vector<uint32_t> m_byShown; // positions ordered by shown name
+    std::vector<uint32_t> m_byShown; // positions ordered by shown name, of the entries read
+    size_t m_read { 0 }; // the entries read; the rest the command's renames gave
+    std::deque<std::string> m_newNames; // the host names those hold
+    mutable std::vector<uint32_t> m_byFoldedHost; // the entries read, by host name ignoring ASCII case
 };
 
 }

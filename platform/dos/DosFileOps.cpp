@@ -43,24 +43,22 @@ bool SameEntry(const std::string& a, const std::string& b)
         && first.st_ino == second.st_ino;
 }
 
-// Renames without ever replacing: renameat2 where the file system has it, else a hard link
-// (which refuses an existing name) and removal of the old one.
-DosStatus RenameNoReplace(const std::string& from, const std::string& to)
+}
+
+DosStatus RenameWithoutReplacing(int fromDirectory, const char* from, int toDirectory, const char* to)
 {
-    if (host::RenameNoReplace(from.c_str(), to.c_str()) == 0)
+    if (host::RenameNoReplaceAt(fromDirectory, from, toDirectory, to) == 0)
         return {};
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return LastHostError();
-    if (host::Link(from.c_str(), to.c_str()) != 0)
+    if (host::LinkAt(fromDirectory, from, toDirectory, to) != 0)
         return LastHostError();
-    if (host::Unlink(from.c_str()) != 0) {
+    if (host::UnlinkAt(fromDirectory, from, 0) != 0) {
         DosError error = LastHostError();
-        host::Unlink(to.c_str());
+        host::UnlinkAt(toDirectory, to, 0);
         return error;
     }
     return {};
-}
-
 }
 
 bool FileExists(std::string_view name)
@@ -114,7 +112,7 @@ DosStatus RenameFile(std::string_view from, std::string_view to)
     struct stat st {};
     if (host::Lstat(targetPath.c_str(), &st) == 0 && !SameEntry(targetPath, sourcePath))
         return DosError::FileExists;
-    return RenameNoReplace(sourcePath, targetPath);
+    return RenameWithoutReplacing(AT_FDCWD, sourcePath.c_str(), AT_FDCWD, targetPath.c_str());
 }
 
 DosResult<uint8_t> GetFileAttributes(std::string_view name)

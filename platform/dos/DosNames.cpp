@@ -1,5 +1,6 @@
 #include "DosNames.h"
 #include "base/Utf8.h"
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cwctype>
@@ -117,6 +118,18 @@ std::string UpperAscii(std::string_view text)
     for (char& c : out)
         c = UpperAsciiChar(c);
     return out;
+}
+
+int CompareIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(UpperAsciiChar(a[i]));
+        const auto y = static_cast<unsigned char>(UpperAsciiChar(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)

@@ -31,5 +31,7 @@ std::string ShownDosName(std::string_view hostName);
 
 std::string UpperAscii(std::string_view text);
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+// Byte order after ASCII upper-casing: names equal under it are equal ignoring ASCII case.
+int CompareIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 }

@@ -68,21 +68,6 @@ std::optional<EntryKind> KindOf(int directoryFd, const dirent& entry, uid_t owne
     return std::nullopt;
 }
 
-unsigned char Folded(char c)
-{
-    return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-}
-
-// Byte order after ASCII upper-casing: names equal under it are equal ignoring ASCII case.
-int CompareFolded(std::string_view a, std::string_view b)
-{
-    size_t common = std::min(a.size(), b.size());
-    for (size_t i = 0; i < common; ++i)
-        if (Folded(a[i]) != Folded(b[i]))
-            return Folded(a[i]) < Folded(b[i]) ? -1 : 1;
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
 // Positions ordered by the key, ties by position, i.e. by host byte order.
 template<typename Compare>
 std::vector<uint32_t> OrderBy(const std::vector<HostEntry>& entries, Compare compare)
@@ -173,9 +158,9 @@ const HostEntry* HostListing::ResolveTypedName(std::string_view typed) const
     }
     if (m_byFoldedHost.size() != m_entries.size())
         m_byFoldedHost = OrderBy(m_entries,
-            [](const HostEntry& a, const HostEntry& b) { return CompareFolded(a.hostName, b.hostName); });
+            [](const HostEntry& a, const HostEntry& b) { return CompareIgnoringAsciiCase(a.hostName, b.hostName); });
     return FirstEqual(m_entries, m_byFoldedHost,
-        [&](const HostEntry& entry) { return CompareFolded(entry.hostName, typed); });
+        [&](const HostEntry& entry) { return CompareIgnoringAsciiCase(entry.hostName, typed); });
 }
 
 const HostEntry* HostListing::FindHostName(std::string_view hostName) const

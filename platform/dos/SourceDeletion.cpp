@@ -8,7 +8,7 @@
 
 namespace zarvo {
 
-DosResult<SourceDeletion> DeleteIfUnchanged(const DirectorySnapshot& snapshot, const SnapshotEntry& entry,
+DosResult<SourceDeletion> DeleteIfUnchanged(DirectorySnapshot& snapshot, const SnapshotEntry& entry,
     const FileVersion& copied)
 {
     const std::string name(entry.hostName);
@@ -20,8 +20,7 @@ DosResult<SourceDeletion> DeleteIfUnchanged(const DirectorySnapshot& snapshot, c
     if (!(VersionOf(st) == copied))
         return SourceDeletion::KeptChanged;
     // The name itself goes (a listed link, not what it reaches); the file's mode does not matter.
-    if (host::UnlinkAt(snapshot.Descriptor(), name.c_str(), 0) != 0)
-        return LastHostError();
+    TRY(snapshot.Unlink(entry));
     return SourceDeletion::Deleted;
 }
 

@@ -13,7 +13,7 @@ enum class HostCall : uint8_t {
     Open, OpenAt, Read, Write, Close, Fsync, Stat, Lstat, Fstat, FstatAt, FdOpenDir, ReadDir, CloseDir,
     GetXattr, FsetXattr, RenameAt, RenameNoReplace, Link, Unlink, UnlinkAt, UtimensAt, Futimens, Fchmod,
     Fchown, Statvfs, Fstatvfs, CopyFileRange, RealPath, GetCwd, ChDir, Mkdir, Access, ReadLink, Ftruncate,
-    Fcntl, Fadvise, FgetXattr, FremoveXattr, LgetXattr, SetXattr, RemoveXattr, Chmod, ReadLinkAt, FlistXattr, Sigaction,
+    Fcntl, Fadvise, FgetXattr, FremoveXattr, LgetXattr, SetXattr, RemoveXattr, Chmod, ReadLinkAt, FlistXattr, Sigaction, MoveEntry,
     Count
 };
 

@@ -1357,7 +1357,7 @@ namespace {
         dir.MakeFile("big.bin", Size);
         const int64_t madeAt = dir.ModifiedSeconds("big.bin");
         dir.MakeDirectory("out");
-        MoveAcrossFileSystems(); // within one, the move renames at once
+        test::MoveAcrossFileSystems(); // within one, the move renames at once
         Open();
         SettleScans(1);
         main->FileList().SelectAllItems(SelectionChange::SelectEverything);

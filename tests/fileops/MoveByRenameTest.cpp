@@ -87,13 +87,17 @@ TEST_P(MoveByRenameTest, ShowsWhatEveryMoveShows)
 {
     struct Row {
         const char* name;
-        uint8_t attributes;
+        uint8_t attributes; // given through the store
+        uint8_t shown;      // read back: a mode without write permission reads as read-only
+        mode_t mode;
     };
-    const Row rows[] = { { "plain.txt", 0 }, { "archive.txt", AttrArchive }, { "readonly.txt", AttrReadOnly },
-        { "hidden.txt", AttrHidden | AttrSystem } };
+    const Row rows[] = { { "plain.txt", 0, 0, 0644 }, { "archive.txt", AttrArchive, AttrArchive, 0644 },
+        { "readonly.txt", AttrReadOnly, AttrReadOnly, 0444 }, { "hidden.txt", AttrHidden | AttrSystem, AttrHidden | AttrSystem, 0644 },
+        { "locked.txt", 0, AttrReadOnly, 0444 } };
     std::vector<std::string> names;
     for (const Row& row : rows) {
         Make(row.name, 100, row.name[1], row.attributes);
+        ASSERT_EQ(chmod(dir.HostPath(row.name).c_str(), row.mode), 0);
         names.push_back(row.name);
     }
     if (setxattr(dir.HostPath("plain.txt").c_str(), "user.probe", "x", 1, 0) != 0)
@@ -103,7 +107,7 @@ TEST_P(MoveByRenameTest, ShowsWhatEveryMoveShows)
     Select(names);
     EXPECT_EQ(Run(ModeMove, { "out" }), FileOpOutcome::Completed);
     EXPECT_EQ(Shown(), std::vector<std::string> {});
-    EXPECT_EQ(dialog.gauge, (std::vector<int> { 0, 25, 50, 75, 100 }));
+    EXPECT_EQ(dialog.gauge, (std::vector<int> { 0, 20, 40, 60, 80, 100 }));
     EXPECT_EQ(std::count(dialog.states.begin(), dialog.states.end(), "Moving..."), std::ssize(rows));
     EXPECT_EQ(dialog.states.back(), "Moving...");
     const DosDateTime when = { PackDosTime(10, 20, 30), PackDosDate(1996, 7, 4) };
@@ -113,7 +117,7 @@ TEST_P(MoveByRenameTest, ShowsWhatEveryMoveShows)
         EXPECT_FALSE(Exists(dir.HostPath(row.name)));
         EXPECT_EQ(WordsOf(dosName).date, when.date);
         EXPECT_EQ(WordsOf(dosName).time, when.time);
-        const uint8_t shown = row.attributes;
+        const uint8_t shown = row.shown;
         EXPECT_EQ(AttributesOf(dosName), shown);
         // As a copy stores them: what the entry showed, in the text form.
         char stored[8] = "none";

@@ -166,7 +166,48 @@ void CopyEngine::CopyEntry()
             }
         }
     }
-    Resolve(OpenBoth());
+    if (!MovedByRename())
+        Resolve(OpenBoth());
+}
+
+// A move within one file system renames the file, which keeps all a copy keeps and more; false
+// where it is copied instead, as a move always did: across file systems, for a link (whose
+// target is copied), for a file whose stored attributes could not be read (kept as the delete
+// pass keeps it), and wherever the rename is refused, so that the copy meets what is wrong.
+bool CopyEngine::MovedByRename()
+{
+    if (!(m_setup.mode & ModeMove) || m_renames == Renames::Refused || !m_destDirectory)
+        return false;
+    const SnapshotEntry* entry = m_setup.snapshot.FindShownName(Entry().Name);
+    if (!entry || entry->store == StoreRead::Closed)
+        return false;
+    const uint8_t attributes = static_cast<uint8_t>(Entry().Attrib) & CopiedAttributeBits;
+    // A file replaced must outlive attributes that cannot be given: a copy keeps it so.
+    if (m_destHolds == NameHolds::AFile && attributes != 0)
+        return false;
+    SourceRename rename;
+    const std::string name = m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName);
+    auto renamed = rename.Rename(m_setup.snapshot, *entry, *m_destDirectory, name, m_destHolds);
+    if (!renamed.ok()) {
+        Resolve(Failed(CopyStep::TakeName, DestinationShown(), renamed.error()));
+        return true;
+    }
+    if (renamed.value() == RenameMove::OtherFileSystem)
+        m_renames = Renames::Refused;
+    if (renamed.value() != RenameMove::Renamed)
+        return false;
+    DosStatus set = GiveAttributes([&](uint8_t bits) { return rename.SetAttributes(bits); });
+    if (!set.ok()) {
+        // Back where it was, it is copied, and the copy meets the fault as it always did.
+        if (rename.MoveBack().ok())
+            return false;
+        Resolve(Failed(CopyStep::WriteTarget, DestinationShown(), set.error()));
+        return true;
+    }
+    m_view.SetField(CopyField::State, Caption());
+    m_copied.push_back({ m_setup.positions[m_current], {}, MovedBy::Rename });
+    EndEntry();
+    return true;
 }
 
 CopyEngine::Next CopyEngine::ConfirmReplace(const HostFileInfo& existing)
@@ -242,15 +283,7 @@ CopyEngine::Next CopyEngine::Finish()
         m_questions.DateNotKept(DestinationShown(), ReasonOf(dated.error()));
         m_everyDateKept = false;
     }
-    uint8_t attributes = static_cast<uint8_t>(Entry().Attrib) & CopiedAttributeBits;
-    DosStatus set = m_target->SetAttributes(attributes);
-    if (!set.ok() && set.error() == DosError::NotSupported) {
-        // Nothing here stores hidden, system or archive: read-only alone is kept; the archive
-        // bit goes unsaid, the others are reported.
-        if (attributes & (AttrHidden | AttrSystem))
-            m_questions.Tell(msg::AttributesNotStored, DestinationShown());
-        set = m_target->SetAttributes(attributes & AttrReadOnly);
-    }
+    DosStatus set = GiveAttributes([&](uint8_t bits) { return m_target->SetAttributes(bits); });
     if (!set.ok())
         return Failed(CopyStep::WriteTarget, DestinationShown(), set.error());
     DosStatus committed = m_target->Commit();
@@ -260,6 +293,21 @@ CopyEngine::Next CopyEngine::Finish()
     if (!committed.ok())
         return Failed(CopyStep::WriteTarget, DestinationShown(), committed.error());
     return Next::GoOn;
+}
+
+// The entry's attributes, given to the file at its destination.
+DosStatus CopyEngine::GiveAttributes(const std::function<DosStatus(uint8_t)>& set)
+{
+    const uint8_t attributes = static_cast<uint8_t>(Entry().Attrib) & CopiedAttributeBits;
+    DosStatus given = set(attributes);
+    if (!given.ok() && given.error() == DosError::NotSupported) {
+        // Nothing here stores hidden, system or archive: read-only alone is kept; the archive
+        // bit goes unsaid, the others are reported.
+        if (attributes & (AttrHidden | AttrSystem))
+            m_questions.Tell(msg::AttributesNotStored, DestinationShown());
+        given = set(attributes & AttrReadOnly);
+    }
+    return given;
 }
 
 // The reason is read at once, before another host call can fail.

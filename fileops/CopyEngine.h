@@ -12,6 +12,8 @@
 #include "platform/dos/DirectorySnapshot.h"
 #include "platform/dos/FileVersion.h"
 #include "platform/dos/FileReplacement.h"
+#include "platform/dos/SourceRename.h"
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,11 +32,16 @@ struct CopyRunSetup {
 
 enum class CopyState { Running, Done, Cancelled };
 
+// How an entry reached its destination: renamed (a move within one file system, nothing left to
+// delete) or copied.
+enum class MovedBy { Copy, Rename };
+
 // An entry whose copy completed, and its source as the copy began: a move deletes the source
 // only while it is still that file.
 struct CopiedSource {
     int position;
-    FileVersion version;
+    FileVersion version; // of a copy's source only
+    MovedBy by { MovedBy::Copy };
 };
 
 class CopyEngine {
@@ -70,6 +77,8 @@ private:
     void Advance();
     void CopyEntry();
     Next ConfirmReplace(const HostFileInfo& existing);
+    bool MovedByRename();
+    DosStatus GiveAttributes(const std::function<DosStatus(uint8_t)>& set);
     Next OpenBoth();
     void CopyData();
     Next Finish();
@@ -99,6 +108,8 @@ private:
     std::optional<FileReplacement> m_target;
     std::vector<CopiedSource> m_copied;
     bool m_everyDateKept { true };
+    // A move renames until the destination turns out to lie on another file system.
+    enum class Renames { Tried, Refused } m_renames { Renames::Tried };
     NameHolds m_destHolds { NameHolds::AFile }; // what the current entry's destination held
 };
 

@@ -30,6 +30,8 @@ MovedSourcesOutcome DeleteMovedSources(const std::vector<CopiedSource>& copied, 
     bool changed = false;
     bool refused = false;
     for (const CopiedSource& source : copied) {
+        if (source.by == MovedBy::Rename)
+            continue; // moved whole: no source is left
         const char* name = context.table[static_cast<size_t>(source.position)].Name;
         auto deleted = DeleteOne(source, context);
         if (!deleted.ok()) {

@@ -148,6 +148,11 @@ int RenameNoReplaceAt(int fromDirectory, const char* from, int toDirectory, cons
     return Fails(HostCall::RenameNoReplace) ? -1 : ::renameat2(fromDirectory, from, toDirectory, to, RENAME_NOREPLACE);
 }
 
+int MoveEntryAt(int fromDirectory, const char* from, int toDirectory, const char* to, unsigned flags)
+{
+    return Fails(HostCall::MoveEntry) ? -1 : ::renameat2(fromDirectory, from, toDirectory, to, flags);
+}
+
 int LinkAt(int fromDirectory, const char* from, int toDirectory, const char* to)
 {
     return Fails(HostCall::Link) ? -1 : ::linkat(fromDirectory, from, toDirectory, to, 0);

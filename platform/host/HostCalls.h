@@ -31,6 +31,9 @@ ssize_t FlistXattr(int fd, char* names, size_t size);
 int RenameAt(int fromDirectory, const char* from, int toDirectory, const char* to);
 int RenameNoReplace(const char* from, const char* to); // renameat2 with RENAME_NOREPLACE
 int RenameNoReplaceAt(int fromDirectory, const char* from, int toDirectory, const char* to);
+// renameat2 of an entry into another directory, a move; RENAME_NOREPLACE in `flags` where the
+// name must hold nothing.
+int MoveEntryAt(int fromDirectory, const char* from, int toDirectory, const char* to, unsigned flags);
 int LinkAt(int fromDirectory, const char* from, int toDirectory, const char* to); // no link followed
 int Link(const char* from, const char* to);
 int Unlink(const char* path);

@@ -470,11 +470,12 @@ const FaultKind FaultKinds[] = {
     { "EIO", EIO, FaultForm::Error, AllHostCalls },
     { "ENOSPC", ENOSPC, FaultForm::Error,
         Bits({ HostCall::Open, HostCall::OpenAt, HostCall::Write, HostCall::Close, HostCall::Fsync, HostCall::FsetXattr,
-            HostCall::SetXattr, HostCall::RenameAt, HostCall::RenameNoReplace, HostCall::Link, HostCall::Mkdir, HostCall::CopyFileRange }) },
+            HostCall::SetXattr, HostCall::RenameAt, HostCall::RenameNoReplace, HostCall::MoveEntry, HostCall::Link,
+            HostCall::Mkdir, HostCall::CopyFileRange }) },
     // A store its user may not read is shown as none by design, so getxattr is left out here.
     { "EACCES", EACCES, FaultForm::Error,
         Bits({ HostCall::Open, HostCall::OpenAt, HostCall::Stat, HostCall::Lstat, HostCall::FstatAt,
-            HostCall::FsetXattr, HostCall::SetXattr, HostCall::RenameAt, HostCall::RenameNoReplace, HostCall::Link,
+            HostCall::FsetXattr, HostCall::SetXattr, HostCall::RenameAt, HostCall::RenameNoReplace, HostCall::MoveEntry, HostCall::Link,
             HostCall::Unlink, HostCall::UnlinkAt, HostCall::UtimensAt, HostCall::Futimens, HostCall::Fchmod,
             HostCall::Chmod, HostCall::RemoveXattr, HostCall::Statvfs,
             HostCall::RealPath, HostCall::GetCwd, HostCall::ChDir, HostCall::Mkdir, HostCall::Access }) },
@@ -482,7 +483,8 @@ const FaultKind FaultKinds[] = {
 };
 
 // The hosts each command meets its faults on: this one, and one whose file system offers neither
-// a rename that refuses to replace nor a copy by range, so that the other ways are taken.
+// a rename that refuses to replace nor a copy by range, nor a move by rename, so that the other
+// ways are taken.
 struct Host {
     const char* label;
     HostCallSet refused;
@@ -490,7 +492,7 @@ struct Host {
 
 const Host Hosts[] = {
     { "", 0 },
-    { " without renameat2 and copy_file_range", Bits({ HostCall::RenameNoReplace, HostCall::CopyFileRange }) },
+    { " without renameat2 and copy_file_range", Bits({ HostCall::RenameNoReplace, HostCall::MoveEntry, HostCall::CopyFileRange }) },
 };
 
 HostFaultPlan PlanOn(const Host& host, HostFaultPlan plan)

@@ -352,9 +352,11 @@ TEST_P(OwnerTest, TheCopyHasTheOwnerItMayKeepAndNoWiderMode)
     EXPECT_EQ(run.status, 0) << run.err;
     struct stat copy {};
     ASSERT_EQ(stat(dir.HostPath("out/a.txt").c_str(), &copy), 0);
-    EXPECT_EQ(copy.st_uid, row.copyOwner);
-    EXPECT_EQ(copy.st_gid, row.copyGroup);
-    EXPECT_EQ(copy.st_mode & 07777, row.copyMode) << std::oct << (copy.st_mode & 07777);
+    // A move within one file system renames the file itself, which keeps all it had.
+    const bool renamed = verb == "move";
+    EXPECT_EQ(copy.st_uid, renamed ? row.sourceOwner : row.copyOwner);
+    EXPECT_EQ(copy.st_gid, renamed ? row.sourceGroup : row.copyGroup);
+    EXPECT_EQ(copy.st_mode & 07777, renamed ? row.sourceMode : row.copyMode) << std::oct << (copy.st_mode & 07777);
     EXPECT_EQ(Read("out/a.txt"), "contents");
     EXPECT_EQ(Exists("a.txt"), verb == "copy");
 }
@@ -435,6 +437,12 @@ TEST_P(InterruptTest, StopsMidCopyAndLeavesNothingHalfMade)
 {
     const InterruptCase& row = GetParam();
     MakeHugeSource();
+    if (row.verb == std::string("move")) {
+        // Within one file system a move renames at once; through a link it copies what the
+        // link reaches, and deletes the link.
+        std::filesystem::rename(dir.HostPath("huge.bin"), dir.HostPath("target.bin"));
+        std::filesystem::create_symlink("target.bin", dir.HostPath("huge.bin"));
+    }
     const std::string old = "the file that was there first";
     if (row.existing)
         Write("out/huge.bin", old);

@@ -38,7 +38,9 @@ TEST_P(CommandLineReadFailureTest, SkipsTheFileWithTheReasonAndGoesOn)
     Select({ "a.txt", "b.bin", "c.txt" });
     // Bytes go by read and write (no copy by range); the fourth read is b.bin's second step:
     // a.txt takes two (its bytes, then the end), b.bin's first step one.
-    ArmHostFault({ CallBit(HostCall::Read), 4, GetParam().error, FaultForm::Error, CallBit(HostCall::CopyFileRange), ENOSYS });
+    // A move copies here as it does across file systems, where its bytes are read.
+    ArmHostFault({ CallBit(HostCall::Read), 4, GetParam().error, FaultForm::Error,
+        CallBit(HostCall::CopyFileRange) | CallBit(HostCall::MoveEntry), ENOSYS });
     FileOpOutcome outcome = Run(GetParam().mode, { "out" }, console);
     HostFaultRecord record = DisarmHostFaults();
     console.ReportNotCopied();

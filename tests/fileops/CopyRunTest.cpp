@@ -495,6 +495,7 @@ TEST_F(CopyRunTest, AnOpenFailureWithCancelEndsTheRun)
     Make("b.txt", 10);
     dir.MakeDirectory("out");
     Select({ "a.txt", "b.txt" });
+    MoveAcrossFileSystems(); // within one, the move renames and opens nothing
     FailHostCalls({ CallBit(HostCall::OpenAt), EACCES });
     boxes.answers = { MessageAnswer::Cancel };
     EXPECT_EQ(Run(ModeMove, { "out" }), FileOpOutcome::Cancelled);
@@ -628,6 +629,7 @@ TEST_F(CopyRunTest, ASourceTheMoveCouldNotDeleteIsReported)
     Make("a.txt", 10, 'a');
     dir.MakeDirectory("out");
     Select({ "a.txt" });
+    MoveAcrossFileSystems(); // within one, the move renames and deletes nothing
     FailHostCalls({ CallBit(HostCall::UnlinkAt), EACCES });
     EXPECT_EQ(Run(ModeMove, { "out" }), FileOpOutcome::Partial);
     EXPECT_EQ(Shown(), (std::vector<std::string> { "37:a.txt", "90:d:\\work" }));
@@ -693,6 +695,8 @@ TEST_P(KeptTest, TheTemporaryIsNeverWiderAndTheCopyKeepsModeGroupAndUserAttribut
         ASSERT_EQ(chmod((out + "/big.bin").c_str(), *row.existing), 0);
     }
     Select({ "big.bin" });
+    if (mode == ModeMove)
+        MoveAcrossFileSystems(); // within one, the move renames the file itself: no temporary
     std::vector<mode_t> seen;
     dialog.betweenSteps = [&](int) {
         for (const std::string& name : Temporaries(out))
@@ -737,6 +741,7 @@ TEST_F(CopyRunTest, AFileMadeUnderTheNameDuringTheCopyIsKept)
     const std::string out = dir.HostPath("out");
     const std::string theirs = out + "/big.bin";
     Select({ "big.bin" });
+    MoveAcrossFileSystems(); // within one, the move renames at once: there is no copy to meet
     bool made = false;
     dialog.betweenSteps = [&](int) {
         if (!made && !Temporaries(out).empty() && !Exists(theirs))

@@ -1,6 +1,7 @@
-// A move deletes a source only while it is still the file that was copied: one that a user saved
+// Across file systems a move deletes a source only while it is still the file that was copied: one that a user saved
 // anew while the copy ran (written in place, or written beside it and renamed over it) is kept.
 #include "tests/support/CopyRig.h"
+#include "tests/support/HostFault.h"
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,7 @@ TEST_P(MovedSourceTest, IsDeletedOnlyWhenUnchanged)
     const std::string path = dir.HostPath("big.bin");
     const std::string original = Contents(path);
     Select({ "big.bin", "small.txt" });
+    MoveAcrossFileSystems();
     dialog.betweenSteps = [&](int steps) {
         if (steps == 2 && GetParam().change)
             GetParam().change(path);
@@ -51,6 +53,7 @@ TEST_F(CopyRig, ASourceSavedAnewDuringItsMoveKeepsTheNewVersionAndTheCopyTheOld)
     const std::string path = dir.HostPath("big.bin");
     const std::string original = Contents(path);
     Select({ "big.bin" });
+    MoveAcrossFileSystems();
     dialog.betweenSteps = [&](int steps) {
         if (steps == 2) {
             WriteText(path + ".new", "saved anew", std::ios::trunc);

@@ -175,7 +175,8 @@ struct StaleCopyCase {
 
 class CopyOnAStaleTable : public CopyRig, public testing::WithParamInterface<StaleCopyCase> { };
 
-// Cancel ends the run at the changed source: a.txt is copied, nothing is deleted.
+// Cancel ends the run at the changed source: a.txt is copied (a move renames it), nothing is
+// deleted.
 TEST_P(CopyOnAStaleTable, TheChangedSourceIsReportedAndNothingOfItCopiedOrDeleted)
 {
     for (const char* name : { "a.txt", "b.txt", "c.txt" })
@@ -194,7 +195,9 @@ TEST_P(CopyOnAStaleTable, TheChangedSourceIsReportedAndNothingOfItCopiedOrDelete
         copied.push_back(path);
     EXPECT_EQ(copied, std::vector<std::string> { "a.txt" });
     changed.ExpectLeftAlone();
-    EXPECT_EQ(CaptureTree(dir.Path())["a.txt"], changed.Before("a.txt"));
+    const bool moved = GetParam().mode == ModeMove;
+    EXPECT_EQ(CaptureTree(dir.Path()).contains("a.txt"), !moved);
+    EXPECT_EQ(CaptureTree(moved ? dir.HostPath("out") : dir.Path())["a.txt"], changed.Before("a.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, CopyOnAStaleTable,

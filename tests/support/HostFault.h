@@ -15,6 +15,9 @@ struct HostFault {
 };
 
 void FailHostCalls(const HostFault& fault);
+// A move by rename refused as between two file systems (EXDEV) until the fault ends, with any
+// fault armed meanwhile: a move then copies and deletes.
+void MoveAcrossFileSystems();
 // Ends the fault and tells how many calls it failed.
 uint64_t EndHostFault();
 

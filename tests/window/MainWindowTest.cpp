@@ -1371,6 +1371,7 @@ namespace {
         dir.MakeSpreadFile("big.bin", Size);
         const int64_t madeAt = dir.ModifiedSeconds("big.bin");
         dir.MakeDirectory("out");
+        test::MoveAcrossFileSystems(); // within one, the move renames at once
         Open();
         SettleScans(1);
         main->FileList().SelectAllItems(SelectionChange::SelectEverything);

@@ -2,6 +2,7 @@
 #include "catalogue/Formatting.h"
 #include "messages/MessageIds.h"
 #include "platform/host/HostTerminal.h"
+#include <algorithm>
 #include <string>
 
 namespace zarvo {
@@ -23,6 +24,8 @@ CopyState ConsoleCopyDialog::Run(CopyEngine& engine)
     if (engine.State() == CopyState::Running) {
         m_stoppedBy = PendingInterruptRequest();
         m_copiedBefore = engine.Copied().size();
+        m_renamedBefore = static_cast<size_t>(std::count_if(engine.Copied().begin(), engine.Copied().end(),
+            [](const CopiedSource& done) { return done.by == MovedBy::Rename; }));
         engine.Cancel(); // the file at hand is abandoned: its temporary goes, its name keeps what it had
     }
     ClearProgress();
@@ -41,10 +44,16 @@ std::string ConsoleCopyDialog::StoppedLine(const std::string& verb) const
         line += " before its first file";
     else
         line += " at " + m_source + ", which was not copied";
-    line += "; " + std::to_string(m_copiedBefore) + (m_copiedBefore == 1 ? " file was" : " files were")
-        + " copied before it";
-    if (verb == "move")
-        line += ", and no source was deleted";
+    // A file renamed is moved already; only a copy's source waits for the delete pass.
+    const size_t copied = m_copiedBefore - m_renamedBefore;
+    if (m_renamedBefore > 0)
+        line += "; " + std::to_string(m_renamedBefore) + (m_renamedBefore == 1 ? " file was" : " files were")
+            + " moved and " + std::to_string(copied) + " copied before it, and no copied source was deleted";
+    else {
+        line += "; " + std::to_string(copied) + (copied == 1 ? " file was" : " files were") + " copied before it";
+        if (verb == "move")
+            line += ", and no source was deleted";
+    }
     return line;
 }
 

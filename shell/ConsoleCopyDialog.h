@@ -56,7 +56,8 @@ private:
     bool m_drawn { false };
     int m_percent { 0 };
     InterruptRequest m_stoppedBy { InterruptRequest::None };
-    size_t m_copiedBefore { 0 }; // files copied when the run was stopped
+    size_t m_copiedBefore { 0 }; // files copied (or renamed) when the run was stopped
+    size_t m_renamedBefore { 0 }; // of those, the ones a move renamed
     std::string m_source;
     std::string m_destination;
     size_t m_selected { 0 };

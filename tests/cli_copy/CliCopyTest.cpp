@@ -477,6 +477,26 @@ INSTANTIATE_TEST_SUITE_P(Signals, InterruptTest,
         InterruptCase { "TerminatedMove", SIGTERM, "SIGTERM", 143, "move", false }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A move stopped after it renamed a file says so: that file is moved, not waiting for a delete.
+TEST_F(HugeCopyTest, AStoppedMoveCountsTheFilesItRenamed)
+{
+    MakeHugeSource();
+    Write("a.txt", "renamed before the stop");
+    // Through a link the move copies what the link reaches: a copy long enough to be stopped.
+    std::filesystem::rename(dir.HostPath("huge.bin"), dir.HostPath("target.bin"));
+    std::filesystem::create_symlink("target.bin", dir.HostPath("huge.bin"));
+    auto run = RunProgramSignalling(ZARVO_BINARY, { "move", "a.txt", "huge.bin", "out" }, dir.Path(),
+        dir.HostPath(".."), SIGTERM, [&] { return Written(false) > 0; });
+    ASSERT_TRUE(run.signalled) << "the copy ended before its temporary held a byte: " << run.err;
+    EXPECT_EQ(run.status, 143);
+    EXPECT_NE(run.err.find("; 1 file was moved and 0 copied before it, and no copied source was deleted"),
+        std::string::npos)
+        << run.err;
+    EXPECT_FALSE(Exists("a.txt"));
+    EXPECT_EQ(Read("out/a.txt"), "renamed before the stop");
+    EXPECT_TRUE(Exists("huge.bin"));
+}
+
 // A SIGKILL cannot be caught: what it leaves is a temporary no listing shows, never a part of the
 // file under its name.
 TEST_F(HugeCopyTest, AKilledCopyLeavesOnlyARecognisableTemporary)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times zarvo-window as a whole process under Xvfb, from its start in a directory of 1024 files
 # to the file list filled and drawn (ZARVO_REPORT_FIRST_SCAN makes the window say so on its
-# output and end): medians of 21 runs. Goal: within 300 ms, 200 of them the refresh delay.
+# output and end), interleaved with qt_list, a bare Qt list of 1024 lines that says the same once
+# drawn: medians of 21 runs of each. Goals: within 100 ms, and within twice qt_list's time.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 window="$(dirname "$zarvo")/zarvo-window"
@@ -23,34 +24,48 @@ for _ in $(seq 100); do [ -s "$root/display" ] && break; sleep 0.05; done
 [ -s "$root/display" ] || { echo "window_start: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$root/display")"
 
-python3 - "$window" "$dir" <<'PY'
+python3 - "$window" "$bench_bin/qt_list" "$dir" <<'PY'
 import os, select, statistics, subprocess, sys, time
 
-window, directory = sys.argv[1], sys.argv[2]
+window, qt_list, directory = sys.argv[1], sys.argv[2], sys.argv[3]
 env = dict(os.environ, ZARVO_REPORT_FIRST_SCAN="1")
-expected = "zarvo-window: file list filled, 1024 lines"
+programs = [
+    (window, "zarvo-window: file list filled, 1024 lines"),
+    (qt_list, "qt_list: list filled, 1024 lines"),
+]
 
 
-def run():
+def run(program, expected):
+    """Milliseconds from the start to the list drawn, and to the exit."""
     start = time.perf_counter()
-    child = subprocess.Popen([window], cwd=directory, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    child = subprocess.Popen([program], cwd=directory, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     # A window that never gets there (a box waiting for an answer) fails the run.
     if not select.select([child.stdout], [], [], 30)[0]:
         child.kill()
-        sys.exit("window_start: the window did not fill its file list within 30 s")
+        sys.exit(f"window_start: {program} did not fill its list within 30 s")
     line = child.stdout.readline().strip()
     filled = time.perf_counter()
     child.wait(timeout=30)
     if line != expected:
-        sys.exit(f"window_start: the window said {line!r}, not {expected!r}")
+        sys.exit(f"window_start: {program} said {line!r}, not {expected!r}")
     return (filled - start) * 1000, (time.perf_counter() - start) * 1000
 
 
-run()  # the first start warms the caches
-times = [run() for _ in range(21)]
-filled = statistics.median(t[0] for t in times)
-whole = statistics.median(t[1] for t in times)
-print(f"zarvo-window start to 1024 files listed: {filled:.1f} ms (median of 21; the refresh delay is 200 ms of it)"
-      f"   to its exit: {whole:.1f} ms")
-print(f"ratio window-start/goal: {filled / 300:.2f} (goal <= 1: within 300 ms)")
+def verdict(value, goal):
+    return "PASS" if value <= goal else "MISS"
+
+
+for program in programs:
+    run(*program)  # the first start warms the caches
+times = [[], []]
+for n in range(21):
+    order = (0, 1) if n % 2 == 0 else (1, 0)
+    for which in order:
+        times[which].append(run(*programs[which]))
+filled, qt_filled = (statistics.median(t[0] for t in runs) for runs in times)
+whole = statistics.median(t[1] for t in times[0])
+print(f"zarvo-window start to 1024 files listed: {filled:.1f} ms   to its exit: {whole:.1f} ms"
+      f"   qt_list start to 1024 lines drawn: {qt_filled:.1f} ms   (medians of 21 interleaved runs)")
+print(f"ratio window start to 1024 files listed, ms: {filled:.1f} (goal <= 100) {verdict(filled, 100)}")
+print(f"ratio window start/qt_list: {filled / qt_filled:.2f} (goal <= 2) {verdict(filled / qt_filled, 2)}")
 PY

@@ -107,9 +107,14 @@ void CopyEngine::CancelRun()
     m_state = CopyState::Cancelled;
 }
 
-// The whole new file must fit where it is written, beside the old one it replaces.
+// The whole new file must fit where it is written, beside the old one it replaces. A move that
+// renames within one file system takes no room, so it is never held up for any.
 void CopyEngine::SpaceCheck()
 {
+    if (MayRenameInPlace()) {
+        CopyEntry();
+        return;
+    }
     for (;;) {
         // Where the space cannot be asked, the create that follows says what is wrong.
         auto free = m_destDirectory ? m_destDirectory->FreeSpace() : DosResult<uint64_t>(DosError::PathNotFound);
@@ -168,6 +173,19 @@ void CopyEngine::CopyEntry()
     }
     if (!MovedByRename())
         Resolve(OpenBoth());
+}
+
+// The entry at hand is moved and the destination is on its file system: it will be renamed
+// unless the rename is refused, and then the copy meets what is wrong.
+bool CopyEngine::MayRenameInPlace() const
+{
+    if (!(m_setup.mode & ModeMove) || m_renames == Renames::Refused || !m_destDirectory)
+        return false;
+    const SnapshotEntry* entry = m_setup.snapshot.FindShownName(Entry().Name);
+    if (!entry || entry->store == StoreRead::Closed)
+        return false;
+    auto destination = m_destDirectory->InfoOf(".");
+    return destination.ok() && destination.value().identity.device == entry->identity.device;
 }
 
 // A move within one file system renames the file, which keeps all a copy keeps and more; false

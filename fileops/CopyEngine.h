@@ -77,6 +77,7 @@ private:
     void Advance();
     void CopyEntry();
     Next ConfirmReplace(const HostFileInfo& existing);
+    bool MayRenameInPlace() const;
     bool MovedByRename();
     DosStatus GiveAttributes(const std::function<DosStatus(uint8_t)>& set);
     Next OpenBoth();

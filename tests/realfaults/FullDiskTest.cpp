@@ -69,6 +69,23 @@ INSTANTIATE_TEST_SUITE_P(Commands, CopyOntoAFullDisk,
         FillCase { "Move", "move", { "b.bin" } }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A move within the full disk renames: it takes no room, so it is neither refused nor asked about.
+TEST_F(FullDiskCommand, AMoveWithinTheFullDiskNeedsNoRoom)
+{
+    SKIP_UNLESS_MOUNTED(small);
+    Write("small/big.bin", 700 * KiB, 'm');
+    const std::string big = ReadHostFile(Small() + "/big.bin");
+    ASSERT_EQ(mkdir((Small() + "/sub").c_str(), 0755), 0);
+
+    ProgramRun run = Zarvo({ "move", "--dir", Small(), "--yes", "big.bin", Small() + "/sub" });
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(ReadHostFile(Small() + "/sub/big.bin") == big);
+    struct stat gone {};
+    EXPECT_NE(stat((Small() + "/big.bin").c_str(), &gone), 0);
+}
+
 struct BackupCase {
     const char* name;
     bool earlierBackup;

@@ -41,77 +41,84 @@ struct Failure {
 template<typename E>
 Failure(E) -> Failure<E>;
 
+namespace result_detail {
+
+    // What every result holds beside its value: whether it failed, and why.
+    template<typename E>
+    class Outcome {
+    public:
+        bool ok() const { return !m_failed; }
+        const E& error() const
+        {
+            CheckUse(m_failed, ErrorOfSuccess);
+            return m_error;
+        }
+
+    protected:
+        Outcome() = default;
+        explicit Outcome(E error)
+            : m_error(std::move(error))
+            , m_failed(true)
+        {
+        }
+        void CheckValueAsked() const { CheckUse(!m_failed, ValueOfFailure); }
+
+    private:
+        E m_error {};
+        bool m_failed { false };
+    };
+
+}
+
 template<typename T, typename E>
-class [[nodiscard]] Result {
+class [[nodiscard]] Result : public result_detail::Outcome<E> {
 public:
     Result(T value)
         : m_value(std::move(value))
     {
     }
     Result(Failure<E> failure)
-        : m_error(std::move(failure.error))
-        , m_failed(true)
+        : result_detail::Outcome<E>(std::move(failure.error))
     {
     }
     // An error passes for a failure wherever it cannot be taken for the value.
     Result(E error) requires(!std::is_convertible_v<E, T>)
-        : m_error(std::move(error))
-        , m_failed(true)
+        : result_detail::Outcome<E>(std::move(error))
     {
-    }
-    bool ok() const { return !m_failed; }
-    const E& error() const
-    {
-        result_detail::CheckUse(m_failed, result_detail::ErrorOfSuccess);
-        return m_error;
     }
     const T& value() const
     {
-        result_detail::CheckUse(!m_failed, result_detail::ValueOfFailure);
+        this->CheckValueAsked();
         return m_value;
     }
     T& value()
     {
-        result_detail::CheckUse(!m_failed, result_detail::ValueOfFailure);
+        this->CheckValueAsked();
         return m_value;
     }
     T release_value()
     {
-        result_detail::CheckUse(!m_failed, result_detail::ValueOfFailure);
+        this->CheckValueAsked();
         return std::move(m_value);
     }
 
 private:
     T m_value {};
-    E m_error {};
-    bool m_failed { false };
 };
 
 template<typename E>
-class [[nodiscard]] Result<void, E> {
+class [[nodiscard]] Result<void, E> : public result_detail::Outcome<E> {
 public:
     Result() = default;
     Result(Failure<E> failure)
-        : m_error(std::move(failure.error))
-        , m_failed(true)
+        : result_detail::Outcome<E>(std::move(failure.error))
     {
     }
     Result(E error)
-        : m_error(std::move(error))
-        , m_failed(true)
+        : result_detail::Outcome<E>(std::move(error))
     {
     }
-    bool ok() const { return !m_failed; }
-    const E& error() const
-    {
-        result_detail::CheckUse(m_failed, result_detail::ErrorOfSuccess);
-        return m_error;
-    }
-    void release_value() { result_detail::CheckUse(!m_failed, result_detail::ValueOfFailure); }
-
-private:
-    E m_error {};
-    bool m_failed { false };
+    void release_value() { this->CheckValueAsked(); }
 };
 
 }

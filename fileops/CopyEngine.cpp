@@ -175,17 +175,30 @@ void CopyEngine::CopyEntry()
         Resolve(OpenBoth());
 }
 
-// The entry at hand is moved and the destination is on its file system: it will be renamed
-// unless the rename is refused, and then the copy meets what is wrong.
-bool CopyEngine::MayRenameInPlace() const
+// The entry at hand where a rename may move it: a move not refused renames so far, of a listed
+// file whose stored attributes were read (else it is copied, as the delete pass keeps it).
+const SnapshotEntry* CopyEngine::RenameCandidate() const
 {
     if (!(m_setup.mode & ModeMove) || m_renames == Renames::Refused || !m_destDirectory)
-        return false;
+        return nullptr;
     const SnapshotEntry* entry = m_setup.snapshot.FindShownName(Entry().Name);
-    if (!entry || entry->store == StoreRead::Closed)
+    return entry && entry->store != StoreRead::Closed ? entry : nullptr;
+}
+
+// The entry at hand is moved and the destination is on its file system: it will be renamed
+// unless the rename is refused, and then the copy meets what is wrong.
+bool CopyEngine::MayRenameInPlace()
+{
+    const SnapshotEntry* entry = RenameCandidate();
+    if (!entry)
         return false;
-    auto destination = m_destDirectory->InfoOf(".");
-    return destination.ok() && destination.value().identity.device == entry->identity.device;
+    if (!m_destDevice) {
+        auto destination = m_destDirectory->InfoOf(".");
+        if (!destination.ok())
+            return false;
+        m_destDevice = destination.value().identity.device;
+    }
+    return *m_destDevice == entry->identity.device;
 }
 
 // A move within one file system renames the file, which keeps all a copy keeps and more; false
@@ -194,10 +207,8 @@ bool CopyEngine::MayRenameInPlace() const
 // pass keeps it), and wherever the rename is refused, so that the copy meets what is wrong.
 bool CopyEngine::MovedByRename()
 {
-    if (!(m_setup.mode & ModeMove) || m_renames == Renames::Refused || !m_destDirectory)
-        return false;
-    const SnapshotEntry* entry = m_setup.snapshot.FindShownName(Entry().Name);
-    if (!entry || entry->store == StoreRead::Closed)
+    const SnapshotEntry* entry = RenameCandidate();
+    if (!entry)
         return false;
     const uint8_t attributes = static_cast<uint8_t>(Entry().Attrib) & CopiedAttributeBits;
     // A file replaced must outlive attributes that cannot be given: a copy keeps it so.

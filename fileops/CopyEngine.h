@@ -77,7 +77,8 @@ private:
     void Advance();
     void CopyEntry();
     Next ConfirmReplace(const HostFileInfo& existing);
-    bool MayRenameInPlace() const;
+    const SnapshotEntry* RenameCandidate() const;
+    bool MayRenameInPlace();
     bool MovedByRename();
     DosStatus GiveAttributes(const std::function<DosStatus(uint8_t)>& set);
     Next OpenBoth();
@@ -97,6 +98,7 @@ private:
     std::string m_destShown;
     std::string m_destDirShown; // the destination directory, even for a new file's name
     std::optional<DestinationDirectory> m_destDirectory; // none when it cannot be reached
+    std::optional<uint64_t> m_destDevice; // its file system, once asked
     std::string m_destHostName;      // ModeDestIsFile: the new file's host name
     size_t m_current { 0 };
     float m_progress { 0 };

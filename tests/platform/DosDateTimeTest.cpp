@@ -1,5 +1,6 @@
 #include "PlatformTestSupport.h"
 #include "platform/dos/DosDateTime.h"
+#include "platform/dos/ExactTimeText.h"
 #include "tests/support/DosHandles.h"
 #include "tests/support/DosWords.h"
 #include "tests/support/TempDirectory.h"
@@ -207,6 +208,26 @@ INSTANTIATE_TEST_SUITE_P(Table, LocalTimesOfZones,
         ZoneCase { "LeapSecondsBeforeTheLast", "right/UTC", Words(2016, 12, 31, 23, 59, 58), 1483228824 },
         ZoneCase { "LeapSecondsAfterTheLast", "right/UTC", Words(2017, 1, 1, 0, 0, 0), 1483228827 }),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Each zone's own offset at the moment, so that the hour the clocks go back reads twice apart.
+TEST(ExactTimeText, LocalTimeWithItsOffsetToTheNanosecond)
+{
+    struct Case {
+        const char* zone;
+        timespec moment;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case { "UTC", { 0, 0 }, "1970-01-01 00:00:00.000000000 +00:00" },
+             Case { "Europe/Berlin", { 1710494100, 123456789 }, "2024-03-15 10:15:00.123456789 +01:00" },
+             Case { "Europe/Berlin", { 1729987200, 5 }, "2024-10-27 02:00:00.000000005 +02:00" },
+             Case { "Europe/Berlin", { 1729990800, 5 }, "2024-10-27 02:00:00.000000005 +01:00" },
+             Case { "America/St_Johns", { 1710494100, 0 }, "2024-03-15 06:45:00.000000000 -02:30" },
+         }) {
+        ZoneGuard zone(c.zone);
+        EXPECT_EQ(ExactLocalTimeText(c.moment), c.text) << c.zone;
+    }
+}
 
 }
 }

@@ -94,7 +94,10 @@
     ZARVO_MESSAGE(ProcessorOther, 198, Name)                   \
     ZARVO_MESSAGE(ModeReal, 201, Name)                         \
     ZARVO_MESSAGE(ProgramNotStarted, 221, Shown)               \
-    ZARVO_MESSAGE(DirectoryFull, 222, EngineFirst)
+    ZARVO_MESSAGE(DirectoryFull, 222, EngineFirst)             \
+    ZARVO_MESSAGE(DirectoryPassedOver, 270, ShownTwo)          \
+    ZARVO_MESSAGE(DirectoryLoop, 271, ShownTwo)                \
+    ZARVO_MESSAGE(OtherFileSystem, 272, Shown)
 
 // The texts composed into one box: ZARVO_PAIR(first, partner), a first text and the text that
 // fills its second "%s".

@@ -59,7 +59,7 @@ namespace {
         std::string text;
         for (int position : listed.Positions())
             text.append(listed.Window().Lines()[static_cast<size_t>(position)]).append("\n");
-        const auto written = WriteStandardOutput(text, "the list");
+        const auto written = listed.Print(text, "the list");
         if (!written.ok()) {
             std::fprintf(stderr, "zarvo attrib: %s\n", written.error().c_str());
             return 1;
@@ -73,8 +73,9 @@ CommandSyntax AttribSyntax()
 {
     CommandSyntax syntax = FilesInDirectorySyntax("attrib",
         "Sets or clears the attributes it names on the selected files; without one, lists them.",
-        { "zarvo attrib [--dir DIR] [--types LIST] [--all] [+r|-r|+h|-h|+s|-s|+a|-a]... MASK..." },
-        { SharedOption::Types, SharedOption::All });
+        { "zarvo attrib [--dir DIR] [--types LIST] [--all] [--recursive [--cross-devices]]",
+            "             [+r|-r|+h|-h|+s|-s|+a|-a]... MASK..." },
+        { SharedOption::Types, SharedOption::All, SharedOption::Recursive });
     for (const auto& [word, meaning] : AttributeWords())
         syntax.operandWords.push_back(word);
     syntax.operands = { { "+r, -r", "", "set or clear read-only; +h -h hidden, +s -s system, +a -a archive" },

@@ -10,9 +10,9 @@ namespace zarvo {
 
 namespace {
 
-    // Parses the arguments and enters the directory, reading CurDir as the window would, then
-    // runs `command` on the session there. Help gives 0, bad usage 2, a directory that cannot be
-    // entered 1.
+    // Parses the arguments and enters the directory (under --recursive each of the tree in turn),
+    // reading CurDir as the window would, then runs `command` on the session there. Help gives 0,
+    // bad usage 2, a directory that cannot be entered 1.
     template<typename Command>
     int RunInDirectory(const std::vector<std::string>& args, const ResourceModule& module, const CommandSyntax& syntax,
         Command command)
@@ -20,10 +20,13 @@ namespace {
         const auto parsed = ParseCommand(args, syntax);
         if (auto exit = ExitWithoutRunning(parsed, syntax))
             return *exit;
-        ListedFiles listed(module, AnswersOf(parsed.value()));
-        if (auto entered = listed.Enter(parsed.value().list); !entered.ok())
-            return ReportFailure(syntax, entered.error());
-        return command(parsed.value(), listed);
+        DirectoryTreeRun tree(parsed.value().list, module);
+        return tree.Run([&](const ListOptions& directory) {
+            ListedFiles listed(module, AnswersOf(parsed.value()), &tree);
+            if (auto entered = listed.Enter(directory); !entered.ok())
+                return ReportFailure(syntax, entered.error());
+            return command(parsed.value(), listed);
+        });
     }
 
 }
@@ -32,9 +35,10 @@ CommandSyntax BackupSyntax()
 {
     CommandSyntax syntax;
     syntax.name = "backup";
-    syntax.summary = "Records the date and time of each listed file in the directory's zarvo.log.";
-    syntax.usage = { "zarvo backup [--types LIST] [--all] [--yes] [DIR]" };
-    syntax.shared = { SharedOption::Types, SharedOption::All };
+    syntax.summary = "Records the date and time of each listed file in the directory's zarvo.log"
+                     " (under --recursive, each directory in its own).";
+    syntax.usage = { "zarvo backup [--types LIST] [--all] [--yes] [--recursive [--cross-devices]] [DIR]" };
+    syntax.shared = { SharedOption::Types, SharedOption::All, SharedOption::Recursive };
     syntax.options = { { "--yes", "", "replace an earlier zarvo.log without asking" } };
     syntax.operands = { { "DIR", "", "the directory to back up (default: the working directory)" } };
     return syntax;
@@ -45,7 +49,8 @@ CommandSyntax RestoreSyntax()
     CommandSyntax syntax;
     syntax.name = "restore";
     syntax.summary = "Sets each file that the directory's zarvo.log records back to its recorded date and time.";
-    syntax.usage = { "zarvo restore [DIR]" };
+    syntax.usage = { "zarvo restore [--recursive [--cross-devices]] [DIR]" };
+    syntax.shared = { SharedOption::Recursive };
     syntax.operands = { { "DIR", "", "the directory to restore (default: the working directory)" } };
     return syntax;
 }

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "CommandHelp.h"
 #include "ConsoleStampControls.h"
+#include "DirectoryTreeRun.h"
 #include "ListedFiles.h"
 #include "StampRequest.h"
 #include "catalogue/Catalogue.h"
@@ -44,9 +45,9 @@ CommandSyntax StampSyntax()
 {
     CommandSyntax syntax = FilesInDirectorySyntax("stamp",
         "Sets the last-written date and time of the files that the masks select.",
-        { "zarvo stamp [--dir DIR] [--types LIST] [--all] [--settings FILE]",
+        { "zarvo stamp [--dir DIR] [--types LIST] [--all] [--recursive [--cross-devices]] [--settings FILE]",
             "            [--date M-D-YYYY --time H:M:S [--am|--pm] | --now] MASK..." },
-        { SharedOption::Types, SharedOption::All });
+        { SharedOption::Types, SharedOption::All, SharedOption::Recursive });
     syntax.options.insert(syntax.options.end(), {
         { "--settings", "FILE", "take the time, types, order and view from a settings file; options after it win" },
         { "--date", "M-D-YYYY", "the date to stamp, 1980 to 2099" },
@@ -57,6 +58,63 @@ CommandSyntax StampSyntax()
     });
     syntax.operands = { MaskOperand(" to stamp") };
     return syntax;
+}
+
+namespace {
+
+    // The host's clock, read once: each later reading gives the first one again.
+    class OnceReadClock final : public SystemClock {
+    public:
+        SystemDateTime Now() const override
+        {
+            if (!m_read)
+                m_read = ReadHostClock();
+            return *m_read;
+        }
+
+    private:
+        mutable std::optional<SystemDateTime> m_read;
+    };
+
+    // What every directory of the run is stamped with.
+    struct StampSource {
+        const StampRequest& request;
+        const std::optional<std::string>& settingsPath;
+        const SystemClock& clock;
+    };
+
+    int StampDirectory(const CommandSyntax& syntax, const StampSource& source, const ListOptions& options,
+        const ResourceModule& module, DirectoryTreeRun& tree)
+    {
+        const StampRequest& request = source.request;
+        ListedFiles listed(module, QuestionPolicy::DeclineQuestions, &tree);
+        Messages& messages = listed.MessageTexts();
+        if (auto entered = listed.Enter(options, CurDirUse::Unused); !entered.ok())
+            return ReportFailure(syntax, entered.error());
+
+        StampTime stamp;
+        ConsoleStampControls controls;
+        if (source.settingsPath
+            && ApplySettingsFile(*source.settingsPath, listed.Listing(), stamp, controls, messages)
+                == SettingsApplied::Rejected)
+            return 1;
+        ApplyTypedTime(request, stamp, controls);
+        // A failed scan is reported by the stamp, after the fields it checks first, and nothing is stamped.
+        if (!listed.Scan(options).ok()) {
+            (void)StampCommand(stamp, controls, source.clock, listed.Context());
+            return 1;
+        }
+        // Names are checked against the listing the stamp acts on; their reports follow the stamp's.
+        const Selection selection = listed.SelectOnly(request.files);
+        StampOutcome outcome = StampCommand(stamp, controls, source.clock, listed.Context());
+        if (outcome != StampOutcome::Stamped && outcome != StampOutcome::FilesFailed) {
+            tree.EndWalk(); // the time is refused before any file is touched, and so it would be anywhere
+            return 1;
+        }
+        const bool selected = listed.ReportMissed(selection, msg::CannotStamp);
+        return outcome == StampOutcome::Stamped && selected ? 0 : 1;
+    }
+
 }
 
 int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& module)
@@ -70,10 +128,9 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
     if (!asked.ok())
         return ReportUsageFault(UsageFault(syntax, asked.error()));
     const StampRequest& request = asked.value();
-    ListedFiles listed(module);
-    Messages& messages = listed.MessageTexts();
     if (request.refused) {
-        messages.ShowMessage(request.refused->message, request.refused->typed);
+        ListedFiles listed(module);
+        listed.MessageTexts().ShowMessage(request.refused->message, request.refused->typed);
         return 1; // as a field's value out of range: nothing touched
     }
     // The settings file is named as given, before the listed directory becomes current.
@@ -82,28 +139,12 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
         auto absolute = AbsoluteHostPath(*request.settingsFile);
         settingsPath = absolute.ok() ? absolute.value() : *request.settingsFile;
     }
-    if (auto entered = listed.Enter(parsed.list, CurDirUse::Unused); !entered.ok())
-        return ReportFailure(syntax, entered.error());
-
-    StampTime stamp;
-    ConsoleStampControls controls;
-    if (settingsPath
-        && ApplySettingsFile(*settingsPath, listed.Listing(), stamp, controls, messages) == SettingsApplied::Rejected)
-        return 1;
-    ApplyTypedTime(request, stamp, controls);
-    HostClock clock;
-    // A failed scan is reported by the stamp, after the fields it checks first, and nothing is stamped.
-    if (!listed.Scan(parsed.list).ok()) {
-        (void)StampCommand(stamp, controls, clock, listed.Context());
-        return 1;
-    }
-    // Names are checked against the listing the stamp acts on; their reports follow the stamp's.
-    const Selection selection = listed.SelectOnly(request.files);
-    StampOutcome outcome = StampCommand(stamp, controls, clock, listed.Context());
-    if (outcome != StampOutcome::Stamped && outcome != StampOutcome::FilesFailed)
-        return 1; // refused before any file was touched, and said why
-    const bool selected = listed.ReportMissed(selection, msg::CannotStamp);
-    return outcome == StampOutcome::Stamped && selected ? 0 : 1;
+    // One moment for the whole run, however many directories it takes.
+    OnceReadClock clock;
+    DirectoryTreeRun tree(parsed.list, module);
+    return tree.Run([&](const ListOptions& directory) {
+        return StampDirectory(syntax, { request, settingsPath, clock }, directory, module, tree);
+    });
 }
 
 }

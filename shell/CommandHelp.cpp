@@ -9,15 +9,19 @@ namespace {
 
 constexpr size_t NameColumn = 22;
 
-OptionHelp SharedHelp(SharedOption option)
+std::vector<OptionHelp> SharedHelp(SharedOption option)
 {
     switch (option) {
     case SharedOption::Types:
-        return { "--types", "LIST", "the file types to list, masks joined by ';' (*.txt;*.doc)" };
+        return { { "--types", "LIST", "the file types to list, masks joined by ';' (*.txt;*.doc)" } };
     case SharedOption::Sort:
-        return { "--sort", "KEY", "order by name, type, size or date; each --sort adds its key" };
+        return { { "--sort", "KEY", "order by name, type, size or date; each --sort adds its key" } };
     case SharedOption::All:
-        return { "--all", "", "list hidden and system files too" };
+        return { { "--all", "", "list hidden and system files too" } };
+    case SharedOption::Recursive:
+        return { { "--recursive", "", "each directory below DIR too, depth first by name; no link to a" },
+            { "", "", "directory is followed, no other file system entered (as find -xdev)" },
+            { "--cross-devices", "", "with --recursive: enter directories on other file systems too" } };
     }
     return {};
 }
@@ -45,7 +49,8 @@ std::string CommandHelp(const CommandSyntax& syntax)
     for (const auto& operand : syntax.operands)
         AppendRow(text, operand);
     for (SharedOption option : syntax.shared)
-        AppendRow(text, SharedHelp(option));
+        for (const auto& row : SharedHelp(option))
+            AppendRow(text, row);
     for (const auto& option : syntax.options)
         AppendRow(text, option);
     const auto& words = syntax.operandWords;

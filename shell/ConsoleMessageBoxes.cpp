@@ -32,7 +32,8 @@ ConsoleMessageBoxes::ConsoleMessageBoxes(QuestionPolicy policy, std::FILE* strea
 
 MessageAnswer ConsoleMessageBoxes::Show(std::string_view text, MessageStyle style)
 {
-    std::fprintf(m_stream, "zarvo: %s\n", OneLine(text).c_str());
+    const std::string place = m_place.empty() ? std::string() : m_place + ": ";
+    std::fprintf(m_stream, "zarvo: %s%s\n", place.c_str(), OneLine(text).c_str());
     std::fflush(m_stream);
     return Answer(style.buttons);
 }

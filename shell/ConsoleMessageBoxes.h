@@ -3,6 +3,7 @@
 // questions are answered by the policy the command's options chose.
 #include "messages/MessageBoxes.h"
 #include <cstdio>
+#include <string>
 
 namespace zarvo {
 
@@ -17,12 +18,15 @@ public:
 
     // Retry is never answered: with nobody to change anything in between, it would fail again.
     MessageAnswer Show(std::string_view text, MessageStyle style) override;
+    // In a run over a tree: each line names the directory it comes from ("zarvo: tree/sub: ...").
+    void SetPlace(std::string place) { m_place = std::move(place); }
 
 private:
     MessageAnswer Answer(MessageButtons buttons) const;
 
     QuestionPolicy m_policy;
     std::FILE* m_stream;
+    std::string m_place;
 };
 
 }

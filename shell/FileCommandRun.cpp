@@ -19,14 +19,17 @@ int RunOnListedFiles(const std::vector<std::string>& args, const ResourceModule&
     if (steps.beforeListing)
         if (auto exit = steps.beforeListing())
             return *exit;
-    ListedFiles listed(module, AnswersOf(parsed));
-    if (auto entered = listed.List(parsed.list); !entered.ok())
-        return ReportListingFailure(syntax, entered.error());
-    if (steps.listed)
-        if (auto exit = steps.listed(parsed, listed))
-            return *exit;
-    const bool whole = listed.Select(files.value());
-    return steps.act(parsed, listed, whole);
+    DirectoryTreeRun tree(parsed.list, module);
+    return tree.Run([&](const ListOptions& directory) {
+        ListedFiles listed(module, AnswersOf(parsed), &tree);
+        if (auto entered = listed.List(directory); !entered.ok())
+            return ReportListingFailure(syntax, entered.error());
+        if (steps.listed)
+            if (auto exit = steps.listed(parsed, listed))
+                return *exit;
+        const bool whole = listed.Select(files.value());
+        return steps.act(parsed, listed, whole);
+    });
 }
 
 }

@@ -30,7 +30,8 @@ struct FileCommandSteps {
 
 // Parses `args` (help: 0, bad usage: 2), reads the masks (a bad one: 2), enters and lists the
 // directory (a failure: 1) with questions answered as --yes says, selects what the masks reach,
-// reporting what they miss, and runs the command's steps around that.
+// reporting what they miss, and runs the command's steps around that; under --recursive in each
+// directory of the tree.
 int RunOnListedFiles(const std::vector<std::string>& args, const ResourceModule& module, const CommandSyntax& syntax,
     const FileCommandSteps& steps);
 

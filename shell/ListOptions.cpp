@@ -53,6 +53,8 @@ namespace {
                 else
                     TakeOption(arg);
             }
+            if (!m_result.helpAsked && m_result.list.devices == DeviceRule::CrossDevices && !m_result.list.recursive)
+                Fail("--cross-devices goes with --recursive");
             if (m_fault)
                 return *m_fault;
             return std::move(m_result);
@@ -92,6 +94,10 @@ namespace {
                     TakePatternList(*value);
             } else if (option == "--sort" && m_syntax.Takes(SharedOption::Sort)) {
                 TakeSort(option);
+            } else if (option == "--recursive" && m_syntax.Takes(SharedOption::Recursive)) {
+                m_result.list.recursive = true;
+            } else if (option == "--cross-devices" && m_syntax.Takes(SharedOption::Recursive)) {
+                m_result.list.devices = DeviceRule::CrossDevices;
             } else if (!m_syntax.directoryOption.empty() && option == m_syntax.directoryOption) {
                 if (auto value = Value(option))
                     m_result.list.directory = *value;
@@ -208,6 +214,9 @@ Result<void, std::string> EnterListedDirectory(const ListOptions& options)
         return fault(drives.error());
     if (auto entered = ChangeDirectoryToHost(hostPath.value()); !entered.ok())
         return fault(entered.error());
+    if (options.walked)
+        if (auto same = CheckWorkingDirectory(*options.walked); !same.ok())
+            return fault(same.error());
     return {};
 }
 

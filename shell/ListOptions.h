@@ -3,6 +3,7 @@
 // directory), read together with each command's own options.
 #include "catalogue/Catalogue.h"
 #include "base/Result.h"
+#include "platform/host/DirectoryWalk.h"
 #include <map>
 #include <optional>
 #include <set>
@@ -17,12 +18,16 @@ struct ListOptions {
     std::optional<SortMode> sort;           // every --sort sets its flag; unset: as it was
     bool viewAllFiles { false };            // --all
     std::optional<std::string> directory;   // host directory; unset: the working directory
+    bool recursive { false };               // --recursive: the directories below it too
+    DeviceRule devices { DeviceRule::StayOnOne }; // --cross-devices: CrossDevices
+    // A directory of a walk: the one found there, which entering it by its path must reach.
+    std::optional<DirectoryIdentity> walked;
 
     // Sets what the options name and leaves the rest as it was (defaults or a settings file).
     void ApplyTo(Catalogue& catalogue) const;
 };
 
-enum class SharedOption { Types, Sort, All };
+enum class SharedOption { Types, Sort, All, Recursive };
 
 // One of a command's own options, or an operand, as --help describes it.
 struct OptionHelp {
@@ -69,7 +74,8 @@ std::string UsageFault(const CommandSyntax& syntax, std::string_view fault);
 Result<ParsedCommand, std::string> ParseCommand(const std::vector<std::string>& args, const CommandSyntax& syntax);
 
 // Makes the options' directory (or the working directory) current, drive and all, as picking it
-// in the window would. Fails with a text naming the directory and the reason.
+// in the window would; a walked one only where its path still reaches the directory the walk
+// found. Fails with a text naming the directory and the reason.
 Result<void, std::string> EnterListedDirectory(const ListOptions& options);
 // Enters the directory so, then reads CurDir as the window would.
 Result<std::string, std::string> EnterListedCurDir(const ListOptions& options);

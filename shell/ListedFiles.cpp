@@ -11,10 +11,13 @@ QuestionPolicy AnswersOf(const ParsedCommand& parsed)
     return parsed.flags.contains("--yes") ? QuestionPolicy::AnswerYes : QuestionPolicy::DeclineQuestions;
 }
 
-ListedFiles::ListedFiles(const ResourceModule& module, QuestionPolicy policy)
+ListedFiles::ListedFiles(const ResourceModule& module, QuestionPolicy policy, DirectoryTreeRun* tree)
     : m_boxes(policy)
     , m_messages(module, m_boxes)
+    , m_tree(tree)
 {
+    if (m_tree)
+        m_boxes.SetPlace(m_tree->Place());
 }
 
 int ReportListingFailure(const CommandSyntax& syntax, const ListingFailure& failure)
@@ -62,11 +65,23 @@ Selection ListedFiles::SelectOnly(const FileMasks& files)
 
 bool ListedFiles::ReportMissed(const Selection& selection, MessageId unlistedName)
 {
+    std::vector<std::pair<MessageId, std::string>> unlisted;
     for (const auto& [message, name] : selection.unlisted)
-        m_messages.ShowMessage(message == msg::CannotStamp ? unlistedName : message, name);
+        unlisted.emplace_back(message == msg::CannotStamp ? unlistedName : message, name);
+    const bool walking = m_tree && m_tree->Walking();
+    if (walking)
+        m_tree->KeepMissed(unlisted);
+    else
+        for (const auto& [message, name] : unlisted)
+            m_messages.ShowMessage(message, name);
     if (selection.leftOut > 0)
         m_messages.ShowMessage(msg::FilesLeftOut, std::to_string(selection.leftOut));
-    return selection.unlisted.empty() && selection.leftOut == 0;
+    return (walking || unlisted.empty()) && selection.leftOut == 0;
+}
+
+Result<void, std::string> ListedFiles::Print(const std::string& text, std::string_view what)
+{
+    return m_tree ? m_tree->Print(text, what) : WriteStandardOutput(text, what);
 }
 
 bool ListedFiles::Select(const FileMasks& files)

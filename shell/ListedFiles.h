@@ -3,6 +3,7 @@
 // list it, the entries the masks select, and the context the commands take.
 #include "ConsoleMessageBoxes.h"
 #include "ConsoleWindow.h"
+#include "DirectoryTreeRun.h"
 #include "FileSelection.h"
 #include "ListOptions.h"
 #include "catalogue/Catalogue.h"
@@ -52,8 +53,10 @@ int ReportListingFailure(const CommandSyntax& syntax, const ListingFailure& fail
 
 class ListedFiles {
 public:
-    // Questions are answered by `policy`: No and Cancel unless the command was told --yes.
-    explicit ListedFiles(const ResourceModule& module, QuestionPolicy policy = QuestionPolicy::DeclineQuestions);
+    // Questions are answered by `policy`: No and Cancel unless the command was told --yes. In a
+    // directory of `tree`, messages name the directory, and what is missed is the tree's to report.
+    explicit ListedFiles(const ResourceModule& module, QuestionPolicy policy = QuestionPolicy::DeclineQuestions,
+        DirectoryTreeRun* tree = nullptr);
     ListedFiles(const ListedFiles&) = delete;
     ListedFiles& operator=(const ListedFiles&) = delete;
 
@@ -71,10 +74,13 @@ public:
     // caller to report.
     Selection SelectOnly(const FileMasks& files);
     // Reports what the selection missed: each name or mask that reaches no listed file (a name
-    // with `unlistedName`), and the matches the list could not hold. True when it missed nothing.
+    // with `unlistedName`; in a walk, only where it reaches none in the whole tree, at its end),
+    // and the matches the list could not hold. True when it missed nothing.
     bool ReportMissed(const Selection& selection, MessageId unlistedName);
     // SelectOnly, then what it missed reported. True when every operand reached what it named.
     bool Select(const FileMasks& files);
+    // Writes the command's lines to standard output, under the directory's heading in a walk.
+    Result<void, std::string> Print(const std::string& text, std::string_view what);
     // True when the operand is exactly the host name of a listed directory's entry.
     bool IsHostName(const std::string& operand) const { return IsHostNameOfAnEntry(m_catalogue, operand); }
 
@@ -93,6 +99,7 @@ private:
     Catalogue m_catalogue { m_window, m_window, m_window };
     OperandInputDialog m_input;
     std::vector<int> m_positions;
+    DirectoryTreeRun* m_tree;
     // Braces: clang (the fuzz build) does not build an aggregate from parentheses.
     CommandContext m_context { m_catalogue.Table, m_catalogue.Snapshot, m_catalogue.LastScan, {}, m_window, m_window,
         m_window, m_window, m_messages, m_input };

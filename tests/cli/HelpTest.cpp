@@ -23,7 +23,8 @@ namespace {
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.out,
-            "usage: zarvo list [--types LIST] [--sort name|type|size|date]... [--all] [DIR]\n"
+            "usage: zarvo list [--types LIST] [--sort name|type|size|date]... [--all]\n"
+            "                  [--recursive [--cross-devices]] [DIR]\n"
             "\n"
             "Lists the files of a directory as the file list shows them, then the totals and the free space.\n"
             "\n"
@@ -31,6 +32,9 @@ namespace {
             "  --types LIST        the file types to list, masks joined by ';' (*.txt;*.doc)\n"
             "  --sort KEY          order by name, type, size or date; each --sort adds its key\n"
             "  --all               list hidden and system files too\n"
+            "  --recursive         each directory below DIR too, depth first by name; no link to a\n"
+            "                      directory is followed, no other file system entered (as find -xdev)\n"
+            "  --cross-devices     with --recursive: enter directories on other file systems too\n"
             "  -h, --help          show this help\n");
     }
 
@@ -44,10 +48,12 @@ namespace {
             { { "stamp", "-h" },
                 { "usage: zarvo stamp [--dir DIR]", "  MASK... ", "  --types LIST ", "  --all ", "  --dir DIR ",
                     "  --settings FILE ", "  --date M-D-YYYY ", "  --time H:M:S ", "  --am ", "  --pm ", "  --now ",
-                    "  -h, --help " } },
-            { { "backup", "--help" }, { "usage: zarvo backup ", "  DIR ", "  --types LIST ", "  --all ", "  --yes " } },
-            { { "restore", "--help" }, { "usage: zarvo restore [DIR]", "  DIR ", "  -h, --help " } },
-            { { "help", "restore" }, { "usage: zarvo restore [DIR]", "  DIR ", "  -h, --help " } },
+                    "  --recursive ", "  --cross-devices ", "  -h, --help " } },
+            { { "backup", "--help" },
+                { "usage: zarvo backup ", "  DIR ", "  --types LIST ", "  --all ", "  --yes ", "  --recursive " } },
+            { { "restore", "--help" }, { "usage: zarvo restore [--recursive [--cross-devices]] [DIR]", "  DIR ", "  --recursive ", "  -h, --help " } },
+            { { "help", "restore" }, { "usage: zarvo restore [--recursive [--cross-devices]] [DIR]", "  DIR ", "  -h, --help " } },
+            { { "attrib", "--help" }, { "usage: zarvo attrib ", "  --recursive ", "  --cross-devices " } },
             // Help wins over whatever else the line holds.
             { { "stamp", "*.txt", "--help" }, { "usage: zarvo stamp ", "  --now " } },
         };

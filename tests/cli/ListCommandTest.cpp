@@ -113,7 +113,7 @@ namespace {
         const std::vector<std::vector<std::string>> cases {
             { "list", "--sort", "colour" },
             { "list", "--types" },
-            { "list", "--recursive" },
+            { "list", "--cross-devices" },
             { "list", listed, listed },
         };
         for (const auto& args : cases) {

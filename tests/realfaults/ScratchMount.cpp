@@ -45,6 +45,13 @@ ScratchMount::ScratchMount(MountKind kind, const std::string& path)
             m_refusal = Refused("a tmpfs");
         return;
     }
+    if (kind == MountKind::ParentAgain) {
+        const std::string parent = path.substr(0, path.find_last_of('/'));
+        m_mounted = mount(parent.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        if (!m_mounted)
+            m_refusal = Refused("a bind");
+        return;
+    }
     m_mounted = mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0;
     if (m_mounted && mount(nullptr, path.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
         m_refusal = Refused("a read-only bind");

@@ -8,6 +8,7 @@ namespace zarvo::test {
 enum class MountKind {
     SmallTmpfs,   // a 1 MiB tmpfs: a disk that fills
     ReadOnlyBind, // the directory itself again, read-only
+    ParentAgain,  // the directory that holds it, again: a directory inside itself
 };
 
 class ScratchMount {

@@ -92,9 +92,10 @@ protected:
         fs::create_directory_symlink("../outside", tree / "link");
     }
 
-    ProgramRun Zarvo(const std::vector<std::string>& args, const std::string& where = ".") const
+    ProgramRun Zarvo(const std::vector<std::string>& args, const std::string& where = ".",
+        const EnvironmentChange& environment = {}) const
     {
-        return RunProgram(ZARVO_BINARY, args, where == "." ? dir.Path() : dir.HostPath(where), scratch);
+        return RunProgram(ZARVO_BINARY, args, where == "." ? dir.Path() : dir.HostPath(where), scratch, environment);
     }
 };
 
@@ -129,6 +130,18 @@ TEST_F(RecursiveRun, StampAndAttribActInEveryDirectoryAndNotThroughTheLink)
 
     EXPECT_EQ(ModifiedTime(dir.HostPath("outside/o.txt")).tv_sec, outside.tv_sec);
     EXPECT_NE(fs::status(dir.HostPath("outside/o.txt")).permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
+// A time that does not exist here is refused once, before any directory is touched.
+TEST_F(RecursiveRun, ATimeTheClocksSkipIsRefusedOnceForTheWholeTree)
+{
+    const timespec before = ModifiedTime(tree / "zz/z.txt");
+    const auto run = Zarvo({ "stamp", "--recursive", "--dir", "tree", "--date", "3-31-2024", "--time", "2:30:00", "*.txt" },
+        ".", { {}, { { "TZ", "Europe/Berlin" } } });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(SplitLines(run.err),
+        std::vector<std::string> { "zarvo: tree: The time 3-31-2024 2:30:00 AM does not exist here (the clocks skip it); nothing was stamped." });
+    EXPECT_EQ(ModifiedTime(tree / "zz/z.txt").tv_sec, before.tv_sec);
 }
 
 // An operand is the tree's: missing in one directory is no fault, missing in all of them is.

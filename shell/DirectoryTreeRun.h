@@ -31,9 +31,10 @@ public:
     Result<void, std::string> Print(const std::string& text, std::string_view what);
     // What the messages of the directory visited name it by; empty outside a walk.
     const std::string& Place() const { return m_place; }
-    // Under --recursive: a visit's operands that reached no listed file, each with its message.
-    // One is reported at the end, once, when it reached nothing in every directory.
+    // Whether the run walks a tree (--recursive).
     bool Walking() const { return m_options.recursive; }
+    // In a walk: a visit's operands that reached no listed file, each with its message. One is
+    // reported at the end, once, when it reached nothing in every directory.
     void KeepMissed(const std::vector<std::pair<MessageId, std::string>>& unlisted);
     // A visit refused what the command asks (it would be refused in every directory): the walk
     // ends after it.

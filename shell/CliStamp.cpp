@@ -64,10 +64,10 @@ CommandSyntax StampSyntax()
 {
     CommandSyntax syntax = FilesInDirectorySyntax("stamp",
         "Sets the last-written date and time of the files that the masks select.",
-        { "zarvo stamp [--dir DIR] [--types LIST] [--all] [--settings FILE] [--times WHICH] [--dry-run]",
-            "            [--date M-D-YYYY --time H:M:S [--am|--pm] | --now] [--sequence STEP] MASK...",
+        { "zarvo stamp [--dir DIR] [--types LIST] [--sort KEY] [--all] [--settings FILE] [--times WHICH]",
+            "            [--dry-run] [--date M-D-YYYY --time H:M:S [--am|--pm] | --now] [--sequence STEP] MASK...",
             "zarvo stamp [OPTIONS] --shift [+|-]DURATION | --reference FILE | --from-name [PATTERN] MASK..." },
-        { SharedOption::Types, SharedOption::All });
+        { SharedOption::Types, SharedOption::Sort, SharedOption::All });
     syntax.options.insert(syntax.options.end(), {
         { "--settings", "FILE", "take the time, types, order and view from a settings file; options after it win" },
         { "--date", "M-D-YYYY", "the date to stamp, 1980 to 2099" },

@@ -50,17 +50,18 @@ std::unique_ptr<DateSource> SourceOf(const StampRequest& request, const std::opt
     return std::make_unique<FixedMomentSource>(*moment);
 }
 
-// One line a file on standard output, in list order; a skipped file's message as the real run
-// shows it. True when every file would be stamped and every line was written.
-bool PrintDryRun(const StampPlan& plan, Messages& messages)
+// One line a file on standard output, in list order; a file the run would leave alone gets the
+// message the run would show. True when every file would be stamped and every line was written.
+bool PrintDryRun(const StampPlan& plan, const DirectorySnapshot& snapshot, Messages& messages)
 {
     bool all = true;
-    for (const PlannedStamp& planned : plan.files) {
-        if (planned.Skipped()) {
-            ShowSkip(messages, planned.planned.error());
+    for (const AppliedStamp& would : CheckStampPlan(plan, snapshot)) {
+        if (const auto skip = LeftAlone(would)) {
+            ShowSkip(messages, *skip);
             all = false;
             continue;
         }
+        const PlannedStamp& planned = *would.planned;
         const std::string line = "would stamp " + planned.file.hostName + ": "
             + ChangeText(plan.times, planned.file.old, planned.planned.value()) + "\n";
         if (const auto written = WriteStandardOutput(line, "the dry run"); !written.ok()) {
@@ -91,7 +92,7 @@ int RunPlannedStamp(const ParsedCommand& parsed, const StampRequest& request, co
     const StampPlan plan
         = PlanStamp(SelectedCandidates(context), *source, request.times.value_or(StampedTimes::Modified));
     const bool stamped = request.mode == RunMode::DryRun
-        ? PrintDryRun(plan, messages)
+        ? PrintDryRun(plan, context.snapshot, messages)
         : ReportApplied(ApplyStampPlan(plan, context.snapshot), messages);
     const bool selected = listed.ReportMissed(selection, msg::CannotStamp);
     return stamped && selected ? 0 : 1;

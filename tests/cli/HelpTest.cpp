@@ -46,8 +46,8 @@ namespace {
                     "  --settings FILE ", "  --date M-D-YYYY ", "  --time H:M:S ", "  --am ", "  --pm ", "  --now ",
                     "  -h, --help " } },
             { { "backup", "--help" }, { "usage: zarvo backup ", "  DIR ", "  --types LIST ", "  --all ", "  --yes " } },
-            { { "restore", "--help" }, { "usage: zarvo restore [DIR]", "  DIR ", "  -h, --help " } },
-            { { "help", "restore" }, { "usage: zarvo restore [DIR]", "  DIR ", "  -h, --help " } },
+            { { "restore", "--help" }, { "usage: zarvo restore [--dry-run] [DIR]", "  DIR ", "  --dry-run ", "  -h, --help " } },
+            { { "help", "restore" }, { "usage: zarvo restore [--dry-run] [DIR]", "  DIR ", "  --dry-run ", "  -h, --help " } },
             // Help wins over whatever else the line holds.
             { { "stamp", "*.txt", "--help" }, { "usage: zarvo stamp ", "  --now " } },
         };

@@ -70,12 +70,14 @@ protected:
                     state << "\n" << line;
         return state.str();
     }
-    // The tree as SetUp makes it, and nothing else.
-    void Fresh()
+    // The tree as SetUp makes it, then as `setup` changes it, and nothing else.
+    void Fresh(const std::function<void()>& setup)
     {
         for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
             std::filesystem::remove_all(entry.path());
         SetUp();
+        if (setup)
+            setup();
     }
     void Backup() const { ASSERT_EQ(Zarvo({ "backup", "--yes" }).status, 0); }
     // The host path of the working directory's `name`, as the lines give it.
@@ -86,6 +88,13 @@ protected:
 
     TempDirectory dir;
 };
+
+// The command's arguments with --dry-run.
+std::vector<std::string> Dry(std::vector<std::string> args)
+{
+    args.insert(args.begin() + 1, "--dry-run");
+    return args;
+}
 
 std::string Restored(const std::string& name, timespec now, timespec restored)
 {
@@ -98,31 +107,29 @@ TEST_F(CliDryRunTest, ADryRunChangesNothingAndSaysWhatItWouldDo)
     struct Case {
         const char* name;
         std::function<void()> setup;
-        std::vector<std::string> args;
+        std::vector<std::string> args; // the dry run adds --dry-run
         std::string out;
     };
     const Case cases[] = {
-        { "restore", [&] { Backup(); SetTime("b.txt", Latest); }, { "restore", "--dry-run" },
+        { "restore", [&] { Backup(); SetTime("b.txt", Latest); }, { "restore" },
             Restored("b.txt", Latest, Later) },
-        { "copy, replacing a plain file", [&] { Make("out/a.txt", "old", Later); }, { "copy", "--dry-run", "*.txt", "out" },
+        { "copy, replacing a plain file", [&] { Make("out/a.txt", "old", Later); }, { "copy", "*.txt", "out" },
             "would copy a.txt to " + Host("out/a.txt") + ", replacing it\nwould copy b.txt to " + Host("out/b.txt") + "\n" },
-        { "copy to a new name", {}, { "copy", "--dry-run", "c.doc", "out\\new.doc" },
+        { "copy to a new name", {}, { "copy", "c.doc", "out\\new.doc" },
             "would copy c.doc to " + Host("out/new.doc") + "\n" },
-        { "move", {}, { "move", "--dry-run", "*.txt", "out" },
+        { "move", {}, { "move", "*.txt", "out" },
             "would move a.txt to " + Host("out/a.txt") + "\nwould move b.txt to " + Host("out/b.txt") + "\n" },
-        { "delete", {}, { "delete", "--dry-run", "*.txt" }, "would delete a.txt\nwould delete b.txt\n" },
-        { "rename", {}, { "rename", "--dry-run", "a.txt", "Long Name.txt" }, "would rename a.txt to Long Name.txt\n" },
+        { "delete", {}, { "delete", "*.txt" }, "would delete a.txt\nwould delete b.txt\n" },
+        { "rename", {}, { "rename", "a.txt", "Long Name.txt" }, "would rename a.txt to Long Name.txt\n" },
         { "attrib", [&] { ASSERT_EQ(Zarvo({ "attrib", "+a", "+s", "b.txt" }).status, 0); },
-            { "attrib", "--dry-run", "+r", "-a", "--all", "*.txt" },
+            { "attrib", "+r", "-a", "--all", "*.txt" },
             "would set attributes of a.txt: ---- -> r---\nwould set attributes of b.txt: --sa -> r-s-\n" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fresh();
-        if (c.setup)
-            c.setup();
+        Fresh(c.setup);
         const std::string before = State();
-        const auto run = Zarvo(c.args);
+        const auto run = Zarvo(Dry(c.args));
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, "");
@@ -170,13 +177,9 @@ TEST_F(CliDryRunTest, ADryRunSaysWhatWouldFailAsTheRealRunSaysIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fresh();
-        if (c.setup)
-            c.setup();
+        Fresh(c.setup);
         const std::string before = State();
-        std::vector<std::string> dry = c.args;
-        dry.insert(dry.begin() + 1, "--dry-run");
-        const auto rehearsed = c.run(dry);
+        const auto rehearsed = c.run(Dry(c.args));
         EXPECT_EQ(State(), before);
         const auto real = c.run(c.args);
         EXPECT_EQ(rehearsed.status, c.status);
@@ -268,12 +271,8 @@ TEST_F(CliDryRunTest, TheRealRunActsOnWhatTheDryRunNamed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fresh();
-        if (c.setup)
-            c.setup();
-        std::vector<std::string> dry = c.args;
-        dry.insert(dry.begin() + 1, "--dry-run");
-        const auto rehearsed = Zarvo(dry);
+        Fresh(c.setup);
+        const auto rehearsed = Zarvo(Dry(c.args));
         const TreeState before = CaptureTree(dir.Path());
         const auto real = Zarvo(c.args);
         EXPECT_EQ(rehearsed.status, real.status);

@@ -2,6 +2,7 @@
 #include "catalogue/Formatting.h"
 #include "platform/host/DosAttributes.h"
 #include "platform/dos/DosDrives.h"
+#include "platform/host/HeldEntry.h"
 #include "platform/host/HostErrors.h"
 #include "platform/host/HostPaths.h"
 #include <algorithm>
@@ -296,6 +297,8 @@ CopyEngine::Next CopyEngine::Rehearse()
     }
     if (!m_destDirectory)
         return Failed(CopyStep::CreateTarget, DestinationShown(), DosError::PathNotFound);
+    if (auto writable = MayChangeNamesIn(m_destDirectory->Descriptor()); !writable.ok())
+        return Failed(CopyStep::CreateTarget, DestinationShown(), writable.error());
     const std::string name = m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName);
     m_setup.dryRun->WouldCarry(m_setup.mode & ModeMove ? CarriedBy::Move : CarriedBy::Copy, entry->hostName,
         JoinHostPath(m_destDirectory->HostPath(), name),

@@ -424,11 +424,11 @@ DosStatus DirectorySnapshot::SetAttributes(const SnapshotEntry& entry, uint8_t a
 
 DosStatus DirectorySnapshot::Delete(const SnapshotEntry& entry)
 {
-    TRY(MayDelete(entry));
+    TRY(CheckDeletable(entry));
     return Unlink(entry);
 }
 
-DosStatus DirectorySnapshot::MayDelete(const SnapshotEntry& entry) const
+DosStatus DirectorySnapshot::CheckDeletable(const SnapshotEntry& entry) const
 {
     if (!Holds(&entry))
         return DosError::InvalidParameter;
@@ -452,6 +452,12 @@ DosStatus DirectorySnapshot::MayDelete(const SnapshotEntry& entry) const
     return {};
 }
 
+DosStatus DirectorySnapshot::MayDelete(const SnapshotEntry& entry) const
+{
+    TRY(CheckDeletable(entry));
+    return MayChangeNamesIn(m_fd);
+}
+
 DosStatus DirectorySnapshot::Unlink(const SnapshotEntry& entry)
 {
     if (!Holds(&entry))
@@ -466,7 +472,7 @@ DosStatus DirectorySnapshot::Unlink(const SnapshotEntry& entry)
 
 DosStatus DirectorySnapshot::Rename(const SnapshotEntry& entry, const std::string& newName)
 {
-    TRY(MayRename(entry, newName));
+    TRY(CheckRenamable(entry, newName));
     if (newName == entry.hostName)
         return {};
     const char* oldName = entry.hostName.data();
@@ -481,6 +487,12 @@ DosStatus DirectorySnapshot::Rename(const SnapshotEntry& entry, const std::strin
 }
 
 DosStatus DirectorySnapshot::MayRename(const SnapshotEntry& entry, const std::string& newName) const
+{
+    TRY(CheckRenamable(entry, newName));
+    return MayChangeNamesIn(m_fd);
+}
+
+DosStatus DirectorySnapshot::CheckRenamable(const SnapshotEntry& entry, const std::string& newName) const
 {
     if (!Holds(&entry))
         return DosError::InvalidParameter;

@@ -116,7 +116,8 @@ public:
     // not be read when it was listed is kept (AttributesUnknown): they might have kept it from
     // the list. The entry is Gone afterwards.
     DosStatus Delete(const SnapshotEntry& entry);
-    // What Delete looks at before it removes the name: the fault it would meet there, or none.
+    // What Delete looks at before it removes the name, and whether the directory lets it: the
+    // fault it would meet, or none.
     DosStatus MayDelete(const SnapshotEntry& entry) const;
     // Removes the entry's name, whatever it holds now: for a caller that has just looked at it.
     // The entry is Gone afterwards.
@@ -128,8 +129,8 @@ public:
     // of the new name, shown as that name alone shows, stands at the end of Entries(). May move
     // the entries: a pointer to one is not kept across it.
     DosStatus Rename(const SnapshotEntry& entry, const std::string& newName);
-    // What Rename looks at before it renames: the fault it would meet there, or none (the host
-    // may still refuse a name it took meanwhile).
+    // What Rename looks at before it renames, and whether the directory lets it: the fault it
+    // would meet, or none (the host may still refuse a name it took meanwhile).
     DosStatus MayRename(const SnapshotEntry& entry, const std::string& newName) const;
 
     // The absolute host path of the entry in the directory read, where that directory stands
@@ -152,6 +153,9 @@ private:
     DosStatus SetOne(const SnapshotEntry& entry, timespec moment) const;
     // The entry's regular file, held as listed.
     DosResult<HeldEntry> HoldFile(const SnapshotEntry& entry) const;
+    // The looks Delete and Rename take at the entry before they act.
+    DosStatus CheckDeletable(const SnapshotEntry& entry) const;
+    DosStatus CheckRenamable(const SnapshotEntry& entry, const std::string& newName) const;
     // The same where attributes are to be set: never through a link.
     DosResult<HeldEntry> HoldForAttributes(const SnapshotEntry& entry) const;
 

@@ -70,9 +70,18 @@ protected:
                     state << "\n" << line;
         return state.str();
     }
+    void TearDown() override { Unlock(); }
+
+    // The directories open to their owner again, after a case that closed them.
+    void Unlock() const
+    {
+        for (const std::string& path : { dir.Path(), dir.HostPath("out") })
+            (void)chmod(path.c_str(), 0755);
+    }
     // The tree as SetUp makes it, then as `setup` changes it, and nothing else.
     void Fresh(const std::function<void()>& setup)
     {
+        Unlock();
         for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
             std::filesystem::remove_all(entry.path());
         SetUp();
@@ -159,7 +168,18 @@ TEST_F(CliDryRunTest, ADryRunSaysWhatWouldFailAsTheRealRunSaysIt)
         OpenUp();
         ASSERT_EQ(chmod(dir.HostPath("c.doc").c_str(), 0), 0);
     };
+    // Another user may read them, but not add or remove a name.
+    auto closed = [&](const std::vector<std::string>& names) {
+        return [&, names] {
+            OpenUp();
+            for (const std::string& name : names)
+                ASSERT_EQ(chmod(dir.HostPath(name).c_str(), 0555), 0) << name;
+        };
+    };
     const Case cases[] = {
+        { "a directory that keeps its names, delete", closed({ "." }), { "delete", "*.txt" }, 1, "", asNobody },
+        { "a directory that keeps its names, rename", closed({ "." }), { "rename", "a.txt", "x.txt" }, 1, "", asNobody },
+        { "a destination that cannot be written", closed({ "out" }), { "copy", "a.txt", "out" }, 1, "", asNobody },
         { "a read-only file in the way", readOnlyInTheWay, { "copy", "*.txt", "out" }, 1,
             "would copy a.txt to " + Host("out/a.txt") + "\n", asUser },
         { "a read-only file in the way of a move", readOnlyInTheWay, { "move", "b.txt", "out" }, 1, "", asUser },

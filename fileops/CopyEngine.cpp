@@ -2,6 +2,7 @@
 #include "catalogue/Formatting.h"
 #include "platform/host/DosAttributes.h"
 #include "platform/dos/DosDrives.h"
+#include "platform/host/HeldEntry.h"
 #include "platform/host/HostErrors.h"
 #include "platform/host/HostPaths.h"
 #include <algorithm>
@@ -171,7 +172,9 @@ void CopyEngine::CopyEntry()
             }
         }
     }
-    if (!MovedByRename())
+    if (m_setup.dryRun)
+        Resolve(Rehearse());
+    else if (!MovedByRename())
         Resolve(OpenBoth());
 }
 
@@ -201,18 +204,23 @@ bool CopyEngine::MayRenameInPlace()
     return *m_destDevice == entry->identity.device;
 }
 
+// The rename candidate, unless a file it would replace must outlive attributes that cannot be
+// given: a copy keeps it so.
+const SnapshotEntry* CopyEngine::RenameToTry() const
+{
+    const SnapshotEntry* entry = RenameCandidate();
+    const uint8_t attributes = static_cast<uint8_t>(Entry().Attrib) & CopiedAttributeBits;
+    return entry && !(m_destHolds == NameHolds::AFile && attributes != 0) ? entry : nullptr;
+}
+
 // A move within one file system renames the file, which keeps all a copy keeps and more; false
 // where it is copied instead, as a move always did: across file systems, for a link (whose
 // target is copied), for a file whose stored attributes could not be read (kept as the delete
 // pass keeps it), and wherever the rename is refused, so that the copy meets what is wrong.
 bool CopyEngine::MovedByRename()
 {
-    const SnapshotEntry* entry = RenameCandidate();
+    const SnapshotEntry* entry = RenameToTry();
     if (!entry)
-        return false;
-    const uint8_t attributes = static_cast<uint8_t>(Entry().Attrib) & CopiedAttributeBits;
-    // A file replaced must outlive attributes that cannot be given: a copy keeps it so.
-    if (m_destHolds == NameHolds::AFile && attributes != 0)
         return false;
     SourceRename rename;
     const std::string name = m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName);
@@ -273,6 +281,30 @@ CopyEngine::Next CopyEngine::OpenBoth()
     m_entryDone = 0;
     m_view.SetField(CopyField::State, Caption());
     m_phase = Phase::Transferring;
+    return Next::GoOn;
+}
+
+// The run dry: what the rename or OpenBoth would meet before either writes, then the entry said
+// where it would go. A rename needs no read of its source; a copy does.
+CopyEngine::Next CopyEngine::Rehearse()
+{
+    const SnapshotEntry* entry = m_setup.snapshot.FindShownName(Entry().Name);
+    const MovedBy by = RenameToTry() && MayRenameInPlace() ? MovedBy::Rename : MovedBy::Copy;
+    if (by == MovedBy::Copy) {
+        auto source = entry ? CopySource::Open(m_setup.snapshot, *entry) : DosResult<CopySource>(DosError::FileNotFound);
+        if (!source.ok())
+            return Failed(CopyStep::OpenSource, SourceShown(), source.error());
+    }
+    if (!m_destDirectory)
+        return Failed(CopyStep::CreateTarget, DestinationShown(), DosError::PathNotFound);
+    if (auto writable = MayChangeNamesIn(m_destDirectory->Descriptor()); !writable.ok())
+        return Failed(CopyStep::CreateTarget, DestinationShown(), writable.error());
+    const std::string name = m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName);
+    m_setup.dryRun->WouldCarry(m_setup.mode & ModeMove ? CarriedBy::Move : CarriedBy::Copy, entry->hostName,
+        JoinHostPath(m_destDirectory->HostPath(), name),
+        m_destHolds == NameHolds::AFile ? WouldReplace::AFile : WouldReplace::Nothing);
+    m_copied.push_back({ m_setup.positions[m_current], {}, by });
+    EndEntry();
     return Next::GoOn;
 }
 

@@ -7,6 +7,7 @@
 #include "CopyStepSizer.h"
 #include "FileOpMode.h"
 #include "catalogue/FileEntry.h"
+#include "frontface/DryRunReport.h"
 #include "platform/dos/CopySource.h"
 #include "platform/dos/DestinationDirectory.h"
 #include "platform/dos/DirectorySnapshot.h"
@@ -28,6 +29,7 @@ struct CopyRunSetup {
     std::string destination;           // as ResolveDestination completed it
     std::vector<int> positions;        // the selected entries, ascending
     FileOpMode mode { ModeCopy };      // ModeCopy or ModeMove, perhaps with ModeDestIsFile
+    DryRunReport* dryRun { nullptr };  // set: each entry is asked about and said there, never written
 };
 
 enum class CopyState { Running, Done, Cancelled };
@@ -78,10 +80,12 @@ private:
     void CopyEntry();
     Next ConfirmReplace(const HostFileInfo& existing);
     const SnapshotEntry* RenameCandidate() const;
+    const SnapshotEntry* RenameToTry() const;
     bool MayRenameInPlace();
     bool MovedByRename();
     DosStatus GiveAttributes(const std::function<DosStatus(uint8_t)>& set);
     Next OpenBoth();
+    Next Rehearse();
     void CopyData();
     Next Finish();
     Next Failed(CopyStep step, const std::string& file, DosError error);

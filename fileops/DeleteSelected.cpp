@@ -5,7 +5,7 @@
 
 namespace zarvo {
 
-DeleteOutcome DeleteSelected(const std::vector<int>& positions, CommandContext& context)
+DeleteOutcome DeleteSelected(const std::vector<int>& positions, CommandContext& context, DryRunReport* dryRun)
 {
     context.cursor.ShowWaitCursor(); // the refresh the caller requests brings the arrow back
     DeleteOutcome outcome = DeleteOutcome::Deleted;
@@ -13,7 +13,11 @@ DeleteOutcome DeleteSelected(const std::vector<int>& positions, CommandContext& 
         const FileEntry& listed = context.table[static_cast<size_t>(position)];
         // The file as the list shows it: by its shown name in the directory it was listed from.
         const SnapshotEntry* entry = context.snapshot.FindShownName({ listed.Name, strnlen(listed.Name, sizeof listed.Name) });
-        const DosStatus deleted = entry ? context.snapshot.Delete(*entry) : DosStatus(DosError::FileNotFound);
+        const DosStatus deleted = !entry ? DosStatus(DosError::FileNotFound)
+            : dryRun                     ? context.snapshot.MayDelete(*entry)
+                                         : context.snapshot.Delete(*entry);
+        if (deleted.ok() && dryRun)
+            dryRun->WouldDelete(entry->hostName);
         if (!deleted.ok()) {
             ShowFailure(context.messages, deleted.error(), msg::CannotDelete, listed.Name);
             outcome = DeleteOutcome::SomeFailed;

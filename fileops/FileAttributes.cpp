@@ -15,6 +15,26 @@ std::string_view ShownName(const FileEntry& listed)
     return { listed.Name, strnlen(listed.Name, sizeof listed.Name) };
 }
 
+AttributesWritten Refused(DosError error, std::string_view name, CommandContext& context)
+{
+    ShowFailure(context.messages, error, error == DosError::NotPlainFile ? msg::LinkAttributesRefused : msg::CannotSetAttributes,
+        name);
+    return AttributesWritten::Failed;
+}
+
+// What WriteAttributes would meet before it writes, reported as it reports it; else the change said.
+AttributesWritten WouldWriteAttributes(const FileEntry& listed, uint8_t word, CommandContext& context,
+    DryRunReport& dryRun)
+{
+    const std::string_view name = ShownName(listed);
+    const SnapshotEntry* entry = context.snapshot.FindShownName(name);
+    const DosStatus writable = entry ? context.snapshot.MaySetAttributes(*entry) : DosStatus(DosError::FileNotFound);
+    if (!writable.ok())
+        return Refused(writable.error(), name, context);
+    dryRun.WouldSetAttributes(entry->hostName, static_cast<uint8_t>(listed.Attrib & StoredAttributeBits), word);
+    return AttributesWritten::Written;
+}
+
 }
 
 AttributesWritten WriteAttributes(const FileEntry& listed, uint8_t word, CommandContext& context, uint8_t keep)
@@ -34,12 +54,8 @@ AttributesWritten WriteAttributes(const FileEntry& listed, uint8_t word, Command
             return AttributesWritten::Failed;
         }
     }
-    if (!written.ok()) {
-        const DosError error = written.error();
-        ShowFailure(context.messages, error, error == DosError::NotPlainFile ? msg::LinkAttributesRefused : msg::CannotSetAttributes,
-            name);
-        return AttributesWritten::Failed;
-    }
+    if (!written.ok())
+        return Refused(written.error(), name, context);
     return AttributesWritten::Written;
 }
 
@@ -48,7 +64,8 @@ uint8_t AttributeChange::ApplyTo(uint8_t attributes) const
     return static_cast<uint8_t>(((attributes & ~clear) | set) & StoredAttributeBits);
 }
 
-ChangeOutcome ChangeAttributes(const std::vector<int>& positions, AttributeChange change, CommandContext& context)
+ChangeOutcome ChangeAttributes(const std::vector<int>& positions, AttributeChange change, CommandContext& context,
+    DryRunReport* dryRun)
 {
     context.cursor.ShowWaitCursor();
     ChangeOutcome outcome = ChangeOutcome::Changed;
@@ -62,7 +79,9 @@ ChangeOutcome ChangeAttributes(const std::vector<int>& positions, AttributeChang
             outcome = ChangeOutcome::SomeFailed;
         }
         uint8_t word = change.ApplyTo(static_cast<uint8_t>(listed.Attrib));
-        if (WriteAttributes(listed, word, context, keep) == AttributesWritten::Failed)
+        const AttributesWritten written
+            = dryRun ? WouldWriteAttributes(listed, word, context, *dryRun) : WriteAttributes(listed, word, context, keep);
+        if (written == AttributesWritten::Failed)
             outcome = ChangeOutcome::SomeFailed;
     }
     context.refresh.RequestRefresh();

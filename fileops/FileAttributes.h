@@ -1,6 +1,7 @@
 #pragma once
 // Attribute words written to the listed files, each failure reported with a message of its own.
 #include "catalogue/CommandContext.h"
+#include "frontface/DryRunReport.h"
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ enum class ChangeOutcome { Changed, SomeFailed };
 
 // Gives each entry's file its own attributes with the change applied. Hidden cannot be cleared
 // from a name that begins with a dot: that is said, and the rest of the change is made.
-ChangeOutcome ChangeAttributes(const std::vector<int>& positions, AttributeChange change, CommandContext& context);
+// With `dryRun`, each file whose attributes would be written is said there, old and new, and
+// none is written.
+ChangeOutcome ChangeAttributes(const std::vector<int>& positions, AttributeChange change, CommandContext& context,
+    DryRunReport* dryRun = nullptr);
 
 }

@@ -22,23 +22,24 @@ std::string NamesText(const std::vector<int>& positions, const EntryTable& table
 }
 
 FileOpOutcome CopyOrMove(const std::vector<int>& positions, std::string destination, FileOpMode mode,
-    CommandContext& context, CopyDialog& dialog)
+    CommandContext& context, CopyDialog& dialog, DryRunReport* dryRun)
 {
-    CopyEngine engine({ context.table, context.snapshot, context.curDir, std::move(destination), positions, mode },
+    CopyEngine engine({ context.table, context.snapshot, context.curDir, std::move(destination), positions, mode, dryRun },
         dialog.Questions(), dialog.View());
     CopyState end = dialog.Run(engine);
     if (end == CopyState::Cancelled)
         return FileOpOutcome::Cancelled;
     bool whole = engine.CopiedAll() && engine.KeptEveryDate();
     // Exactly the sources whose copies completed; nothing after a Cancel.
-    if ((mode & ModeMove) && DeleteMovedSources(engine.Copied(), context) != MovedSourcesOutcome::AllDeleted)
+    if ((mode & ModeMove) && DeleteMovedSources(engine.Copied(), context, dryRun) != MovedSourcesOutcome::AllDeleted)
         whole = false;
     return whole ? FileOpOutcome::Completed : FileOpOutcome::Partial;
 }
 
 }
 
-FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, CommandContext& context, CopyDialog& dialog)
+FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, CommandContext& context, CopyDialog& dialog,
+    DryRunReport* dryRun)
 {
     context.cursor.ShowWaitCursor();
     const std::vector<int> positions = context.list.SelectedPositions();
@@ -54,7 +55,7 @@ FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, CommandCo
         if (!typed)
             return outcome; // no refresh after a first Cancel; after a refused destination, one
         if (mode & ModeDelete) {
-            outcome = DeleteSelected(positions, context) == DeleteOutcome::Deleted ? FileOpOutcome::Completed
+            outcome = DeleteSelected(positions, context, dryRun) == DeleteOutcome::Deleted ? FileOpOutcome::Completed
                                                                                   : FileOpOutcome::Partial;
             break;
         }
@@ -70,7 +71,7 @@ FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, CommandCo
         if (onDrive.ok()
             && ResolveDestination(destination, static_cast<int>(positions.size()), runMode, context.curDir)
                 == DestinationUse::Usable) {
-            outcome = CopyOrMove(positions, destination, runMode, context, dialog);
+            outcome = CopyOrMove(positions, destination, runMode, context, dialog, dryRun);
             break;
         }
         std::string shown = destination;

@@ -3,6 +3,7 @@
 #include "CopyDialog.h"
 #include "FileOpMode.h"
 #include "catalogue/CommandContext.h"
+#include "frontface/DryRunReport.h"
 #include <string_view>
 
 namespace zarvo {
@@ -17,6 +18,9 @@ enum class FileOpOutcome {
 };
 
 // caption: "Copy", "Move" or "Delete", the input dialog's title; mode: ModeCopy, ModeMove or ModeDelete.
-FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, CommandContext& context, CopyDialog& dialog);
+// With `dryRun`, every question is asked and every check made as in the run, and each file that
+// would be copied, moved or deleted is said there instead.
+FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, CommandContext& context, CopyDialog& dialog,
+    DryRunReport* dryRun = nullptr);
 
 }

@@ -8,7 +8,7 @@ namespace zarvo {
 
 namespace {
 
-DosResult<SourceDeletion> DeleteOne(const CopiedSource& source, const CommandContext& context)
+DosResult<SourceDeletion> DeleteOne(const CopiedSource& source, const CommandContext& context, DryRunReport* dryRun)
 {
     const char* name = context.table[static_cast<size_t>(source.position)].Name;
     const SnapshotEntry* entry = context.snapshot.FindShownName(name);
@@ -17,12 +17,18 @@ DosResult<SourceDeletion> DeleteOne(const CopiedSource& source, const CommandCon
     // What is stored could not be read: it might have kept the file from being moved.
     if (entry->store == StoreRead::Closed)
         return DosError::AttributesUnknown;
+    if (dryRun) {
+        // Nothing was copied: the source is still the file it was.
+        TRY(context.snapshot.MayDelete(*entry));
+        return SourceDeletion::Deleted;
+    }
     return DeleteIfUnchanged(context.snapshot, *entry, source.version);
 }
 
 }
 
-MovedSourcesOutcome DeleteMovedSources(const std::vector<CopiedSource>& copied, CommandContext& context)
+MovedSourcesOutcome DeleteMovedSources(const std::vector<CopiedSource>& copied, CommandContext& context,
+    DryRunReport* dryRun)
 {
     if (copied.empty())
         return MovedSourcesOutcome::AllDeleted;
@@ -33,7 +39,7 @@ MovedSourcesOutcome DeleteMovedSources(const std::vector<CopiedSource>& copied, 
         if (source.by == MovedBy::Rename)
             continue; // moved whole: no source is left
         const char* name = context.table[static_cast<size_t>(source.position)].Name;
-        auto deleted = DeleteOne(source, context);
+        auto deleted = DeleteOne(source, context, dryRun);
         if (!deleted.ok()) {
             ShowFailure(context.messages, deleted.error(), msg::CannotDelete, name);
             refused = true;

@@ -13,6 +13,8 @@ enum class MovedSourcesOutcome {
     SomeKept, // each kept source was reported
 };
 
-MovedSourcesOutcome DeleteMovedSources(const std::vector<CopiedSource>& copied, CommandContext& context);
+// With `dryRun`, what each delete would meet before it removes a name, and nothing deleted.
+MovedSourcesOutcome DeleteMovedSources(const std::vector<CopiedSource>& copied, CommandContext& context,
+    DryRunReport* dryRun = nullptr);
 
 }

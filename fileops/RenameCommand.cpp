@@ -12,7 +12,8 @@ namespace {
 
 enum class EntryEnd { Renamed, Kept, Stop };
 
-DosStatus RenameTo(std::string_view oldName, const std::string& newName, DirectorySnapshot& snapshot)
+DosStatus RenameTo(std::string_view oldName, const std::string& newName, DirectorySnapshot& snapshot,
+    DryRunReport* dryRun)
 {
     if (!IsPlainNewName(newName))
         return DosError::AccessDenied;
@@ -20,7 +21,11 @@ DosStatus RenameTo(std::string_view oldName, const std::string& newName, Directo
     const SnapshotEntry* entry = snapshot.ResolveTypedName(oldName, NameFirst::Host);
     if (!entry)
         return DosError::FileNotFound;
-    return snapshot.Rename(*entry, newName); // never replaces an existing file
+    if (!dryRun)
+        return snapshot.Rename(*entry, newName); // never replaces an existing file
+    TRY(snapshot.MayRename(*entry, newName));
+    dryRun->WouldRename(entry->hostName, newName);
+    return {};
 }
 
 // The name the answer gives, or nullopt for one the form refuses: the field's name lower-cased,
@@ -39,7 +44,7 @@ std::optional<std::string> NewNameOf(const std::string& typed, NewNameForm form,
 // Asks until the entry is renamed, left alone, or the command is stopped. The entry is reached
 // by `hostName`, the name the list shows is what the dialog shows.
 EntryEnd RenameEntry(const std::string& shownName, const std::string& hostName, const std::string& prompt,
-    NewNameForm form, CommandContext& context)
+    NewNameForm form, CommandContext& context, DryRunReport* dryRun)
 {
     InputRequest request { "Rename", prompt, shownName, "", NewNameMaxLength, ModeRename };
     const InputDialogModel model(request);
@@ -48,7 +53,7 @@ EntryEnd RenameEntry(const std::string& shownName, const std::string& hostName, 
         if (!typed)
             return EntryEnd::Stop;
         const std::optional<std::string> newName = NewNameOf(*typed, form, model);
-        if (newName && (newName->empty() || RenameTo(hostName, *newName, context.snapshot).ok()))
+        if (newName && (newName->empty() || RenameTo(hostName, *newName, context.snapshot, dryRun).ok()))
             return EntryEnd::Renamed;
         const std::string refused = newName.value_or(*typed);
         const MessageStyle style { MessageButtons::YesNoCancel, MessageIcon::Exclamation };
@@ -63,7 +68,7 @@ EntryEnd RenameEntry(const std::string& shownName, const std::string& hostName, 
 
 }
 
-RenameOutcome RenameCommand(CommandContext& context, NewNameForm form)
+RenameOutcome RenameCommand(CommandContext& context, NewNameForm form, DryRunReport* dryRun)
 {
     const std::vector<int> positions = context.list.SelectedPositions();
     if (positions.empty())
@@ -75,7 +80,7 @@ RenameOutcome RenameCommand(CommandContext& context, NewNameForm form)
     RenameOutcome outcome = RenameOutcome::Done;
     for (size_t i = 0; i < positions.size(); ++i) {
         const EntryEnd end = RenameEntry(context.table[static_cast<size_t>(positions[i])].Name, hostNames[i], prompt,
-            form, context);
+            form, context, dryRun);
         if (end == EntryEnd::Stop) {
             outcome = RenameOutcome::Stopped;
             break;

@@ -1,6 +1,7 @@
 #pragma once
 // Rename...: a new name asked for each selected entry in turn.
 #include "catalogue/CommandContext.h"
+#include "frontface/DryRunReport.h"
 
 namespace zarvo {
 
@@ -15,6 +16,7 @@ enum class RenameOutcome {
 // lower-cased; a longer one is refused, never cut), or whole as the host name it is to be.
 enum class NewNameForm { Field, HostName };
 
-RenameOutcome RenameCommand(CommandContext& context, NewNameForm form = NewNameForm::Field);
+// With `dryRun`, each rename that would be made is said there, and none is made.
+RenameOutcome RenameCommand(CommandContext& context, NewNameForm form = NewNameForm::Field, DryRunReport* dryRun = nullptr);
 
 }

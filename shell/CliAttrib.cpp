@@ -1,5 +1,6 @@
 #include "CommandHelp.h"
 #include "CommandLine.h"
+#include "ConsoleDryRun.h"
 #include "FileCommandRun.h"
 #include "fileops/FileAttributes.h"
 #include "platform/host/DosAttributes.h"
@@ -73,9 +74,10 @@ CommandSyntax AttribSyntax()
 {
     CommandSyntax syntax = FilesInDirectorySyntax("attrib",
         "Sets or clears the attributes it names on the selected files; without one, lists them.",
-        { "zarvo attrib [--dir DIR] [--types LIST] [--all] [--recursive [--cross-devices]]",
+        { "zarvo attrib [--dir DIR] [--types LIST] [--all] [--recursive [--cross-devices]] [--dry-run]",
             "             [+r|-r|+h|-h|+s|-s|+a|-a]... MASK..." },
         { SharedOption::Types, SharedOption::All, SharedOption::Recursive });
+    syntax.options.push_back(DryRunOption());
     for (const auto& [word, meaning] : AttributeWords())
         syntax.operandWords.push_back(word);
     syntax.operands = { { "+r, -r", "", "set or clear read-only; +h -h hidden, +s -s system, +a -a archive" },
@@ -86,7 +88,8 @@ CommandSyntax AttribSyntax()
 int RunAttribCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
     AttributeChange change;
-    return RunOnListedFiles(args, module, AttribSyntax(), {
+    const CommandSyntax syntax = AttribSyntax();
+    return RunOnListedFiles(args, module, syntax, {
         .masks = [&](const ParsedCommand& parsed) -> MaskOperands {
             auto read = ReadAttribOperands(parsed.operands);
             if (!read.ok())
@@ -94,11 +97,12 @@ int RunAttribCommand(const std::vector<std::string>& args, const ResourceModule&
             change = read.value().change;
             return std::move(read.value().masks);
         },
-        .act = [&](const ParsedCommand&, ListedFiles& listed, bool whole) {
+        .act = [&](const ParsedCommand& parsed, ListedFiles& listed, bool whole) {
             if (change.Empty())
                 return PrintLines(listed) == 0 && whole ? 0 : 1;
-            const ChangeOutcome outcome = ChangeAttributes(listed.Positions(), change, listed.Context());
-            return whole && outcome == ChangeOutcome::Changed ? 0 : 1;
+            ConsoleDryRun dryRun(listed);
+            const ChangeOutcome outcome = ChangeAttributes(listed.Positions(), change, listed.Context(), dryRun.For(parsed));
+            return dryRun.Ended(syntax, whole && outcome == ChangeOutcome::Changed ? 0 : 1);
         },
     });
 }

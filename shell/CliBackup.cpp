@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "CommandHelp.h"
+#include "ConsoleDryRun.h"
 #include "ListedFiles.h"
 #include "catalogue/FailedScanReport.h"
 #include "messages/MessageIds.h"
@@ -49,8 +50,9 @@ CommandSyntax RestoreSyntax()
     CommandSyntax syntax;
     syntax.name = "restore";
     syntax.summary = "Sets each file that the directory's zarvo.log records back to its recorded date and time.";
-    syntax.usage = { "zarvo restore [--recursive [--cross-devices]] [DIR]" };
+    syntax.usage = { "zarvo restore [--recursive [--cross-devices]] [--dry-run] [DIR]" };
     syntax.shared = { SharedOption::Recursive };
+    syntax.options = { DryRunOption() };
     syntax.operands = { { "DIR", "", "the directory to restore (default: the working directory)" } };
     return syntax;
 }
@@ -75,9 +77,12 @@ int RunBackupCommand(const std::vector<std::string>& args, const ResourceModule&
 int RunRestoreCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
     // The restore reads names from the backup file, not from the list: nothing is listed.
-    return RunInDirectory(args, module, RestoreSyntax(), [](const ParsedCommand&, ListedFiles& listed) {
+    const CommandSyntax syntax = RestoreSyntax();
+    return RunInDirectory(args, module, syntax, [&](const ParsedCommand& parsed, ListedFiles& listed) {
         CommandContext& context = listed.Context();
-        return RestoreEntries(context.curDir, context) == RestoreOutcome::Restored ? 0 : 1;
+        ConsoleDryRun dryRun(listed);
+        const RestoreOutcome outcome = RestoreEntries(context.curDir, context, dryRun.For(parsed));
+        return dryRun.Ended(syntax, outcome == RestoreOutcome::Restored ? 0 : 1);
     });
 }
 

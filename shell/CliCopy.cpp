@@ -1,6 +1,7 @@
 #include "CommandHelp.h"
 #include "CommandLine.h"
 #include "ConsoleCopyDialog.h"
+#include "ConsoleDryRun.h"
 #include "FileCommandRun.h"
 #include "fileops/FileOpCommand.h"
 #include "fileops/NewNameCheck.h"
@@ -17,9 +18,10 @@ namespace {
     CommandSyntax CopyOrMoveSyntax(const std::string& name, const std::string& summary)
     {
         CommandSyntax syntax = FilesInDirectorySyntax(name, summary,
-            { "zarvo " + name + " [--dir DIR] [--types LIST] [--all] [--yes] MASK... DEST" },
+            { "zarvo " + name + " [--dir DIR] [--types LIST] [--all] [--yes] [--dry-run] MASK... DEST" },
             { SharedOption::Types, SharedOption::All });
         syntax.options.push_back({ "--yes", "", "replace read-only, hidden and system files (default: keep them)" });
+        syntax.options.push_back(DryRunOption());
         syntax.operands = {
             MaskOperand(),
             { "DEST", "", "as typed in the destination field (relative to DIR, a:, c:\\temp, ..\\temp); "
@@ -72,16 +74,19 @@ namespace {
                 // can type another, so it is Cancel.
                 listed.Input().answers = { destination };
                 const bool yes = AnswersOf(parsed) == QuestionPolicy::AnswerYes;
-                ConsoleCopyDialog dialog(listed.MessageTexts(), listed.Boxes(),
-                    yes ? ReplacePolicy::Replace : ReplacePolicy::Keep);
+                ConsoleDryRun dryRun(listed);
+                const ReplacePolicy replace = !yes ? ReplacePolicy::Keep
+                    : dryRun.For(parsed)         ? ReplacePolicy::WouldReplace
+                                                 : ReplacePolicy::Replace;
+                ConsoleCopyDialog dialog(listed.MessageTexts(), listed.Boxes(), replace);
                 const FileOpOutcome outcome
-                    = FileOpCommand(mode & ModeMove ? "Move" : "Copy", mode, listed.Context(), dialog);
+                    = FileOpCommand(mode & ModeMove ? "Move" : "Copy", mode, listed.Context(), dialog, dryRun.For(parsed));
                 if (InterruptRequest stopped = dialog.StoppedBy(); stopped != InterruptRequest::None) {
                     std::fprintf(stderr, "%s\n", dialog.StoppedLine(syntax.name).c_str());
                     return InterruptedExitStatus(stopped);
                 }
                 dialog.ReportNotCopied();
-                return outcome == FileOpOutcome::Completed && whole ? 0 : 1;
+                return dryRun.Ended(syntax, outcome == FileOpOutcome::Completed && whole ? 0 : 1);
             },
         });
     }

@@ -1,5 +1,6 @@
 #include "CommandHelp.h"
 #include "CommandLine.h"
+#include "ConsoleDryRun.h"
 #include "FileCommandRun.h"
 #include "fileops/DeleteSelected.h"
 
@@ -9,19 +10,22 @@ CommandSyntax DeleteSyntax()
 {
     CommandSyntax syntax = FilesInDirectorySyntax("delete",
         "Deletes the files that the masks select, read-only, hidden and system ones included.",
-        { "zarvo delete [--dir DIR] [--types LIST] [--all] MASK..." }, { SharedOption::Types, SharedOption::All });
+        { "zarvo delete [--dir DIR] [--types LIST] [--all] [--dry-run] MASK..." }, { SharedOption::Types, SharedOption::All });
+    syntax.options.push_back(DryRunOption());
     syntax.operands = { MaskOperand(" to delete") };
     return syntax;
 }
 
 int RunDeleteCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
-    return RunOnListedFiles(args, module, DeleteSyntax(), {
+    const CommandSyntax syntax = DeleteSyntax();
+    return RunOnListedFiles(args, module, syntax, {
         .masks = [](const ParsedCommand& parsed) -> MaskOperands { return parsed.operands; },
-        .act = [](const ParsedCommand&, ListedFiles& listed, bool whole) {
+        .act = [&](const ParsedCommand& parsed, ListedFiles& listed, bool whole) {
             // The command line was the question: the files are deleted without another.
-            const DeleteOutcome outcome = DeleteSelected(listed.Positions(), listed.Context());
-            return whole && outcome == DeleteOutcome::Deleted ? 0 : 1;
+            ConsoleDryRun dryRun(listed);
+            const DeleteOutcome outcome = DeleteSelected(listed.Positions(), listed.Context(), dryRun.For(parsed));
+            return dryRun.Ended(syntax, whole && outcome == DeleteOutcome::Deleted ? 0 : 1);
         },
     });
 }

@@ -1,5 +1,6 @@
 #include "CommandHelp.h"
 #include "CommandLine.h"
+#include "ConsoleDryRun.h"
 #include "FileCommandRun.h"
 #include "fileops/NewNameCheck.h"
 #include "fileops/RenameCommand.h"
@@ -11,7 +12,8 @@ CommandSyntax RenameSyntax()
 {
     CommandSyntax syntax = FilesInDirectorySyntax("rename",
         "Gives one listed file a new name in its directory; an existing file is never replaced.",
-        { "zarvo rename [--dir DIR] [--all] NAME NEWNAME" }, { SharedOption::All }, "file");
+        { "zarvo rename [--dir DIR] [--all] [--dry-run] NAME NEWNAME" }, { SharedOption::All }, "file");
+    syntax.options.push_back(DryRunOption());
     syntax.operands = { { "NAME", "", "the file to rename, as listed or as named on the host" },
         { "NEWNAME", "", "its new name in the same directory, taken whole as the host name" } };
     return syntax;
@@ -54,12 +56,14 @@ int RunRenameCommand(const std::vector<std::string>& args, const ResourceModule&
                 return ReportUsageFault(UsageFault(syntax, "NAME names one file, not a mask: '" + name + "'"));
             return std::nullopt;
         },
-        .act = [](const ParsedCommand& parsed, ListedFiles& listed, bool whole) {
+        .act = [&](const ParsedCommand& parsed, ListedFiles& listed, bool whole) {
             if (!whole)
                 return 1;
             // The new name answers the dialog once; a refusal's question is answered Cancel.
             listed.Input().answers = { parsed.operands[1] };
-            return RenameCommand(listed.Context(), NewNameForm::HostName) == RenameOutcome::Done ? 0 : 1;
+            ConsoleDryRun dryRun(listed);
+            const RenameOutcome outcome = RenameCommand(listed.Context(), NewNameForm::HostName, dryRun.For(parsed));
+            return dryRun.Ended(syntax, outcome == RenameOutcome::Done ? 0 : 1);
         },
     });
 }

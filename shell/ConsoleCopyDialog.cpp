@@ -59,6 +59,8 @@ std::string ConsoleCopyDialog::StoppedLine(const std::string& verb) const
 
 ReplaceAnswer ConsoleCopyDialog::ConfirmReplacement(std::string_view question)
 {
+    if (m_policy == ReplacePolicy::WouldReplace)
+        return ReplaceAnswer::Replace;
     ClearProgress();
     // The question as the box shows it, then what the option answered.
     MessageStyle shown { MessageButtons::Ok, MessageIcon::Question, DefaultButton::First };

@@ -14,7 +14,8 @@
 
 namespace zarvo {
 
-enum class ReplacePolicy { Replace, Keep };
+// WouldReplace: a dry run's Yes, which the line of what it would do says already.
+enum class ReplacePolicy { Replace, Keep, WouldReplace };
 
 class ConsoleCopyDialog final : public CopyDialog, public CopyQuestions, public CopyProgressView {
 public:

@@ -118,17 +118,25 @@ public:
         m_steps.push_back({ std::string(name), planned->second, Found::Yes });
     }
 
-    // Sets every time at once, then names each file that failed as the backup names it.
+    // Sets every time at once, then names each file that failed as the backup names it. Run
+    // dry, it says each time it would set, and names each name that would fail.
     template<typename Failed>
-    void Apply(const Failed& failed)
+    void Apply(const Failed& failed, DryRunReport* dryRun)
     {
-        const std::vector<DosStatus> statuses = m_snapshot.SetModifiedExactly(m_timed);
+        const std::vector<DosStatus> statuses = dryRun ? Say(*dryRun) : m_snapshot.SetModifiedExactly(m_timed);
         for (const Step& step : m_steps)
             if (step.found == Found::No || (step.timed && !statuses[*step.timed].ok()))
                 failed(step.name);
     }
 
 private:
+    std::vector<DosStatus> Say(DryRunReport& dryRun) const
+    {
+        for (const auto& [file, moment] : m_timed)
+            dryRun.WouldRestore(file->hostName, { file->modified, file->modifiedNanoseconds }, moment);
+        return std::vector<DosStatus>(m_timed.size());
+    }
+
     enum class Found { No, Yes };
     struct Step {
         std::string name;
@@ -171,7 +179,8 @@ void PlanExactly(const ExactTime& record, const DirectorySnapshot& snapshot, Res
 
 // Each file named by the trailer where it is complete, else by the entries; each one that fails
 // is named as the backup names it.
-RestoreOutcome RestoreFiles(const BackupContents& contents, DirectorySnapshot& snapshot, Messages& messages)
+RestoreOutcome RestoreFiles(const BackupContents& contents, DirectorySnapshot& snapshot, Messages& messages,
+    DryRunReport* dryRun)
 {
     RestoreOutcome outcome = RestoreOutcome::Restored;
     auto failed = [&](std::string_view name) {
@@ -182,7 +191,7 @@ RestoreOutcome RestoreFiles(const BackupContents& contents, DirectorySnapshot& s
     if (contents.trailerState == TrailerRead::Complete) {
         for (const ExactTime& record : contents.exactTimes)
             PlanExactly(record, snapshot, plan);
-        plan.Apply(failed);
+        plan.Apply(failed, dryRun);
         return outcome;
     }
     if (contents.trailerState == TrailerRead::Damaged) {
@@ -191,12 +200,12 @@ RestoreOutcome RestoreFiles(const BackupContents& contents, DirectorySnapshot& s
     }
     for (const BackupEntry& entry : contents.entries)
         PlanOneFile(entry, snapshot, plan);
-    plan.Apply(failed);
+    plan.Apply(failed, dryRun);
     return outcome;
 }
 
 RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curDir,
-    DosResult<DirectorySnapshot>& snapshot, Messages& messages)
+    DosResult<DirectorySnapshot>& snapshot, Messages& messages, DryRunReport* dryRun)
 {
     if (!contents.directory) {
         messages.ShowMessage(msg::BackupDamaged, BackupFileName);
@@ -213,7 +222,7 @@ RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curD
         messages.ShowMessage(msg::DirectoryUnreadable, std::string(curDir));
         return RestoreOutcome::FilesFailed;
     }
-    RestoreOutcome outcome = RestoreFiles(contents, snapshot.value(), messages);
+    RestoreOutcome outcome = RestoreFiles(contents, snapshot.value(), messages, dryRun);
     if (contents.state == BackupRead::Damaged) {
         messages.ShowMessage(msg::BackupDamaged, BackupFileName);
         return RestoreOutcome::Damaged;
@@ -271,7 +280,7 @@ BackupOutcome BackUpEntries(std::string_view curDir, CommandContext& context)
     return BackupOutcome::Written;
 }
 
-RestoreOutcome RestoreEntries(std::string_view curDir, CommandContext& context)
+RestoreOutcome RestoreEntries(std::string_view curDir, CommandContext& context, DryRunReport* dryRun)
 {
     // The one read of the directory: zarvo.log is found in it, and so is every file it names.
     auto snapshot = DirectorySnapshot::Read(".");
@@ -293,7 +302,7 @@ RestoreOutcome RestoreEntries(std::string_view curDir, CommandContext& context)
     }
     // A backup that cannot be read counts as damaged: nothing of it can be trusted.
     RestoreOutcome outcome = ApplyBackup(bytes.ok() ? ParseBackupFile(bytes.value()) : BackupContents {}, curDir,
-        snapshot, context.messages);
+        snapshot, context.messages, dryRun);
     context.refresh.RequestRefresh();
     return outcome;
 }

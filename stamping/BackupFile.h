@@ -2,6 +2,7 @@
 // Entries > BackUp Entries and Restore Entries: the dates and times of every listed file saved to
 // zarvo.log in the current directory, and put back from it.
 #include "catalogue/CommandContext.h"
+#include "frontface/DryRunReport.h"
 #include <string_view>
 
 namespace zarvo {
@@ -27,6 +28,7 @@ enum class RestoreOutcome {
 // `curDir` is CurDir: the backup records it and a restore applies only where it was made. The
 // backup records the listed entries (context.table) of a scan that read the directory whole.
 BackupOutcome BackUpEntries(std::string_view curDir, CommandContext& context);
-RestoreOutcome RestoreEntries(std::string_view curDir, CommandContext& context);
+// With `dryRun`, each time the restore would set is said there, and none is set.
+RestoreOutcome RestoreEntries(std::string_view curDir, CommandContext& context, DryRunReport* dryRun = nullptr);
 
 }

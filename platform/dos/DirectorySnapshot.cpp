@@ -444,11 +444,22 @@ DosResult<int> DirectorySnapshot::OpenForReading(const SnapshotEntry& entry) con
     return opened.value().fd; // a regular file never blocks, so the flag may stay
 }
 
-DosStatus DirectorySnapshot::SetAttributes(const SnapshotEntry& entry, uint8_t attributes, uint8_t keep)
+DosResult<HeldEntry> DirectorySnapshot::HoldForAttributes(const SnapshotEntry& entry) const
 {
     if (Holds(&entry) && entry.reached == Reached::ThroughLink)
         return DosError::NotPlainFile;
-    const HeldEntry held = TRY(HoldFile(entry));
+    return HoldFile(entry);
+}
+
+DosStatus DirectorySnapshot::MaySetAttributes(const SnapshotEntry& entry) const
+{
+    TRY(HoldForAttributes(entry));
+    return {};
+}
+
+DosStatus DirectorySnapshot::SetAttributes(const SnapshotEntry& entry, uint8_t attributes, uint8_t keep)
+{
+    const HeldEntry held = TRY(HoldForAttributes(entry));
     TRY(ApplyDosAttributes(held.Descriptor(), held.Status(), attributes, keep));
     SnapshotEntry& changed = m_entries[static_cast<size_t>(&entry - m_entries.data())];
     // What it has now, where that can be read again; else what it had.
@@ -463,6 +474,12 @@ DosStatus DirectorySnapshot::SetAttributes(const SnapshotEntry& entry, uint8_t a
 }
 
 DosStatus DirectorySnapshot::Delete(const SnapshotEntry& entry)
+{
+    TRY(CheckDeletable(entry));
+    return Unlink(entry);
+}
+
+DosStatus DirectorySnapshot::CheckDeletable(const SnapshotEntry& entry) const
 {
     if (!Holds(&entry))
         return DosError::InvalidParameter;
@@ -483,7 +500,13 @@ DosStatus DirectorySnapshot::Delete(const SnapshotEntry& entry)
         return DosError::NotAsListed;
     if (link ? !MayFollowLink(st, m_owner) : !S_ISREG(st.st_mode))
         return link ? DosError::ForeignLink : DosError::AccessDenied;
-    return Unlink(entry);
+    return {};
+}
+
+DosStatus DirectorySnapshot::MayDelete(const SnapshotEntry& entry) const
+{
+    TRY(CheckDeletable(entry));
+    return MayChangeNamesIn(m_fd);
 }
 
 DosStatus DirectorySnapshot::Unlink(const SnapshotEntry& entry)
@@ -500,6 +523,28 @@ DosStatus DirectorySnapshot::Unlink(const SnapshotEntry& entry)
 
 DosStatus DirectorySnapshot::Rename(const SnapshotEntry& entry, const std::string& newName)
 {
+    TRY(CheckRenamable(entry, newName));
+    if (newName == entry.hostName)
+        return {};
+    const char* oldName = entry.hostName.data();
+    TRY(RenameWithoutReplacing(m_fd, oldName, m_fd, newName.c_str()));
+    SnapshotEntry renamed = entry;
+    Own(entry).presence = Presence::Gone;
+    renamed.hostName = m_newNames.emplace_back(newName);
+    const std::string shown = ShownDosName(renamed.hostName);
+    renamed.shown = LegalDosName(shown);
+    m_entries.push_back(renamed);
+    return {};
+}
+
+DosStatus DirectorySnapshot::MayRename(const SnapshotEntry& entry, const std::string& newName) const
+{
+    TRY(CheckRenamable(entry, newName));
+    return MayChangeNamesIn(m_fd);
+}
+
+DosStatus DirectorySnapshot::CheckRenamable(const SnapshotEntry& entry, const std::string& newName) const
+{
     if (!Holds(&entry))
         return DosError::InvalidParameter;
     if (entry.presence == Presence::Gone)
@@ -510,19 +555,9 @@ DosStatus DirectorySnapshot::Rename(const SnapshotEntry& entry, const std::strin
     const SnapshotEntry* taken = ResolveTypedName(newName, NameFirst::Host);
     if (taken && taken != &entry)
         return DosError::FileExists;
-    const char* oldName = entry.hostName.data();
     struct stat st {};
-    if (host::FstatAt(m_fd, oldName, &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (host::FstatAt(m_fd, entry.hostName.data(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return LastHostError();
-    if (newName == entry.hostName)
-        return {};
-    TRY(RenameWithoutReplacing(m_fd, oldName, m_fd, newName.c_str()));
-    SnapshotEntry renamed = entry;
-    Own(entry).presence = Presence::Gone;
-    renamed.hostName = m_newNames.emplace_back(newName);
-    const std::string shown = ShownDosName(renamed.hostName);
-    renamed.shown = LegalDosName(shown);
-    m_entries.push_back(renamed);
     return {};
 }
 

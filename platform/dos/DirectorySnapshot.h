@@ -125,12 +125,17 @@ public:
     // ApplyDosAttributes does; a link is refused (NotPlainFile): attributes are never set through
     // one. The bits in `keep` stay as the file has them now. The entry reads what it was given.
     DosStatus SetAttributes(const SnapshotEntry& entry, uint8_t attributes, uint8_t keep = 0);
+    // What SetAttributes looks at before it writes: the fault it would meet there, or none.
+    DosStatus MaySetAttributes(const SnapshotEntry& entry) const;
 
     // Removes the entry's name from the directory, whatever its attributes, which are left as they
     // are; a link is removed, what it leads to untouched. A file whose stored attributes could
     // not be read when it was listed is kept (AttributesUnknown): they might have kept it from
     // the list. The entry is Gone afterwards.
     DosStatus Delete(const SnapshotEntry& entry);
+    // What Delete looks at before it removes the name, and whether the directory lets it: the
+    // fault it would meet, or none.
+    DosStatus MayDelete(const SnapshotEntry& entry) const;
     // Removes the entry's name, whatever it holds now: for a caller that has just looked at it.
     // The entry is Gone afterwards.
     DosStatus Unlink(const SnapshotEntry& entry);
@@ -141,6 +146,9 @@ public:
     // of the new name, shown as that name alone shows, stands at the end of Entries(). May move
     // the entries: a pointer to one is not kept across it.
     DosStatus Rename(const SnapshotEntry& entry, const std::string& newName);
+    // What Rename looks at before it renames, and whether the directory lets it: the fault it
+    // would meet, or none (the host may still refuse a name it took meanwhile).
+    DosStatus MayRename(const SnapshotEntry& entry, const std::string& newName) const;
 
     // The absolute host path of the entry in the directory read, where that directory stands
     // now (the working directory may have moved on since the read).
@@ -165,6 +173,11 @@ private:
     void Record(const SnapshotEntry& entry, const ExactTimes& times);
     // The entry's regular file, held as listed.
     DosResult<HeldEntry> HoldFile(const SnapshotEntry& entry) const;
+    // The looks Delete and Rename take at the entry before they act.
+    DosStatus CheckDeletable(const SnapshotEntry& entry) const;
+    DosStatus CheckRenamable(const SnapshotEntry& entry, const std::string& newName) const;
+    // The same where attributes are to be set: never through a link.
+    DosResult<HeldEntry> HoldForAttributes(const SnapshotEntry& entry) const;
 
     int m_fd { -1 };
     uid_t m_owner { 0 }; // of the directory

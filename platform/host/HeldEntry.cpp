@@ -56,6 +56,13 @@ DescriptorPath::DescriptorPath(int fd)
     std::snprintf(m_text, sizeof m_text, "/proc/self/fd/%d", fd);
 }
 
+DosStatus MayChangeNamesIn(int directoryFd)
+{
+    if (host::Access(DescriptorPath(directoryFd).c_str(), W_OK | X_OK) != 0)
+        return LastHostError();
+    return {};
+}
+
 DosResult<HeldEntry> HeldEntry::Hold(int directoryFd, const char* name, uid_t directoryOwner, Expect expect)
 {
     HeldEntry held;

@@ -31,6 +31,10 @@ private:
     char m_text[32];
 };
 
+// Whether the kernel lets the user add and remove names in the open directory (write and search
+// permission, read-only mounts included); a sticky directory may still keep another's file.
+DosStatus MayChangeNamesIn(int directoryFd);
+
 class HeldEntry {
 public:
     // `name` in the directory of `directoryFd`. A name that holds a link where `expect` wants none,

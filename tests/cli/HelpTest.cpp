@@ -51,9 +51,13 @@ namespace {
                     "  --recursive ", "  --cross-devices ", "  -h, --help " } },
             { { "backup", "--help" },
                 { "usage: zarvo backup ", "  DIR ", "  --types LIST ", "  --all ", "  --yes ", "  --recursive " } },
-            { { "restore", "--help" }, { "usage: zarvo restore [--recursive [--cross-devices]] [DIR]", "  DIR ", "  --recursive ", "  -h, --help " } },
-            { { "help", "restore" }, { "usage: zarvo restore [--recursive [--cross-devices]] [DIR]", "  DIR ", "  -h, --help " } },
-            { { "attrib", "--help" }, { "usage: zarvo attrib ", "  --recursive ", "  --cross-devices " } },
+            { { "restore", "--help" },
+                { "usage: zarvo restore [--recursive [--cross-devices]] [--dry-run] [DIR]", "  DIR ", "  --recursive ",
+                    "  --dry-run ", "  -h, --help " } },
+            { { "help", "restore" },
+                { "usage: zarvo restore [--recursive [--cross-devices]] [--dry-run] [DIR]", "  DIR ", "  --dry-run ",
+                    "  -h, --help " } },
+            { { "attrib", "--help" }, { "usage: zarvo attrib ", "  --recursive ", "  --cross-devices ", "  --dry-run " } },
             // Help wins over whatever else the line holds.
             { { "stamp", "*.txt", "--help" }, { "usage: zarvo stamp ", "  --now " } },
         };

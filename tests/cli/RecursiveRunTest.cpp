@@ -132,6 +132,28 @@ TEST_F(RecursiveRun, StampAndAttribActInEveryDirectoryAndNotThroughTheLink)
     EXPECT_NE(fs::status(dir.HostPath("outside/o.txt")).permissions() & fs::perms::owner_write, fs::perms::none);
 }
 
+// A dry run over the tree: each file's line under its directory's heading, and nothing changed.
+TEST_F(RecursiveRun, DryRunsNameEachFileUnderItsDirectory)
+{
+    const timespec before = ModifiedTime(tree / "a/low.txt");
+    for (const std::vector<std::string>& args : {
+             std::vector<std::string> { "stamp", "--recursive", "--dry-run", "--dir", "tree", "--shift", "+1h", "*.txt" },
+             std::vector<std::string> { "attrib", "--recursive", "--dry-run", "--dir", "tree", "+r", "*.txt" },
+         }) {
+        const auto run = Zarvo(args);
+        EXPECT_EQ(run.status, 0) << args[0] << ": " << run.err;
+        const std::vector<std::string> withFiles { "tree", "tree/.hid", "tree/A", "tree/a", "tree/b dir", "tree/b dir/x",
+            "tree/zz" };
+        EXPECT_EQ(Headings(run.out), withFiles) << args[0];
+        EXPECT_NE(run.out.find("tree/a:\nwould " + std::string(args[0] == "stamp" ? "stamp" : "set attributes of") + " low.txt"),
+            std::string::npos)
+            << run.out;
+    }
+    EXPECT_EQ(ModifiedTime(tree / "a/low.txt").tv_nsec, before.tv_nsec);
+    EXPECT_EQ(ModifiedTime(tree / "a/low.txt").tv_sec, before.tv_sec);
+    EXPECT_NE(fs::status(tree / "a/low.txt").permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
 // A time that does not exist here is refused once, before any directory is touched.
 TEST_F(RecursiveRun, ATimeTheClocksSkipIsRefusedOnceForTheWholeTree)
 {

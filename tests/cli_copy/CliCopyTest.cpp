@@ -269,7 +269,7 @@ TEST_F(CliCopyTest, HelpNamesTheOptions)
 {
     auto run = Zarvo({ "move", "--help" });
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("zarvo move [--dir DIR] [--types LIST] [--all] [--yes] MASK... DEST"), std::string::npos);
+    EXPECT_NE(run.out.find("zarvo move [--dir DIR] [--types LIST] [--all] [--yes] [--dry-run] MASK... DEST"), std::string::npos);
     EXPECT_NE(run.out.find("--yes"), std::string::npos);
 }
 

@@ -313,7 +313,7 @@ TEST_F(CliFileOpsTest, AttribUsage)
     }
     const auto help = Zarvo({ "attrib", "--help" });
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("usage: zarvo attrib [--dir DIR] [--types LIST] [--all] [--recursive [--cross-devices]]\n"
+    EXPECT_NE(help.out.find("usage: zarvo attrib [--dir DIR] [--types LIST] [--all] [--recursive [--cross-devices]] [--dry-run]\n"
                             "                    [+r|-r|+h|-h|+s|-s|+a|-a]... MASK...\n"),
         std::string::npos);
 }

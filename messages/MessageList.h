@@ -94,7 +94,8 @@
     ZARVO_MESSAGE(ProcessorOther, 198, Name)                   \
     ZARVO_MESSAGE(ModeReal, 201, Name)                         \
     ZARVO_MESSAGE(ProgramNotStarted, 221, Shown)               \
-    ZARVO_MESSAGE(DirectoryFull, 222, EngineFirst)
+    ZARVO_MESSAGE(DirectoryFull, 222, EngineFirst)             \
+    ZARVO_MESSAGE(TooManyToBackUp, 300, Shown)
 
 // The texts composed into one box: ZARVO_PAIR(first, partner), a first text and the text that
 // fills its second "%s".

@@ -33,7 +33,7 @@ int RunListCommand(const std::vector<std::string>& args, const ResourceModule& m
     if (auto entered = EnterListedDirectory(parsed.list); !entered.ok())
         return ReportFailure(syntax, entered.error());
     ConsoleWindow window;
-    Catalogue catalogue(window, window, window);
+    Catalogue catalogue(window, window, window, UnboundedTableCapacity);
     parsed.list.ApplyTo(catalogue);
     if (!catalogue.ScanDirectory().ok()) {
         ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);

@@ -64,9 +64,7 @@ bool ListedFiles::ReportMissed(const Selection& selection, MessageId unlistedNam
 {
     for (const auto& [message, name] : selection.unlisted)
         m_messages.ShowMessage(message == msg::CannotStamp ? unlistedName : message, name);
-    if (selection.leftOut > 0)
-        m_messages.ShowMessage(msg::FilesLeftOut, std::to_string(selection.leftOut));
-    return selection.unlisted.empty() && selection.leftOut == 0;
+    return selection.unlisted.empty();
 }
 
 bool ListedFiles::Select(const FileMasks& files)

@@ -1,4 +1,5 @@
 #include "Ordering.h"
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -6,31 +7,15 @@ namespace zarvo {
 
 namespace {
 
-    using TextKey = const char* (*)(const FileEntry&);
-    const char* NameOf(const FileEntry& e) { return e.Name; }
-    const char* ExtOf(const FileEntry& e) { return e.Ext; }
-
-    // strcmp compares the bytes as unsigned, shorter string first.
-    bool Less(TextKey key, const FileEntry& a, const FileEntry& b)
+    bool NameBefore(const FileEntry& a, const FileEntry& b)
     {
-        return std::strcmp(key(a), key(b)) < 0;
+        return std::strcmp(a.Name, b.Name) < 0; // the bytes as unsigned, shorter string first
     }
 
-    void ShellSort(std::span<FileEntry> entries, TextKey key)
+    bool TypeBefore(const FileEntry& a, const FileEntry& b)
     {
-        static constexpr int Gaps[] = { 9, 5, 3, 2, 1 };
-        const int count = static_cast<int>(entries.size());
-        for (int gap : Gaps) {
-            for (int i = gap; i < count; ++i) {
-                FileEntry x = entries[static_cast<size_t>(i)];
-                int j = i - gap;
-                while (j >= 0 && Less(key, x, entries[static_cast<size_t>(j)])) {
-                    entries[static_cast<size_t>(j + gap)] = entries[static_cast<size_t>(j)];
-                    j -= gap;
-                }
-                entries[static_cast<size_t>(j + gap)] = x;
-            }
-        }
+        const int ext = std::strcmp(a.Ext, b.Ext);
+        return ext < 0 || (ext == 0 && NameBefore(a, b));
     }
 
     int64_t KeyOf(NumericKey key, const FileEntry& e)
@@ -91,17 +76,18 @@ namespace {
 
 }
 
+// A shown name is the directory's only one (an entry that two patterns list is the same record
+// twice), so the order by name, and by type then name, is one order whatever sort gives it: the
+// Shell sort with its gaps 9, 5, 3, 2, 1 and the exchange pass of the type order give this one in
+// n^2 steps, std::sort in n log n, which a listing of every match needs.
 void OrderByName(std::span<FileEntry> entries)
 {
-    ShellSort(entries, NameOf);
+    std::sort(entries.begin(), entries.end(), NameBefore);
 }
 
 void OrderByType(std::span<FileEntry> entries)
 {
-    ShellSort(entries, ExtOf);
-    ExchangePass(
-        entries, [](const FileEntry& a, const FileEntry& b) { return std::strcmp(a.Ext, b.Ext) == 0; },
-        [](const FileEntry& later, const FileEntry& first) { return std::strcmp(first.Name, later.Name) > 0; });
+    std::sort(entries.begin(), entries.end(), TypeBefore);
 }
 
 void QuickSortDescending(std::span<FileEntry> entries, NumericKey key)

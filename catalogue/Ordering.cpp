@@ -1,4 +1,5 @@
 #include "Ordering.h"
+#include "TiePass.h"
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -62,18 +63,6 @@ namespace {
         }
     }
 
-    // Inside each run of entries that `sameRun` holds equal, swaps a pair when `before` says the
-    // later one belongs in front.
-    template<typename SameRun, typename Before>
-    void ExchangePass(std::span<FileEntry> entries, SameRun sameRun, Before before)
-    {
-        const size_t count = entries.size();
-        for (size_t i = 0; i < count; ++i)
-            for (size_t j = i + 1; j < count && sameRun(entries[j], entries[i]); ++j)
-                if (before(entries[j], entries[i]))
-                    std::swap(entries[i], entries[j]);
-    }
-
 }
 
 // A shown name is the directory's only one (an entry that two patterns list is the same record
@@ -98,21 +87,17 @@ void QuickSortDescending(std::span<FileEntry> entries, NumericKey key)
 void OrderBySize(std::span<FileEntry> entries)
 {
     QuickSortDescending(entries, NumericKey::Size);
-    ExchangePass(
-        entries, [](const FileEntry& a, const FileEntry& b) { return a.Size == b.Size; },
-        [](const FileEntry& later, const FileEntry& first) {
-            return first.Date < later.Date || (first.Date == later.Date && first.Time < later.Time);
-        });
+    TiePass(
+        entries, [](const FileEntry& e) { return e.Size; },
+        [](const FileEntry& e) { return TieKey { e.Date, e.Time }; });
 }
 
 void OrderByDate(std::span<FileEntry> entries)
 {
     QuickSortDescending(entries, NumericKey::Date);
-    ExchangePass(
-        entries, [](const FileEntry& a, const FileEntry& b) { return a.Date == b.Date; },
-        [](const FileEntry& later, const FileEntry& first) {
-            return first.Time < later.Time || (first.Time == later.Time && first.Size < later.Size);
-        });
+    TiePass(
+        entries, [](const FileEntry& e) { return static_cast<int64_t>(e.Date); },
+        [](const FileEntry& e) { return TieKey { e.Time, e.Size }; });
 }
 
 void ApplySortMode(std::span<FileEntry> entries, const SortMode& mode)

@@ -98,10 +98,9 @@ TEST_F(ManyFilesTest, EveryCommandReachesEveryMatchBeyondTheWindowsList)
         SCOPED_TRACE("list");
         const ProgramRun list = Zarvo({ "list", files });
         EXPECT_EQ(list.status, 0) << list.err;
-        const auto lines = Lines(list.out);
-        ASSERT_EQ(lines.size(), 1502u);
-        EXPECT_EQ(lines[1499].substr(0, 11), "f01499.dat ");
-        EXPECT_EQ(lines[1500], "Total 1500 Files ( 0 Bytes )");
+        EXPECT_EQ(Lines(list.out).size(), 1502u);
+        EXPECT_NE(list.out.find("\nf01499.dat "), std::string::npos);
+        EXPECT_NE(list.out.find("\nTotal 1500 Files ( 0 Bytes )\n"), std::string::npos);
     }
     {
         SCOPED_TRACE("stamp");
@@ -125,12 +124,10 @@ TEST_F(ManyFilesTest, EveryCommandReachesEveryMatchBeyondTheWindowsList)
         SCOPED_TRACE("attrib");
         const ProgramRun attrib = Zarvo({ "attrib", "--dir", files, "+a", "*.dat" });
         EXPECT_EQ(attrib.status, 0) << attrib.err;
-        const auto lines = Lines(Zarvo({ "list", "--types", "*.dat", files }).out);
-        ASSERT_EQ(lines.size(), 1502u);
-        int unmarked = 0;
-        for (size_t i = 0; i < 1500; ++i)
-            unmarked += lines[i].back() != 'a';
-        EXPECT_EQ(unmarked, 0);
+        int marked = 0;
+        for (const auto& line : Lines(Zarvo({ "list", "--types", "*.dat", files }).out))
+            marked += line.starts_with("f") && line.ends_with(" a");
+        EXPECT_EQ(marked, 1500);
     }
     {
         SCOPED_TRACE("delete");

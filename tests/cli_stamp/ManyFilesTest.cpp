@@ -43,15 +43,6 @@ time_t ModifiedAt(const std::string& path)
     return st.st_mtime;
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
-
 class ManyFilesTest : public ::testing::Test {
 protected:
     TempDirectory dir;
@@ -98,7 +89,7 @@ TEST_F(ManyFilesTest, EveryCommandReachesEveryMatchBeyondTheWindowsList)
         SCOPED_TRACE("list");
         const ProgramRun list = Zarvo({ "list", files });
         EXPECT_EQ(list.status, 0) << list.err;
-        EXPECT_EQ(Lines(list.out).size(), 1502u);
+        EXPECT_EQ(SplitLines(list.out).size(), 1502u);
         EXPECT_NE(list.out.find("\nf01499.dat "), std::string::npos);
         EXPECT_NE(list.out.find("\nTotal 1500 Files ( 0 Bytes )\n"), std::string::npos);
     }
@@ -125,7 +116,7 @@ TEST_F(ManyFilesTest, EveryCommandReachesEveryMatchBeyondTheWindowsList)
         const ProgramRun attrib = Zarvo({ "attrib", "--dir", files, "+a", "*.dat" });
         EXPECT_EQ(attrib.status, 0) << attrib.err;
         int marked = 0;
-        for (const auto& line : Lines(Zarvo({ "list", "--types", "*.dat", files }).out))
+        for (const auto& line : SplitLines(Zarvo({ "list", "--types", "*.dat", files }).out))
             marked += line.starts_with("f") && line.ends_with(" a");
         EXPECT_EQ(marked, 1500);
     }
@@ -154,7 +145,7 @@ TEST_F(ManyFilesTest, BackupHoldsWhatItsCountCanSayAndRefusesMore)
 
     const ProgramRun first = Zarvo({ "backup", files });
     EXPECT_EQ(first.status, 1);
-    EXPECT_EQ(Lines(first.err), std::vector<std::string> { refused });
+    EXPECT_EQ(SplitLines(first.err), std::vector<std::string> { refused });
     EXPECT_NE(access(log.c_str(), F_OK), 0);
 
     ASSERT_EQ(unlink((files + "/" + names.back()).c_str()), 0);
@@ -167,7 +158,7 @@ TEST_F(ManyFilesTest, BackupHoldsWhatItsCountCanSayAndRefusesMore)
     // zarvo.log itself is listed now: 32,768 again.
     const ProgramRun over = Zarvo({ "backup", "--yes", files });
     EXPECT_EQ(over.status, 1);
-    EXPECT_EQ(Lines(over.err), std::vector<std::string> { refused });
+    EXPECT_EQ(SplitLines(over.err), std::vector<std::string> { refused });
     EXPECT_EQ(ReadHostFile(log), written);
 
     const std::string last = files + "/" + names.back();

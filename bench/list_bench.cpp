@@ -30,7 +30,7 @@ public:
         std::filesystem::create_directories(work);
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         const char* extensions[] = { "txt", "doc", "c", "h", "exe", "dat", "", "bak" };
-        for (int n = 0; n < MaxEntries; ++n) {
+        for (int n = 0; n < WindowTableCapacity; ++n) {
             char name[16];
             const char* ext = extensions[n % 8];
             std::snprintf(name, sizeof name, "f%05d%s%s", (n * 7919) % 100000, *ext ? "." : "", ext);
@@ -86,10 +86,10 @@ void BM_FullRefresh(benchmark::State& state)
         }
         benchmark::DoNotOptimize(list.lines.data());
     }
-    if (list.LineCount() != MaxEntries)
+    if (list.LineCount() != WindowTableCapacity)
         state.SkipWithError("the scan did not list every file");
     state.SetLabel(OrderNames[state.range(0)]);
-    state.SetItemsProcessed(state.iterations() * MaxEntries);
+    state.SetItemsProcessed(state.iterations() * WindowTableCapacity);
 }
 BENCHMARK(BM_FullRefresh)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
@@ -109,11 +109,11 @@ void BM_Reorder(benchmark::State& state)
     catalogue.Sort = ModeFor(state.range(0));
     for (auto _ : state) {
         catalogue.Table = scanned;
-        catalogue.OrderCatalogue(MaxEntries);
+        catalogue.OrderCatalogue(WindowTableCapacity);
         benchmark::DoNotOptimize(list.lines.data());
     }
     state.SetLabel(OrderNames[state.range(0)]);
-    state.SetItemsProcessed(state.iterations() * MaxEntries);
+    state.SetItemsProcessed(state.iterations() * WindowTableCapacity);
 }
 BENCHMARK(BM_Reorder)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 

@@ -13,8 +13,9 @@ namespace zarvo {
 
 namespace {
 
-    void FillEntry(FileEntry& entry, const FindData& match)
+    FileEntry EntryOf(const FindData& match)
     {
+        FileEntry entry;
         std::memcpy(entry.Name, match.name, sizeof entry.Name);
         entry.Name[sizeof entry.Name - 1] = '\0';
         const char* dot = std::strchr(entry.Name, '.');
@@ -26,6 +27,7 @@ namespace {
         entry.Date = match.date;
         entry.Time = match.time;
         entry.Attrib = static_cast<int16_t>(static_cast<int8_t>(match.attrib));
+        return entry;
     }
 
     const char* Files(int64_t count)
@@ -45,8 +47,9 @@ namespace {
 
 }
 
-Catalogue::Catalogue(FileListView& list, StatusLine& status, WaitCursor& cursor)
-    : m_list(list)
+Catalogue::Catalogue(FileListView& list, StatusLine& status, WaitCursor& cursor, int tableCapacity)
+    : Table(tableCapacity)
+    , m_list(list)
     , m_status(status)
     , m_cursor(cursor)
 {
@@ -68,7 +71,8 @@ DosStatus Catalogue::ScanDirectory(std::optional<DirectorySnapshot> listed)
     }
     Snapshot = std::move(*listed);
     LastScan.refusedLinks = Snapshot.RefusedLinks();
-    int count = 0;
+    Table.Clear();
+    Table.Reserve(std::min(Snapshot.Entries().size(), static_cast<size_t>(Table.Capacity())));
     int64_t found = 0;
     int64_t total = 0;
     const uint8_t mask = ViewAllFiles ? (AttrHidden | AttrSystem) : 0;
@@ -78,19 +82,18 @@ DosStatus Catalogue::ScanDirectory(std::optional<DirectorySnapshot> listed)
         DosStatus status = search.FindFirst(pattern, mask, match);
         for (; status.ok(); status = search.FindNext(match)) {
             ++found;
-            if (count == MaxEntries) {
+            if (Table.Full()) {
                 LastScan.leftOut.emplace_back(match.name);
                 continue;
             }
-            FillEntry(Table[static_cast<size_t>(count)], match);
-            ++count;
+            Table.Add(EntryOf(match));
             total += match.size;
         }
         if (!EndsSearch(status.error()))
             return FailScan(status.error());
     }
-    OrderCatalogue(count);
-    m_status.SetFieldText(StatusField::Totals, TotalsText(count, found, total));
+    OrderCatalogue(Table.Count());
+    m_status.SetFieldText(StatusField::Totals, TotalsText(Table.Count(), found, total));
     return {};
 }
 
@@ -101,6 +104,7 @@ DosStatus Catalogue::FailScan(DosError error)
     auto shown = CurrentDirectory();
     LastScan.directory = shown.ok() ? shown.value() : std::string(".");
     Snapshot = DirectorySnapshot {};
+    Table.Clear();
     OrderCatalogue(0);
     m_status.SetFieldText(StatusField::Totals, UnreadTotals);
     return error;
@@ -108,10 +112,10 @@ DosStatus Catalogue::FailScan(DosError error)
 
 void Catalogue::OrderCatalogue(int count)
 {
-    count = std::clamp(count, 0, MaxEntries);
+    count = std::clamp(count, 0, Table.Count());
     m_cursor.ShowWaitCursor();
     if (count > 1)
-        ApplySortMode(std::span(Table).first(static_cast<size_t>(count)), Sort);
+        ApplySortMode(Table.Entries().first(static_cast<size_t>(count)), Sort);
     m_list.ClearList();
     for (int i = 0; i < count; ++i)
         BuildListLine(i);
@@ -137,7 +141,7 @@ void Catalogue::ShowSelectionStatus()
     const auto selected = m_list.SelectedPositions();
     int64_t total = 0;
     for (int position : selected)
-        if (position >= 0 && position < MaxEntries)
+        if (position >= 0 && position < Table.Count())
             total += Table[static_cast<size_t>(position)].Size;
     const auto n = static_cast<int64_t>(selected.size());
     m_status.SetFieldText(StatusField::Selection,

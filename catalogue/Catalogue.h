@@ -19,14 +19,16 @@ inline constexpr const char* UnreadTotals = "Directory not read";
 
 class Catalogue {
 public:
-    Catalogue(FileListView& list, StatusLine& status, WaitCursor& cursor);
+    // The table holds at most `tableCapacity` entries: the window's list 1024, the command line
+    // every match (UnboundedTableCapacity).
+    Catalogue(FileListView& list, StatusLine& status, WaitCursor& cursor, int tableCapacity = WindowTableCapacity);
 
     // State the main window owns and settings files store.
     std::string PatternList { "*.*" };
     int16_t ViewAllFiles { 0 };
     SortMode Sort;
     std::string SelectedBytesText;
-    EntryTable Table {};
+    EntryTable Table;
     // The directory the table was listed from; the commands reach the listed files through it.
     DirectorySnapshot Snapshot;
     ScanSummary LastScan;

@@ -1,6 +1,9 @@
 #pragma once
-#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <span>
+#include <vector>
 
 namespace zarvo {
 
@@ -13,7 +16,36 @@ struct FileEntry {
     int16_t Attrib { 0 };
 };
 
-constexpr int MaxEntries = 1024;
-using EntryTable = std::array<FileEntry, MaxEntries>;
+// What the window's file list holds; the command line lists every match.
+inline constexpr int WindowTableCapacity = 1024;
+inline constexpr int UnboundedTableCapacity = std::numeric_limits<int>::max();
+
+// The listed entries in list order: entry i is shown on line i. It holds only the entries
+// listed, up to the capacity its front end chose.
+class EntryTable {
+public:
+    explicit EntryTable(int capacity = WindowTableCapacity)
+        : m_capacity(capacity)
+    {
+    }
+
+    int Capacity() const { return m_capacity; }
+    int Count() const { return static_cast<int>(m_entries.size()); }
+    bool Full() const { return Count() >= m_capacity; }
+
+    FileEntry& operator[](size_t index) { return m_entries[index]; }
+    const FileEntry& operator[](size_t index) const { return m_entries[index]; }
+    std::span<FileEntry> Entries() { return m_entries; }
+    std::span<const FileEntry> Entries() const { return m_entries; }
+
+    // Callers check Full() first: a full table takes no more.
+    void Add(const FileEntry& entry) { m_entries.push_back(entry); }
+    void Clear() { m_entries.clear(); }
+    void Reserve(size_t count) { m_entries.reserve(count); }
+
+private:
+    std::vector<FileEntry> m_entries;
+    int m_capacity;
+};
 
 }

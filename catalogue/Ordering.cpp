@@ -1,4 +1,6 @@
 #include "Ordering.h"
+#include "TiePass.h"
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -6,31 +8,15 @@ namespace zarvo {
 
 namespace {
 
-    using TextKey = const char* (*)(const FileEntry&);
-    const char* NameOf(const FileEntry& e) { return e.Name; }
-    const char* ExtOf(const FileEntry& e) { return e.Ext; }
-
-    // strcmp compares the bytes as unsigned, shorter string first.
-    bool Less(TextKey key, const FileEntry& a, const FileEntry& b)
+    bool NameBefore(const FileEntry& a, const FileEntry& b)
     {
-        return std::strcmp(key(a), key(b)) < 0;
+        return std::strcmp(a.Name, b.Name) < 0; // the bytes as unsigned, shorter string first
     }
 
-    void ShellSort(std::span<FileEntry> entries, TextKey key)
+    bool TypeBefore(const FileEntry& a, const FileEntry& b)
     {
-        static constexpr int Gaps[] = { 9, 5, 3, 2, 1 };
-        const int count = static_cast<int>(entries.size());
-        for (int gap : Gaps) {
-            for (int i = gap; i < count; ++i) {
-                FileEntry x = entries[static_cast<size_t>(i)];
-                int j = i - gap;
-                while (j >= 0 && Less(key, x, entries[static_cast<size_t>(j)])) {
-                    entries[static_cast<size_t>(j + gap)] = entries[static_cast<size_t>(j)];
-                    j -= gap;
-                }
-                entries[static_cast<size_t>(j + gap)] = x;
-            }
-        }
+        const int ext = std::strcmp(a.Ext, b.Ext);
+        return ext < 0 || (ext == 0 && NameBefore(a, b));
     }
 
     int64_t KeyOf(NumericKey key, const FileEntry& e)
@@ -77,31 +63,20 @@ namespace {
         }
     }
 
-    // Inside each run of entries that `sameRun` holds equal, swaps a pair when `before` says the
-    // later one belongs in front.
-    template<typename SameRun, typename Before>
-    void ExchangePass(std::span<FileEntry> entries, SameRun sameRun, Before before)
-    {
-        const size_t count = entries.size();
-        for (size_t i = 0; i < count; ++i)
-            for (size_t j = i + 1; j < count && sameRun(entries[j], entries[i]); ++j)
-                if (before(entries[j], entries[i]))
-                    std::swap(entries[i], entries[j]);
-    }
-
 }
 
+// A shown name is the directory's only one (an entry that two patterns list is the same record
+// twice), so the order by name, and by type then name, is one order whatever sort gives it: the
+// Shell sort with its gaps 9, 5, 3, 2, 1 and the exchange pass of the type order give this one in
+// n^2 steps, std::sort in n log n, which a listing of every match needs.
 void OrderByName(std::span<FileEntry> entries)
 {
-    ShellSort(entries, NameOf);
+    std::sort(entries.begin(), entries.end(), NameBefore);
 }
 
 void OrderByType(std::span<FileEntry> entries)
 {
-    ShellSort(entries, ExtOf);
-    ExchangePass(
-        entries, [](const FileEntry& a, const FileEntry& b) { return std::strcmp(a.Ext, b.Ext) == 0; },
-        [](const FileEntry& later, const FileEntry& first) { return std::strcmp(first.Name, later.Name) > 0; });
+    std::sort(entries.begin(), entries.end(), TypeBefore);
 }
 
 void QuickSortDescending(std::span<FileEntry> entries, NumericKey key)
@@ -112,21 +87,17 @@ void QuickSortDescending(std::span<FileEntry> entries, NumericKey key)
 void OrderBySize(std::span<FileEntry> entries)
 {
     QuickSortDescending(entries, NumericKey::Size);
-    ExchangePass(
-        entries, [](const FileEntry& a, const FileEntry& b) { return a.Size == b.Size; },
-        [](const FileEntry& later, const FileEntry& first) {
-            return first.Date < later.Date || (first.Date == later.Date && first.Time < later.Time);
-        });
+    TiePass(
+        entries, [](const FileEntry& e) { return e.Size; },
+        [](const FileEntry& e) { return TieKey { e.Date, e.Time }; });
 }
 
 void OrderByDate(std::span<FileEntry> entries)
 {
     QuickSortDescending(entries, NumericKey::Date);
-    ExchangePass(
-        entries, [](const FileEntry& a, const FileEntry& b) { return a.Date == b.Date; },
-        [](const FileEntry& later, const FileEntry& first) {
-            return first.Time < later.Time || (first.Time == later.Time && first.Size < later.Size);
-        });
+    TiePass(
+        entries, [](const FileEntry& e) { return static_cast<int64_t>(e.Date); },
+        [](const FileEntry& e) { return TieKey { e.Time, e.Size }; });
 }
 
 void ApplySortMode(std::span<FileEntry> entries, const SortMode& mode)

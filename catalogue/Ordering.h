@@ -6,7 +6,7 @@
 
 namespace zarvo {
 
-// Name ascending (Shell sort, gaps 9, 5, 3, 2, 1), comparing the bytes as they stand.
+// Name ascending, comparing the bytes as they stand.
 void OrderByName(std::span<FileEntry> entries);
 // Ext ascending, then Name ascending inside each run of equal Ext.
 void OrderByType(std::span<FileEntry> entries);

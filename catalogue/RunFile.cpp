@@ -8,7 +8,7 @@ namespace zarvo {
 void RunFile(Catalogue& catalogue, Messages& messages)
 {
     const int caret = catalogue.List().CaretIndex();
-    if (caret < 0 || caret >= catalogue.Count() || caret >= MaxEntries)
+    if (caret < 0 || caret >= catalogue.Count() || caret >= catalogue.Table.Count())
         return;
     const FileEntry& entry = catalogue.Table[static_cast<size_t>(caret)];
     const std::string name(entry.Name, strnlen(entry.Name, sizeof entry.Name));

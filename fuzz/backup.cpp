@@ -5,7 +5,6 @@
 #include "FuzzSupport.h"
 #include "stamping/BackupFormat.h"
 #include <cstring>
-#include <memory>
 #include <set>
 
 using namespace zarvo;
@@ -14,8 +13,6 @@ namespace {
 
 bool FitsTable(const BackupContents& contents)
 {
-    if (contents.entries.size() > static_cast<size_t>(MaxEntries))
-        return false;
     for (const BackupEntry& entry : contents.entries)
         if (entry.name.size() >= sizeof FileEntry::Name)
             return false;
@@ -71,14 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     FUZZ_REQUIRE(contents.directory.has_value());
 
-    auto table = std::make_unique<EntryTable>();
-    for (size_t i = 0; i < contents.entries.size(); ++i) {
-        const BackupEntry& entry = contents.entries[i];
-        std::memcpy((*table)[i].Name, entry.name.data(), entry.name.size());
-        (*table)[i].Date = entry.words.date;
-        (*table)[i].Time = entry.words.time;
+    EntryTable table(UnboundedTableCapacity);
+    for (const BackupEntry& listed : contents.entries) {
+        FileEntry entry { .Date = listed.words.date, .Time = listed.words.time };
+        std::memcpy(entry.Name, listed.name.data(), listed.name.size());
+        table.Add(entry);
     }
-    const std::string written = FormatBackupFile(*contents.directory, *table, static_cast<int>(contents.entries.size()));
+    const std::string written = FormatBackupFile(*contents.directory, table, static_cast<int>(contents.entries.size()));
     const BackupContents again = ParseBackupFile(written);
     FUZZ_REQUIRE(again.state == BackupRead::Complete);
     FUZZ_REQUIRE(again.directory == contents.directory);

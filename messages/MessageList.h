@@ -102,7 +102,8 @@
     ZARVO_MESSAGE(ReferenceUnreadable, 254, Shown)             \
     ZARVO_MESSAGE(DirectoryPassedOver, 270, ShownTwo)          \
     ZARVO_MESSAGE(DirectoryLoop, 271, ShownTwo)                \
-    ZARVO_MESSAGE(OtherFileSystem, 272, Shown)
+    ZARVO_MESSAGE(OtherFileSystem, 272, Shown)               \
+    ZARVO_MESSAGE(TooManyToBackUp, 300, Shown)
 
 // The texts composed into one box: ZARVO_PAIR(first, partner), a first text and the text that
 // fills its second "%s".

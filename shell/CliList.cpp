@@ -34,7 +34,7 @@ namespace {
         if (auto entered = EnterListedDirectory(options); !entered.ok())
             return ReportFailure(syntax, entered.error());
         ConsoleWindow window;
-        Catalogue catalogue(window, window, window);
+        Catalogue catalogue(window, window, window, UnboundedTableCapacity);
         options.ApplyTo(catalogue);
         ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);
         boxes.SetPlace(tree.Place());

@@ -13,7 +13,7 @@ bool MatchesAny(std::string_view shownName, const std::vector<DosMask>& masks)
     return std::any_of(masks.begin(), masks.end(), [&](const DosMask& mask) { return mask.Matches(shownName); });
 }
 
-// A mask that reaches nothing, listed or left out, did nothing the user asked for.
+// A mask that reaches nothing listed did nothing the user asked for.
 bool MatchesAnything(const Catalogue& catalogue, const std::string& maskText)
 {
     const auto mask = DosMask::Parse(maskText);
@@ -23,8 +23,7 @@ bool MatchesAnything(const Catalogue& catalogue, const std::string& maskText)
     for (int i = 0; i < catalogue.Count(); ++i)
         if (MatchesAny(catalogue.Table[static_cast<size_t>(i)].Name, one))
             return true;
-    const auto& leftOut = catalogue.LastScan.leftOut;
-    return std::any_of(leftOut.begin(), leftOut.end(), [&](const std::string& name) { return MatchesAny(name, one); });
+    return false;
 }
 
 // The list position showing this entry; -1 when it is not listed.
@@ -67,21 +66,14 @@ Result<FileMasks, std::string> ReadFileMasks(const std::vector<std::string>& ope
 
 namespace {
 
-// A name reaches its listed entry; else the user hears why not: the list could not hold it, it
-// is hidden or a system file, or it names nothing listed.
+// A name reaches its listed entry; else the user hears why not: it is hidden or a system file,
+// or it names nothing listed.
 void SelectNamed(const Catalogue& catalogue, const std::string& name, std::vector<bool>& chosen, Selection& selection)
 {
     const SnapshotEntry* entry = catalogue.Snapshot.ResolveTypedName(name, NameFirst::Host);
     int position = entry ? ListedPosition(catalogue, *entry) : -1;
     if (position >= 0) {
         chosen[static_cast<size_t>(position)] = true;
-        return;
-    }
-    const auto& leftOut = catalogue.LastScan.leftOut;
-    bool cut = entry && std::any_of(leftOut.begin(), leftOut.end(),
-        [&](const std::string& shown) { return shown == entry->ShownName(); });
-    if (cut) {
-        ++selection.leftOut;
         return;
     }
     bool hidden = entry && entry->kind == EntryKind::File && !catalogue.ViewAllFiles
@@ -121,9 +113,6 @@ Selection SelectEntries(const Catalogue& catalogue, const FileMasks& operands)
     for (int i = 0; i < catalogue.Count(); ++i)
         if (MatchesAny(catalogue.Table[static_cast<size_t>(i)].Name, files.masks))
             chosen[static_cast<size_t>(i)] = true;
-    for (const auto& name : catalogue.LastScan.leftOut)
-        if (MatchesAny(name, files.masks))
-            ++selection.leftOut;
     for (const auto& name : files.names)
         SelectNamed(catalogue, name, chosen, selection);
     for (const auto& text : files.maskTexts)

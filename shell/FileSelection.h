@@ -5,7 +5,6 @@
 #include "messages/ResourceStrings.h"
 #include "platform/dos/DosMask.h"
 #include "base/Result.h"
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,7 +30,6 @@ Result<FileMasks, std::string> ReadFileMasks(const std::vector<std::string>& ope
 // the user must hear about the rest.
 struct Selection {
     std::vector<int> positions;
-    int64_t leftOut { 0 }; // matches the list could not hold
     // Names, and masks, that reach no listed file: each one's message and the text as typed.
     std::vector<std::pair<MessageId, std::string>> unlisted;
 };

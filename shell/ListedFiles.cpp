@@ -74,9 +74,7 @@ bool ListedFiles::ReportMissed(const Selection& selection, MessageId unlistedNam
     else
         for (const auto& [message, name] : unlisted)
             m_messages.ShowMessage(message, name);
-    if (selection.leftOut > 0)
-        m_messages.ShowMessage(msg::FilesLeftOut, std::to_string(selection.leftOut));
-    return (walking || unlisted.empty()) && selection.leftOut == 0;
+    return walking || unlisted.empty();
 }
 
 Result<void, std::string> ListedFiles::Print(const std::string& text, std::string_view what)

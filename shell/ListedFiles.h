@@ -74,8 +74,8 @@ public:
     // caller to report.
     Selection SelectOnly(const FileMasks& files);
     // Reports what the selection missed: each name or mask that reaches no listed file (a name
-    // with `unlistedName`; in a walk, only where it reaches none in the whole tree, at its end),
-    // and the matches the list could not hold. True when it missed nothing.
+    // with `unlistedName`; in a walk, only where it reaches none in the whole tree, at its end).
+    // True when it missed nothing.
     bool ReportMissed(const Selection& selection, MessageId unlistedName);
     // SelectOnly, then what it missed reported. True when every operand reached what it named.
     bool Select(const FileMasks& files);
@@ -96,7 +96,8 @@ private:
     ConsoleWindow m_window;
     ConsoleMessageBoxes m_boxes;
     Messages m_messages;
-    Catalogue m_catalogue { m_window, m_window, m_window };
+    // The command line lists every match: a command acts on all it names.
+    Catalogue m_catalogue { m_window, m_window, m_window, UnboundedTableCapacity };
     OperandInputDialog m_input;
     std::vector<int> m_positions;
     DirectoryTreeRun* m_tree;

@@ -52,7 +52,7 @@ DosResult<std::string> ReadBackup(const DosResult<std::string>& host)
 std::optional<std::vector<ExactTime>> ExactTimesOf(const EntryTable& table, int count, const DirectorySnapshot& snapshot)
 {
     std::vector<ExactTime> records;
-    for (int i = 0; i < count && i < MaxEntries; ++i) {
+    for (int i = 0; i < count && i < table.Count(); ++i) {
         const FileEntry& entry = table[static_cast<size_t>(i)];
         const SnapshotEntry* file = snapshot.FindShownName({ entry.Name, strnlen(entry.Name, sizeof entry.Name) });
         if (!file)
@@ -239,6 +239,12 @@ BackupOutcome BackUpEntries(std::string_view curDir, CommandContext& context)
         ReportFailedScan(context.scan, context.messages);
         return BackupOutcome::ScanFailed;
     }
+    // The count would not fit the file's count line: no backup of part of the list either.
+    const int count = context.list.LineCount();
+    if (count > MaxBackupEntries) {
+        context.messages.ShowMessage(msg::TooManyToBackUp, std::to_string(count));
+        return BackupOutcome::TooManyEntries;
+    }
     // A link or a read-only zarvo.log is refused before anyone is asked to replace it.
     const auto host = BackupPathIn(context.snapshot);
     const auto replaceable = host.ok() ? CheckReplaceable(host.value()) : DosResult<bool>(host.error());
@@ -259,7 +265,6 @@ BackupOutcome BackUpEntries(std::string_view curDir, CommandContext& context)
             != MessageAnswer::Yes)
             return BackupOutcome::Declined;
     }
-    int count = context.list.LineCount();
     context.cursor.ShowWaitCursor();
     DosStatus written = ReplaceFileAtomically(host.value(), BackupText(curDir, context, count));
     context.refresh.RequestRefresh();

@@ -13,6 +13,7 @@ enum class BackupOutcome {
     NotWritten, // message 52; an earlier backup is as it was
     ScanFailed, // message 26: the list is not the whole directory; nothing written
     WrittenInPart, // written, and message 27 says how many matches the list could not hold
+    TooManyEntries, // message 300: more entries than the count line holds; nothing written
 };
 
 enum class RestoreOutcome {

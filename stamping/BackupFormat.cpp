@@ -111,7 +111,7 @@ std::string FormatBackupFile(std::string_view curDir, const EntryTable& table, i
     text += CrLf;
     text += std::to_string(count);
     text += CrLf;
-    for (int i = 0; i < count && i < MaxEntries; ++i) {
+    for (int i = 0; i < count && i < table.Count(); ++i) {
         const FileEntry& entry = table[static_cast<size_t>(i)];
         text.append(entry.Name, strnlen(entry.Name, sizeof entry.Name));
         text += '\0';

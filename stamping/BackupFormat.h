@@ -14,10 +14,16 @@
 namespace zarvo {
 
 inline constexpr std::string_view BackupFileName = "zarvo.log";
-// What a backup of a full table holds at most, directory of a host path's length, every entry
-// and its trailer line at their longest (some 1.1 MB; a usual one is a few tens of KB), with room
-// to spare; a larger file is refused as damaged without being read.
-inline constexpr size_t MaxBackupFileBytes = 64 * 1024 + static_cast<size_t>(MaxEntries) * MaxTrailerLineBytes;
+// The count line is a signed 16-bit number: a backup records at most this many entries.
+inline constexpr int MaxBackupEntries = 32767;
+// One entry line at its longest: an 8.3 name, NUL, two words of five digits and a NUL between
+// them, CR LF.
+inline constexpr size_t MaxEntryLineBytes = 12 + 1 + 5 + 1 + 5 + 2;
+// What a backup of the most entries holds at most, directory of a host path's length, every
+// entry and its trailer line at their longest (some 35 MB; a usual one is a few tens of KB), with
+// room to spare; a larger file is refused as damaged without being read.
+inline constexpr size_t MaxBackupFileBytes
+    = 64 * 1024 + static_cast<size_t>(MaxBackupEntries) * (MaxEntryLineBytes + MaxTrailerLineBytes);
 
 // Entries 0 to count - 1 of the table, recorded for directory `curDir`.
 std::string FormatBackupFile(std::string_view curDir, const EntryTable& table, int count);

@@ -154,7 +154,7 @@ StampOutcome StampSelected(const StampTime& stamp, CommandContext& context)
     std::vector<std::string> names;
     std::vector<const SnapshotEntry*> files;
     for (int position : positions) {
-        if (position < 0 || position >= MaxEntries)
+        if (position < 0 || position >= context.table.Count())
             continue;
         const FileEntry& entry = context.table[static_cast<size_t>(position)];
         names.emplace_back(entry.Name, strnlen(entry.Name, sizeof entry.Name));

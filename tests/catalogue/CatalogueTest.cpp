@@ -19,9 +19,9 @@ namespace {
 
         void Fill(std::initializer_list<FileEntry> entries)
         {
-            int i = 0;
+            catalogue.Table.Clear();
             for (const auto& e : entries)
-                catalogue.Table[static_cast<size_t>(i++)] = e;
+                catalogue.Table.Add(e);
         }
     };
 

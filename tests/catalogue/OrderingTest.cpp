@@ -171,6 +171,50 @@ namespace {
                     }
     }
 
+    // The tie passes exactly as the steps give them: every pair of a run compared in turn.
+    void ReferenceTiePass(std::vector<FileEntry>& a, bool bySize)
+    {
+        auto sameRun = [&](const FileEntry& x, const FileEntry& y) { return bySize ? x.Size == y.Size : x.Date == y.Date; };
+        auto key = [&](const FileEntry& x) {
+            return bySize ? std::pair<int64_t, int64_t>(x.Date, x.Time) : std::pair<int64_t, int64_t>(x.Time, x.Size);
+        };
+        for (size_t i = 0; i < a.size(); ++i)
+            for (size_t j = i + 1; j < a.size() && sameRun(a[j], a[i]); ++j)
+                if (key(a[i]) < key(a[j]))
+                    std::swap(a[i], a[j]);
+    }
+
+    // Long runs of one size or one date with few tie keys, with many, and with every one alike:
+    // the names of equal entries end where the pair-by-pair pass leaves them.
+    TEST(OrderBySizeAndDate, TiesEndWhereThePassOfEveryPairLeavesThem)
+    {
+        struct Case {
+            const char* name;
+            int primaryKeys; // distinct sizes or dates
+            int tieKeys;     // distinct dates and times, or times and sizes, within each; 0: each its own
+        };
+        const Case cases[] = { { "few ties", 3, 5 }, { "many ties", 2, 200 }, { "all tied", 1, 1 },
+            { "no two alike", 1, 0 }, { "short runs", 400, 3 } };
+        std::mt19937 random(31);
+        for (const Case& c : cases)
+            for (bool bySize : { true, false }) {
+                SCOPED_TRACE(testing::Message() << c.name << (bySize ? ", by size" : ", by date"));
+                std::vector<FileEntry> table;
+                for (int n = 0; n < 1500; ++n) {
+                    const auto primary = static_cast<int>(random() % static_cast<unsigned>(c.primaryKeys));
+                    const int tie = c.tieKeys ? static_cast<int>(random() % static_cast<unsigned>(c.tieKeys)) : n;
+                    const auto date = static_cast<uint16_t>(Day(1990) + (bySize ? tie / 60 : primary));
+                    const auto time = static_cast<uint16_t>(bySize ? tie % 60 : tie / 50);
+                    table.push_back(MakeEntry("F" + std::to_string(n), bySize ? primary : tie % 50, date, time));
+                }
+                auto expected = table;
+                QuickSortDescending(expected, bySize ? NumericKey::Size : NumericKey::Date);
+                ReferenceTiePass(expected, bySize);
+                bySize ? OrderBySize(table) : OrderByDate(table);
+                EXPECT_EQ(NamesOf(table), NamesOf(expected));
+            }
+    }
+
     TEST(OrderBySizeAndDate, RandomTablesEndFullyOrdered)
     {
         std::mt19937 random(7);

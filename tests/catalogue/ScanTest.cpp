@@ -166,14 +166,14 @@ namespace {
 
     TEST_F(ScanTest, MoreMatchesThanTheTableHoldsAreCountedAndSaidSo)
     {
-        for (int n = 0; n < MaxEntries + 1; ++n) {
+        for (int n = 0; n < WindowTableCapacity + 1; ++n) {
             char name[24]; // room for any int
             std::snprintf(name, sizeof name, "f%04d.dat", n);
             dir.MakeFile(name, 1000);
         }
         catalogue.Sort = { 0, 0, 0, 0 }; // search order: the host names in byte order
         EXPECT_TRUE(catalogue.ScanDirectory().ok());
-        ASSERT_EQ(list.LineCount(), MaxEntries);
+        ASSERT_EQ(list.LineCount(), WindowTableCapacity);
         EXPECT_EQ(list.lines.front().substr(0, 9), "f0000.dat");
         EXPECT_EQ(list.lines.back().substr(0, 9), "f1023.dat");
         EXPECT_EQ(Totals(), "Total 1024 of 1025 Files ( 1.02 MB )");

@@ -1,5 +1,4 @@
 #include "platform/dos/DosDateTime.h"
-#include "catalogue/FileEntry.h"
 #include "tests/support/DosHandles.h"
 #include "settings/SettingsFormat.h"
 #include "tests/support/DosWords.h"
@@ -59,18 +58,6 @@ protected:
         std::vector<std::string> command { "--reuid=65534", "--regid=65534", "--clear-groups", ZARVO_BINARY };
         command.insert(command.end(), args.begin(), args.end());
         return RunProgram("/usr/bin/setpriv", command, dir.Path(), dir.HostPath(".."));
-    }
-
-    std::vector<std::string> MakeManyFiles(int count)
-    {
-        std::vector<std::string> names;
-        for (int n = 0; n < count; ++n) {
-            char name[24]; // room for any int
-            std::snprintf(name, sizeof name, "f%04d.dat", n);
-            names.push_back(name);
-            MakeHostFile(name);
-        }
-        return names;
     }
 
     // A file made and dated on the host alone, for names the DOS services would not reach.
@@ -313,36 +300,6 @@ TEST_F(CliStampTest, HiddenFileNamedWithoutAllIsSaidNotToBeListed)
         ".hidden.txt" });
     EXPECT_EQ(all.status, 0) << all.err;
     EXPECT_EQ(WordsOf(".hidden.txt"), Target);
-}
-
-// The list holds 1024 entries: the job is done for those and the rest are counted, never dropped
-// in silence.
-TEST_F(CliStampTest, MatchesTheListCannotHoldAreCountedAndFail)
-{
-    auto names = MakeManyFiles(MaxEntries + 6);
-
-    Outcome stamp = Zarvo({ "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "--pm", "*.*" });
-    EXPECT_EQ(stamp.status, 1);
-    EXPECT_EQ(SplitLines(stamp.err),
-        std::vector<std::string> { "zarvo: 6 matching files were left out: the list holds at most 1024." });
-    EXPECT_EQ(WordsOf(names[0]), Target);
-    EXPECT_EQ(WordsOf(names[MaxEntries - 1]), Target);
-    EXPECT_EQ(WordsOf(names[MaxEntries]), Old);
-
-    Outcome named = Zarvo({ "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "f1029.dat" });
-    EXPECT_EQ(named.status, 1);
-    EXPECT_EQ(SplitLines(named.err),
-        std::vector<std::string> { "zarvo: 1 matching files were left out: the list holds at most 1024." });
-
-    Outcome backup = Zarvo({ "backup", files });
-    EXPECT_EQ(backup.status, 1);
-    auto lines = SplitLines(backup.err);
-    ASSERT_EQ(lines.size(), 2u) << backup.err;
-    EXPECT_EQ(lines[1], "zarvo: 6 matching files were left out: the list holds at most 1024.");
-
-    Outcome list = Zarvo({ "list", files });
-    EXPECT_EQ(list.status, 0) << list.err;
-    EXPECT_NE(list.out.find("Total 1024 of 1031 Files"), std::string::npos); // zarvo.log too now
 }
 
 // Berlin put its clocks from 02:00 to 03:00 on 29 March 2026: the time is refused once, as typed.

@@ -67,9 +67,9 @@ TEST_F(PropertiesTest, MixedHiddenBoxAfterNoneOneAndTwoClicks)
 
 TEST(PropertiesModel, BoxesMoveClearToCheckedAndMixedOrCheckedToClear)
 {
-    EntryTable table {};
-    table[0].Attrib = AttrReadOnly | AttrHidden | AttrArchive;
-    table[1].Attrib = AttrReadOnly | AttrSystem;
+    EntryTable table;
+    table.Add({ .Attrib = AttrReadOnly | AttrHidden | AttrArchive });
+    table.Add({ .Attrib = AttrReadOnly | AttrSystem });
     PropertiesModel model(table, { 0, 1 }, "", "");
     model.ShowAttributes();
     ASSERT_EQ(model.State(AttributeBox::ReadOnly), Checked);

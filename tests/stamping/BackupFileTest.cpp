@@ -218,7 +218,7 @@ TEST_F(BackupFileTest, BackupWithoutTrailerRestoresByTheWords)
 // backup that reads whole, not one refused as too large.
 TEST_F(BackupFileTest, FullListOfTheLongestNamesRestoresWhole)
 {
-    for (int n = 0; n < MaxEntries; ++n) {
+    for (int n = 0; n < WindowTableCapacity; ++n) {
         char number[12]; // room for any int
         std::snprintf(number, sizeof number, "%04d", n);
         PutHostFile(number + std::string(251, '\t'), 1000000000 + n, n);
@@ -396,7 +396,7 @@ TEST_F(BackupFileTest, FailedScanNeverReplacesAnEarlierBackup)
 
 TEST_F(BackupFileTest, MatchesLeftOutOfTheListAreCountedAndTheBackupIsPartial)
 {
-    for (int n = 0; n < MaxEntries + 3; ++n) {
+    for (int n = 0; n < WindowTableCapacity + 3; ++n) {
         char name[24]; // room for any int
         std::snprintf(name, sizeof name, "f%04d.dat", n);
         dir.MakeFile(name, 1, Readme);

@@ -12,11 +12,11 @@ const std::string Header = "Zarvo Log File\0\0\0\0\0\0\0"s "2.02\r\n";
 
 EntryTable TableOf(const std::vector<BackupEntry>& entries)
 {
-    EntryTable table {};
-    for (size_t i = 0; i < entries.size(); ++i) {
-        std::strncpy(table[i].Name, entries[i].name.c_str(), sizeof table[i].Name - 1);
-        table[i].Date = entries[i].words.date;
-        table[i].Time = entries[i].words.time;
+    EntryTable table(UnboundedTableCapacity);
+    for (const BackupEntry& listed : entries) {
+        FileEntry entry { .Date = listed.words.date, .Time = listed.words.time };
+        std::strncpy(entry.Name, listed.name.c_str(), sizeof entry.Name - 1);
+        table.Add(entry);
     }
     return table;
 }
@@ -40,7 +40,7 @@ TEST(BackupFormat, ReadmeExampleByteForByte)
 
 TEST(BackupFormat, EmptyListIsThreeLines)
 {
-    EntryTable table {};
+    EntryTable table;
     EXPECT_EQ(FormatBackupFile("c:", table, 0), Header + "c:\r\n0\r\n");
 }
 

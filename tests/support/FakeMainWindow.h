@@ -51,10 +51,11 @@ struct FakeMainWindow {
         ASSERT_TRUE(read.ok());
         snapshot = std::move(read.value());
         list.ClearList();
+        table.Clear();
         for (size_t i = 0; i < names.size(); ++i) {
             FileEntry entry;
             std::strncpy(entry.Name, names[i].c_str(), sizeof entry.Name - 1);
-            table[i] = entry;
+            table.Add(entry);
             list.InsertLine(static_cast<int>(i), names[i]);
         }
     }

@@ -232,9 +232,10 @@ namespace {
         {
             const std::pair<const char*, uint8_t> entries[] = { { "one.txt", AttrReadOnly | AttrArchive },
                 { "two.txt", AttrHidden }, { "three.txt", AttrArchive } };
-            for (size_t i = 0; i < 3; ++i) {
-                std::strcpy(table[i].Name, entries[i].first);
-                table[i].Attrib = entries[i].second;
+            for (const auto& [name, attributes] : entries) {
+                FileEntry entry { .Attrib = attributes };
+                std::strcpy(entry.Name, name);
+                table.Add(entry);
             }
         }
         PropertiesModel Model(std::vector<int> positions)
@@ -245,7 +246,7 @@ namespace {
         }
         static Qt::CheckState Drawn(ThreeStateBox& box) { return box.checkState(); }
 
-        EntryTable table {};
+        EntryTable table;
     };
 
     TEST_F(PropertiesDialogTest, ShowsTheSelectionDirectorySizeAndBoxesAtTheTemplatesPlaces)

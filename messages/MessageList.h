@@ -94,7 +94,12 @@
     ZARVO_MESSAGE(ProcessorOther, 198, Name)                   \
     ZARVO_MESSAGE(ModeReal, 201, Name)                         \
     ZARVO_MESSAGE(ProgramNotStarted, 221, Shown)               \
-    ZARVO_MESSAGE(DirectoryFull, 222, EngineFirst)
+    ZARVO_MESSAGE(DirectoryFull, 222, EngineFirst)             \
+    ZARVO_MESSAGE(PictureWithoutDate, 260, Shown)              \
+    ZARVO_MESSAGE(PictureDamaged, 261, Shown)                  \
+    ZARVO_MESSAGE(PictureUnreadable, 262, Shown)               \
+    ZARVO_MESSAGE(PictureTooLarge, 263, Shown)                 \
+    ZARVO_MESSAGE(PictureReaderMissing, 264, Shown)
 
 // The texts composed into one box: ZARVO_PAIR(first, partner), a first text and the text that
 // fills its second "%s".

@@ -99,10 +99,13 @@ bool ReadTime(Cursor& cursor, Stamp& stamp)
     Civil& c = stamp.civil;
     if (!Assign(cursor.Number(2), c.hour) || !cursor.Take(':') || !Assign(cursor.Number(2), c.minute))
         return false;
-    if (cursor.Take(':') && !Assign(cursor.Number(2), c.second))
-        return false;
-    if (cursor.Take('.') && !(stamp.nanoseconds = cursor.Fraction()))
-        return false;
+    // A fraction only after the seconds.
+    if (cursor.Take(':')) {
+        if (!Assign(cursor.Number(2), c.second))
+            return false;
+        if (cursor.Take('.') && !(stamp.nanoseconds = cursor.Fraction()))
+            return false;
+    }
     if (cursor.AtEnd())
         return true;
     return (stamp.offsetSeconds = Offset(cursor)).has_value() && cursor.AtEnd();

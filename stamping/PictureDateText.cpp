@@ -148,8 +148,8 @@ void TakeExifParts(const ZarvoPictureRecord& record, Stamp& stamp)
 
 time_t LocalMoment(const Civil& c)
 {
-    if (auto moment = EarliestLocalMomentOf(c.year, c.month, c.day, c.hour, c.minute, c.second))
-        return *moment;
+    if (auto moment = LocalMomentOf(CivilTime { c.year, c.month, c.day, c.hour, c.minute, c.second }); moment.ok())
+        return moment.value();
     const int64_t asUtc = SecondsAsUtc(c.year, c.month, c.day, c.hour, c.minute, c.second);
     return static_cast<time_t>(asUtc - LocalOffsetAt(static_cast<time_t>(asUtc - 86400)));
 }

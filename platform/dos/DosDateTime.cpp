@@ -111,11 +111,6 @@ int64_t SecondsAsUtc(int year, int month, int day, int hour, int minute, int sec
     return date.time_since_epoch().count() * int64_t { 86400 } + hour * 3600 + minute * 60 + second;
 }
 
-std::optional<time_t> EarliestLocalMomentOf(int year, int month, int day, int hour, int minute, int second)
-{
-    return EarliestLocalMoment(Fields { year, month, day, hour, minute, second });
-}
-
 int64_t LocalOffsetAt(time_t moment)
 {
     return OffsetAt(moment);
@@ -143,6 +138,26 @@ DosDateTime DosDateTimeFromHostTime(time_t moment)
     int second = local.tm_sec > 59 ? 59 : local.tm_sec;
     return DosDateTime { PackDosTime(local.tm_hour, local.tm_min, second),
         PackDosDate(year, local.tm_mon + 1, local.tm_mday) };
+}
+
+DosResult<time_t> LocalMomentOf(const CivilTime& local)
+{
+    const Fields fields { local.year, local.month, local.day, local.hour, local.minute, local.second };
+    if (fields.month < 1 || fields.month > 12 || fields.day < 1 || fields.day > DaysInMonth(fields.year, fields.month)
+        || fields.hour < 0 || fields.hour > 23 || fields.minute < 0 || fields.minute > 59 || fields.second < 0
+        || fields.second > 59)
+        return DosError::InvalidData;
+    ZoneName zone = CurrentZoneName();
+    auto& last = Last();
+    if (!last || !(last->zone == zone)) {
+        tzset();
+        // Words no conversion asks for (month 15) mark the zone as loaded.
+        last = LastConversion { std::move(zone), DosDateTime { 0xFFFF, 0xFFFF }, std::nullopt };
+    }
+    const std::optional<time_t> earliest = EarliestLocalMoment(fields);
+    if (!earliest)
+        return DosError::InvalidData;
+    return *earliest;
 }
 
 DosResult<time_t> HostTimeFromDosDateTime(DosDateTime words)

@@ -3,7 +3,6 @@
 #include "platform/host/DosResult.h"
 #include <cstdint>
 #include <ctime>
-#include <optional>
 
 namespace zarvo {
 
@@ -29,15 +28,27 @@ int DaysInMonth(int year, int month);
 // Seconds since the epoch of a civil date and time read as UTC; the fields must name a calendar
 // moment (month 1-12, day within it, second up to 59).
 int64_t SecondsAsUtc(int year, int month, int day, int hour, int minute, int second);
-// The first host moment that reads as these fields in local time (the earlier of a repeated
-// hour); nullopt for a local time the clocks skip. The fields as for SecondsAsUtc.
-std::optional<time_t> EarliestLocalMomentOf(int year, int month, int day, int hour, int minute, int second);
 // The zone's offset from UTC at a moment, in seconds east.
 int64_t LocalOffsetAt(time_t moment);
 
 // Local time of a host moment; before 1980 reads as 1980-01-01 00:00:00, after 2107 as
 // 2107-12-31 23:59:58; seconds halved (truncated).
 DosDateTime DosDateTimeFromHostTime(time_t moment);
+
+// A local date and time of the civil calendar, to the second.
+struct CivilTime {
+    int year { 1970 };
+    int month { 1 };  // 1-12
+    int day { 1 };    // 1-31
+    int hour { 0 };   // 0-23
+    int minute { 0 }; // 0-59
+    int second { 0 }; // 0-59
+};
+
+// The host moment of a local date and time; InvalidData for one that names no real moment (a
+// day past the month's end, a field out of range, a local time the clocks skip). A local time
+// that occurs twice takes its first occurrence.
+DosResult<time_t> LocalMomentOf(const CivilTime& local);
 
 // The host moment the words name in local time; InvalidData for words that name no real moment
 // (bad month, day past the month's end, hour, minute, second units, or a skipped local time).

@@ -4,6 +4,8 @@
 #include "frontface/SystemClock.h"
 #include "messages/MessageIds.h"
 #include "stamping/DateSources.h"
+#include "stamping/PictureDate.h"
+#include "stamping/PictureDateSource.h"
 #include "stamping/StampPlan.h"
 #include "stamping/StampPlanText.h"
 #include "stamping/StampRun.h"
@@ -28,7 +30,7 @@ std::optional<timespec> StampMoment(const StampRequest& request, const StampTime
 
 // The source of the request; nullptr where the stamp time was refused (its message shown).
 std::unique_ptr<DateSource> SourceOf(const StampRequest& request, const std::optional<FileTimes>& reference,
-    StampTime& stamp, ConsoleStampControls& controls, Messages& messages)
+    const DirectorySnapshot& snapshot, StampTime& stamp, ConsoleStampControls& controls, Messages& messages)
 {
     switch (request.source) {
     case StampSource::Shift: return std::make_unique<ShiftSource>(*request.shift);
@@ -36,6 +38,13 @@ std::unique_ptr<DateSource> SourceOf(const StampRequest& request, const std::opt
     case StampSource::FromName:
         return request.namePattern ? std::make_unique<NameDateSource>(*request.namePattern)
                                    : std::make_unique<NameDateSource>();
+    case StampSource::FromExif:
+        // Without the reader no file could be read: said once, not once a file.
+        if (!LoadPictureReader().ok()) {
+            messages.ShowMessage(msg::PictureReaderMissing, PictureReaderPath());
+            return nullptr;
+        }
+        return std::make_unique<PictureDateSource>(snapshot);
     case StampSource::StampTime: break;
     }
     HostClock clock;
@@ -81,7 +90,8 @@ int RunPlannedStamp(const ParsedCommand& parsed, const StampRequest& request, co
     CommandContext& context = listed.Context();
     const bool scanned = listed.Scan(parsed.list).ok();
     // The stamp time is checked before the failed listing is reported, as the plain stamp does.
-    const std::unique_ptr<DateSource> source = SourceOf(request, reference, stamp, controls, messages);
+    const std::unique_ptr<DateSource> source
+        = SourceOf(request, reference, context.snapshot, stamp, controls, messages);
     if (!source)
         return 1;
     if (!scanned) {

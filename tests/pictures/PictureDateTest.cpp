@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -144,6 +145,18 @@ TEST_F(PictureDateTest, WithoutTheModuleNoPictureIsRead)
     ASSERT_FALSE(read.ok());
     EXPECT_EQ(read.error(), PictureDateFault::ReaderMissing);
     EXPECT_FALSE(LoadPictureReader().ok());
+}
+
+// Root reads every file: this one is reached by the unprivileged run.
+TEST_F(PictureDateTest, AFileThatCannotBeReadIsSaidSo)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file without read permission";
+    dir.MakeFile("private.jpg", 100);
+    ASSERT_EQ(::chmod(dir.HostPath("private.jpg").c_str(), 0200), 0);
+    const auto read = ReadOf("private.jpg");
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), PictureDateFault::Unreadable);
 }
 
 TEST_F(PictureDateTest, AFileLargerThanTheBoundIsNotRead)

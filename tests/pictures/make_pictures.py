@@ -79,32 +79,48 @@ def damage(path, how):
         f.write(data)
 
 
-def exiftool_moment(path):
-    """The first of the three dates exiftool reads, as it reads it; None for none."""
-    # Its composite of a date with its sub-seconds and offset, where it has either; else the date.
-    tags = ("Composite:SubSecDateTimeOriginal", "ExifIFD:DateTimeOriginal", "Composite:SubSecCreateDate",
-            "ExifIFD:CreateDate", "XMP-xmp:CreateDate")
-    out = subprocess.run(["exiftool", "-args", "-G1", "-d", "%s|%f"] + ["-" + t for t in tags] + [path],
-                         check=True, capture_output=True, text=True).stdout
-    found = dict(line[1:].split("=", 1) for line in out.splitlines() if "=" in line)
-    for tag in tags:
-        seconds, _, fraction = found.get(tag, "").partition("|")
-        if seconds.lstrip("-").isdigit():
-            return int(seconds), int((fraction.lstrip(".") + "000000000")[:9])
-    return None
+# Its composite of a date with its sub-seconds and offset, where it has either; else the date.
+READ_TAGS = ("Composite:SubSecDateTimeOriginal", "ExifIFD:DateTimeOriginal", "Composite:SubSecCreateDate",
+             "ExifIFD:CreateDate", "XMP-xmp:CreateDate")
+
+
+def exiftool(blocks):
+    """One exiftool for every file: each block its arguments, run as by a command of its own."""
+    arguments = []
+    for block in blocks:
+        arguments += block + ["-execute"]
+    return subprocess.run(["exiftool", "-@", "-"], input="\n".join(arguments) + "\n", check=True,
+                          capture_output=True, text=True).stdout
+
+
+def exiftool_moments(paths):
+    """The first of the three dates exiftool reads from each file, as it reads it; None for none."""
+    out = exiftool([["-args", "-G1", "-d", "%s|%f", "-echo3", "{ready}"] + ["-" + t for t in READ_TAGS] + [path]
+                    for path in paths])
+    moments = []
+    for block in out.split("{ready}")[: len(paths)]:
+        found = dict(line[1:].split("=", 1) for line in block.splitlines() if line.startswith("-") and "=" in line)
+        moment = None
+        for tag in READ_TAGS:
+            seconds, _, fraction = found.get(tag, "").partition("|")
+            if seconds.lstrip("-").isdigit():
+                moment = int(seconds), int((fraction.lstrip(".") + "000000000")[:9])
+                break
+        moments.append(moment)
+    return moments
 
 
 def main(directory):
-    lines = []
-    for name, kind, tags, harm in CASES:
-        path = os.path.join(directory, name)
+    paths = [os.path.join(directory, name) for name, _, _, _ in CASES]
+    for path, (_, kind, _, _) in zip(paths, CASES):
         draw(path, kind)
-        if tags:
-            subprocess.run(["exiftool", "-q", "-q", "-overwrite_original"] + tags + [path], check=True)
+    exiftool([["-q", "-q", "-overwrite_original"] + tags + [path] for path, (_, _, tags, _) in zip(paths, CASES) if tags])
+    for path, (_, kind, _, harm) in zip(paths, CASES):
         disguise(path, kind)
         if harm:
             damage(path, harm)
-        moment = exiftool_moment(path)
+    lines = []
+    for (name, _, tags, _), moment in zip(CASES, exiftool_moments(paths)):
         recorded = any(t.startswith(("-Offset", "-XMP")) and ("+" in t or "-0" in t or t.endswith("Z")) for t in tags)
         if moment is None:
             lines.append(f"{name} none\n")

@@ -1,7 +1,7 @@
 #pragma once
 // The moment a picture says it was taken, from its own record (EXIF, else XMP). The record is
 // parsed by the picture reader module, loaded the first time a picture is read, so that a run
-// which reads no picture never loads it.
+// which reads no picture never loads it. One thread at a time reads pictures.
 #include "base/Result.h"
 #include "messages/MessageIds.h"
 #include "platform/dos/DirectorySnapshot.h"

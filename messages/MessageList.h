@@ -100,9 +100,14 @@
     ZARVO_MESSAGE(NameHoldsNoDate, 252, Shown)                 \
     ZARVO_MESSAGE(NameTimeSkipped, 253, Shown)                 \
     ZARVO_MESSAGE(ReferenceUnreadable, 254, Shown)             \
+    ZARVO_MESSAGE(PictureWithoutDate, 260, Shown)              \
+    ZARVO_MESSAGE(PictureDamaged, 261, Shown)                  \
+    ZARVO_MESSAGE(PictureUnreadable, 262, Shown)               \
+    ZARVO_MESSAGE(PictureTooLarge, 263, Shown)                 \
+    ZARVO_MESSAGE(PictureReaderMissing, 264, Shown)            \
     ZARVO_MESSAGE(DirectoryPassedOver, 270, ShownTwo)          \
     ZARVO_MESSAGE(DirectoryLoop, 271, ShownTwo)                \
-    ZARVO_MESSAGE(OtherFileSystem, 272, Shown)               \
+    ZARVO_MESSAGE(OtherFileSystem, 272, Shown)                 \
     ZARVO_MESSAGE(TooManyToBackUp, 300, Shown)
 
 // The texts composed into one box: ZARVO_PAIR(first, partner), a first text and the text that

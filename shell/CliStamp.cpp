@@ -68,7 +68,8 @@ CommandSyntax StampSyntax()
         { "zarvo stamp [--dir DIR] [--types LIST] [--sort KEY] [--all] [--recursive [--cross-devices]]",
             "            [--settings FILE] [--times WHICH] [--dry-run]",
             "            [--date M-D-YYYY --time H:M:S [--am|--pm] | --now] [--sequence STEP] MASK...",
-            "zarvo stamp [OPTIONS] --shift [+|-]DURATION | --reference FILE | --from-name [PATTERN] MASK..." },
+            "zarvo stamp [OPTIONS] --shift [+|-]DURATION | --reference FILE | --from-name [PATTERN] | --from-exif",
+            "            MASK..." },
         { SharedOption::Types, SharedOption::Sort, SharedOption::All, SharedOption::Recursive });
     syntax.options.insert(syntax.options.end(), {
         { "--settings", "FILE", "take the time, types, order and view from a settings file; options after it win" },
@@ -81,15 +82,17 @@ CommandSyntax StampSyntax()
         { "--reference", "FILE", "give the files FILE's times, exactly (FILE as given, before --dir)" },
         { "--from-name", "[PATTERN]", "take the date in each file's name; PATTERN: %Y %m %d %H %M %S and text",
             ValueUse::Percent },
+        { "--from-exif", "", "take each picture's own date: DateTimeOriginal, DateTimeDigitized or XMP CreateDate" },
         { "--sequence", "STEP", "the files in list order get the time, the time + STEP, + 2 STEP, ..." },
         { "--times", "WHICH", "modified (the default), accessed or both, as touch -m, -a, or both" },
         { "--dry-run", "", "print what would change, one line a file, and change nothing" },
     });
     syntax.notes = {
-        "One date source a run: --date/--time, --now, --settings' time, --shift, --reference or --from-name.",
+        "One date source a run: --date/--time, --now, --settings' time, --shift, --reference, --from-name",
+        "or --from-exif.",
         "--date/--time, --now and --settings alone set the last-written time in whole seconds, halved",
-        "as a DOS date keeps them; --shift, --reference, --from-name, --sequence and --times set each",
-        "time exactly, to the nanosecond where the source has it.",
+        "as a DOS date keeps them; --shift, --reference, --from-name, --from-exif, --sequence and --times",
+        "set each time exactly, to the nanosecond where the source has it.",
         "DURATION and STEP: units d, h, m, s in that order (2d3h, 1h30m, 1.5s) or H:M:S[.fraction]; a",
         "day is 24 hours of elapsed time, so across a change of the clocks it ends an hour off on the",
         "wall clock. A file whose new time lies outside what a file can have is left as it is.",
@@ -99,6 +102,10 @@ CommandSyntax StampSyntax()
         "found anywhere in the name, a number taken whole; %L takes milliseconds, %% a '%'. A date",
         "without a time gives noon; a name without a date, or a local time the clocks skip, is skipped.",
         "The names and times are local time.",
+        "--from-exif reads JPEG, TIFF, PNG, WebP and camera raws through exiv2 (zarvo-exif.so beside",
+        "zarvo): the date with its sub-seconds and its recorded offset (OffsetTimeOriginal, or",
+        "OffsetTimeDigitized for the digitized date), else read as local time. A file without a date,",
+        "a damaged one, or one larger than 256 MiB is skipped.",
     };
     syntax.operands = { MaskOperand(" to stamp") };
     return syntax;

@@ -4,6 +4,8 @@
 #include "frontface/SystemClock.h"
 #include "messages/MessageIds.h"
 #include "stamping/DateSources.h"
+#include "stamping/PictureDate.h"
+#include "stamping/PictureDateSource.h"
 #include "stamping/StampPlan.h"
 #include "stamping/StampPlanText.h"
 #include "stamping/StampRun.h"
@@ -28,7 +30,8 @@ std::optional<timespec> StampMoment(const StampRequest& request, const StampTime
 
 // The source of the request; nullptr where the stamp time was refused (its message shown).
 std::unique_ptr<DateSource> SourceOf(const StampRequest& request, const std::optional<FileTimes>& reference,
-    StampTime& stamp, ConsoleStampControls& controls, const SystemClock& clock, Messages& messages)
+    const DirectorySnapshot& snapshot, StampTime& stamp, ConsoleStampControls& controls, const SystemClock& clock,
+    Messages& messages)
 {
     switch (request.source) {
     case StampSource::Shift: return std::make_unique<ShiftSource>(*request.shift);
@@ -36,6 +39,13 @@ std::unique_ptr<DateSource> SourceOf(const StampRequest& request, const std::opt
     case StampSource::FromName:
         return request.namePattern ? std::make_unique<NameDateSource>(*request.namePattern)
                                    : std::make_unique<NameDateSource>();
+    case StampSource::FromExif:
+        // Without the reader no file could be read: said once, not once a file.
+        if (!LoadPictureReader().ok()) {
+            messages.ShowMessage(msg::PictureReaderMissing, PictureReaderPath());
+            return nullptr;
+        }
+        return std::make_unique<PictureDateSource>(snapshot);
     case StampSource::StampTime: break;
     }
     const auto checked = CheckedStampTime(stamp, controls, clock, messages);
@@ -82,7 +92,7 @@ int RunPlannedStamp(const ListOptions& options, const StampRequest& request, con
     CommandContext& context = listed.Context();
     const bool scanned = listed.Scan(options).ok();
     // The stamp time is checked before the failed listing is reported, as the plain stamp does.
-    const std::unique_ptr<DateSource> source = SourceOf(request, reference, stamp, controls, clock, messages);
+    const std::unique_ptr<DateSource> source = SourceOf(request, reference, context.snapshot, stamp, controls, clock, messages);
     if (!source)
         return 1;
     if (!scanned) {

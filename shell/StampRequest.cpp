@@ -91,8 +91,13 @@ Result<void, std::string> ReadSource(const ParsedCommand& parsed, StampRequest& 
         request.source = StampSource::FromName;
         ++given;
     }
+    if (parsed.flags.contains("--from-exif")) {
+        request.source = StampSource::FromExif;
+        ++given;
+    }
     if (given > 1)
-        return std::string("give one date source: --date/--time, --now, --shift, --reference or --from-name");
+        return std::string(
+            "give one date source: --date/--time, --now, --shift, --reference, --from-name or --from-exif");
     if (auto step = value("--sequence")) {
         if (request.source != StampSource::StampTime)
             return std::string("--sequence takes its first time from --date/--time, --now or --settings");
@@ -152,7 +157,7 @@ Result<StampRequest, std::string> ReadRequest(const ParsedCommand& parsed)
     if (request.source == StampSource::StampTime && !request.settingsFile && !request.now) {
         if (!request.date && !request.time)
             return std::string(
-                "no stamp time: give --date and --time, --now, --settings, --shift, --reference or --from-name");
+                "no stamp time: give --date and --time, --now, --settings, --shift, --reference, --from-name or --from-exif");
         if (!request.date || !request.time)
             return std::string("--date and --time go together");
     }

@@ -25,7 +25,7 @@ struct RefusedField {
 
 // Where the new times come from: the stamp time (typed, the clock's, or a settings file's),
 // or one of the sources that give each file its own.
-enum class StampSource { StampTime, Shift, Reference, FromName };
+enum class StampSource { StampTime, Shift, Reference, FromName, FromExif };
 
 // A dry run prints what would change and changes nothing.
 enum class RunMode { Change, DryRun };

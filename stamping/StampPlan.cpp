@@ -26,7 +26,7 @@ std::vector<StampCandidate> SelectedCandidates(const CommandContext& context)
 {
     std::vector<StampCandidate> candidates;
     for (int position : context.list.SelectedPositions()) {
-        if (position < 0 || static_cast<size_t>(position) >= context.table.size())
+        if (position < 0 || position >= context.table.Count())
             continue;
         const FileEntry& listed = context.table[static_cast<size_t>(position)];
         StampCandidate candidate;

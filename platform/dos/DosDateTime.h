@@ -25,6 +25,12 @@ constexpr uint16_t PackDosTime(int hour, int minute, int second)
 // Days in a month of the civil calendar; `month` 1-12.
 int DaysInMonth(int year, int month);
 
+// Seconds since the epoch of a civil date and time read as UTC; the fields must name a calendar
+// moment (month 1-12, day within it, second up to 59).
+int64_t SecondsAsUtc(int year, int month, int day, int hour, int minute, int second);
+// The zone's offset from UTC at a moment, in seconds east.
+int64_t LocalOffsetAt(time_t moment);
+
 // Local time of a host moment; before 1980 reads as 1980-01-01 00:00:00, after 2107 as
 // 2107-12-31 23:59:58; seconds halved (truncated).
 DosDateTime DosDateTimeFromHostTime(time_t moment);

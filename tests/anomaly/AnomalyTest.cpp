@@ -20,6 +20,8 @@
 #include "platform/host/HostPaths.h"
 #include "settings/SettingsFiles.h"
 #include "stamping/BackupFile.h"
+#include "stamping/PictureDate.h"
+#include "platform/dos/ExactTimeText.h"
 #include "catalogue/CurDir.h"
 #include "stamping/StampRun.h"
 #include "tests/support/CopyRig.h"
@@ -201,6 +203,25 @@ void ListWorkingDirectory(Rig& rig)
         rig.shownState += line + "\n";
 }
 
+// The picture's own date of each listed file: its moment, or the fault's message. The reader is
+// loaded afresh each run, so that its loading meets the faults too.
+void ReadPictureDates(Rig& rig)
+{
+    UsePictureReaderAt(ZARVO_PICTURE_READER);
+    rig.catalogue.ViewAllFiles = 0;
+    if (!rig.catalogue.ScanDirectory().ok()) {
+        rig.messages.ShowMessage(msg::DirectoryUnreadable, rig.catalogue.LastScan.directory);
+        return;
+    }
+    for (const SnapshotEntry& entry : rig.catalogue.Snapshot.Entries()) {
+        const auto date = ReadPictureDateOf(rig.catalogue.Snapshot, entry);
+        if (date.ok())
+            rig.shownState += std::string(entry.hostName) + " " + ExactLocalTimeText(date.value().moment) + "\n";
+        else
+            rig.messages.ShowMessage(PictureDateFaultMessage(date.error()), entry.hostName);
+    }
+}
+
 const Command Commands[] = {
     { "List",
         [](Rig& rig) {
@@ -216,6 +237,12 @@ const Command Commands[] = {
             rig.Select({ "a.txt", "link.txt" });
         },
         StampBoth },
+    { "PictureDates",
+        [](Rig& rig) {
+            fs::copy_file(ZARVO_DATED_PICTURE, rig.dir.HostPath("dated.jpg"));
+            rig.Make("b.txt", 300, 'k');
+        },
+        ReadPictureDates },
     { "Backup",
         [](Rig& rig) {
             TwoFiles(rig);

@@ -6,7 +6,7 @@
 #include "CopyQuestions.h"
 #include "CopyStepSizer.h"
 #include "FileOpMode.h"
-#include "catalogue/FileEntry.h"
+#include "catalogue/Formatting.h"
 #include "platform/dos/CopySource.h"
 #include "platform/dos/DestinationDirectory.h"
 #include "platform/dos/DirectorySnapshot.h"
@@ -28,6 +28,7 @@ struct CopyRunSetup {
     std::string destination;           // as ResolveDestination completed it
     std::vector<int> positions;        // the selected entries, ascending
     FileOpMode mode { ModeCopy };      // ModeCopy or ModeMove, perhaps with ModeDestIsFile
+    NameForm names { NameForm::Short }; // which name the dialog shows of each file
 };
 
 enum class CopyState { Running, Done, Cancelled };

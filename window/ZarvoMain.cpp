@@ -416,6 +416,14 @@ void ZarvoMain::Rescan(std::optional<DirectorySnapshot> listed)
     emit scanFinished();
 }
 
+// The lines are built again from the listing as it stands: no new scan.
+void ZarvoMain::ToggleLongFileNames()
+{
+    m_catalogue->Names = m_catalogue->Names == NameForm::Host ? NameForm::Short : NameForm::Host;
+    m_fileList->SetNameForm(m_catalogue->Names);
+    m_catalogue->OrderCatalogue(m_catalogue->Count());
+}
+
 void ZarvoMain::MarkChanged()
 {
     m_settings->MarkChanged();
@@ -429,7 +437,7 @@ void ZarvoMain::RunFile()
 CommandContext ZarvoMain::Context()
 {
     return { m_catalogue->Table, m_catalogue->Snapshot, m_catalogue->LastScan, m_browser.CurDir(), *m_fileList,
-        *m_status, *m_cursor, *m_refresh, *m_messages, m_input };
+        *m_status, *m_cursor, *m_refresh, *m_messages, m_input, m_catalogue->Names };
 }
 
 void ZarvoMain::Stamp()
@@ -534,6 +542,8 @@ std::span<const ZarvoMain::CommandRow> ZarvoMain::Commands()
             [](const ZarvoMain& w) { return w.m_catalogue->Sort.SortByDate != 0; } },
         { cmd::ViewAllFiles, [](ZarvoMain& w) { w.m_catalogue->ToggleViewAll(*w.m_refresh); },
             [](const ZarvoMain& w) { return w.m_catalogue->ViewAllFiles != 0; } },
+        { cmd::LongFileNames, [](ZarvoMain& w) { w.ToggleLongFileNames(); },
+            [](const ZarvoMain& w) { return w.m_catalogue->Names == NameForm::Host; } },
         { cmd::BackUpEntries, [](ZarvoMain& w) {
              CommandContext context = w.Context();
              (void)BackUpEntries(w.m_browser.CurDir(), context);

@@ -76,6 +76,9 @@ public:
     void MarkChanged();
     void RunFile();
     void Stamp();
+    // View > Long File Names: the list and the dialogs show host names, or short names again.
+    // Not kept in the settings or the defaults file, whose lines have no room for it.
+    void ToggleLongFileNames();
 
     // The control of the template with this id.
     QWidget* Control(int id) const;

@@ -558,7 +558,7 @@ namespace {
         const CommandCase cases[] = {
             { "File", { 1001, 1002, 1003, 1004 }, true, std::nullopt },
             { "sort by name, the start-up order", { 1021 }, true, true },
-            { "the other orders and all files", { 1022, 1023, 1024, 1025 }, true, false },
+            { "the other orders, all files and long file names", { 1022, 1023, 1024, 1025, 1026 }, true, false },
             { "Entries", { 1031, 1032, 1033, 1034, 1035, 1036, 1037 }, true, std::nullopt },
             { "Exit and Help", { 24310, 1041, 1042, 1045 }, false, std::nullopt },
         };
@@ -1650,6 +1650,50 @@ namespace {
         EXPECT_FALSE(Exists("B.TXT"));
         SettleScans(3);
         EXPECT_EQ(main->FileList().LineCount(), 1);
+    }
+
+    // View > Long File Names: the list and the file commands' dialogs show host names; off again,
+    // every line is as it was.
+    TEST_F(MainWindowTest, LongFileNamesShowHostNamesAndOffRestoresEveryLine)
+    {
+        dir.MakeFile("Holiday Photo 2024.jpg", 2'500'000);
+        dir.MakeFile("README.TXT", 1234);
+        // Too long for the column: it loses its middle on the screen, never in its line.
+        const std::string longest = "The walk over the pass, seen from the hut on the second morning.jpeg";
+        dir.MakeFile(longest, 10);
+        Open();
+        SettleScans(1);
+        frame->UpdateCommands();
+        QAction* longNames = frame->Action(1026);
+        ASSERT_NE(longNames, nullptr);
+        EXPECT_EQ(longNames->text(), "&Long File Names");
+        EXPECT_TRUE(longNames->isCheckable());
+        EXPECT_FALSE(longNames->isChecked());
+        const std::vector<std::string> shortLines = Items(main->FileList());
+        ASSERT_EQ(shortLines.size(), 3u);
+        ASSERT_EQ(shortLines[0].substr(0, 13), "hcrv1i~l.jpg ");
+
+        frame->Dispatch(1026);
+        EXPECT_TRUE(longNames->isChecked());
+        // Each as the host has it: the short name's lower case was the list's own.
+        const auto rest = [&](size_t line) { return shortLines[line].substr(shortLines[line].find(' ')); };
+        EXPECT_EQ(Items(main->FileList()),
+            (std::vector<std::string> { "Holiday Photo 2024.jpg" + rest(0), "README.TXT" + rest(1), longest + rest(2) }));
+        SelectLines({ 0 });
+        test::SaveScreenshot(*frame, "long-file-names");
+        frame->Dispatch(1035); // Delete: its dialog names the file, then Cancel
+        ASSERT_EQ(input.asked.size(), 1u);
+        EXPECT_EQ(input.asked[0].oldText, "Holiday Photo 2024.jpg");
+        test::ModalAnswers answers({ [](QDialog& dialog) {
+            EXPECT_EQ(Shown(dialog, 401), "Holiday Photo 2024.jpg");
+            dialog.reject();
+        } });
+        FromTheMenu(1037, answers);
+
+        frame->Dispatch(1026);
+        EXPECT_FALSE(longNames->isChecked());
+        EXPECT_EQ(Items(main->FileList()), shortLines);
+        EXPECT_TRUE(Exists("Holiday Photo 2024.jpg"));
     }
 
     TEST_F(MainWindowTest, ScreenshotOfTheMainWindowOnARealDirectory)

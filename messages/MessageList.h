@@ -94,7 +94,12 @@
     ZARVO_MESSAGE(ProcessorOther, 198, Name)                   \
     ZARVO_MESSAGE(ModeReal, 201, Name)                         \
     ZARVO_MESSAGE(ProgramNotStarted, 221, Shown)               \
-    ZARVO_MESSAGE(DirectoryFull, 222, EngineFirst)
+    ZARVO_MESSAGE(DirectoryFull, 222, EngineFirst)             \
+    ZARVO_MESSAGE(NewTimeOutOfRange, 250, Shown)               \
+    ZARVO_MESSAGE(TimeNotHeld, 251, Shown)                     \
+    ZARVO_MESSAGE(NameHoldsNoDate, 252, Shown)                 \
+    ZARVO_MESSAGE(NameTimeSkipped, 253, Shown)                 \
+    ZARVO_MESSAGE(ReferenceUnreadable, 254, Shown)
 
 // The texts composed into one box: ZARVO_PAIR(first, partner), a first text and the text that
 // fills its second "%s".

@@ -99,7 +99,9 @@
     ZARVO_MESSAGE(TimeNotHeld, 251, Shown)                     \
     ZARVO_MESSAGE(NameHoldsNoDate, 252, Shown)                 \
     ZARVO_MESSAGE(NameTimeSkipped, 253, Shown)                 \
-    ZARVO_MESSAGE(ReferenceUnreadable, 254, Shown)
+    ZARVO_MESSAGE(ReferenceUnreadable, 254, Shown)             \
+    ZARVO_MESSAGE(OffsetNotValid, 310, Shown)                  \
+    ZARVO_MESSAGE(PatternNotUsable, 311, Shown)
 
 // The texts composed into one box: ZARVO_PAIR(first, partner), a first text and the text that
 // fills its second "%s".

@@ -1,4 +1,7 @@
 #include "ZarvoMain.h"
+#include "AskTextDlg.h"
+#include "QtChangePreview.h"
+#include "QtText.h"
 #include "SystemColours.h"
 #include "DialogUnits.h"
 #include "EnterKey.h"
@@ -28,6 +31,9 @@
 #include "fileops/RenameCommand.h"
 #include "messages/MessageIds.h"
 #include "stamping/BackupFile.h"
+#include "stamping/DateSources.h"
+#include "stamping/NameDate.h"
+#include "stamping/StampPreview.h"
 #include "stamping/StampRun.h"
 #include <QFrame>
 #include <QKeyEvent>
@@ -446,6 +452,55 @@ void ZarvoMain::Stamp()
     (void)StampCommand(m_stamp, *m_stampControls, m_clock, context);
 }
 
+void ZarvoMain::PreviewStamp(std::string_view title, DateSource& source)
+{
+    CommandContext context = Context();
+    QtChangePreview preview(this);
+    (void)PreviewAndStamp(title, source, context, preview);
+}
+
+// Asked again, with what was typed, until it reads as an offset or the user cancels.
+void ZarvoMain::ShiftDates()
+{
+    for (;;) {
+        const std::optional<std::string> typed = AskTextDlg::Ask(
+            { "Shift Dates", "&Offset:", "as +1h, -0:30:00, +2d3h or -1.5s", QtText(m_lastOffset) }, this);
+        if (!typed)
+            return;
+        m_lastOffset = *typed;
+        if (const std::optional<TimeOffset> offset = ParseTimeOffset(*typed)) {
+            ShiftSource source(*offset);
+            PreviewStamp("Shift Dates", source);
+            return;
+        }
+        m_messages->ShowMessage(msg::OffsetNotValid, *typed);
+    }
+}
+
+// An empty pattern looks for the forms cameras, phones and screenshots give their files.
+void ZarvoMain::DatesFromNames()
+{
+    for (;;) {
+        const std::optional<std::string> typed = AskTextDlg::Ask({ "Dates from Names", "&Pattern:",
+            "as IMG_%Y%m%d_%H%M%S; empty: the common forms", QtText(m_lastPattern) }, this);
+        if (!typed)
+            return;
+        m_lastPattern = *typed;
+        if (typed->empty()) {
+            NameDateSource source;
+            PreviewStamp("Dates from Names", source);
+            return;
+        }
+        Result<NamePattern, std::string> pattern = NamePattern::Parse(*typed);
+        if (pattern.ok()) {
+            NameDateSource source(pattern.release_value());
+            PreviewStamp("Dates from Names", source);
+            return;
+        }
+        m_messages->ShowMessage(msg::PatternNotUsable, pattern.error());
+    }
+}
+
 void ZarvoMain::FileOp(std::string_view caption, FileOpMode mode)
 {
     CommandContext context = Context();
@@ -563,6 +618,8 @@ std::span<const ZarvoMain::CommandRow> ZarvoMain::Commands()
              CommandContext files = w.Context();
              (void)PropertiesCommand(files, *w.m_properties, w.m_catalogue->SelectedBytesText);
          } },
+        { cmd::ShiftDates, [](ZarvoMain& w) { w.ShiftDates(); } },
+        { cmd::DatesFromNames, [](ZarvoMain& w) { w.DatesFromNames(); } },
     };
     return rows;
 }

@@ -23,6 +23,10 @@
 #include "window/TVxComboBox.h"
 #include "window/ZarvoFrame.h"
 #include "window/ZarvoMain.h"
+#include "window/AskTextDlg.h"
+#include "window/PreviewDlg.h"
+#include "platform/dos/ExactTimeText.h"
+#include <QTableWidget>
 #include "window/QtCopyDialog.h"
 #include "platform/dos/DosDrives.h"
 #include "platform/dos/DosFileOps.h"
@@ -1694,6 +1698,132 @@ namespace {
         EXPECT_FALSE(longNames->isChecked());
         EXPECT_EQ(Items(main->FileList()), shortLines);
         EXPECT_TRUE(Exists("Holiday Photo 2024.jpg"));
+    }
+
+    // The Entries menu's date commands: each once, its mnemonic taken by no other item there.
+    TEST_F(MainWindowTest, TheDateCommandsStandInTheEntriesMenuWithMnemonicsOfTheirOwn)
+    {
+        Open();
+        SettleScans(1);
+        frame->UpdateCommands();
+        const std::vector<std::pair<int, QString>> commands {
+            { 1051, "&Shift Dates..." }, { 1052, "Dates from &Pictures" }, { 1053, "Dates from &Names..." } };
+        QMenu* entries = nullptr;
+        for (QAction* menu : frame->menuBar()->actions())
+            if (menu->text() == "&Entries")
+                entries = menu->menu();
+        ASSERT_NE(entries, nullptr);
+        const auto mnemonic = [](const QString& text) { return text.at(text.indexOf('&') + 1).toLower(); };
+        for (const auto& [id, text] : commands) {
+            SCOPED_TRACE(text.toStdString());
+            ASSERT_NE(frame->Action(id), nullptr);
+            EXPECT_EQ(frame->Action(id)->text(), text);
+            EXPECT_EQ(entries->actions().count(frame->Action(id)), 1);
+            for (QAction* other : entries->actions()) {
+                if (other != frame->Action(id) && other->text().contains('&')) {
+                    EXPECT_NE(mnemonic(other->text()), mnemonic(text)) << other->text().toStdString();
+                }
+            }
+        }
+        for (int id : { 1051, 1053 })
+            EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
+    }
+
+    std::vector<std::vector<std::string>> PreviewCells(const QDialog& dialog)
+    {
+        const QTableWidget& table = static_cast<const PreviewDlg&>(dialog).Table();
+        std::vector<std::vector<std::string>> rows;
+        for (int r = 0; r < table.rowCount(); ++r) {
+            rows.emplace_back();
+            for (int c = 0; c < table.columnCount(); ++c)
+                rows.back().push_back(table.item(r, c)->text().toStdString());
+        }
+        return rows;
+    }
+
+    std::string Exact(int64_t seconds) { return ExactLocalTimeText({ static_cast<time_t>(seconds), 0 }); }
+
+    // Shift Dates... over the selected files: the offset typed (a wrong one said and asked
+    // again), each selected file previewed with its old and new time; Cancel leaves them, OK
+    // shifts them and the list shows the new times.
+    struct ShiftCase {
+        const char* name;
+        bool confirm;
+    };
+
+    class ShiftDatesTest : public MainWindowTest, public testing::WithParamInterface<ShiftCase> { };
+
+    TEST_P(ShiftDatesTest, PreviewsTheSelectedFilesAndShiftsThemOnlyOnOk)
+    {
+        const DosDateTime made { PackDosTime(10, 20, 30), PackDosDate(1996, 7, 4) };
+        dir.MakeFile("a.txt", 10, made);
+        dir.MakeFile("b.txt", 20, made);
+        dir.MakeFile("c.txt", 30, made);
+        Open();
+        SettleScans(1);
+        SelectLines({ 0, 2 });
+        const int64_t old = LocalSeconds(1996, 7, 4, 10, 20, 30);
+        std::vector<std::vector<std::string>> shown;
+        const auto typeOffset = [](const char* text) {
+            return [text](QDialog& d) {
+                QLineEdit& field = static_cast<AskTextDlg&>(d).Field();
+                field.selectAll();
+                QTest::keyClicks(&field, text);
+                QTest::keyClick(&field, Qt::Key_Return);
+            };
+        };
+        test::ModalAnswers answers({ typeOffset("soon"), typeOffset("+1h"), [&](QDialog& d) {
+            shown = PreviewCells(d);
+            QTest::keyClick(&static_cast<PreviewDlg&>(d).Table(), GetParam().confirm ? Qt::Key_Return : Qt::Key_Escape);
+        } });
+        FromTheMenu(1051, answers);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "The offset soon is not valid: give one as +1h, -0:30:00 or +2d3h.");
+        EXPECT_EQ(shown, (std::vector<std::vector<std::string>> { { "a.txt", Exact(old), Exact(old + 3600), "" },
+                             { "c.txt", Exact(old), Exact(old + 3600), "" } }));
+        const int64_t now = GetParam().confirm ? old + 3600 : old;
+        EXPECT_EQ(dir.ModifiedSeconds("a.txt"), now);
+        EXPECT_EQ(dir.ModifiedSeconds("b.txt"), old);
+        EXPECT_EQ(dir.ModifiedSeconds("c.txt"), now);
+        if (!GetParam().confirm)
+            return;
+        SettleScans(2);
+        EXPECT_EQ(main->FileList().GetString(0).substr(main->FileList().GetString(0).find("07/04/96")), "07/04/96    11:20:30 am    ");
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Answers, ShiftDatesTest,
+        testing::Values(ShiftCase { "CancelChangesNothing", false }, ShiftCase { "OkShifts", true }),
+        [](const auto& info) { return std::string(info.param.name); });
+
+    // Dates from Names... with an empty pattern: the common forms; a name without a date is
+    // shown with its reason and left, and a file gone before OK is said in a box.
+    TEST_F(MainWindowTest, DatesFromNamesPreviewsEachNamesDateAndSaysWhatCouldNotBeSet)
+    {
+        dir.MakeFile("IMG_20240315_101500.jpg", 10);
+        dir.MakeFile("notes.txt", 20);
+        dir.MakeFile("VID_20230101_080000.mp4", 30);
+        Open();
+        SettleScans(1);
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        const int64_t old = MadeSeconds();
+        std::vector<std::vector<std::string>> shown;
+        test::ModalAnswers answers({ [](QDialog& d) { static_cast<AskTextDlg&>(d).OkButton().click(); },
+            [&](QDialog& d) {
+                shown = PreviewCells(d);
+                std::filesystem::remove(dir.HostPath("VID_20230101_080000.mp4"));
+                static_cast<PreviewDlg&>(d).OkButton().click();
+            } });
+        FromTheMenu(1053, answers);
+        // In the list's order, by short name.
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[0], (std::vector<std::string> { "ievq7n~y.jpg", Exact(old), Exact(LocalSeconds(2024, 3, 15, 10, 15, 0)), "" }));
+        EXPECT_EQ(shown[1], (std::vector<std::string> { "notes.txt", Exact(old), "unchanged",
+                                "Skipped notes.txt: its name holds no date in the form looked for." }));
+        EXPECT_EQ(shown[2][2], Exact(LocalSeconds(2023, 1, 1, 8, 0, 0)));
+        EXPECT_EQ(dir.ModifiedSeconds("IMG_20240315_101500.jpg"), LocalSeconds(2024, 3, 15, 10, 15, 0));
+        EXPECT_EQ(dir.ModifiedSeconds("notes.txt"), old);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_NE(boxes.shown[0].text.find("VID_20230101_080000.mp4"), std::string::npos) << boxes.shown[0].text;
     }
 
     TEST_F(MainWindowTest, ScreenshotOfTheMainWindowOnARealDirectory)

@@ -100,6 +100,11 @@
     ZARVO_MESSAGE(NameHoldsNoDate, 252, Shown)                 \
     ZARVO_MESSAGE(NameTimeSkipped, 253, Shown)                 \
     ZARVO_MESSAGE(ReferenceUnreadable, 254, Shown)             \
+    ZARVO_MESSAGE(PictureWithoutDate, 260, Shown)              \
+    ZARVO_MESSAGE(PictureDamaged, 261, Shown)                  \
+    ZARVO_MESSAGE(PictureUnreadable, 262, Shown)               \
+    ZARVO_MESSAGE(PictureTooLarge, 263, Shown)                 \
+    ZARVO_MESSAGE(PictureReaderMissing, 264, Shown)            \
     ZARVO_MESSAGE(OffsetNotValid, 310, Shown)                  \
     ZARVO_MESSAGE(PatternNotUsable, 311, Shown)
 

@@ -5,16 +5,19 @@
 set -euo pipefail
 # xvfb, dbus-daemon, at-spi2-core and python3-pyatspi: the test that reads the window through the
 # accessibility bus, as a screen reader does. xdg-utils: the window opens a listed file with the
-# program the desktop associates with its type.
+# program the desktop associates with its type. libexiv2-dev: the picture reader module.
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev libbenchmark-dev tzdata
-  xvfb dbus-daemon at-spi2-core python3-pyatspi xdg-utils)
+  xvfb dbus-daemon at-spi2-core python3-pyatspi xdg-utils libexiv2-dev)
 # samba and smbclient: the test that a Samba server shows the names, attributes and dates zarvo does.
 # clang-14 and libclang-rt-14-dev: the fuzz targets (libFuzzer and the sanitizers' runtimes);
 # llvm-14: the symbolizer that names the lines in a finding's stack.
 # orca, speech-dispatcher and its audio plugins, openbox, xdotool and dbus-x11: the test that runs
 # the Orca screen reader over the window and reads what it says.
+# libimage-exiftool-perl and python3-pil: the tests that make pictures, date them and compare the
+# dates zarvo reads with exiftool's.
 test_packages=(samba smbclient clang-14 libclang-rt-14-dev llvm-14
-  orca speech-dispatcher speech-dispatcher-audio-plugins openbox xdotool dbus-x11)
+  orca speech-dispatcher speech-dispatcher-audio-plugins openbox xdotool dbus-x11
+  libimage-exiftool-perl python3-pil)
 for argument in "$@"; do
   case "$argument" in
     --tests) packages+=("${test_packages[@]}") ;;

@@ -34,14 +34,6 @@ bool NamesCalendarMoment(const Fields& f)
         && f.hour <= 23 && f.minute <= 59 && f.second <= 58;
 }
 
-// Seconds since the epoch of a civil date and time read as UTC.
-int64_t SecondsAsUtc(int year, int month, int day, int hour, int minute, int second)
-{
-    auto date = std::chrono::sys_days(std::chrono::year(year) / std::chrono::month(static_cast<unsigned>(month))
-        / std::chrono::day(static_cast<unsigned>(day)));
-    return date.time_since_epoch().count() * int64_t { 86400 } + hour * 3600 + minute * 60 + second;
-}
-
 // Local moments are found through localtime_r alone, in the zone the C library has loaded, as
 // dates are read: mktime would look at the zone file again at every call.
 std::optional<time_t> LocalMomentNear(int64_t wanted, time_t guess)
@@ -110,6 +102,23 @@ std::optional<LastConversion>& Last()
     return last;
 }
 
+}
+
+int64_t SecondsAsUtc(int year, int month, int day, int hour, int minute, int second)
+{
+    auto date = std::chrono::sys_days(std::chrono::year(year) / std::chrono::month(static_cast<unsigned>(month))
+        / std::chrono::day(static_cast<unsigned>(day)));
+    return date.time_since_epoch().count() * int64_t { 86400 } + hour * 3600 + minute * 60 + second;
+}
+
+std::optional<time_t> EarliestLocalMomentOf(int year, int month, int day, int hour, int minute, int second)
+{
+    return EarliestLocalMoment(Fields { year, month, day, hour, minute, second });
+}
+
+int64_t LocalOffsetAt(time_t moment)
+{
+    return OffsetAt(moment);
 }
 
 int DaysInMonth(int year, int month)

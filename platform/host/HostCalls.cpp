@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <csignal>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -314,6 +315,16 @@ int CatchSignal(int signal, void (*handler)(int))
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     return ::sigaction(signal, &action, nullptr);
+}
+
+void* DlOpen(const char* path, int flags)
+{
+    return Fails(HostCall::DlOpen) ? nullptr : ::dlopen(path, flags);
+}
+
+void* DlSym(void* module, const char* name)
+{
+    return Fails(HostCall::DlSym) ? nullptr : ::dlsym(module, name);
 }
 
 }

@@ -64,5 +64,8 @@ int Chmod(const char* path, mode_t mode);
 ssize_t ReadLinkAt(int directoryFd, const char* name, char* buffer, size_t size);
 mode_t CurrentUmask(); // never fails
 int CatchSignal(int signal, void (*handler)(int)); // sigaction, system calls restarted; an ignored one stays so
+// A shared module and a symbol in it (dlopen, dlsym; nullptr on failure).
+void* DlOpen(const char* path, int flags);
+void* DlSym(void* module, const char* name);
 
 }

@@ -65,7 +65,7 @@ const char* HostCallName(HostCall call)
         "link", "unlink", "unlinkat", "utimensat", "futimens", "fchmod", "fchown", "statvfs", "fstatvfs",
         "copy_file_range", "realpath", "getcwd", "chdir", "mkdir", "access", "readlink", "ftruncate", "fcntl",
         "posix_fadvise", "fgetxattr", "fremovexattr", "lgetxattr", "setxattr", "removexattr", "chmod",
-        "readlinkat", "flistxattr", "sigaction", "lseek", "renameat2 (move)" };
+        "readlinkat", "flistxattr", "sigaction", "lseek", "renameat2 (move)", "dlopen", "dlsym" };
     static_assert(std::size(Names) == static_cast<size_t>(HostCall::Count));
     return call < HostCall::Count ? Names[static_cast<size_t>(call)] : "none";
 }

@@ -14,7 +14,7 @@ enum class HostCall : uint8_t {
     GetXattr, FsetXattr, RenameAt, RenameNoReplace, Link, Unlink, UnlinkAt, UtimensAt, Futimens, Fchmod,
     Fchown, Statvfs, Fstatvfs, CopyFileRange, RealPath, GetCwd, ChDir, Mkdir, Access, ReadLink, Ftruncate,
     Fcntl, Fadvise, FgetXattr, FremoveXattr, LgetXattr, SetXattr, RemoveXattr, Chmod, ReadLinkAt, FlistXattr, Sigaction,
-    Lseek, MoveEntry, Count
+    Lseek, MoveEntry, DlOpen, DlSym, Count
 };
 
 const char* HostCallName(HostCall call);

@@ -199,16 +199,20 @@ DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxByte
     if (!opened.ok())
         return opened.error();
     OwnedFd fd(opened.value().fd);
-    const struct stat& st = opened.value().status;
-    if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+    return ReadOpenFile(fd.get(), opened.value().status, maxBytes);
+}
+
+DosResult<std::string> ReadOpenFile(int fd, const struct stat& status, size_t maxBytes)
+{
+    if (static_cast<unsigned long long>(status.st_size) > maxBytes)
         return DosError::InvalidData;
     std::string text;
-    text.reserve(static_cast<size_t>(st.st_size));
+    text.reserve(static_cast<size_t>(status.st_size));
     char buffer[16384];
     // A file that grows while it is read is still cut off one byte past the limit.
     while (text.size() <= maxBytes) {
         size_t want = std::min(sizeof buffer, maxBytes - text.size() + 1);
-        ssize_t got = host::Read(fd.get(), buffer, want);
+        ssize_t got = host::Read(fd, buffer, want);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace zarvo {
@@ -26,6 +27,9 @@ enum class LinkAtName { Followed, Refused };
 // `links` Refused: a link at the path's last name is NotPlainFile, never read through.
 DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxBytes,
     LinkAtName links = LinkAtName::Followed);
+// The same, of a regular file already open (and its status, as read on opening): read from where
+// it stands. The caller keeps the descriptor.
+DosResult<std::string> ReadOpenFile(int fd, const struct stat& status, size_t maxBytes);
 // Writes a temporary file beside the target and renames it over the target only when every byte
 // was written; on failure the old file is as it was and no temporary is left. A target that is a
 // link, not a regular file, or read-only is never written: NotPlainFile.

@@ -33,6 +33,8 @@
 #include "stamping/BackupFile.h"
 #include "stamping/DateSources.h"
 #include "stamping/NameDate.h"
+#include "stamping/PictureDate.h"
+#include "stamping/PictureDateSource.h"
 #include "stamping/StampPreview.h"
 #include "stamping/StampRun.h"
 #include <QFrame>
@@ -477,6 +479,16 @@ void ZarvoMain::ShiftDates()
     }
 }
 
+void ZarvoMain::DatesFromPictures()
+{
+    if (!LoadPictureReader().ok()) {
+        m_messages->ShowMessage(msg::PictureReaderMissing, PictureReaderPath());
+        return;
+    }
+    PictureDateSource source(m_catalogue->Snapshot);
+    PreviewStamp("Dates from Pictures", source);
+}
+
 // An empty pattern looks for the forms cameras, phones and screenshots give their files.
 void ZarvoMain::DatesFromNames()
 {
@@ -619,6 +631,7 @@ std::span<const ZarvoMain::CommandRow> ZarvoMain::Commands()
              (void)PropertiesCommand(files, *w.m_properties, w.m_catalogue->SelectedBytesText);
          } },
         { cmd::ShiftDates, [](ZarvoMain& w) { w.ShiftDates(); } },
+        { cmd::DatesFromPictures, [](ZarvoMain& w) { w.DatesFromPictures(); } },
         { cmd::DatesFromNames, [](ZarvoMain& w) { w.DatesFromNames(); } },
     };
     return rows;

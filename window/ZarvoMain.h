@@ -80,9 +80,10 @@ public:
     // View > Long File Names: the list and the dialogs show host names, or short names again.
     // Not kept in the settings or the defaults file, whose lines have no room for it.
     void ToggleLongFileNames();
-    // Entries > Shift Dates... and Dates from Names...: the offset or the pattern asked, then
-    // the selected files' new dates previewed and, once confirmed, set.
+    // Entries > Shift Dates..., Dates from Pictures and Dates from Names...: the offset or the
+    // pattern asked, then the selected files' new dates previewed and, once confirmed, set.
     void ShiftDates();
+    void DatesFromPictures();
     void DatesFromNames();
 
     // The control of the template with this id.

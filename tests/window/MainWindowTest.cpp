@@ -26,6 +26,7 @@
 #include "window/AskTextDlg.h"
 #include "window/PreviewDlg.h"
 #include "platform/dos/ExactTimeText.h"
+#include "stamping/PictureDate.h"
 #include <QTableWidget>
 #include "window/QtCopyDialog.h"
 #include "platform/dos/DosDrives.h"
@@ -1824,6 +1825,49 @@ namespace {
         EXPECT_EQ(dir.ModifiedSeconds("notes.txt"), old);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_NE(boxes.shown[0].text.find("VID_20230101_080000.mp4"), std::string::npos) << boxes.shown[0].text;
+    }
+
+    // A JPEG that holds nothing but an EXIF record with its original date, as a camera's does.
+    std::string JpegTakenAt(const char* exifDate)
+    {
+        const auto le16 = [](int v) { return std::string { char(v & 0xff), char(v >> 8 & 0xff) }; };
+        const auto le32 = [&](int v) { return le16(v & 0xffff) + le16(v >> 16 & 0xffff); };
+        const auto entry = [&](int tag, int type, int count, int value) { return le16(tag) + le16(type) + le32(count) + le32(value); };
+        std::string tiff = "II" + le16(42) + le32(8);
+        tiff += le16(1) + entry(0x8769, 4, 1, 26) + le32(0); // the EXIF directory at 26
+        tiff += le16(1) + entry(0x9003, 2, 20, 44) + le32(0); // DateTimeOriginal at 44
+        tiff += std::string(exifDate) + '\0';
+        const std::string app1 = std::string("Exif\0\0", 6) + tiff;
+        const int length = static_cast<int>(app1.size()) + 2;
+        return std::string("\xff\xd8\xff\xe1") + char(length >> 8) + char(length & 0xff) + app1 + "\xff\xd9";
+    }
+
+    // Dates from Pictures: each selected picture's own date previewed and set on OK; a file that
+    // is no picture is shown with its reason and left.
+    TEST_F(MainWindowTest, DatesFromPicturesPreviewsEachPicturesOwnDate)
+    {
+        UsePictureReaderAt(ZARVO_PICTURE_READER);
+        dir.MakeFile("NOTES.TXT", 20);
+        dir.MakeFile("PHOTO.JPG", 0);
+        test::WriteHostFile(dir.HostPath("PHOTO.JPG"), JpegTakenAt("2024:03:15 10:15:00"));
+        Open();
+        SettleScans(1);
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        std::vector<std::vector<std::string>> shown;
+        test::ModalAnswers answers({ [&](QDialog& d) {
+            shown = PreviewCells(d);
+            static_cast<PreviewDlg&>(d).OkButton().click();
+        } });
+        FromTheMenu(1052, answers);
+        const int64_t taken = LocalSeconds(2024, 3, 15, 10, 15, 0);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0], (std::vector<std::string> { "notes.txt", Exact(MadeSeconds()), "unchanged",
+                                "NOTES.TXT is not a picture whose date can be read, or its record is damaged; skipped." }));
+        EXPECT_EQ(shown[1][0], "photo.jpg");
+        EXPECT_EQ(shown[1][2], Exact(taken));
+        EXPECT_EQ(dir.ModifiedSeconds("PHOTO.JPG"), taken);
+        EXPECT_EQ(dir.ModifiedSeconds("NOTES.TXT"), MadeSeconds());
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
     }
 
     TEST_F(MainWindowTest, ScreenshotOfTheMainWindowOnARealDirectory)

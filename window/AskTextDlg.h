@@ -1,12 +1,11 @@
 #pragma once
 // A small modal question of one line of text: a labelled field, a line of examples under it, OK
 // and Cancel. The date commands ask their offset and their pattern with it.
-#include <QDialog>
+#include "LaidOutDialog.h"
 #include <optional>
 #include <string>
 
 class QLineEdit;
-class QPushButton;
 
 namespace zarvo {
 
@@ -17,23 +16,18 @@ struct TextQuestion {
     QString text;     // the field's text when the dialog opens
 };
 
-class AskTextDlg final : public QDialog {
+class AskTextDlg final : public LaidOutDialog {
     Q_OBJECT
 public:
     AskTextDlg(const TextQuestion& question, QWidget* parent);
 
     QLineEdit& Field() const { return *m_field; }
-    QPushButton& OkButton() const { return *m_ok; }
 
     // The text on OK, nothing on Cancel.
     static std::optional<std::string> Ask(const TextQuestion& question, QWidget* parent);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QLineEdit* m_field;
-    QPushButton* m_ok;
 };
 
 }

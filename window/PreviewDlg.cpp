@@ -1,9 +1,7 @@
 #include "PreviewDlg.h"
-#include "DialogUnits.h"
-#include "FocusedPushButton.h"
 #include "QtText.h"
 #include <QApplication>
-#include <QHBoxLayout>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
@@ -40,39 +38,20 @@ namespace {
 }
 
 PreviewDlg::PreviewDlg(const QString& title, const std::vector<PreviewRow>& rows, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-              | Qt::WindowCloseButtonHint)
+    : LaidOutDialog(title, parent)
     , m_summary(new QLabel(SummaryText(rows), this))
     , m_table(new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(ColumnTitles.size()), this))
-    , m_ok(new FocusedPushButton("OK", this))
-    , m_cancel(new FocusedPushButton("Cancel", this))
 {
-    setWindowTitle(title);
-    setAccessibleName(title);
-    setModal(true);
-    setFont(DialogTextFont(DialogFont(font())));
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setBuddy(m_table);
     FillTable(rows);
-
-    m_ok->setDefault(true);
-    m_ok->setAutoDefault(true);
-    // Enter on a focused Cancel cancels.
-    m_cancel->setAutoDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
     layout->addWidget(m_table);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow());
     // The table first, then OK and Cancel; Enter in the table presses OK, Escape cancels.
-    setTabOrder(m_table, m_ok);
-    setTabOrder(m_ok, m_cancel);
+    setTabOrder(m_table, &OkButton());
+    setTabOrder(&OkButton(), &CancelButton());
     m_table->setFocus();
     FitToScreen();
 }
@@ -121,7 +100,7 @@ void PreviewDlg::FitToScreen()
     const QMargins margins = layout()->contentsMargins();
     const int roomAcross = free.width() - WindowFrame - margins.left() - margins.right();
     const int roomDown = free.height() - 2 * WindowFrame - margins.top() - margins.bottom() - m_summary->sizeHint().height()
-        - m_ok->sizeHint().height() - 2 * layout()->spacing();
+        - OkButton().sizeHint().height() - 2 * layout()->spacing();
 
     const int around = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
     int width = around;
@@ -145,13 +124,6 @@ void PreviewDlg::FitToScreen()
     m_table->setMinimumSize(std::min(width, roomAcross), std::min(height, roomDown));
     // As small as that; the user may make it larger.
     resize(layout()->totalMinimumSize());
-}
-
-void PreviewDlg::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // The first focus is drawn as one the keyboard moved.
-    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 }

@@ -2,29 +2,23 @@
 // The preview of a command's changes: one table row a file (its name, what it has, what it would
 // have, why it is left), OK to make the changes, Cancel to leave everything as it is. Sized to
 // show every column whole; many rows scroll.
+#include "LaidOutDialog.h"
 #include "frontface/ChangePreview.h"
-#include <QDialog>
 #include <vector>
 
 class QLabel;
-class QPushButton;
 class QTableWidget;
 
 namespace zarvo {
 
-class PreviewDlg final : public QDialog {
+class PreviewDlg final : public LaidOutDialog {
     Q_OBJECT
 public:
     PreviewDlg(const QString& title, const std::vector<PreviewRow>& rows, QWidget* parent);
 
     QTableWidget& Table() const { return *m_table; }
-    QPushButton& OkButton() const { return *m_ok; }
-    QPushButton& CancelButton() const { return *m_cancel; }
     // What a row left as it is shows as its new value.
     static constexpr const char* UnchangedText = "unchanged";
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void FillTable(const std::vector<PreviewRow>& rows);
@@ -32,8 +26,6 @@ private:
 
     QLabel* m_summary;
     QTableWidget* m_table;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
 };
 
 }

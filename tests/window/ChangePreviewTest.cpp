@@ -23,17 +23,6 @@ namespace {
         { "readme.txt", "1996-07-04 00:00:00.000000000 +00:00", "", "the result lies outside the dates a file can hold" },
     };
 
-    std::vector<std::vector<std::string>> CellTexts(const QTableWidget& table)
-    {
-        std::vector<std::vector<std::string>> rows;
-        for (int r = 0; r < table.rowCount(); ++r) {
-            rows.emplace_back();
-            for (int c = 0; c < table.columnCount(); ++c)
-                rows.back().push_back(table.item(r, c)->text().toStdString());
-        }
-        return rows;
-    }
-
     TEST(ChangePreviewTest, ShowsOneRowAFileWithItsNameOldAndNewValuesAndWhyItIsLeft)
     {
         PreviewDlg dialog("Shift Dates", ShiftRows, nullptr);
@@ -44,7 +33,7 @@ namespace {
             { "holiday photo 2024.jpg", "2024-03-15 10:15:00.123456789 +01:00", "2024-03-15 11:15:00.123456789 +01:00", "" },
             { "readme.txt", "1996-07-04 00:00:00.000000000 +00:00", "unchanged", "the result lies outside the dates a file can hold" },
         };
-        EXPECT_EQ(CellTexts(dialog.Table()), expected);
+        EXPECT_EQ(test::CellTexts(dialog.Table()), expected);
         QStringList titles;
         for (int c = 0; c < dialog.Table().columnCount(); ++c)
             titles << dialog.Table().horizontalHeaderItem(c)->text();

@@ -1732,14 +1732,7 @@ namespace {
 
     std::vector<std::vector<std::string>> PreviewCells(const QDialog& dialog)
     {
-        const QTableWidget& table = static_cast<const PreviewDlg&>(dialog).Table();
-        std::vector<std::vector<std::string>> rows;
-        for (int r = 0; r < table.rowCount(); ++r) {
-            rows.emplace_back();
-            for (int c = 0; c < table.columnCount(); ++c)
-                rows.back().push_back(table.item(r, c)->text().toStdString());
-        }
-        return rows;
+        return test::CellTexts(static_cast<const PreviewDlg&>(dialog).Table());
     }
 
     std::string Exact(int64_t seconds) { return ExactLocalTimeText({ static_cast<time_t>(seconds), 0 }); }

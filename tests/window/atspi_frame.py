@@ -14,7 +14,8 @@ import sys
 import tempfile
 import time
 
-from atspi_support import GLib, application, check, children, failures, find_role, pyatspi, start_xvfb, wait_for
+from atspi_support import (GLib, application, bus_unreachable, check, children, failures, find_role, press, pyatspi,
+                           start_xvfb, stop_all, wait_for, window_environment)
 
 EXPECTED_MENU = [
     ("File", [("Load...", True), ("Save", True), ("Save As...", True), None, ("Revert", True), None,
@@ -31,14 +32,6 @@ EXPECTED_MENU = [
 
 
 
-
-
-def press(node):
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("click", "press", "Press"):
-            return action.doAction(i)
-    return action.doAction(0)
 
 
 def check_scan_and_stamp(frame, listed, old_time):
@@ -235,15 +228,12 @@ def main():
         file.write("sub\n")
     old_time = 836438400  # 1996-07-04 00:00:00 UTC
     os.utime(listed, (old_time, old_time))
-    env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               XDG_CONFIG_HOME=work)
-    env.pop("WAYLAND_DISPLAY", None)
+    env = window_environment(display, work)
     window = subprocess.Popen([window_program], env=env, cwd=work)
     try:
-        try:
-            pyatspi.Registry.getDesktop(0).childCount
-        except Exception as error:
-            print(f"skipped: the accessibility bus cannot be reached ({error})")
+        unreachable = bus_unreachable()
+        if unreachable:
+            print(f"skipped: the accessibility bus cannot be reached ({unreachable})")
             return 77
         app = wait_for(application)
         check(app is not None, "zarvo-window appears on the accessibility bus as Zarvo")
@@ -291,12 +281,7 @@ def main():
         check(status == 0, f"Exit ends the program with 0 (got {status})")
         return 1 if failures else 0
     finally:
-        if window.poll() is None:
-            window.kill()
-            window.wait()
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(work, ignore_errors=True)
+        stop_all(window, xvfb, work)
 
 
 def labels(node, depth=0):

@@ -4,22 +4,14 @@
 # its table (each cell's text under its column's name), and Cancel leaving the file as it was.
 # Runs under its own Xvfb; exit 77 when the accessibility bus cannot be reached.
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 
-from atspi_support import check, children, failures, find_role, pyatspi, start_xvfb, wait_for, application
+from atspi_support import (application, bus_unreachable, check, children, failures, find_role, press, pyatspi, start_xvfb,
+                           stop_all, wait_for, window_environment)
 
 OLD_TIME = 836475630  # 1996-07-04 10:20:30 UTC
-
-
-def press(node):
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("click", "press", "Press"):
-            return action.doAction(i)
-    return action.doAction(0)
 
 
 def read_rows(table):
@@ -59,15 +51,11 @@ def main():
         with open(path, "w") as file:
             file.write(name + "\n")
         os.utime(path, (OLD_TIME, OLD_TIME))
-    env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               XDG_CONFIG_HOME=work, TZ="UTC")
-    env.pop("WAYLAND_DISPLAY", None)
-    window = subprocess.Popen([window_program], env=env, cwd=work)
+    window = subprocess.Popen([window_program], env=window_environment(display, work, TZ="UTC"), cwd=work)
     try:
-        try:
-            pyatspi.Registry.getDesktop(0).childCount
-        except Exception as error:
-            print(f"skipped: the accessibility bus cannot be reached ({error})")
+        unreachable = bus_unreachable()
+        if unreachable:
+            print(f"skipped: the accessibility bus cannot be reached ({unreachable})")
             return 77
         app = wait_for(application)
         if not check(app is not None, "zarvo-window appears on the accessibility bus"):
@@ -106,12 +94,7 @@ def main():
         check(os.stat(os.path.join(work, "README.TXT")).st_mtime == OLD_TIME, "Cancel leaves the file's time")
         return 1 if failures else 0
     finally:
-        if window.poll() is None:
-            window.kill()
-            window.wait()
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(work, ignore_errors=True)
+        stop_all(window, xvfb, work)
 
 
 if __name__ == "__main__":

@@ -1,23 +1,20 @@
 #pragma once
-// Each file's moment from its picture's own record (ReadPictureDateOf); a file without a date,
-// or one the reader cannot read, is skipped with the fault's message.
+// Each file's moment from its picture's own record: the moment it was taken, exactly.
 #include "DateSource.h"
 #include "platform/dos/DirectorySnapshot.h"
 
 namespace zarvo {
 
+// The files are read whole (up to MaxPictureBytes) from the directory they were listed in. A
+// file without a date, or one the reader cannot parse, is skipped with the fault's message.
+// The run loads the reader first (LoadPictureReader): without it no file is planned.
 class PictureDateSource final : public MomentSource {
 public:
-    // The files are read through `listing`, where they were listed. Load the reader first
-    // (LoadPictureReader), so that a missing one is said once.
-    explicit PictureDateSource(const DirectorySnapshot& listing)
-        : m_listing(listing)
-    {
-    }
+    explicit PictureDateSource(const DirectorySnapshot& snapshot) : m_snapshot(snapshot) { }
     Result<timespec, StampSkip> MomentFor(const StampCandidate& file) override;
 
 private:
-    const DirectorySnapshot& m_listing;
+    const DirectorySnapshot& m_snapshot;
 };
 
 }

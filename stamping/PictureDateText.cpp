@@ -99,10 +99,13 @@ bool ReadTime(Cursor& cursor, Stamp& stamp)
     Civil& c = stamp.civil;
     if (!Assign(cursor.Number(2), c.hour) || !cursor.Take(':') || !Assign(cursor.Number(2), c.minute))
         return false;
-    if (cursor.Take(':') && !Assign(cursor.Number(2), c.second))
-        return false;
-    if (cursor.Take('.') && !(stamp.nanoseconds = cursor.Fraction()))
-        return false;
+    // A fraction only after the seconds.
+    if (cursor.Take(':')) {
+        if (!Assign(cursor.Number(2), c.second))
+            return false;
+        if (cursor.Take('.') && !(stamp.nanoseconds = cursor.Fraction()))
+            return false;
+    }
     if (cursor.AtEnd())
         return true;
     return (stamp.offsetSeconds = Offset(cursor)).has_value() && cursor.AtEnd();
@@ -145,8 +148,8 @@ void TakeExifParts(const ZarvoPictureRecord& record, Stamp& stamp)
 
 time_t LocalMoment(const Civil& c)
 {
-    if (auto moment = EarliestLocalMomentOf(c.year, c.month, c.day, c.hour, c.minute, c.second))
-        return *moment;
+    if (auto moment = LocalMomentOf(CivilTime { c.year, c.month, c.day, c.hour, c.minute, c.second }); moment.ok())
+        return moment.value();
     const int64_t asUtc = SecondsAsUtc(c.year, c.month, c.day, c.hour, c.minute, c.second);
     return static_cast<time_t>(asUtc - LocalOffsetAt(static_cast<time_t>(asUtc - 86400)));
 }

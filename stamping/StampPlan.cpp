@@ -83,17 +83,35 @@ ExactTimes TimesToSet(StampedTimes times, const FileTimes& planned)
     return set;
 }
 
-std::vector<AppliedStamp> ApplyStampPlan(const StampPlan& plan, DirectorySnapshot& snapshot)
+namespace {
+
+// Each file not skipped, given to `set`, in the plan's order.
+template<typename Set>
+std::vector<AppliedStamp> ForEachPlanned(const StampPlan& plan, const Set& set)
 {
     std::vector<AppliedStamp> applied;
     applied.reserve(plan.files.size());
     for (const PlannedStamp& planned : plan.files) {
         AppliedStamp result { &planned, std::nullopt };
         if (!planned.Skipped())
-            result.status = snapshot.SetTimesExactly(*planned.file.entry, TimesToSet(plan.times, planned.planned.value()));
+            result.status = set(planned);
         applied.push_back(std::move(result));
     }
     return applied;
+}
+
+}
+
+std::vector<AppliedStamp> ApplyStampPlan(const StampPlan& plan, DirectorySnapshot& snapshot)
+{
+    return ForEachPlanned(plan, [&](const PlannedStamp& planned) {
+        return snapshot.SetTimesExactly(*planned.file.entry, TimesToSet(plan.times, planned.planned.value()));
+    });
+}
+
+std::vector<AppliedStamp> CheckStampPlan(const StampPlan& plan, const DirectorySnapshot& snapshot)
+{
+    return ForEachPlanned(plan, [&](const PlannedStamp& planned) { return snapshot.CheckTimesSettable(*planned.file.entry); });
 }
 
 void ShowSkip(Messages& messages, const StampSkip& skip)
@@ -101,16 +119,22 @@ void ShowSkip(Messages& messages, const StampSkip& skip)
     messages.ShowMessage(skip.message, skip.argument);
 }
 
+std::optional<StampSkip> LeftAlone(const AppliedStamp& applied)
+{
+    const PlannedStamp& planned = *applied.planned;
+    if (planned.Skipped())
+        return planned.planned.error();
+    if (!applied.status->ok())
+        return SkipForFailure(applied.status->error(), planned.file.hostName);
+    return std::nullopt;
+}
+
 bool ReportApplied(const std::vector<AppliedStamp>& applied, Messages& messages)
 {
     bool all = true;
     for (const AppliedStamp& one : applied) {
-        const PlannedStamp& planned = *one.planned;
-        if (planned.Skipped()) {
-            ShowSkip(messages, planned.planned.error());
-            all = false;
-        } else if (!one.status->ok()) {
-            ShowSkip(messages, SkipForFailure(one.status->error(), planned.file.hostName));
+        if (const auto skip = LeftAlone(one)) {
+            ShowSkip(messages, *skip);
             all = false;
         }
     }

@@ -49,11 +49,19 @@ struct AppliedStamp {
 // times the plan sets); a failure is recorded and the rest go on.
 std::vector<AppliedStamp> ApplyStampPlan(const StampPlan& plan, DirectorySnapshot& snapshot);
 
+// What applying the plan would do, as far as can be told without changing anything: each file
+// not skipped checked as it would be set (CheckTimesSettable).
+std::vector<AppliedStamp> CheckStampPlan(const StampPlan& plan, const DirectorySnapshot& snapshot);
+
 // The times of a planned file that the run sets, for the snapshot.
 ExactTimes TimesToSet(StampedTimes times, const FileTimes& planned);
 
 // Shows why a file is skipped.
 void ShowSkip(Messages& messages, const StampSkip& skip);
+
+// Why the file was (or would be) left alone, where it was: the plan skipped it, or setting its
+// times failed.
+std::optional<StampSkip> LeftAlone(const AppliedStamp& applied);
 
 // Shows, in list order, why each file the plan skipped or applying it failed to stamp was left
 // alone; true when every file was stamped.

@@ -369,6 +369,14 @@ DosStatus DirectorySnapshot::SetOne(const SnapshotEntry& entry, const ExactTimes
     return DosError::TimeNotHeld;
 }
 
+DosStatus DirectorySnapshot::CheckTimesSettable(const SnapshotEntry& entry) const
+{
+    const HeldEntry held = TRY(HoldFile(entry));
+    if (!MaySetTimesOf(held.Status()))
+        return DosError::AccessDenied;
+    return {};
+}
+
 void DirectorySnapshot::Record(const SnapshotEntry& entry, const ExactTimes& times)
 {
     SnapshotEntry& set = Own(entry);

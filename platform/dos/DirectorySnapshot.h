@@ -113,6 +113,9 @@ public:
     // cannot hold (it would keep one more than its grain away) is not left on the file: the times it had are put back
     // and the entry is refused (TimeNotHeld). The entry reads what it was given.
     DosStatus SetTimesExactly(const SnapshotEntry& entry, const ExactTimes& times);
+    // Whether SetTimesExactly could set the entry's times now, as far as can be told without
+    // setting them: the file is there as listed, and the user may set its times (AccessDenied).
+    DosStatus CheckTimesSettable(const SnapshotEntry& entry) const;
 
     // The entry's file opened for reading, without blocking on what might have become a pipe.
     // The caller owns the descriptor.

@@ -111,11 +111,6 @@ int64_t SecondsAsUtc(int year, int month, int day, int hour, int minute, int sec
     return date.time_since_epoch().count() * int64_t { 86400 } + hour * 3600 + minute * 60 + second;
 }
 
-std::optional<time_t> EarliestLocalMomentOf(int year, int month, int day, int hour, int minute, int second)
-{
-    return EarliestLocalMoment(Fields { year, month, day, hour, minute, second });
-}
-
 int64_t LocalOffsetAt(time_t moment)
 {
     return OffsetAt(moment);

@@ -3,7 +3,6 @@
 #include "platform/host/DosResult.h"
 #include <cstdint>
 #include <ctime>
-#include <optional>
 
 namespace zarvo {
 
@@ -29,9 +28,6 @@ int DaysInMonth(int year, int month);
 // Seconds since the epoch of a civil date and time read as UTC; the fields must name a calendar
 // moment (month 1-12, day within it, second up to 59).
 int64_t SecondsAsUtc(int year, int month, int day, int hour, int minute, int second);
-// The first host moment that reads as these fields in local time (the earlier of a repeated
-// hour); nullopt for a local time the clocks skip. The fields as for SecondsAsUtc.
-std::optional<time_t> EarliestLocalMomentOf(int year, int month, int day, int hour, int minute, int second);
 // The zone's offset from UTC at a moment, in seconds east.
 int64_t LocalOffsetAt(time_t moment);
 

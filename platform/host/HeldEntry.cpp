@@ -46,6 +46,11 @@ bool MayFollowLink(const struct stat& link, uid_t directoryOwner)
     return link.st_uid == geteuid() || link.st_uid == directoryOwner;
 }
 
+bool MaySetTimesOf(const struct stat& file)
+{
+    return file.st_uid == geteuid() || geteuid() == 0;
+}
+
 DescriptorPath::DescriptorPath(int fd)
 {
     std::snprintf(m_text, sizeof m_text, "/proc/self/fd/%d", fd);

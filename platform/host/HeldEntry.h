@@ -17,6 +17,9 @@ enum class Expect { AsFound, Directly, ThroughLink };
 
 // Whether a link (its own status, not followed) in a directory of `directoryOwner` may be followed.
 bool MayFollowLink(const struct stat& link, uid_t directoryOwner);
+// Whether the user running the program may give the file times of its choosing: its owner, or
+// root (the kernel asks no more of a time given explicitly).
+bool MaySetTimesOf(const struct stat& file);
 
 // The path under /proc/self/fd that reaches an open descriptor's file.
 class DescriptorPath {

@@ -153,7 +153,7 @@ TEST_F(CliStampTest, BadUsageChangesNothing)
         { "stamp", "--date", "3-15-1996", "--time", "2:30", "*.*" },
         { "stamp", "--date", "3-15-1996", "--time", "2:30:00" },
         { "stamp", "--date", "3-15-1996", "--time", "2:30:00", "--bogus", "*.*" },
-        { "stamp", "--date", "3-15-1996", "--time", "2:30:00", "--sort", "name", "*.*" },
+        { "stamp", "--date", "3-15-1996", "--time", "2:30:00", "--sort", "colour", "*.*" },
         { "stamp", "--date", "3-15-1996", "--time", "2:30:00", "sub/a.txt" },
         { "stamp", "--date" },
         { "backup", "--sort", "date" },

@@ -32,7 +32,7 @@ CASES = [
     # Local times the clocks of central Europe repeat (the earlier is taken) and skip.
     ("digitized_repeated.png", "png", ["-EXIF:CreateDate=2022:10:30 02:30:00"], None),
     ("skipped.jpg", "jpg", ["-DateTimeOriginal=2024:03:31 02:30:00"], None),
-    ("zero_original.jpg", "jpg", ["-DateTimeOriginal=0000:00:00 00:00:00",
+    ("zero_original.jpg", "jpg", ["-DateTimeOriginal#=0000:00:00 00:00:00",
                                   "-EXIF:CreateDate=2021:01:01 00:00:00", "-OffsetTimeDigitized=+00:00"], None),
     # XMP alone.
     ("xmp_offset.jpg", "jpg", ["-XMP-xmp:CreateDate=2024:03:15 10:15:00.25+02:00"], None),

@@ -15,7 +15,7 @@ import tempfile
 import time
 
 from atspi_support import (GLib, application, bus_unreachable, check, children, failures, find_role, press, pyatspi,
-                           start_xvfb, stop_all, wait_for, window_environment)
+                           select_file, start_xvfb, stop_all, wait_for, window_environment)
 
 EXPECTED_MENU = [
     ("File", [("Load...", True), ("Save", True), ("Save As...", True), None, ("Revert", True), None,
@@ -69,28 +69,9 @@ FILE_DIALOGS = [
 ]
 
 
-def select_readme(frame):
-    """readme.txt selected in the file list, once a rescan that refills the list has run: the
-    item is looked up afresh and selected until it stays so."""
-    files = find_role(frame, pyatspi.ROLE_LIST, "Files")
-    time.sleep(0.5)
-
-    def selected():
-        item = next((child for child in children(files) if child.name.startswith("readme.txt ")), None)
-        if item is None:
-            return False
-        if item.getState().contains(pyatspi.STATE_SELECTED):
-            return True
-        press(item)
-        time.sleep(0.5)
-        return False
-
-    return files is not None and wait_for(selected)
-
-
 def check_file_dialogs(app, frame):
     # The stamp's rescan has refilled the list: the file is selected again.
-    if not check(select_readme(frame), "readme.txt is selected again"):
+    if not check(select_file(frame, "readme.txt"), "readme.txt is selected again"):
         return
     for command, caption, role, name in FILE_DIALOGS:
         press(item_named(frame, command))
@@ -109,7 +90,7 @@ def check_file_dialogs(app, frame):
 def check_copy_dialog(app, frame, work):
     """Copy... onto a read-only file of the same name in "to": the copy stands at its replace
     question while its dialog's fields are read, then Yes replaces the file."""
-    if not check(select_readme(frame), "readme.txt is selected for the copy"):
+    if not check(select_file(frame, "readme.txt"), "readme.txt is selected for the copy"):
         return
     press(item_named(frame, "Copy..."))
     ask = wait_for(lambda: find_role(app, pyatspi.ROLE_DIALOG, "Copy"))

@@ -8,8 +8,8 @@ import subprocess
 import sys
 import tempfile
 
-from atspi_support import (application, bus_unreachable, check, children, failures, find_role, press, pyatspi, start_xvfb,
-                           stop_all, wait_for, window_environment)
+from atspi_support import (application, bus_unreachable, check, children, failures, find_role, press, pyatspi,
+                           select_file, start_xvfb, stop_all, wait_for, window_environment)
 
 OLD_TIME = 836475630  # 1996-07-04 10:20:30 UTC
 
@@ -20,23 +20,6 @@ def read_rows(table):
     columns = [cells.getColumnDescription(c) for c in range(cells.nColumns)]
     rows = [[cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)] for r in range(cells.nRows)]
     return columns, rows
-
-
-def select_file(frame, name):
-    files = wait_for(lambda: find_role(frame, pyatspi.ROLE_LIST, "Files"))
-    if files is None:
-        return False
-
-    def selected():
-        item = next((child for child in children(files) if child.name.startswith(name + " ")), None)
-        if item is None:
-            return False
-        if item.getState().contains(pyatspi.STATE_SELECTED):
-            return True
-        press(item)
-        return False
-
-    return wait_for(selected) is not None
 
 
 def main():

@@ -114,3 +114,22 @@ def stop_all(window, xvfb, work):
     xvfb.terminate()
     xvfb.wait()
     shutil.rmtree(work, ignore_errors=True)
+
+
+def select_file(frame, name):
+    """The file `name` selected in the file list, once a rescan that refills the list has run:
+    the item is looked up afresh and selected until it stays so."""
+    files = wait_for(lambda: find_role(frame, pyatspi.ROLE_LIST, "Files"))
+    time.sleep(0.5)
+
+    def selected():
+        item = next((child for child in children(files) if child.name.startswith(name + " ")), None)
+        if item is None:
+            return False
+        if item.getState().contains(pyatspi.STATE_SELECTED):
+            return True
+        press(item)
+        time.sleep(0.5)
+        return False
+
+    return files is not None and wait_for(selected)

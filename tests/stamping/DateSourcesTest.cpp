@@ -105,6 +105,20 @@ TEST(StampPlanTest, AFileNoLongerReadIsSkippedAsAFailedStamp)
     EXPECT_EQ(plan.files[0].planned.error().argument, "gone.txt");
 }
 
+// A time the run does not set is planned as the file has it, so that a preview shows no change.
+TEST(StampPlanTest, ATimeNotSetKeepsItsOldValue)
+{
+    const SnapshotEntry entry;
+    FixedMomentSource fixed({ 5, 0 });
+    const FileTimes old { { 1000, 1 }, { 2000, 2 } };
+    const StampPlan accessed = PlanStamp({ Candidate(0, "a", old, &entry) }, fixed, StampedTimes::Accessed);
+    EXPECT_TRUE(Same(accessed.files[0].planned.value().modified, old.modified));
+    EXPECT_TRUE(Same(accessed.files[0].planned.value().accessed, { 5, 0 }));
+    const StampPlan modified = PlanStamp({ Candidate(0, "a", old, &entry) }, fixed, StampedTimes::Modified);
+    EXPECT_TRUE(Same(modified.files[0].planned.value().modified, { 5, 0 }));
+    EXPECT_TRUE(Same(modified.files[0].planned.value().accessed, old.accessed));
+}
+
 TEST(SequenceSourceTest, StepsInListOrderAndRefusesAStepOutOfRange)
 {
     const SnapshotEntry entry;

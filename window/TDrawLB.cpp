@@ -39,9 +39,7 @@ TDrawLB::TDrawLB(QWidget* parent, int id, const ResourceModule& module, const Sy
     , m_pictures(module)
 {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setItemDelegate(new FileItemDelegate(m_pictures, colours, [this] {
-        return m_names == NameForm::Host ? std::optional(m_widest) : std::nullopt;
-    }, this));
+    setItemDelegate(new FileItemDelegate(m_pictures, colours, [this] { return LongNameColumns(); }, this));
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (m_programChanges == 0)
             emit selectionNotified();
@@ -124,6 +122,11 @@ void TDrawLB::InsertLine(int position, std::string_view line)
 void TDrawLB::SetNameForm(NameForm form)
 {
     m_names = form;
+}
+
+std::optional<WideColumns> TDrawLB::LongNameColumns() const
+{
+    return m_names == NameForm::Host ? std::optional(m_widest) : std::nullopt;
 }
 
 int TDrawLB::LineCount() const

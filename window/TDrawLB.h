@@ -8,6 +8,7 @@
 #include "frontface/FileListView.h"
 #include <QMenu>
 #include <memory>
+#include <optional>
 
 namespace zarvo {
 
@@ -26,6 +27,9 @@ public:
     // Lines that begin with short names, or with host names (View > Long File Names): the name
     // column widens for the widest name inserted since the list was cleared.
     void SetNameForm(NameForm form);
+    // The widest name and size inserted, where the lines begin with host names; what the items
+    // are laid out by.
+    std::optional<WideColumns> LongNameColumns() const;
 
     // The file list as the catalogue sees it.
     void ClearList() override;

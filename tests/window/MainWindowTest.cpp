@@ -1684,6 +1684,10 @@ namespace {
         const auto rest = [&](size_t line) { return shortLines[line].substr(shortLines[line].find(' ')); };
         EXPECT_EQ(Items(main->FileList()),
             (std::vector<std::string> { "Holiday Photo 2024.jpg" + rest(0), "README.TXT" + rest(1), longest + rest(2) }));
+        // The name column is laid out for the widest name.
+        const std::optional<WideColumns> columns = main->FileList().LongNameColumns();
+        ASSERT_TRUE(columns.has_value());
+        EXPECT_EQ(columns->name, main->FileList().fontMetrics().horizontalAdvance(QString::fromStdString(longest)));
         SelectLines({ 0 });
         test::SaveScreenshot(*frame, "long-file-names");
         frame->Dispatch(1035); // Delete: its dialog names the file, then Cancel
@@ -1698,6 +1702,7 @@ namespace {
         frame->Dispatch(1026);
         EXPECT_FALSE(longNames->isChecked());
         EXPECT_EQ(Items(main->FileList()), shortLines);
+        EXPECT_FALSE(main->FileList().LongNameColumns().has_value());
         EXPECT_TRUE(Exists("Holiday Photo 2024.jpg"));
     }
 

@@ -1768,11 +1768,13 @@ namespace {
                 QLineEdit& field = static_cast<AskTextDlg&>(d).Field();
                 field.selectAll();
                 QTest::keyClicks(&field, text);
+                test::SaveScreenshot(d, "shift-dates-offset");
                 QTest::keyClick(&field, Qt::Key_Return);
             };
         };
         test::ModalAnswers answers({ typeOffset("soon"), typeOffset("+1h"), [&](QDialog& d) {
             shown = PreviewCells(d);
+            test::SaveScreenshot(d, "shift-dates-preview");
             QTest::keyClick(&static_cast<PreviewDlg&>(d).Table(), GetParam().confirm ? Qt::Key_Return : Qt::Key_Escape);
         } });
         FromTheMenu(1051, answers);

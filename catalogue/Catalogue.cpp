@@ -132,7 +132,7 @@ void Catalogue::BuildListLine(int index)
     LowerCaseAscii(e.Name);
     std::string line;
     line.reserve(80);
-    line.append(e.Name).append(" ").append(sizeText).append(" ").append(dateText).append("   ").append(attributeText);
+    line.append(NameToShow(e, Snapshot, Names)).append(" ").append(sizeText).append(" ").append(dateText).append("   ").append(attributeText);
     m_list.InsertLine(index, line);
 }
 

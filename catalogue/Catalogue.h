@@ -2,6 +2,7 @@
 // The catalogue: the entries of the current directory that match the pattern list, the order
 // they are listed in, and the texts the file list and the status line show of them.
 #include "FileEntry.h"
+#include "Formatting.h"
 #include "ScanSummary.h"
 #include "SortMode.h"
 #include "frontface/FileListView.h"
@@ -32,6 +33,8 @@ public:
     // The directory the table was listed from; the commands reach the listed files through it.
     DirectorySnapshot Snapshot;
     ScanSummary LastScan;
+    // The name each line begins with (View > Long File Names); the table keeps the short names.
+    NameForm Names { NameForm::Short };
 
     // Reads the current directory once, rebuilds the table from it, orders it, fills the list
     // and field 150. A directory that cannot be read whole lists nothing and fails, so a part

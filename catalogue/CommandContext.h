@@ -3,6 +3,7 @@
 // listing they act on and the parts of the window they show their work in. Each front end builds
 // it from its one listing.
 #include "catalogue/FileEntry.h"
+#include "catalogue/Formatting.h"
 #include "frontface/FileListView.h"
 #include "frontface/RefreshRequest.h"
 #include "catalogue/ScanSummary.h"
@@ -27,6 +28,7 @@ struct CommandContext {
     RefreshRequest& refresh;
     Messages& messages;
     InputDialog& input;
+    NameForm names { NameForm::Short }; // which name the dialogs show of a file
 };
 
 }

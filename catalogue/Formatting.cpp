@@ -1,6 +1,8 @@
 #include "Formatting.h"
 #include "base/AsciiCase.h"
+#include "platform/dos/DirectorySnapshot.h"
 #include "platform/host/DosAttributes.h"
+#include <cstring>
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -146,6 +148,17 @@ void LowerCaseAscii(std::string& text)
 {
     for (char& c : text)
         c = LowerAsciiChar(c);
+}
+
+std::string NameToShow(const FileEntry& entry, const DirectorySnapshot& listing, NameForm form)
+{
+    const std::string_view shortName(entry.Name, strnlen(entry.Name, sizeof entry.Name));
+    if (form == NameForm::Host)
+        if (const SnapshotEntry* listed = listing.FindShownName(shortName))
+            return std::string(listed->hostName);
+    std::string name(shortName);
+    LowerCaseAscii(name);
+    return name;
 }
 
 }

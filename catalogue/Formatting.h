@@ -1,5 +1,6 @@
 #pragma once
 // The program's own text forms of sizes, dates, attributes and directory paths.
+#include "FileEntry.h"
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,13 @@ std::string FormatAttributes(int attributes);
 // Shortens a long directory path to "c:\... " and its last `keep` components. Removes a final
 // backslash from `path` itself, as the directory caption relies on.
 std::string AbbreviatePath(int maxLength, int keep, std::string& path);
+
+// Which name of a file the list and the dialogs show: its short name, lower-cased, or its name on
+// the host (View > Long File Names).
+enum class NameForm { Short, Host };
+class DirectorySnapshot;
+// The name of `entry` in `form`; the short name where the listing has no host name for it.
+std::string NameToShow(const FileEntry& entry, const DirectorySnapshot& listing, NameForm form);
 
 // 'A'-'Z' to 'a'-'z' only, as DOS names are lower-cased for display.
 void LowerCaseAscii(char* text);

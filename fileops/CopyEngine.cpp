@@ -68,9 +68,7 @@ const FileEntry& CopyEngine::Entry() const
 
 std::string CopyEngine::EntryName() const
 {
-    std::string name = Entry().Name;
-    LowerCaseAscii(name);
-    return name;
+    return NameToShow(Entry(), m_setup.snapshot, m_setup.names);
 }
 
 std::string CopyEngine::SourceShown() const

@@ -8,6 +8,7 @@
 #include "FileOpMode.h"
 #include "catalogue/FileEntry.h"
 #include "frontface/DryRunReport.h"
+#include "catalogue/Formatting.h"
 #include "platform/dos/CopySource.h"
 #include "platform/dos/DestinationDirectory.h"
 #include "platform/dos/DirectorySnapshot.h"
@@ -30,6 +31,7 @@ struct CopyRunSetup {
     std::vector<int> positions;        // the selected entries, ascending
     FileOpMode mode { ModeCopy };      // ModeCopy or ModeMove, perhaps with ModeDestIsFile
     DryRunReport* dryRun { nullptr };  // set: each entry is asked about and said there, never written
+    NameForm names { NameForm::Short }; // which name the dialog shows of each file
 };
 
 enum class CopyState { Running, Done, Cancelled };

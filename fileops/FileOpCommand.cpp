@@ -10,13 +10,13 @@ namespace zarvo {
 
 namespace {
 
-std::string NamesText(const std::vector<int>& positions, const EntryTable& table)
+std::string NamesText(const std::vector<int>& positions, const CommandContext& context)
 {
     std::string names;
     for (int position : positions) {
         if (!names.empty())
             names += ' ';
-        names += table[static_cast<size_t>(position)].Name;
+        names += NameToShow(context.table[static_cast<size_t>(position)], context.snapshot, context.names);
     }
     return names;
 }
@@ -24,7 +24,8 @@ std::string NamesText(const std::vector<int>& positions, const EntryTable& table
 FileOpOutcome CopyOrMove(const std::vector<int>& positions, std::string destination, FileOpMode mode,
     CommandContext& context, CopyDialog& dialog, DryRunReport* dryRun)
 {
-    CopyEngine engine({ context.table, context.snapshot, context.curDir, std::move(destination), positions, mode, dryRun },
+    CopyEngine engine(
+        { context.table, context.snapshot, context.curDir, std::move(destination), positions, mode, dryRun, context.names },
         dialog.Questions(), dialog.View());
     CopyState end = dialog.Run(engine);
     if (end == CopyState::Cancelled)
@@ -43,7 +44,7 @@ FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, CommandCo
 {
     context.cursor.ShowWaitCursor();
     const std::vector<int> positions = context.list.SelectedPositions();
-    std::string names = NamesText(positions, context.table);
+    std::string names = NamesText(positions, context);
     context.cursor.ShowArrowCursor();
     if (positions.empty())
         return FileOpOutcome::NothingSelected;

@@ -10,7 +10,8 @@ PropertiesOutcome PropertiesCommand(CommandContext& context, PropertiesDialog& d
     if (positions.empty())
         return PropertiesOutcome::NothingSelected;
     std::string directory = context.curDir;
-    PropertiesModel model(context.table, positions, AbbreviatePath(30, 3, directory), selectedBytesText + " Bytes");
+    const std::string oneName = NameToShow(context.table[static_cast<size_t>(positions[0])], context.snapshot, context.names);
+    PropertiesModel model(context.table, positions, AbbreviatePath(30, 3, directory), selectedBytesText + " Bytes", oneName);
     model.ShowAttributes();
     if (dialog.Run(model) == DialogEnd::Cancel)
         return PropertiesOutcome::Cancelled;

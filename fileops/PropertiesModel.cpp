@@ -10,19 +10,22 @@ constexpr std::array<uint8_t, 4> BoxBits { AttrReadOnly, AttrHidden, AttrSystem,
 }
 
 PropertiesModel::PropertiesModel(const EntryTable& table, std::vector<int> positions, std::string dirText,
-    std::string sizeText)
+    std::string sizeText, std::string oneName)
     : m_table(table)
     , m_positions(std::move(positions))
     , m_dirText(std::move(dirText))
     , m_sizeText(std::move(sizeText))
+    , m_oneName(std::move(oneName))
 {
 }
 
 void PropertiesModel::ShowAttributes()
 {
     const size_t count = m_positions.size();
-    m_selectedText = count == 1 ? std::string(m_table[static_cast<size_t>(m_positions[0])].Name)
-                                : std::to_string(count) + " Files";
+    if (count != 1)
+        m_selectedText = std::to_string(count) + " Files";
+    else
+        m_selectedText = m_oneName.empty() ? std::string(m_table[static_cast<size_t>(m_positions[0])].Name) : m_oneName;
     for (size_t box = 0; box < BoxBits.size(); ++box) {
         size_t having = 0;
         for (int position : m_positions)

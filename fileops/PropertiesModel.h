@@ -17,7 +17,9 @@ enum class AttributeBox { ReadOnly, Hidden, System, Archive };
 
 class PropertiesModel {
 public:
-    PropertiesModel(const EntryTable& table, std::vector<int> positions, std::string dirText, std::string sizeText);
+    // `oneName`: the name field 401 shows of a single selected file; empty, its short name.
+    PropertiesModel(const EntryTable& table, std::vector<int> positions, std::string dirText, std::string sizeText,
+        std::string oneName = {});
 
     // Field 401 and the boxes from the selected entries' attributes.
     void ShowAttributes();
@@ -38,6 +40,7 @@ private:
     std::string m_dirText;
     std::string m_sizeText;
     std::string m_selectedText;
+    std::string m_oneName;
     std::array<BoxState, 4> m_states {};
 };
 

@@ -77,10 +77,12 @@ RenameOutcome RenameCommand(CommandContext& context, NewNameForm form, DryRunRep
     const std::string prompt = AbbreviatePath(40, 4, directory);
     // Chosen once: each rename hands the other entries' aliases out afresh.
     const std::vector<std::string> hostNames = ChosenHostNames(positions, context);
+    std::vector<std::string> shownNames;
+    for (int position : positions)
+        shownNames.push_back(NameToShow(context.table[static_cast<size_t>(position)], context.snapshot, context.names));
     RenameOutcome outcome = RenameOutcome::Done;
     for (size_t i = 0; i < positions.size(); ++i) {
-        const EntryEnd end = RenameEntry(context.table[static_cast<size_t>(positions[i])].Name, hostNames[i], prompt,
-            form, context, dryRun);
+        const EntryEnd end = RenameEntry(shownNames[i], hostNames[i], prompt, form, context, dryRun);
         if (end == EntryEnd::Stop) {
             outcome = RenameOutcome::Stopped;
             break;

@@ -108,7 +108,9 @@
     ZARVO_MESSAGE(DirectoryPassedOver, 270, ShownTwo)          \
     ZARVO_MESSAGE(DirectoryLoop, 271, ShownTwo)                \
     ZARVO_MESSAGE(OtherFileSystem, 272, Shown)                 \
-    ZARVO_MESSAGE(TooManyToBackUp, 300, Shown)
+    ZARVO_MESSAGE(TooManyToBackUp, 300, Shown)            \
+    ZARVO_MESSAGE(OffsetNotValid, 310, Shown)                  \
+    ZARVO_MESSAGE(PatternNotUsable, 311, Shown)
 
 // The texts composed into one box: ZARVO_PAIR(first, partner), a first text and the text that
 // fills its second "%s".

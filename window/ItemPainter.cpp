@@ -77,7 +77,10 @@ void PaintOwnerDrawnItem(QPainter& painter, const QRect& itemRect, const OwnerDr
             continue;
         // Parts longer than their column are cut at its edge.
         painter.setClipRect(box);
-        painter.drawText(box, AlignmentOf(text) | Qt::TextSingleLine, QString::fromStdString(text.text));
+        QString shown = QString::fromStdString(text.text);
+        if (text.elision == TextElision::Middle)
+            shown = painter.fontMetrics().elidedText(shown, Qt::ElideMiddle, box.width());
+        painter.drawText(box, AlignmentOf(text) | Qt::TextSingleLine, shown);
     }
     painter.restore();
 }

@@ -20,6 +20,7 @@ constexpr MenuItem ViewItems[] = {
     { cmd::SortByDate, "Sort by &Date" },
     { 0, {} },
     { cmd::ViewAllFiles, "View All Files" },
+    { cmd::LongFileNames, "&Long File Names" },
 };
 constexpr MenuItem EntriesItems[] = {
     { cmd::BackUpEntries, "&BackUp Entries" },
@@ -31,6 +32,10 @@ constexpr MenuItem EntriesItems[] = {
     { cmd::Rename, "&Rename..." },
     { 0, {} },
     { cmd::Properties, "Properties..." },
+    { 0, {} },
+    { cmd::ShiftDates, "&Shift Dates..." },
+    { cmd::DatesFromPictures, "Dates from &Pictures" },
+    { cmd::DatesFromNames, "Dates from &Names..." },
 };
 constexpr MenuItem HelpItems[] = {
     { cmd::HelpIndex, "&Index..." },

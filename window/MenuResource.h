@@ -17,6 +17,7 @@ namespace cmd {
     constexpr int SortBySize = 1023;
     constexpr int SortByDate = 1024;
     constexpr int ViewAllFiles = 1025;
+    constexpr int LongFileNames = 1026;
     constexpr int BackUpEntries = 1031;
     constexpr int RestoreEntries = 1032;
     constexpr int Move = 1033;
@@ -24,6 +25,9 @@ namespace cmd {
     constexpr int Delete = 1035;
     constexpr int Rename = 1036;
     constexpr int Properties = 1037;
+    constexpr int ShiftDates = 1051;
+    constexpr int DatesFromPictures = 1052;
+    constexpr int DatesFromNames = 1053;
     constexpr int HelpIndex = 1041;
     constexpr int HelpSearch = 1042;
     constexpr int About = 1045;

@@ -34,12 +34,20 @@ std::string OwnerDrawnDelegate::TextOf(const QModelIndex& index)
     return index.data(Qt::DisplayRole).toString().toStdString();
 }
 
+FileItemDelegate::FileItemDelegate(const ItemPictures& pictures, const SystemColours& colours,
+    std::function<std::optional<WideColumns>()> longNames, QObject* parent)
+    : OwnerDrawnDelegate(pictures, colours, parent)
+    , m_longNames(std::move(longNames))
+{
+}
+
 OwnerDrawnItem FileItemDelegate::Describe(
     const QModelIndex& index, ItemSelection selection, ItemSize size, const QFontMetrics& metrics) const
 {
-    return FileListItem(TextOf(index), selection, size, [&metrics](std::string_view text) {
-        return metrics.horizontalAdvance(QtText(text));
-    });
+    const TextWidth width = [&metrics](std::string_view text) { return metrics.horizontalAdvance(QtText(text)); };
+    if (const std::optional<WideColumns> widest = m_longNames())
+        return LongNameListItem(TextOf(index), selection, size, *widest, width);
+    return FileListItem(TextOf(index), selection, size, width);
 }
 
 OwnerDrawnItem DriveItemDelegate::Describe(

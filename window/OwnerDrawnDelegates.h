@@ -3,6 +3,7 @@
 #include "ItemPainter.h"
 #include <QStyledItemDelegate>
 #include <functional>
+#include <optional>
 
 namespace zarvo {
 
@@ -27,11 +28,17 @@ private:
 
 class FileItemDelegate final : public OwnerDrawnDelegate {
 public:
-    using OwnerDrawnDelegate::OwnerDrawnDelegate;
+    // `longNames` answers, when a row is drawn, the widest name and size of a list that shows
+    // host names, and nothing for a list of short names.
+    FileItemDelegate(const ItemPictures& pictures, const SystemColours& colours,
+        std::function<std::optional<WideColumns>()> longNames, QObject* parent);
 
 protected:
     OwnerDrawnItem Describe(
         const QModelIndex& index, ItemSelection selection, ItemSize size, const QFontMetrics& metrics) const override;
+
+private:
+    std::function<std::optional<WideColumns>()> m_longNames;
 };
 
 class DriveItemDelegate final : public OwnerDrawnDelegate {

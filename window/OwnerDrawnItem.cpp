@@ -120,6 +120,51 @@ OwnerDrawnItem FileListItem(std::string_view line, ItemSelection selection, Item
     return item;
 }
 
+ListLineParts SplitLongNameLine(std::string_view line)
+{
+    const size_t slash = line.find('/');
+    if (slash == std::string_view::npos || slash < 2)
+        return SplitListLine(line);
+    const size_t restStart = slash - 2;
+    size_t sizeEnd = restStart;
+    while (sizeEnd > 0 && line[sizeEnd - 1] == ' ')
+        --sizeEnd;
+    size_t sizeStart = sizeEnd;
+    while (sizeStart > 0 && line[sizeStart - 1] != ' ')
+        --sizeStart;
+    const size_t nameEnd = sizeStart > 0 ? sizeStart - 1 : 0;
+    return { std::string(line.substr(0, nameEnd)), std::string(line.substr(sizeStart, sizeEnd - sizeStart)),
+        Limited(line.substr(restStart), RestLength) };
+}
+
+OwnerDrawnItem LongNameListItem(
+    std::string_view line, ItemSelection selection, ItemSize size, WideColumns widest, const TextWidth& width)
+{
+    ListLineParts parts = SplitLongNameLine(line);
+    const int r = size.width;
+    const int b = size.height;
+    int restWidth = width(parts.rest);
+    for (std::string_view widestRest : WidestRests)
+        restWidth = std::max(restWidth, width(widestRest));
+    const int sizeWidth = std::max(widest.size, width(parts.size));
+    // After the widest name and size, never left of where the rest stands as laid out, and
+    // ending inside the item.
+    const int wanted = NameColumnLeft + widest.name + ColumnGap + sizeWidth + ColumnGap;
+    const int restLeft = std::max(NameColumnLeft, std::min(std::max(RestColumnLeft, wanted), r - 2 - restWidth));
+    const int sizeRight = restLeft - ColumnGap;
+    const int sizeLeft = std::max(NameColumnLeft, sizeRight - sizeWidth);
+    const int nameRight = std::max(NameColumnLeft, sizeLeft - ColumnGap);
+    OwnerDrawnItem item;
+    item.selection = selection;
+    item.cell = { "Page", selection == ItemSelection::Selected ? 12 : 0, 0, { 2, 2, 14, 14 } };
+    item.texts = {
+        { std::move(parts.name), { NameColumnLeft, 1, nameRight, b }, TextAlignment::Left, TextRows::Top, TextElision::Middle },
+        { std::move(parts.size), { sizeLeft, 1, sizeRight, b }, TextAlignment::Right },
+        { std::move(parts.rest), { restLeft, 1, r - 2, b }, TextAlignment::Left },
+    };
+    return item;
+}
+
 OwnerDrawnItem DriveListItem(std::string_view text, ItemSelection selection, ItemSize size)
 {
     OwnerDrawnItem item;

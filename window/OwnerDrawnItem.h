@@ -28,6 +28,8 @@ enum class ItemSelection { NotSelected, Selected };
 enum class TextAlignment { Left, Right };
 // Texts stand at the top of their box, or in the middle of a box much taller than a line.
 enum class TextRows { Top, Centred };
+// A text longer than its box is cut at the box's edge, or loses its middle.
+enum class TextElision { Cut, Middle };
 
 // A cell of a module picture. Its origin is counted from the bitmap's lower-left corner, as the
 // old bitmap copy took it; CellTopRow turns it into the row of a top-down image.
@@ -44,6 +46,7 @@ struct ItemText {
     ItemBox box;
     TextAlignment alignment { TextAlignment::Left };
     TextRows rows { TextRows::Top };
+    TextElision elision { TextElision::Cut };
     bool operator==(const ItemText&) const = default;
 };
 
@@ -81,6 +84,20 @@ using TextWidth = std::function<int(std::string_view)>;
 // narrow for them moves the rest's column left until the widest date, time and attributes end
 // inside the item, and no size loses its first digits.
 OwnerDrawnItem FileListItem(std::string_view line, ItemSelection selection, ItemSize size, const TextWidth& width = {});
+
+// A line that begins with a host name, which may hold blanks: the name is all before the size
+// that precedes the date (no name holds the date's '/').
+ListLineParts SplitLongNameLine(std::string_view line);
+// The widest name and size of the lines listed, in pixels.
+struct WideColumns {
+    int name { 0 };
+    int size { 0 };
+};
+// A line of a list that shows host names: the name column as wide as the widest name, as far as
+// the size and the rest leave room, a longer name losing its middle; the rest as FileListItem
+// places it.
+OwnerDrawnItem LongNameListItem(
+    std::string_view line, ItemSelection selection, ItemSize size, WideColumns widest, const TextWidth& width);
 
 // The drive's picture comes from the first letter of its text (A:, C:, ...).
 OwnerDrawnItem DriveListItem(std::string_view text, ItemSelection selection, ItemSize size);

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace zarvo {
 
@@ -38,7 +39,7 @@ TDrawLB::TDrawLB(QWidget* parent, int id, const ResourceModule& module, const Sy
     , m_pictures(module)
 {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setItemDelegate(new FileItemDelegate(m_pictures, colours, this));
+    setItemDelegate(new FileItemDelegate(m_pictures, colours, [this] { return LongNameColumns(); }, this));
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (m_programChanges == 0)
             emit selectionNotified();
@@ -103,12 +104,29 @@ void TDrawLB::ClearList()
 {
     ProgramChange quiet(m_programChanges);
     TVxListBox::ClearList();
+    m_widest = {};
 }
 
 void TDrawLB::InsertLine(int position, std::string_view line)
 {
     ProgramChange quiet(m_programChanges);
     InsertString(line, position);
+    if (m_names == NameForm::Host) {
+        const ListLineParts parts = SplitLongNameLine(line);
+        const QFontMetrics metrics = fontMetrics();
+        m_widest.name = std::max(m_widest.name, metrics.horizontalAdvance(QtText(parts.name)));
+        m_widest.size = std::max(m_widest.size, metrics.horizontalAdvance(QtText(parts.size)));
+    }
+}
+
+void TDrawLB::SetNameForm(NameForm form)
+{
+    m_names = form;
+}
+
+std::optional<WideColumns> TDrawLB::LongNameColumns() const
+{
+    return m_names == NameForm::Host ? std::optional(m_widest) : std::nullopt;
 }
 
 int TDrawLB::LineCount() const

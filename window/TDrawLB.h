@@ -4,9 +4,11 @@
 #include "FileListMenu.h"
 #include "ItemPainter.h"
 #include "TVxListBox.h"
+#include "catalogue/Formatting.h"
 #include "frontface/FileListView.h"
 #include <QMenu>
 #include <memory>
+#include <optional>
 
 namespace zarvo {
 
@@ -22,6 +24,12 @@ public:
     // A command of the context menu, as it arrives when chosen.
     void SendCommand(int id);
     void SelectAllItems(SelectionChange change);
+    // Lines that begin with short names, or with host names (View > Long File Names): the name
+    // column widens for the widest name inserted since the list was cleared.
+    void SetNameForm(NameForm form);
+    // The widest name and size inserted, where the lines begin with host names; what the items
+    // are laid out by.
+    std::optional<WideColumns> LongNameColumns() const;
 
     // The file list as the catalogue sees it.
     void ClearList() override;
@@ -54,6 +62,8 @@ private:
     void ShowContextMenu(QPoint at);
 
     ItemPictures m_pictures;
+    NameForm m_names { NameForm::Short };
+    WideColumns m_widest;
     int m_programChanges = 0; // selection changes made by the program notify nothing
 };
 

@@ -1,4 +1,7 @@
 #include "ZarvoMain.h"
+#include "AskTextDlg.h"
+#include "QtChangePreview.h"
+#include "QtText.h"
 #include "SystemColours.h"
 #include "DialogUnits.h"
 #include "EnterKey.h"
@@ -28,6 +31,11 @@
 #include "fileops/RenameCommand.h"
 #include "messages/MessageIds.h"
 #include "stamping/BackupFile.h"
+#include "stamping/DateSources.h"
+#include "stamping/NameDate.h"
+#include "stamping/PictureDate.h"
+#include "stamping/PictureDateSource.h"
+#include "stamping/StampPreview.h"
 #include "stamping/StampRun.h"
 #include <QFrame>
 #include <QKeyEvent>
@@ -416,6 +424,14 @@ void ZarvoMain::Rescan(std::optional<DirectorySnapshot> listed)
     emit scanFinished();
 }
 
+// The lines are built again from the listing as it stands: no new scan.
+void ZarvoMain::ToggleLongFileNames()
+{
+    m_catalogue->Names = m_catalogue->Names == NameForm::Host ? NameForm::Short : NameForm::Host;
+    m_fileList->SetNameForm(m_catalogue->Names);
+    m_catalogue->OrderCatalogue(m_catalogue->Count());
+}
+
 void ZarvoMain::MarkChanged()
 {
     m_settings->MarkChanged();
@@ -429,13 +445,72 @@ void ZarvoMain::RunFile()
 CommandContext ZarvoMain::Context()
 {
     return { m_catalogue->Table, m_catalogue->Snapshot, m_catalogue->LastScan, m_browser.CurDir(), *m_fileList,
-        *m_status, *m_cursor, *m_refresh, *m_messages, m_input };
+        *m_status, *m_cursor, *m_refresh, *m_messages, m_input, m_catalogue->Names };
 }
 
 void ZarvoMain::Stamp()
 {
     CommandContext context = Context();
     (void)StampCommand(m_stamp, *m_stampControls, m_clock, context);
+}
+
+void ZarvoMain::PreviewStamp(std::string_view title, DateSource& source)
+{
+    CommandContext context = Context();
+    QtChangePreview preview(this);
+    (void)PreviewAndStamp(title, source, context, preview);
+}
+
+// Asked again, with what was typed, until it reads as an offset or the user cancels.
+void ZarvoMain::ShiftDates()
+{
+    for (;;) {
+        const std::optional<std::string> typed = AskTextDlg::Ask(
+            { "Shift Dates", "&Offset:", "as +1h, -0:30:00, +2d3h or -1.5s", QtText(m_lastOffset) }, this);
+        if (!typed)
+            return;
+        m_lastOffset = *typed;
+        if (const std::optional<TimeOffset> offset = ParseTimeOffset(*typed)) {
+            ShiftSource source(*offset);
+            PreviewStamp("Shift Dates", source);
+            return;
+        }
+        m_messages->ShowMessage(msg::OffsetNotValid, *typed);
+    }
+}
+
+void ZarvoMain::DatesFromPictures()
+{
+    if (!LoadPictureReader().ok()) {
+        m_messages->ShowMessage(msg::PictureReaderMissing, PictureReaderPath());
+        return;
+    }
+    PictureDateSource source(m_catalogue->Snapshot);
+    PreviewStamp("Dates from Pictures", source);
+}
+
+// An empty pattern looks for the forms cameras, phones and screenshots give their files.
+void ZarvoMain::DatesFromNames()
+{
+    for (;;) {
+        const std::optional<std::string> typed = AskTextDlg::Ask({ "Dates from Names", "&Pattern:",
+            "as IMG_%Y%m%d_%H%M%S; empty: the common forms", QtText(m_lastPattern) }, this);
+        if (!typed)
+            return;
+        m_lastPattern = *typed;
+        if (typed->empty()) {
+            NameDateSource source;
+            PreviewStamp("Dates from Names", source);
+            return;
+        }
+        Result<NamePattern, std::string> pattern = NamePattern::Parse(*typed);
+        if (pattern.ok()) {
+            NameDateSource source(pattern.release_value());
+            PreviewStamp("Dates from Names", source);
+            return;
+        }
+        m_messages->ShowMessage(msg::PatternNotUsable, pattern.error());
+    }
 }
 
 void ZarvoMain::FileOp(std::string_view caption, FileOpMode mode)
@@ -534,6 +609,8 @@ std::span<const ZarvoMain::CommandRow> ZarvoMain::Commands()
             [](const ZarvoMain& w) { return w.m_catalogue->Sort.SortByDate != 0; } },
         { cmd::ViewAllFiles, [](ZarvoMain& w) { w.m_catalogue->ToggleViewAll(*w.m_refresh); },
             [](const ZarvoMain& w) { return w.m_catalogue->ViewAllFiles != 0; } },
+        { cmd::LongFileNames, [](ZarvoMain& w) { w.ToggleLongFileNames(); },
+            [](const ZarvoMain& w) { return w.m_catalogue->Names == NameForm::Host; } },
         { cmd::BackUpEntries, [](ZarvoMain& w) {
              CommandContext context = w.Context();
              (void)BackUpEntries(w.m_browser.CurDir(), context);
@@ -553,6 +630,9 @@ std::span<const ZarvoMain::CommandRow> ZarvoMain::Commands()
              CommandContext files = w.Context();
              (void)PropertiesCommand(files, *w.m_properties, w.m_catalogue->SelectedBytesText);
          } },
+        { cmd::ShiftDates, [](ZarvoMain& w) { w.ShiftDates(); } },
+        { cmd::DatesFromPictures, [](ZarvoMain& w) { w.DatesFromPictures(); } },
+        { cmd::DatesFromNames, [](ZarvoMain& w) { w.DatesFromNames(); } },
     };
     return rows;
 }

@@ -27,6 +27,7 @@ class QPushButton;
 
 namespace zarvo {
 
+class DateSource;
 class QtPropertiesDialog;
 class RefreshTimer;
 class StampFieldControls;
@@ -76,6 +77,14 @@ public:
     void MarkChanged();
     void RunFile();
     void Stamp();
+    // View > Long File Names: the list and the dialogs show host names, or short names again.
+    // Not kept in the settings or the defaults file, whose lines have no room for it.
+    void ToggleLongFileNames();
+    // Entries > Shift Dates..., Dates from Pictures and Dates from Names...: the offset or the
+    // pattern asked, then the selected files' new dates previewed and, once confirmed, set.
+    void ShiftDates();
+    void DatesFromPictures();
+    void DatesFromNames();
 
     // The control of the template with this id.
     QWidget* Control(int id) const;
@@ -116,6 +125,8 @@ private:
     CommandContext Context();
     // Copy, Move and Delete: the input dialog, then the run in the copy dialog.
     void FileOp(std::string_view caption, FileOpMode mode);
+    // The plan of the selected files from `source` in the preview, applied when confirmed.
+    void PreviewStamp(std::string_view title, DateSource& source);
     void RestoreTotals(const std::string& previous);
     // The scan and what it has to say; `listed` as for Catalogue::ScanDirectory.
     void Rescan(std::optional<DirectorySnapshot> listed);
@@ -156,6 +167,9 @@ private:
     DirectoryBrowser m_browser;
     // The links last said to be left alone, said again only when they change.
     std::vector<std::string> m_refusedLinksShown;
+    // What was last typed into the date commands' questions, offered again.
+    std::string m_lastOffset;
+    std::string m_lastPattern;
 };
 
 }

@@ -23,6 +23,11 @@
 #include "window/TVxComboBox.h"
 #include "window/ZarvoFrame.h"
 #include "window/ZarvoMain.h"
+#include "window/AskTextDlg.h"
+#include "window/PreviewDlg.h"
+#include "platform/dos/ExactTimeText.h"
+#include "stamping/PictureDate.h"
+#include <QTableWidget>
 #include "window/QtCopyDialog.h"
 #include "platform/dos/DosDrives.h"
 #include "platform/dos/DosFileOps.h"
@@ -558,7 +563,7 @@ namespace {
         const CommandCase cases[] = {
             { "File", { 1001, 1002, 1003, 1004 }, true, std::nullopt },
             { "sort by name, the start-up order", { 1021 }, true, true },
-            { "the other orders and all files", { 1022, 1023, 1024, 1025 }, true, false },
+            { "the other orders, all files and long file names", { 1022, 1023, 1024, 1025, 1026 }, true, false },
             { "Entries", { 1031, 1032, 1033, 1034, 1035, 1036, 1037 }, true, std::nullopt },
             { "Exit and Help", { 24310, 1041, 1042, 1045 }, false, std::nullopt },
         };
@@ -1650,6 +1655,219 @@ namespace {
         EXPECT_FALSE(Exists("B.TXT"));
         SettleScans(3);
         EXPECT_EQ(main->FileList().LineCount(), 1);
+    }
+
+    // View > Long File Names: the list and the file commands' dialogs show host names; off again,
+    // every line is as it was.
+    TEST_F(MainWindowTest, LongFileNamesShowHostNamesAndOffRestoresEveryLine)
+    {
+        dir.MakeFile("Holiday Photo 2024.jpg", 2'500'000);
+        dir.MakeFile("README.TXT", 1234);
+        // Too long for the column: it loses its middle on the screen, never in its line.
+        const std::string longest = "The walk over the pass, seen from the hut on the second morning.jpeg";
+        dir.MakeFile(longest, 10);
+        Open();
+        SettleScans(1);
+        frame->UpdateCommands();
+        QAction* longNames = frame->Action(1026);
+        ASSERT_NE(longNames, nullptr);
+        EXPECT_EQ(longNames->text(), "&Long File Names");
+        EXPECT_TRUE(longNames->isCheckable());
+        EXPECT_FALSE(longNames->isChecked());
+        const std::vector<std::string> shortLines = Items(main->FileList());
+        ASSERT_EQ(shortLines.size(), 3u);
+        ASSERT_EQ(shortLines[0].substr(0, 13), "hcrv1i~l.jpg ");
+
+        frame->Dispatch(1026);
+        EXPECT_TRUE(longNames->isChecked());
+        // Each as the host has it: the short name's lower case was the list's own.
+        const auto rest = [&](size_t line) { return shortLines[line].substr(shortLines[line].find(' ')); };
+        EXPECT_EQ(Items(main->FileList()),
+            (std::vector<std::string> { "Holiday Photo 2024.jpg" + rest(0), "README.TXT" + rest(1), longest + rest(2) }));
+        // The name column is laid out for the widest name.
+        const std::optional<WideColumns> columns = main->FileList().LongNameColumns();
+        ASSERT_TRUE(columns.has_value());
+        EXPECT_EQ(columns->name, main->FileList().fontMetrics().horizontalAdvance(QString::fromStdString(longest)));
+        SelectLines({ 0 });
+        test::SaveScreenshot(*frame, "long-file-names");
+        frame->Dispatch(1035); // Delete: its dialog names the file, then Cancel
+        ASSERT_EQ(input.asked.size(), 1u);
+        EXPECT_EQ(input.asked[0].oldText, "Holiday Photo 2024.jpg");
+        test::ModalAnswers answers({ [](QDialog& dialog) {
+            EXPECT_EQ(Shown(dialog, 401), "Holiday Photo 2024.jpg");
+            dialog.reject();
+        } });
+        FromTheMenu(1037, answers);
+
+        frame->Dispatch(1026);
+        EXPECT_FALSE(longNames->isChecked());
+        EXPECT_EQ(Items(main->FileList()), shortLines);
+        EXPECT_FALSE(main->FileList().LongNameColumns().has_value());
+        EXPECT_TRUE(Exists("Holiday Photo 2024.jpg"));
+    }
+
+    // The Entries menu's date commands: each once, its mnemonic taken by no other item there.
+    TEST_F(MainWindowTest, TheDateCommandsStandInTheEntriesMenuWithMnemonicsOfTheirOwn)
+    {
+        Open();
+        SettleScans(1);
+        frame->UpdateCommands();
+        const std::vector<std::pair<int, QString>> commands {
+            { 1051, "&Shift Dates..." }, { 1052, "Dates from &Pictures" }, { 1053, "Dates from &Names..." } };
+        QMenu* entries = nullptr;
+        for (QAction* menu : frame->menuBar()->actions())
+            if (menu->text() == "&Entries")
+                entries = menu->menu();
+        ASSERT_NE(entries, nullptr);
+        const auto mnemonic = [](const QString& text) { return text.at(text.indexOf('&') + 1).toLower(); };
+        for (const auto& [id, text] : commands) {
+            SCOPED_TRACE(text.toStdString());
+            ASSERT_NE(frame->Action(id), nullptr);
+            EXPECT_EQ(frame->Action(id)->text(), text);
+            EXPECT_EQ(entries->actions().count(frame->Action(id)), 1);
+            for (QAction* other : entries->actions()) {
+                if (other != frame->Action(id) && other->text().contains('&')) {
+                    EXPECT_NE(mnemonic(other->text()), mnemonic(text)) << other->text().toStdString();
+                }
+            }
+        }
+        for (int id : { 1051, 1053 })
+            EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
+    }
+
+    std::vector<std::vector<std::string>> PreviewCells(const QDialog& dialog)
+    {
+        return test::CellTexts(static_cast<const PreviewDlg&>(dialog).Table());
+    }
+
+    std::string Exact(int64_t seconds) { return ExactLocalTimeText({ static_cast<time_t>(seconds), 0 }); }
+
+    // Shift Dates... over the selected files: the offset typed (a wrong one said and asked
+    // again), each selected file previewed with its old and new time; Cancel leaves them, OK
+    // shifts them and the list shows the new times.
+    struct ShiftCase {
+        const char* name;
+        bool confirm;
+    };
+
+    class ShiftDatesTest : public MainWindowTest, public testing::WithParamInterface<ShiftCase> { };
+
+    TEST_P(ShiftDatesTest, PreviewsTheSelectedFilesAndShiftsThemOnlyOnOk)
+    {
+        const DosDateTime made { PackDosTime(10, 20, 30), PackDosDate(1996, 7, 4) };
+        dir.MakeFile("a.txt", 10, made);
+        dir.MakeFile("b.txt", 20, made);
+        dir.MakeFile("c.txt", 30, made);
+        Open();
+        SettleScans(1);
+        SelectLines({ 0, 2 });
+        const int64_t old = LocalSeconds(1996, 7, 4, 10, 20, 30);
+        std::vector<std::vector<std::string>> shown;
+        const auto typeOffset = [](const char* text) {
+            return [text](QDialog& d) {
+                QLineEdit& field = static_cast<AskTextDlg&>(d).Field();
+                field.selectAll();
+                QTest::keyClicks(&field, text);
+                test::SaveScreenshot(d, "shift-dates-offset");
+                QTest::keyClick(&field, Qt::Key_Return);
+            };
+        };
+        test::ModalAnswers answers({ typeOffset("soon"), typeOffset("+1h"), [&](QDialog& d) {
+            shown = PreviewCells(d);
+            test::SaveScreenshot(d, "shift-dates-preview");
+            QTest::keyClick(&static_cast<PreviewDlg&>(d).Table(), GetParam().confirm ? Qt::Key_Return : Qt::Key_Escape);
+        } });
+        FromTheMenu(1051, answers);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "The offset soon is not valid: give one as +1h, -0:30:00 or +2d3h.");
+        EXPECT_EQ(shown, (std::vector<std::vector<std::string>> { { "a.txt", Exact(old), Exact(old + 3600), "" },
+                             { "c.txt", Exact(old), Exact(old + 3600), "" } }));
+        const int64_t now = GetParam().confirm ? old + 3600 : old;
+        EXPECT_EQ(dir.ModifiedSeconds("a.txt"), now);
+        EXPECT_EQ(dir.ModifiedSeconds("b.txt"), old);
+        EXPECT_EQ(dir.ModifiedSeconds("c.txt"), now);
+        if (!GetParam().confirm)
+            return;
+        SettleScans(2);
+        EXPECT_EQ(main->FileList().GetString(0).substr(main->FileList().GetString(0).find("07/04/96")), "07/04/96    11:20:30 am    ");
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Answers, ShiftDatesTest,
+        testing::Values(ShiftCase { "CancelChangesNothing", false }, ShiftCase { "OkShifts", true }),
+        [](const auto& info) { return std::string(info.param.name); });
+
+    // Dates from Names... with an empty pattern: the common forms; a name without a date is
+    // shown with its reason and left, and a file gone before OK is said in a box.
+    TEST_F(MainWindowTest, DatesFromNamesPreviewsEachNamesDateAndSaysWhatCouldNotBeSet)
+    {
+        dir.MakeFile("IMG_20240315_101500.jpg", 10);
+        dir.MakeFile("notes.txt", 20);
+        dir.MakeFile("VID_20230101_080000.mp4", 30);
+        Open();
+        SettleScans(1);
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        const int64_t old = MadeSeconds();
+        std::vector<std::vector<std::string>> shown;
+        test::ModalAnswers answers({ [](QDialog& d) { static_cast<AskTextDlg&>(d).OkButton().click(); },
+            [&](QDialog& d) {
+                shown = PreviewCells(d);
+                std::filesystem::remove(dir.HostPath("VID_20230101_080000.mp4"));
+                static_cast<PreviewDlg&>(d).OkButton().click();
+            } });
+        FromTheMenu(1053, answers);
+        // In the list's order, by short name.
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[0], (std::vector<std::string> { "ievq7n~y.jpg", Exact(old), Exact(LocalSeconds(2024, 3, 15, 10, 15, 0)), "" }));
+        EXPECT_EQ(shown[1], (std::vector<std::string> { "notes.txt", Exact(old), "unchanged",
+                                "Skipped notes.txt: its name holds no date in the form looked for." }));
+        EXPECT_EQ(shown[2][2], Exact(LocalSeconds(2023, 1, 1, 8, 0, 0)));
+        EXPECT_EQ(dir.ModifiedSeconds("IMG_20240315_101500.jpg"), LocalSeconds(2024, 3, 15, 10, 15, 0));
+        EXPECT_EQ(dir.ModifiedSeconds("notes.txt"), old);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_NE(boxes.shown[0].text.find("VID_20230101_080000.mp4"), std::string::npos) << boxes.shown[0].text;
+    }
+
+    // A JPEG that holds nothing but an EXIF record with its original date, as a camera's does.
+    std::string JpegTakenAt(const char* exifDate)
+    {
+        const auto le16 = [](int v) { return std::string { char(v & 0xff), char(v >> 8 & 0xff) }; };
+        const auto le32 = [&](int v) { return le16(v & 0xffff) + le16(v >> 16 & 0xffff); };
+        const auto entry = [&](int tag, int type, int count, int value) { return le16(tag) + le16(type) + le32(count) + le32(value); };
+        std::string tiff = "II" + le16(42) + le32(8);
+        tiff += le16(1) + entry(0x8769, 4, 1, 26) + le32(0); // the EXIF directory at 26
+        tiff += le16(1) + entry(0x9003, 2, 20, 44) + le32(0); // DateTimeOriginal at 44
+        tiff += std::string(exifDate) + '\0';
+        const std::string app1 = std::string("Exif\0\0", 6) + tiff;
+        const int length = static_cast<int>(app1.size()) + 2;
+        return std::string("\xff\xd8\xff\xe1") + char(length >> 8) + char(length & 0xff) + app1 + "\xff\xd9";
+    }
+
+    // Dates from Pictures: each selected picture's own date previewed and set on OK; a file that
+    // is no picture is shown with its reason and left.
+    TEST_F(MainWindowTest, DatesFromPicturesPreviewsEachPicturesOwnDate)
+    {
+        UsePictureReaderAt(ZARVO_PICTURE_READER);
+        dir.MakeFile("NOTES.TXT", 20);
+        dir.MakeFile("PHOTO.JPG", 0);
+        test::WriteHostFile(dir.HostPath("PHOTO.JPG"), JpegTakenAt("2024:03:15 10:15:00"));
+        Open();
+        SettleScans(1);
+        main->FileList().SelectAllItems(SelectionChange::SelectEverything);
+        std::vector<std::vector<std::string>> shown;
+        test::ModalAnswers answers({ [&](QDialog& d) {
+            shown = PreviewCells(d);
+            static_cast<PreviewDlg&>(d).OkButton().click();
+        } });
+        FromTheMenu(1052, answers);
+        const int64_t taken = LocalSeconds(2024, 3, 15, 10, 15, 0);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0], (std::vector<std::string> { "notes.txt", Exact(MadeSeconds()), "unchanged",
+                                "NOTES.TXT is not a picture whose date can be read, or its record is damaged; skipped." }));
+        EXPECT_EQ(shown[1][0], "photo.jpg");
+        EXPECT_EQ(shown[1][2], Exact(taken));
+        EXPECT_EQ(dir.ModifiedSeconds("PHOTO.JPG"), taken);
+        EXPECT_EQ(dir.ModifiedSeconds("NOTES.TXT"), MadeSeconds());
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
     }
 
     TEST_F(MainWindowTest, ScreenshotOfTheMainWindowOnARealDirectory)

@@ -22,6 +22,13 @@ namespace {
         EXPECT_EQ(SplitListLine(GetParam().line), GetParam().parts);
     }
 
+    class SplitLongNameLineTest : public testing::TestWithParam<SplitCase> { };
+
+    TEST_P(SplitLongNameLineTest, NameSizeAndTheWholeRest)
+    {
+        EXPECT_EQ(SplitLongNameLine(GetParam().line), GetParam().parts);
+    }
+
     INSTANTIATE_TEST_SUITE_P(Lines, SplitListLineTest,
         testing::Values(
             // The rest keeps the blanks between date, time and attributes.
@@ -92,6 +99,49 @@ namespace {
                 { 167, 1, 322, 16 } },
             ColumnCase { "SizeReachesLeft", 300, "big.dat 123456789012 07/04/96    11:45:30 pm    rhsa",
                 { 79, 1, 139, 16 }, { 143, 1, 298, 16 } }),
+        [](const auto& info) { return std::string(info.param.name); });
+
+    // A line that begins with a host name: the name is all before the size, blanks and all.
+    INSTANTIATE_TEST_SUITE_P(LongNameLines, SplitLongNameLineTest,
+        testing::Values(SplitCase { "BlanksInTheName", "Holiday Photo 2024.jpg 2,500,000 07/04/96    12:00:00 am   ",
+                            { "Holiday Photo 2024.jpg", "2,500,000", "07/04/96    12:00:00 am   " } },
+            SplitCase { "TwoBlanksKept", "a  b.txt 0 01/01/80    12:00:00 am    a", { "a  b.txt", "0", "01/01/80    12:00:00 am    a" } },
+            SplitCase { "AShortName", "readme.txt 1,234 07/04/96    11:45:30 pm    a",
+                { "readme.txt", "1,234", "07/04/96    11:45:30 pm    a" } },
+            SplitCase { "NoDate", "x", { "x", "", "" } }),
+        [](const auto& info) { return std::string(info.param.name); });
+
+    // The name column of a list of host names: as wide as the widest name where the size and
+    // the widest rest leave room, else up to the size, the name losing its middle.
+    struct LongNameCase {
+        const char* name;
+        WideColumns widest;
+        ItemBox name_;
+        ItemBox size;
+        ItemBox rest;
+    };
+
+    class LongNameColumnsTest : public testing::TestWithParam<LongNameCase> { };
+
+    TEST_P(LongNameColumnsTest, TheNameColumnWidensForTheWidestName)
+    {
+        const LongNameCase& c = GetParam();
+        const auto fiveEach = [](std::string_view text) { return 5 * static_cast<int>(text.size()); };
+        const OwnerDrawnItem item = LongNameListItem("Holiday Photo 2024.jpg 2,500,000 07/04/96    12:00:00 am   ",
+            ItemSelection::NotSelected, { 400, 16 }, c.widest, fiveEach);
+        ASSERT_EQ(item.texts.size(), 3u);
+        EXPECT_EQ(item.texts[0].text, "Holiday Photo 2024.jpg");
+        EXPECT_EQ(item.texts[0].elision, TextElision::Middle);
+        EXPECT_EQ(item.texts[0].box, c.name_);
+        EXPECT_EQ(item.texts[1].box, c.size);
+        EXPECT_EQ(item.texts[2].box, c.rest);
+        EXPECT_LE(item.texts[2].box.left + 5 * 31, 398);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Widths, LongNameColumnsTest,
+        testing::Values(LongNameCase { "RoomForTheWidest", { 110, 45 }, { 17, 1, 143, 16 }, { 147, 1, 192, 16 }, { 196, 1, 398, 16 } },
+            LongNameCase { "RestPushedRight", { 150, 45 }, { 17, 1, 167, 16 }, { 171, 1, 216, 16 }, { 220, 1, 398, 16 } },
+            LongNameCase { "NameCutInItsMiddle", { 250, 45 }, { 17, 1, 190, 16 }, { 194, 1, 239, 16 }, { 243, 1, 398, 16 } }),
         [](const auto& info) { return std::string(info.param.name); });
 
     TEST(DriveListItemTest, TheLetterChoosesTheCell)

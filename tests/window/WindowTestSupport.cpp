@@ -1,5 +1,6 @@
 #include "WindowTestSupport.h"
 #include <QPixmap>
+#include <QTableWidget>
 #include <QWidget>
 #include <cstdlib>
 
@@ -29,6 +30,17 @@ void ModalAnswers::Look()
     m_answers.pop_front();
     ++m_answered;
     answer(*dialog);
+}
+
+std::vector<std::vector<std::string>> CellTexts(const QTableWidget& table)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        rows.emplace_back();
+        for (int c = 0; c < table.columnCount(); ++c)
+            rows.back().push_back(table.item(r, c)->text().toStdString());
+    }
+    return rows;
 }
 
 void SaveScreenshot(const QWidget& widget, const char* name)

@@ -5,10 +5,13 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTimer>
 #include <deque>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace zarvo::test {
 
@@ -45,6 +48,9 @@ private:
     int m_answered { 0 };
     int m_unexpected { 0 };
 };
+
+// Each row's cell texts, as a table shows them.
+std::vector<std::vector<std::string>> CellTexts(const QTableWidget& table);
 
 // Saves a grab when ZARVO_SCREENSHOTS names a directory: pictures to look at, not to test.
 void SaveScreenshot(const class QWidget& widget, const char* name);

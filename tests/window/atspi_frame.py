@@ -14,15 +14,17 @@ import sys
 import tempfile
 import time
 
-from atspi_support import GLib, application, check, children, failures, find_role, pyatspi, start_xvfb, wait_for
+from atspi_support import (GLib, application, bus_unreachable, check, children, failures, find_role, press, pyatspi,
+                           select_file, start_xvfb, stop_all, wait_for, window_environment)
 
 EXPECTED_MENU = [
     ("File", [("Load...", True), ("Save", True), ("Save As...", True), None, ("Revert", True), None,
               ("Exit     Alt+F4", True)]),
     ("View", [("Sort by Name", True), ("Sort by Type", True), ("Sort by Size", True), ("Sort by Date", True), None,
-              ("View All Files", True)]),
+              ("View All Files", True), ("Long File Names", True)]),
     ("Entries", [("BackUp Entries", True), ("Restore Entries", True), None, ("Copy...", True), ("Move...", True),
-                 ("Delete...", True), ("Rename...", True), None, ("Properties...", True)]),
+                 ("Delete...", True), ("Rename...", True), None, ("Properties...", True), None,
+                 ("Shift Dates...", True), ("Dates from Pictures", True), ("Dates from Names...", True)]),
     ("Help", [("Index...", True), ("Search for Help...", True), None, ("About...", True)]),
 ]
 
@@ -30,14 +32,6 @@ EXPECTED_MENU = [
 
 
 
-
-
-def press(node):
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("click", "press", "Press"):
-            return action.doAction(i)
-    return action.doAction(0)
 
 
 def check_scan_and_stamp(frame, listed, old_time):
@@ -75,28 +69,9 @@ FILE_DIALOGS = [
 ]
 
 
-def select_readme(frame):
-    """readme.txt selected in the file list, once a rescan that refills the list has run: the
-    item is looked up afresh and selected until it stays so."""
-    files = find_role(frame, pyatspi.ROLE_LIST, "Files")
-    time.sleep(0.5)
-
-    def selected():
-        item = next((child for child in children(files) if child.name.startswith("readme.txt ")), None)
-        if item is None:
-            return False
-        if item.getState().contains(pyatspi.STATE_SELECTED):
-            return True
-        press(item)
-        time.sleep(0.5)
-        return False
-
-    return files is not None and wait_for(selected)
-
-
 def check_file_dialogs(app, frame):
     # The stamp's rescan has refilled the list: the file is selected again.
-    if not check(select_readme(frame), "readme.txt is selected again"):
+    if not check(select_file(frame, "readme.txt"), "readme.txt is selected again"):
         return
     for command, caption, role, name in FILE_DIALOGS:
         press(item_named(frame, command))
@@ -115,7 +90,7 @@ def check_file_dialogs(app, frame):
 def check_copy_dialog(app, frame, work):
     """Copy... onto a read-only file of the same name in "to": the copy stands at its replace
     question while its dialog's fields are read, then Yes replaces the file."""
-    if not check(select_readme(frame), "readme.txt is selected for the copy"):
+    if not check(select_file(frame, "readme.txt"), "readme.txt is selected for the copy"):
         return
     press(item_named(frame, "Copy..."))
     ask = wait_for(lambda: find_role(app, pyatspi.ROLE_DIALOG, "Copy"))
@@ -234,15 +209,12 @@ def main():
         file.write("sub\n")
     old_time = 836438400  # 1996-07-04 00:00:00 UTC
     os.utime(listed, (old_time, old_time))
-    env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               XDG_CONFIG_HOME=work)
-    env.pop("WAYLAND_DISPLAY", None)
+    env = window_environment(display, work)
     window = subprocess.Popen([window_program], env=env, cwd=work)
     try:
-        try:
-            pyatspi.Registry.getDesktop(0).childCount
-        except Exception as error:
-            print(f"skipped: the accessibility bus cannot be reached ({error})")
+        unreachable = bus_unreachable()
+        if unreachable:
+            print(f"skipped: the accessibility bus cannot be reached ({unreachable})")
             return 77
         app = wait_for(application)
         check(app is not None, "zarvo-window appears on the accessibility bus as Zarvo")
@@ -290,12 +262,7 @@ def main():
         check(status == 0, f"Exit ends the program with 0 (got {status})")
         return 1 if failures else 0
     finally:
-        if window.poll() is None:
-            window.kill()
-            window.wait()
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(work, ignore_errors=True)
+        stop_all(window, xvfb, work)
 
 
 def labels(node, depth=0):

@@ -1,6 +1,7 @@
 # What the window's tests over the accessibility bus share: the bus's objects found by role and
 # name, waiting for a condition, and the checks that failed. Exit 77 when pyatspi is missing.
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -78,3 +79,57 @@ def start_xvfb(screen):
         written += more
     os.close(read_end)
     return xvfb, written.decode().strip() or None
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("click", "press", "Press"):
+            return action.doAction(i)
+    return action.doAction(0)
+
+
+def window_environment(display, config_home, **more):
+    """The environment zarvo-window runs in on the display, over the accessibility bus."""
+    env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               XDG_CONFIG_HOME=config_home, **more)
+    env.pop("WAYLAND_DISPLAY", None)
+    return env
+
+
+def bus_unreachable():
+    """Why the accessibility bus cannot be reached, or None where it can."""
+    try:
+        pyatspi.Registry.getDesktop(0).childCount
+    except Exception as error:
+        return str(error)
+    return None
+
+
+def stop_all(window, xvfb, work):
+    """The window killed where it still runs, the server ended and the test's directory removed."""
+    if window.poll() is None:
+        window.kill()
+        window.wait()
+    xvfb.terminate()
+    xvfb.wait()
+    shutil.rmtree(work, ignore_errors=True)
+
+
+def select_file(frame, name):
+    """The file `name` selected in the file list, once a rescan that refills the list has run:
+    the item is looked up afresh and selected until it stays so."""
+    files = wait_for(lambda: find_role(frame, pyatspi.ROLE_LIST, "Files"))
+    time.sleep(0.5)
+
+    def selected():
+        item = next((child for child in children(files) if child.name.startswith(name + " ")), None)
+        if item is None:
+            return False
+        if item.getState().contains(pyatspi.STATE_SELECTED):
+            return True
+        press(item)
+        time.sleep(0.5)
+        return False
+
+    return files is not None and wait_for(selected)

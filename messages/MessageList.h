@@ -94,7 +94,17 @@
     ZARVO_MESSAGE(ProcessorOther, 198, Name)                   \
     ZARVO_MESSAGE(ModeReal, 201, Name)                         \
     ZARVO_MESSAGE(ProgramNotStarted, 221, Shown)               \
-    ZARVO_MESSAGE(DirectoryFull, 222, EngineFirst)
+    ZARVO_MESSAGE(DirectoryFull, 222, EngineFirst)             \
+    ZARVO_MESSAGE(JournalNotWritten, 290, Shown)               \
+    ZARVO_MESSAGE(RunTooLargeToRecord, 291, Shown)             \
+    ZARVO_MESSAGE(JournalNotFinished, 292, Shown)              \
+    ZARVO_MESSAGE(UndoKeepsLaterChange, 293, Shown)            \
+    ZARVO_MESSAGE(UndoOtherFile, 294, Shown)                   \
+    ZARVO_MESSAGE(UndoFileGone, 295, Shown)                    \
+    ZARVO_MESSAGE(CannotUndoFile, 296, Shown)                  \
+    ZARVO_MESSAGE(JournalRunDamaged, 297, Shown)               \
+    ZARVO_MESSAGE(NothingToUndo, 298, Shown)                   \
+    ZARVO_MESSAGE(JournalUnusable, 299, Shown)
 
 // The texts composed into one box: ZARVO_PAIR(first, partner), a first text and the text that
 // fills its second "%s".

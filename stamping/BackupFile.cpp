@@ -1,6 +1,7 @@
 #include "BackupFile.h"
 #include "BackupFormat.h"
 #include "catalogue/FailedScanReport.h"
+#include "journal/JournaledRun.h"
 #include "platform/dos/DosDrives.h"
 #include "platform/dos/DosFileOps.h"
 #include "platform/dos/DirectorySnapshot.h"
@@ -77,6 +78,8 @@ bool IsBareName(std::string_view name)
         && name.find("..") == std::string_view::npos;
 }
 
+enum class RunRecord { Recorded, Refused };
+
 // Whether a file was listed with the time a backup records for it.
 enum class Listed { AsRecorded, Otherwise };
 
@@ -118,14 +121,30 @@ public:
         m_steps.push_back({ std::string(name), planned->second, Found::Yes });
     }
 
-    // Sets every time at once, then names each file that failed as the backup names it.
+    // Sets every time at once, as one run of the change journal, then names each file that
+    // failed as the backup names it. Not recorded: nothing is set, nothing named.
     template<typename Failed>
-    void Apply(const Failed& failed)
+    RunRecord Apply(const Failed& failed, Messages& messages)
     {
+        std::vector<PlannedChange> planned;
+        for (const DirectorySnapshot::TimedEntry& timed : m_timed)
+            planned.push_back({ timed.entry, timed.moment, {}, {} });
+        std::optional<JournaledRun> run;
+        if (!m_timed.empty() && !(run = JournaledRun::Begin("restore", m_snapshot, planned, messages)))
+            return RunRecord::Refused;
+        for (DirectorySnapshot::TimedEntry& timed : m_timed)
+            timed.entry = run->Recorded(timed.entry) ? timed.entry : nullptr; // not recorded, so never changed
         const std::vector<DosStatus> statuses = m_snapshot.SetModifiedExactly(m_timed);
+        std::vector<const SnapshotEntry*> written;
+        for (size_t i = 0; i < m_timed.size(); ++i)
+            if (statuses[i].ok())
+                written.push_back(m_timed[i].entry);
+        if (run)
+            run->Finish(written, messages);
         for (const Step& step : m_steps)
             if (step.found == Found::No || (step.timed && !statuses[*step.timed].ok()))
                 failed(step.name);
+        return RunRecord::Recorded;
     }
 
 private:
@@ -182,8 +201,7 @@ RestoreOutcome RestoreFiles(const BackupContents& contents, DirectorySnapshot& s
     if (contents.trailerState == TrailerRead::Complete) {
         for (const ExactTime& record : contents.exactTimes)
             PlanExactly(record, snapshot, plan);
-        plan.Apply(failed);
-        return outcome;
+        return plan.Apply(failed, messages) == RunRecord::Recorded ? outcome : RestoreOutcome::NotRecorded;
     }
     if (contents.trailerState == TrailerRead::Damaged) {
         messages.ShowMessage(msg::TrailerDamaged, BackupFileName);
@@ -191,8 +209,7 @@ RestoreOutcome RestoreFiles(const BackupContents& contents, DirectorySnapshot& s
     }
     for (const BackupEntry& entry : contents.entries)
         PlanOneFile(entry, snapshot, plan);
-    plan.Apply(failed);
-    return outcome;
+    return plan.Apply(failed, messages) == RunRecord::Recorded ? outcome : RestoreOutcome::NotRecorded;
 }
 
 RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curDir,
@@ -214,6 +231,8 @@ RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curD
         return RestoreOutcome::FilesFailed;
     }
     RestoreOutcome outcome = RestoreFiles(contents, snapshot.value(), messages);
+    if (outcome == RestoreOutcome::NotRecorded)
+        return outcome;
     if (contents.state == BackupRead::Damaged) {
         messages.ShowMessage(msg::BackupDamaged, BackupFileName);
         return RestoreOutcome::Damaged;

@@ -19,6 +19,7 @@ namespace cmd {
     constexpr int ViewAllFiles = 1025;
     constexpr int BackUpEntries = 1031;
     constexpr int RestoreEntries = 1032;
+    constexpr int UndoLastChange = 1030;
     constexpr int Move = 1033;
     constexpr int Copy = 1034;
     constexpr int Delete = 1035;

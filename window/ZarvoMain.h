@@ -10,6 +10,7 @@
 #include "catalogue/CommandContext.h"
 #include "catalogue/DirectoryBrowser.h"
 #include "fileops/FileOpMode.h"
+#include "frontface/ChangePreview.h"
 #include "messages/Messages.h"
 #include "resources/ResourceModule.h"
 #include "settings/SettingsFiles.h"
@@ -46,6 +47,7 @@ struct MainWindowHosts {
     SettingsDialogs& dialogs;
     const SystemClock& clock;
     InputDialog& input;
+    ChangePreview* preview = nullptr; // the window's own preview dialog where none is given
 };
 
 enum class EnterAction;
@@ -116,6 +118,8 @@ private:
     CommandContext Context();
     // Copy, Move and Delete: the input dialog, then the run in the copy dialog.
     void FileOp(std::string_view caption, FileOpMode mode);
+    // Entries > Undo Last Change: the last run not undone, after the preview is confirmed.
+    void UndoLastChange();
     void RestoreTotals(const std::string& previous);
     // The scan and what it has to say; `listed` as for Catalogue::ScanDirectory.
     void Rescan(std::optional<DirectorySnapshot> listed);
@@ -130,6 +134,7 @@ private:
     const ResourceModule& m_module;
     const SystemClock& m_clock;
     InputDialog& m_input;
+    ChangePreview* m_preview;
     BaseUnits m_units { 0, 0 };
     QSize m_templateSize;
     std::map<int, QWidget*> m_controls;

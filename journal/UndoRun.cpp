@@ -32,13 +32,25 @@ struct UndoStep {
     FileFate fate;
 };
 
-// What a run changes: the last-written time and attributes always count; the access time only
-// where the run set it, since reading a file may move it.
+// What the run changed of the file; only that is compared and put back, so that a later change
+// of something else (attributes after a stamp) is no reason to keep the file, and is kept.
+struct Touched {
+    bool modified;
+    bool accessed;
+    bool attributes;
+};
+
+Touched TouchedBy(const JournalFile& file)
+{
+    return { !SameTime(file.before.modified, file.after.modified), !SameTime(file.before.accessed, file.after.accessed),
+        file.before.attributes != file.after.attributes };
+}
+
 bool SameValues(const FileValues& a, const FileValues& b, const JournalFile& file)
 {
-    const bool accessSet = !SameTime(file.before.accessed, file.after.accessed);
-    return SameTime(a.modified, b.modified) && a.attributes == b.attributes
-        && (!accessSet || SameTime(a.accessed, b.accessed));
+    const Touched touched = TouchedBy(file);
+    return (!touched.modified || SameTime(a.modified, b.modified)) && (!touched.accessed || SameTime(a.accessed, b.accessed))
+        && (!touched.attributes || a.attributes == b.attributes);
 }
 
 UndoStep Look(const JournalFile& file, const DirectorySnapshot& snapshot)
@@ -93,12 +105,13 @@ std::string AttributeLetters(uint8_t attributes)
 // The values the run touched, as a preview shows them.
 std::string ValuesText(const FileValues& values, const JournalFile& file)
 {
+    const Touched touched = TouchedBy(file);
     std::string text;
-    if (!SameTime(file.before.modified, file.after.modified))
+    if (touched.modified)
         text = ExactLocalTimeText(values.modified);
-    if (!SameTime(file.before.accessed, file.after.accessed))
+    if (touched.accessed)
         text += (text.empty() ? "accessed " : ", accessed ") + ExactLocalTimeText(values.accessed);
-    if (file.before.attributes != file.after.attributes)
+    if (touched.attributes)
         text += (text.empty() ? "" : " ") + AttributeLetters(values.attributes);
     return text;
 }
@@ -122,11 +135,12 @@ std::vector<PreviewRow> PreviewRows(const std::vector<UndoStep>& steps, const Me
 DosStatus Revert(DirectorySnapshot& snapshot, const UndoStep& step)
 {
     const FileValues& before = step.file->before;
-    if (step.now.attributes != before.attributes)
+    const Touched touched = TouchedBy(*step.file);
+    if (touched.attributes)
         TRY(snapshot.SetAttributes(*step.entry, before.attributes & StoredAttributeBits));
-    if (!SameTime(step.now.modified, before.modified))
+    if (touched.modified)
         TRY(snapshot.SetModifiedExactly(*step.entry, before.modified));
-    if (!SameTime(step.file->before.accessed, step.file->after.accessed) && !SameTime(step.now.accessed, before.accessed))
+    if (touched.accessed)
         TRY(SetAccessedExactly(snapshot, *step.entry, before.accessed));
     return {};
 }

@@ -21,7 +21,7 @@ EXPECTED_MENU = [
               ("Exit     Alt+F4", True)]),
     ("View", [("Sort by Name", True), ("Sort by Type", True), ("Sort by Size", True), ("Sort by Date", True), None,
               ("View All Files", True)]),
-    ("Entries", [("BackUp Entries", True), ("Restore Entries", True), None, ("Copy...", True), ("Move...", True),
+    ("Entries", [("BackUp Entries", True), ("Restore Entries", True), ("Undo Last Change", True), None, ("Copy...", True), ("Move...", True),
                  ("Delete...", True), ("Rename...", True), None, ("Properties...", True)]),
     ("Help", [("Index...", True), ("Search for Help...", True), None, ("About...", True)]),
 ]

@@ -8,6 +8,7 @@ std::optional<MessageId> RefusalMessage(DosError error)
     case DosError::ForeignLink: return msg::ForeignLinkLeftAlone;
     case DosError::NotAsListed: return msg::NotAsListed;
     case DosError::AttributesUnknown: return msg::AttributesUnknown;
+    case DosError::TimeNotHeld: return msg::TimeNotHeld;
     default: return std::nullopt;
     }
 }

@@ -72,11 +72,15 @@ std::optional<JournaledRun> JournaledRun::Begin(std::string_view command, const 
 
 namespace {
 
-// What the entry reads now: the snapshot keeps what the run's own writes gave it. The access time
-// is none of what it keeps, so it is taken as the run gave it.
-FileValues ValuesNow(const SnapshotEntry& entry, const JournalFile& file)
+// What the run gave the file: the snapshot reads what its own writes gave the entry. What the run
+// was not to change is as the record read it just before (the listing may be older).
+FileValues ValuesGiven(const SnapshotEntry& entry, const JournalFile& file)
 {
-    return { { entry.modified, entry.modifiedNanoseconds }, file.after.accessed, entry.attributes };
+    const FileValues& before = file.before;
+    const FileValues& planned = file.after;
+    return { SameTime(planned.modified, before.modified) ? before.modified : entry.Modified(),
+        SameTime(planned.accessed, before.accessed) ? before.accessed : entry.accessed,
+        planned.attributes == before.attributes ? before.attributes : entry.attributes };
 }
 
 bool Differ(const FileValues& a, const FileValues& b)
@@ -94,7 +98,7 @@ void JournaledRun::Finish(std::span<const SnapshotEntry* const> done, Messages& 
         JournalFile& file = m_run.files[i];
         const SnapshotEntry* entry = m_entries[i];
         if (doneSet.contains(entry))
-            file.after = ValuesNow(*entry, file);
+            file.after = ValuesGiven(*entry, file);
         file.changed = doneSet.contains(entry) && Differ(file.after, file.before) ? FileChanged::Yes : FileChanged::No;
         count += file.changed == FileChanged::Yes;
     }

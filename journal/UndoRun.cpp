@@ -3,7 +3,6 @@
 #include "catalogue/EntryRefusal.h"
 #include "messages/MessageIds.h"
 #include "platform/dos/DirectorySnapshot.h"
-#include "platform/dos/EntryTimes.h"
 #include "platform/dos/ExactTimeText.h"
 #include "platform/host/DosAttribStore.h"
 #include "platform/host/ConfigDirectory.h"
@@ -22,7 +21,6 @@ enum class FileFate {
     ChangedSince, // has something else now: keeps it
     OtherFile,    // another file stands under the name
     Gone,
-    Unreadable,
 };
 
 struct UndoStep {
@@ -61,12 +59,7 @@ UndoStep Look(const JournalFile& file, const DirectorySnapshot& snapshot)
     step.fate = FileFate::OtherFile;
     if (step.entry->identity != file.identity)
         return step;
-    auto times = ReadEntryTimes(snapshot, *step.entry);
-    if (!times.ok()) {
-        step.fate = times.error() == DosError::NotAsListed ? FileFate::OtherFile : FileFate::Unreadable;
-        return step;
-    }
-    step.now = { times.value().modified, times.value().accessed, step.entry->attributes };
+    step.now = { step.entry->Modified(), step.entry->accessed, step.entry->attributes };
     step.fate = SameValues(step.now, file.after, file) ? FileFate::Revert
         : SameValues(step.now, file.before, file)      ? FileFate::AsBefore
                                                        : FileFate::ChangedSince;
@@ -82,8 +75,6 @@ std::optional<MessageId> FateMessage(FileFate fate)
         return msg::UndoOtherFile;
     case FileFate::Gone:
         return msg::UndoFileGone;
-    case FileFate::Unreadable:
-        return msg::CannotUndoFile;
     case FileFate::Revert:
     case FileFate::AsBefore:
         break;
@@ -138,11 +129,10 @@ DosStatus Revert(DirectorySnapshot& snapshot, const UndoStep& step)
     const Touched touched = TouchedBy(*step.file);
     if (touched.attributes)
         TRY(snapshot.SetAttributes(*step.entry, before.attributes & StoredAttributeBits));
-    if (touched.modified)
-        TRY(snapshot.SetModifiedExactly(*step.entry, before.modified));
-    if (touched.accessed)
-        TRY(SetAccessedExactly(snapshot, *step.entry, before.accessed));
-    return {};
+    if (!touched.modified && !touched.accessed)
+        return {};
+    return snapshot.SetTimesExactly(*step.entry, { touched.modified ? std::optional(before.modified) : std::nullopt,
+        touched.accessed ? std::optional(before.accessed) : std::nullopt });
 }
 
 Result<JournalRun, UndoOutcome> ReadChosen(const ChangeJournal& journal, uint32_t number, Messages& messages)

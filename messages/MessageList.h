@@ -95,6 +95,11 @@
     ZARVO_MESSAGE(ModeReal, 201, Name)                         \
     ZARVO_MESSAGE(ProgramNotStarted, 221, Shown)               \
     ZARVO_MESSAGE(DirectoryFull, 222, EngineFirst)             \
+    ZARVO_MESSAGE(NewTimeOutOfRange, 250, Shown)               \
+    ZARVO_MESSAGE(TimeNotHeld, 251, Shown)                     \
+    ZARVO_MESSAGE(NameHoldsNoDate, 252, Shown)                 \
+    ZARVO_MESSAGE(NameTimeSkipped, 253, Shown)                 \
+    ZARVO_MESSAGE(ReferenceUnreadable, 254, Shown)             \
     ZARVO_MESSAGE(JournalNotWritten, 290, Shown)               \
     ZARVO_MESSAGE(RunTooLargeToRecord, 291, Shown)             \
     ZARVO_MESSAGE(JournalNotFinished, 292, Shown)              \

@@ -2,8 +2,10 @@
 #include "CommandHelp.h"
 #include "ConsoleStampControls.h"
 #include "ListedFiles.h"
+#include "PlannedStampRun.h"
 #include "StampRequest.h"
 #include "catalogue/Catalogue.h"
+#include "platform/dos/HostFileTimes.h"
 #include "platform/host/HostPaths.h"
 #include "platform/host/HostProcess.h"
 #include "messages/MessageIds.h"
@@ -38,14 +40,33 @@ namespace {
         return SettingsApplied::Applied;
     }
 
+    // A file named on the command line means the file as given there, before --dir applies.
+    std::string AsGiven(const std::string& typed)
+    {
+        auto absolute = AbsoluteHostPath(typed);
+        return absolute.ok() ? absolute.value() : typed;
+    }
+
+    // The reference file's times, exact; nullopt where it cannot be read (said why).
+    std::optional<FileTimes> ReadReference(const std::string& typed, Messages& messages)
+    {
+        const auto times = ReadHostFileTimes(AsGiven(typed));
+        if (!times.ok()) {
+            messages.ShowMessage(msg::ReferenceUnreadable, typed);
+            return std::nullopt;
+        }
+        return FileTimes { times.value().modified, times.value().accessed };
+    }
+
 }
 
 CommandSyntax StampSyntax()
 {
     CommandSyntax syntax = FilesInDirectorySyntax("stamp",
         "Sets the last-written date and time of the files that the masks select.",
-        { "zarvo stamp [--dir DIR] [--types LIST] [--all] [--settings FILE]",
-            "            [--date M-D-YYYY --time H:M:S [--am|--pm] | --now] MASK..." },
+        { "zarvo stamp [--dir DIR] [--types LIST] [--all] [--settings FILE] [--times WHICH] [--dry-run]",
+            "            [--date M-D-YYYY --time H:M:S [--am|--pm] | --now] [--sequence STEP] MASK...",
+            "zarvo stamp [OPTIONS] --shift [+|-]DURATION | --reference FILE | --from-name [PATTERN] MASK..." },
         { SharedOption::Types, SharedOption::All });
     syntax.options.insert(syntax.options.end(), {
         { "--settings", "FILE", "take the time, types, order and view from a settings file; options after it win" },
@@ -54,7 +75,29 @@ CommandSyntax StampSyntax()
         { "--am", "", "the --time is before noon" },
         { "--pm", "", "the --time is after noon" },
         { "--now", "", "stamp with the date and time of the clock" },
+        { "--shift", "[+|-]DURATION", "move each file's own time by DURATION, exactly: +1h, -0:30:00, +2d3h, 90s" },
+        { "--reference", "FILE", "give the files FILE's times, exactly (FILE as given, before --dir)" },
+        { "--from-name", "[PATTERN]", "take the date in each file's name; PATTERN: %Y %m %d %H %M %S and text",
+            ValueUse::Percent },
+        { "--sequence", "STEP", "the files in list order get the time, the time + STEP, + 2 STEP, ..." },
+        { "--times", "WHICH", "modified (the default), accessed or both, as touch -m, -a, or both" },
+        { "--dry-run", "", "print what would change, one line a file, and change nothing" },
     });
+    syntax.notes = {
+        "One date source a run: --date/--time, --now, --settings' time, --shift, --reference or --from-name.",
+        "--date/--time, --now and --settings alone set the last-written time in whole seconds, halved",
+        "as a DOS date keeps them; --shift, --reference, --from-name, --sequence and --times set each",
+        "time exactly, to the nanosecond where the source has it.",
+        "DURATION and STEP: units d, h, m, s in that order (2d3h, 1h30m, 1.5s) or H:M:S[.fraction]; a",
+        "day is 24 hours of elapsed time, so across a change of the clocks it ends an hour off on the",
+        "wall clock. A file whose new time lies outside what a file can have is left as it is.",
+        "--from-name takes the next argument as its PATTERN only where it holds a '%'; otherwise it looks",
+        "for IMG_20240315_101500 (VID_, PXL_ with milliseconds), 20240315_101500, 2024-03-15 10.15.00,",
+        "2024-03-15_10-15-00, Screenshot 2024-03-15 at 10.15.00 and IMG-20240315-WA0001. A pattern is",
+        "found anywhere in the name, a number taken whole; %L takes milliseconds, %% a '%'. A date",
+        "without a time gives noon; a name without a date, or a local time the clocks skip, is skipped.",
+        "The names and times are local time.",
+    };
     syntax.operands = { MaskOperand(" to stamp") };
     return syntax;
 }
@@ -78,10 +121,11 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
     }
     // The settings file is named as given, before the listed directory becomes current.
     std::optional<std::string> settingsPath;
-    if (request.settingsFile) {
-        auto absolute = AbsoluteHostPath(*request.settingsFile);
-        settingsPath = absolute.ok() ? absolute.value() : *request.settingsFile;
-    }
+    if (request.settingsFile)
+        settingsPath = AsGiven(*request.settingsFile);
+    std::optional<FileTimes> reference;
+    if (request.reference && !(reference = ReadReference(*request.reference, messages)))
+        return 1;
     if (auto entered = listed.Enter(parsed.list, CurDirUse::Unused); !entered.ok())
         return ReportFailure(syntax, entered.error());
 
@@ -91,6 +135,8 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
         && ApplySettingsFile(*settingsPath, listed.Listing(), stamp, controls, messages) == SettingsApplied::Rejected)
         return 1;
     ApplyTypedTime(request, stamp, controls);
+    if (SetsExactly(request))
+        return RunPlannedStamp(parsed, request, reference, listed, stamp, controls);
     HostClock clock;
     // A failed scan is reported by the stamp, after the fields it checks first, and nothing is stamped.
     if (!listed.Scan(parsed.list).ok()) {

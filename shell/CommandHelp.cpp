@@ -51,6 +51,10 @@ std::string CommandHelp(const CommandSyntax& syntax)
     const auto& words = syntax.operandWords;
     const bool hOperand = std::find(words.begin(), words.end(), "-h") != words.end(); // attrib's hidden
     AppendRow(text, { hOperand ? "--help" : "-h, --help", "", "show this help" });
+    if (!syntax.notes.empty())
+        text.append("\n");
+    for (const auto& note : syntax.notes)
+        text.append(note).append("\n");
     return text;
 }
 

@@ -98,11 +98,21 @@ namespace {
             } else if (const OptionHelp* own = FindOwnOption(m_syntax, option)) {
                 if (own->value.empty())
                     m_result.flags.insert(option);
+                else if (own->use == ValueUse::Percent)
+                    TakeOptionalValue(option);
                 else if (auto value = Value(option))
                     m_result.values[option] = *value;
             } else {
                 Fail("unknown option " + option);
             }
+        }
+
+        // The option is given; the next argument is its value only where it holds a '%'.
+        void TakeOptionalValue(const std::string& option)
+        {
+            m_result.flags.insert(option);
+            if (m_next < m_args.size() && m_args[m_next].find('%') != std::string::npos)
+                m_result.values[option] = m_args[m_next++];
         }
 
         // A pattern too long to search for is refused whole, before anything is listed.

@@ -24,11 +24,16 @@ struct ListOptions {
 
 enum class SharedOption { Types, Sort, All };
 
+// Whether an option's value may be left out: Percent, it is taken only where the next argument
+// holds a '%' (a pattern, never a mask).
+enum class ValueUse { Required, Percent };
+
 // One of a command's own options, or an operand, as --help describes it.
 struct OptionHelp {
     std::string name;  // "--date", "MASK..."
     std::string value; // what the option takes ("M-D-YYYY"); empty for a flag or an operand
     std::string text;  // one short line
+    ValueUse use { ValueUse::Required };
 };
 
 // What a command accepts: which shared options, its own, and its operands.
@@ -42,13 +47,14 @@ struct CommandSyntax {
     bool takesOperands { false };     // further arguments (stamp's masks)
     std::vector<std::string> operandWords; // operands that look like options (attrib's -r, -h)
     std::vector<OptionHelp> operands; // the operands and the directory, for --help
+    std::vector<std::string> notes;   // lines --help prints after the options
 
     bool Takes(SharedOption option) const;
 };
 
 struct ParsedCommand {
     ListOptions list;
-    std::set<std::string> flags;
+    std::set<std::string> flags; // the flags given, and the options of an optional value given
     std::map<std::string, std::string> values; // the last value of each own option given
     std::vector<std::string> operands;
     bool helpAsked { false };                  // --help or -h: nothing else counts

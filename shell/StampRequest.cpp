@@ -48,6 +48,71 @@ std::optional<RefusedField> RefusedTimeField(const std::vector<std::string>& tim
     return std::nullopt;
 }
 
+std::optional<StampedTimes> TimesNamed(const std::string& text)
+{
+    if (text == "modified")
+        return StampedTimes::Modified;
+    if (text == "accessed")
+        return StampedTimes::Accessed;
+    if (text == "both")
+        return StampedTimes::Both;
+    return std::nullopt;
+}
+
+Result<TimeOffset, std::string> OffsetOption(const char* option, const std::string& text)
+{
+    const auto offset = ParseTimeOffset(text);
+    if (!offset)
+        return std::string(option) + " takes [+|-]DURATION (+1h, -0:30:00, +2d3h, 90s), not '" + text + "'";
+    return *offset;
+}
+
+// The sources that give each file its own time, read from their options; the stamp time when
+// none is given. Two of them, or one beside a typed time or --now, are refused.
+Result<void, std::string> ReadSource(const ParsedCommand& parsed, StampRequest& request, bool stampTimeGiven)
+{
+    auto value = [&](const char* option) -> std::optional<std::string> {
+        auto found = parsed.values.find(option);
+        return found == parsed.values.end() ? std::nullopt : std::optional(found->second);
+    };
+    int given = stampTimeGiven ? 1 : 0;
+    if (auto shift = value("--shift")) {
+        request.shift = TRY(OffsetOption("--shift", *shift));
+        request.source = StampSource::Shift;
+        ++given;
+    }
+    if ((request.reference = value("--reference"))) {
+        request.source = StampSource::Reference;
+        ++given;
+    }
+    if (parsed.flags.contains("--from-name")) {
+        if (auto pattern = value("--from-name"))
+            request.namePattern = TRY(NamePattern::Parse(*pattern));
+        request.source = StampSource::FromName;
+        ++given;
+    }
+    if (given > 1)
+        return std::string("give one date source: --date/--time, --now, --shift, --reference or --from-name");
+    if (auto step = value("--sequence")) {
+        if (request.source != StampSource::StampTime)
+            return std::string("--sequence takes its first time from --date/--time, --now or --settings");
+        request.sequence = TRY(OffsetOption("--sequence", *step));
+    }
+    if (auto times = value("--times")) {
+        request.times = TimesNamed(*times);
+        if (!request.times)
+            return "--times takes modified, accessed or both, not '" + *times + "'";
+    }
+    request.mode = parsed.flags.contains("--dry-run") ? RunMode::DryRun : RunMode::Change;
+    return {};
+}
+
+}
+
+bool SetsExactly(const StampRequest& request)
+{
+    return request.source != StampSource::StampTime || request.sequence || request.times
+        || request.mode == RunMode::DryRun;
 }
 
 Result<StampRequest, std::string> ReadRequest(const ParsedCommand& parsed)
@@ -82,10 +147,12 @@ Result<StampRequest, std::string> ReadRequest(const ParsedCommand& parsed)
     bool typed = request.date || request.time || request.pm;
     if (request.now && typed)
         return std::string("--now excludes --date, --time, --am and --pm");
+    TRY(ReadSource(parsed, request, typed || request.now));
     // Without a settings file the typed time must be whole.
-    if (!request.settingsFile && !request.now) {
+    if (request.source == StampSource::StampTime && !request.settingsFile && !request.now) {
         if (!request.date && !request.time)
-            return std::string("no stamp time: give --date and --time, --now or --settings");
+            return std::string(
+                "no stamp time: give --date and --time, --now, --settings, --shift, --reference or --from-name");
         if (!request.date || !request.time)
             return std::string("--date and --time go together");
     }

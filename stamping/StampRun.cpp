@@ -103,21 +103,33 @@ std::optional<JournaledRun> RecordStampRun(std::span<const SnapshotEntry* const>
 
 }
 
-StampOutcome StampCommand(StampTime& stamp, StampControls& controls, const SystemClock& clock,
-    CommandContext& context)
+Result<CivilTime, StampOutcome> CheckedStampTime(StampTime& stamp, StampControls& controls, const SystemClock& clock,
+    Messages& messages)
 {
-    bool useFields = controls.IsChecked(StampRadio::UseSettings);
-    int16_t rememberedPM = stamp.StampPM;
-    if (useFields)
+    const int16_t rememberedPM = stamp.StampPM;
+    if (controls.IsChecked(StampRadio::UseSettings))
         ReadStampFields(stamp, controls);
     else
         TakeSystemTime(stamp, clock);
-    StampOutcome outcome = StampOutcome::FieldRefused;
-    if (ValidateAndPack(stamp, controls, context.messages) == StampCheck::Valid)
-        outcome = CheckTimeExists(stamp, context.messages) == StampCheck::Valid ? StampSelected(stamp, context)
-                                                                                : StampOutcome::TimeRefused;
+    Result<CivilTime, StampOutcome> checked = StampOutcome::FieldRefused;
+    if (ValidateAndPack(stamp, controls, messages) == StampCheck::Valid) {
+        if (CheckTimeExists(stamp, messages) == StampCheck::Valid)
+            checked = CivilTime { stamp.StampYear, stamp.StampMonth, stamp.StampDay, Hour24(stamp), stamp.StampMinute,
+                stamp.StampSecond };
+        else
+            checked = StampOutcome::TimeRefused;
+    }
     stamp.StampPM = rememberedPM;
-    return outcome;
+    return checked;
+}
+
+StampOutcome StampCommand(StampTime& stamp, StampControls& controls, const SystemClock& clock,
+    CommandContext& context)
+{
+    const auto checked = CheckedStampTime(stamp, controls, clock, context.messages);
+    if (!checked.ok())
+        return checked.error();
+    return StampSelected(stamp, context);
 }
 
 StampCheck ValidateAndPack(StampTime& stamp, StampControls& controls, Messages& messages)

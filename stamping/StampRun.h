@@ -1,6 +1,8 @@
 #pragma once
 // The stamp button: check the stamp time, pack it, and stamp every selected entry with it.
 #include "StampTime.h"
+#include "base/Result.h"
+#include "platform/dos/DosDateTime.h"
 #include "catalogue/CommandContext.h"
 #include "stamping/StampControls.h"
 #include "frontface/SystemClock.h"
@@ -22,6 +24,12 @@ enum class StampCheck { Valid, Refused };
 // as it was afterwards, whatever happened.
 StampOutcome StampCommand(StampTime& stamp, StampControls& controls, const SystemClock& clock,
     CommandContext& context);
+
+// The stamp time as StampCommand takes it (the fields or the clock) and checks it: its local date
+// and time, to the second, with StampDateTime packed; else why it was refused (FieldRefused,
+// TimeRefused), its message shown. StampPM is as it was afterwards.
+Result<CivilTime, StampOutcome> CheckedStampTime(StampTime& stamp, StampControls& controls, const SystemClock& clock,
+    Messages& messages);
 
 // Checks the six fields in order; the first failure shows its message with the value and reverts
 // its field. Valid: StampDateTime holds the packed words. Refused: StampDateTime unchanged.

@@ -126,6 +126,19 @@ std::vector<EntryStatus> ReadStatuses(int directoryFd, uid_t owner, const std::s
     return statuses;
 }
 
+// Whether the file kept the time it was given (or was given none). A file system keeps times in
+// its own grain, up to FAT's two seconds; one outside its range is moved to the range's end,
+// far further.
+bool Kept(const std::optional<timespec>& given, const timespec& now)
+{
+    constexpr int64_t CoarsestGrain = 2'000'000'000;
+    if (!given)
+        return true;
+    const __int128 apart = (static_cast<__int128>(given->tv_sec) - now.tv_sec) * 1'000'000'000
+        + (given->tv_nsec - now.tv_nsec);
+    return apart < CoarsestGrain && apart > -CoarsestGrain;
+}
+
 // The entry as the snapshot holds it; nullopt for one that is gone or no file or directory now.
 std::optional<SnapshotEntry> EntryOf(const HostEntry& host, const EntryStatus& status)
 {
@@ -142,6 +155,7 @@ std::optional<SnapshotEntry> EntryOf(const HostEntry& host, const EntryStatus& s
     entry.size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
     entry.modified = st.st_mtime;
     entry.modifiedNanoseconds = st.st_mtim.tv_nsec;
+    entry.accessed = st.st_atim;
     entry.identity = { static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino) };
     return entry;
 }
@@ -332,13 +346,44 @@ DosResult<HeldEntry> DirectorySnapshot::HoldFile(const SnapshotEntry& entry) con
     return held;
 }
 
-DosStatus DirectorySnapshot::SetOne(const SnapshotEntry& entry, timespec moment) const
+DosStatus DirectorySnapshot::SetOne(const SnapshotEntry& entry, const ExactTimes& times, ReadBack readBack) const
 {
     const HeldEntry held = TRY(HoldFile(entry));
-    // The last-written time only; the access time is left as it is.
-    const timespec times[2] = { { 0, UTIME_OMIT }, moment };
-    if (host::UtimensAt(AT_FDCWD, held.Path().c_str(), times, 0) != 0)
+    // A time not given is left as it is.
+    const timespec omit { 0, UTIME_OMIT };
+    const timespec wanted[2] = { times.accessed.value_or(omit), times.modified.value_or(omit) };
+    if (host::UtimensAt(AT_FDCWD, held.Path().c_str(), wanted, 0) != 0)
         return LastHostError();
+    if (readBack == ReadBack::Trust)
+        return {};
+    // The kernel keeps the nearest time the file system holds, without a word: what it kept is
+    // read back, and where it is not what was given, the times the file had are put back.
+    struct stat now {};
+    if (host::Fstat(held.Descriptor(), &now) != 0)
+        return LastHostError();
+    if (Kept(times.accessed, now.st_atim) && Kept(times.modified, now.st_mtim))
+        return {};
+    const timespec before[2] = { held.Status().st_atim, held.Status().st_mtim };
+    if (host::UtimensAt(AT_FDCWD, held.Path().c_str(), before, 0) != 0)
+        return LastHostError();
+    return DosError::TimeNotHeld;
+}
+
+void DirectorySnapshot::Record(const SnapshotEntry& entry, const ExactTimes& times)
+{
+    SnapshotEntry& set = Own(entry);
+    if (times.modified) {
+        set.modified = times.modified->tv_sec;
+        set.modifiedNanoseconds = times.modified->tv_nsec;
+    }
+    if (times.accessed)
+        set.accessed = *times.accessed;
+}
+
+DosStatus DirectorySnapshot::SetTimesExactly(const SnapshotEntry& entry, const ExactTimes& times)
+{
+    TRY(SetOne(entry, times, ReadBack::Check));
+    Record(entry, times);
     return {};
 }
 
@@ -371,15 +416,13 @@ std::vector<DosStatus> DirectorySnapshot::SetModifiedExactly(std::span<const Tim
 {
     std::vector<DosStatus> statuses(timed.size());
     ForEachEntry(timed.size(), [&](size_t i) {
-        statuses[i] = timed[i].entry ? SetOne(*timed[i].entry, timed[i].moment) : DosStatus(DosError::FileNotFound);
+        statuses[i] = timed[i].entry ? SetOne(*timed[i].entry, ExactTimes { timed[i].moment, std::nullopt }, ReadBack::Trust)
+                                     : DosStatus(DosError::FileNotFound);
     });
     // Each entry reads what it now has; an entry given twice reads the last time given.
     for (size_t i = 0; i < timed.size(); ++i) {
-        if (statuses[i].ok()) {
-            SnapshotEntry& set = m_entries[static_cast<size_t>(timed[i].entry - m_entries.data())];
-            set.modified = timed[i].moment.tv_sec;
-            set.modifiedNanoseconds = timed[i].moment.tv_nsec;
-        }
+        if (statuses[i].ok())
+            Record(*timed[i].entry, ExactTimes { timed[i].moment, std::nullopt });
     }
     return statuses;
 }

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,11 +37,19 @@ struct SnapshotEntry {
     int64_t size { 0 };        // 0 for a directory
     time_t modified { 0 };
     long modifiedNanoseconds { 0 }; // the part of a second past `modified`
+    timespec accessed {}; // the last-access time, exact
     FileIdentity identity; // of what the entry reaches, links followed
     Presence presence { Presence::Listed };
 
     std::string_view ShownName() const { return shown.View(); }
     DosDateTime Words() const { return DosDateTimeFromHostTime(modified); }
+    timespec Modified() const { return { modified, modifiedNanoseconds }; }
+};
+
+// The times to give a file, each exactly; one left empty is left as the file has it.
+struct ExactTimes {
+    std::optional<timespec> modified;
+    std::optional<timespec> accessed;
 };
 
 class DirectorySnapshot {
@@ -100,6 +109,11 @@ public:
     // threads: an entry given twice with two times may end with either.
     std::vector<DosStatus> SetModifiedExactly(std::span<const TimedEntry> timed);
 
+    // The modification time, the access time or both, to the nanosecond. A time the file system
+    // cannot hold (it would keep one more than its grain away) is not left on the file: the times it had are put back
+    // and the entry is refused (TimeNotHeld). The entry reads what it was given.
+    DosStatus SetTimesExactly(const SnapshotEntry& entry, const ExactTimes& times);
+
     // The entry's file opened for reading, without blocking on what might have become a pipe.
     // The caller owns the descriptor.
     DosResult<int> OpenForReading(const SnapshotEntry& entry) const;
@@ -142,7 +156,10 @@ private:
     std::span<const SnapshotEntry> Renamed() const { return std::span(m_entries).subspan(m_read); }
     const SnapshotEntry* ReadHostName(std::string_view hostName) const;
     const SnapshotEntry* FindFoldedHostName(std::string_view typed) const;
-    DosStatus SetOne(const SnapshotEntry& entry, timespec moment) const;
+    // Trust: the time set is taken as kept; Check: read back, and refused where it was not.
+    enum class ReadBack { Trust, Check };
+    DosStatus SetOne(const SnapshotEntry& entry, const ExactTimes& times, ReadBack readBack) const;
+    void Record(const SnapshotEntry& entry, const ExactTimes& times);
     // The entry's regular file, held as listed.
     DosResult<HeldEntry> HoldFile(const SnapshotEntry& entry) const;
 

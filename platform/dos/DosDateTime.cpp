@@ -136,6 +136,26 @@ DosDateTime DosDateTimeFromHostTime(time_t moment)
         PackDosDate(year, local.tm_mon + 1, local.tm_mday) };
 }
 
+DosResult<time_t> LocalMomentOf(const CivilTime& local)
+{
+    const Fields fields { local.year, local.month, local.day, local.hour, local.minute, local.second };
+    if (fields.month < 1 || fields.month > 12 || fields.day < 1 || fields.day > DaysInMonth(fields.year, fields.month)
+        || fields.hour < 0 || fields.hour > 23 || fields.minute < 0 || fields.minute > 59 || fields.second < 0
+        || fields.second > 59)
+        return DosError::InvalidData;
+    ZoneName zone = CurrentZoneName();
+    auto& last = Last();
+    if (!last || !(last->zone == zone)) {
+        tzset();
+        // Words no conversion asks for (month 15) mark the zone as loaded.
+        last = LastConversion { std::move(zone), DosDateTime { 0xFFFF, 0xFFFF }, std::nullopt };
+    }
+    const std::optional<time_t> earliest = EarliestLocalMoment(fields);
+    if (!earliest)
+        return DosError::InvalidData;
+    return *earliest;
+}
+
 DosResult<time_t> HostTimeFromDosDateTime(DosDateTime words)
 {
     Fields fields = Unpack(words);

@@ -29,6 +29,21 @@ int DaysInMonth(int year, int month);
 // 2107-12-31 23:59:58; seconds halved (truncated).
 DosDateTime DosDateTimeFromHostTime(time_t moment);
 
+// A local date and time of the civil calendar, to the second.
+struct CivilTime {
+    int year { 1970 };
+    int month { 1 };  // 1-12
+    int day { 1 };    // 1-31
+    int hour { 0 };   // 0-23
+    int minute { 0 }; // 0-59
+    int second { 0 }; // 0-59
+};
+
+// The host moment of a local date and time; InvalidData for one that names no real moment (a
+// day past the month's end, a field out of range, a local time the clocks skip). A local time
+// that occurs twice takes its first occurrence.
+DosResult<time_t> LocalMomentOf(const CivilTime& local);
+
 // The host moment the words name in local time; InvalidData for words that name no real moment
 // (bad month, day past the month's end, hour, minute, second units, or a skipped local time).
 // A local time that occurs twice takes its first occurrence.

@@ -34,13 +34,4 @@ DosResult<EntryTimes> ReadEntryTimes(const DirectorySnapshot& snapshot, const Sn
     return EntryTimes { { static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino) }, st.st_mtim, st.st_atim };
 }
 
-DosStatus SetAccessedExactly(const DirectorySnapshot& snapshot, const SnapshotEntry& entry, timespec moment)
-{
-    const HeldEntry held = TRY(HoldAsListed(snapshot, entry));
-    const timespec times[2] = { moment, { 0, UTIME_OMIT } };
-    if (host::UtimensAt(AT_FDCWD, held.Path().c_str(), times, 0) != 0)
-        return LastHostError();
-    return {};
-}
-
 }

@@ -27,6 +27,7 @@ const char* DosErrorText(DosError error)
     case DosError::ForeignLink: return "a link of another user's";
     case DosError::NotAsListed: return "not the file that was listed";
     case DosError::AttributesUnknown: return "its stored attributes cannot be read";
+    case DosError::TimeNotHeld: return "the file system cannot hold that time";
     }
     return "unknown error";
 }

@@ -37,6 +37,8 @@ enum class DosError : uint16_t {
     // The stored attributes cannot be read (not even by the file's owner): nothing is changed
     // on their word.
     AttributesUnknown = 1923,
+    // A time the file system cannot hold: it would have kept another one.
+    TimeNotHeld = 1924,
 };
 
 // A short English text for an error, for messages that name the reason.

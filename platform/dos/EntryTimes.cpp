@@ -1,5 +1,4 @@
 #include "EntryTimes.h"
-#include "platform/host/HeldEntry.h"
 #include "platform/host/HostCalls.h"
 #include "platform/host/HostErrors.h"
 #include <fcntl.h>
@@ -8,30 +7,20 @@
 
 namespace zarvo {
 
-namespace {
-
-DosResult<HeldEntry> HoldAsListed(const DirectorySnapshot& snapshot, const SnapshotEntry& entry)
-{
-    struct stat directory {};
-    if (host::Fstat(snapshot.Descriptor(), &directory) != 0)
-        return LastHostError();
-    const Expect expect = entry.reached == Reached::ThroughLink ? Expect::ThroughLink : Expect::Directly;
-    HeldEntry held = TRY(HeldEntry::Hold(snapshot.Descriptor(), std::string(entry.hostName).c_str(), directory.st_uid, expect));
-    if (!S_ISREG(held.Status().st_mode))
-        return DosError::AccessDenied;
-    const FileIdentity now { static_cast<uint64_t>(held.Status().st_dev), static_cast<uint64_t>(held.Status().st_ino) };
-    if (now != entry.identity)
-        return DosError::NotAsListed;
-    return held;
-}
-
-}
-
+// One look at the name: the links rule was kept when the entry was listed, and a name that
+// reaches another file now is told by its identity.
 DosResult<EntryTimes> ReadEntryTimes(const DirectorySnapshot& snapshot, const SnapshotEntry& entry)
 {
-    const HeldEntry held = TRY(HoldAsListed(snapshot, entry));
-    const struct stat& st = held.Status();
-    return EntryTimes { { static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino) }, st.st_mtim, st.st_atim };
+    struct stat st {};
+    const int follow = entry.reached == Reached::ThroughLink ? 0 : AT_SYMLINK_NOFOLLOW;
+    if (host::FstatAt(snapshot.Descriptor(), std::string(entry.hostName).c_str(), &st, follow) != 0)
+        return LastHostError();
+    if (!S_ISREG(st.st_mode))
+        return DosError::AccessDenied;
+    const FileIdentity identity { static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino) };
+    if (identity != entry.identity)
+        return DosError::NotAsListed;
+    return EntryTimes { identity, st.st_mtim, st.st_atim };
 }
 
 }

@@ -14,8 +14,8 @@ struct EntryTimes {
     timespec accessed {};
 };
 
-// The file the entry was listed as, reached as the listing reached it (a link only where it was listed
-// as one). Another file under the name now: NotAsListed; no regular file: AccessDenied.
+// The file the entry was listed as, reached as the listing reached it (through a link only where it
+// was listed so). Another file under the name now: NotAsListed; no regular file: AccessDenied.
 DosResult<EntryTimes> ReadEntryTimes(const DirectorySnapshot& snapshot, const SnapshotEntry& entry);
 
 }

@@ -72,8 +72,8 @@ ChangeOutcome WriteAttributeRun(std::string_view command, const std::vector<int>
         const SnapshotEntry* entry = planned[i].entry;
         if (entry && beforeEach && beforeEach(*entry) == ChangeOutcome::SomeFailed)
             outcome = ChangeOutcome::SomeFailed;
-        if (entry && !run->Recorded(entry)) {
-            context.messages.ShowMessage(msg::CannotSetAttributes, ShownName(listed));
+        if (const DosStatus recorded = run->Recorded(entry); entry && !recorded.ok()) {
+            ShowFailure(context.messages, recorded.error(), msg::CannotSetAttributes, ShownName(listed));
             outcome = ChangeOutcome::SomeFailed;
             continue;
         }

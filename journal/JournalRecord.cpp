@@ -1,6 +1,6 @@
 #include "JournalRecord.h"
+#include "base/EscapedBytes.h"
 #include <charconv>
-#include <cstdio>
 
 namespace zarvo {
 
@@ -8,50 +8,6 @@ namespace {
 
 constexpr std::string_view Heading = "zarvo change journal 1";
 constexpr std::string_view StateWords[] = { "recorded", "done", "undone" };
-
-// Names and paths may hold any byte: blanks, line ends and bytes past ASCII as %XX.
-std::string Escaped(std::string_view text)
-{
-    std::string out;
-    for (unsigned char c : text) {
-        if (c > 0x20 && c < 0x7f && c != '%') {
-            out += static_cast<char>(c);
-            continue;
-        }
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%%%02X", c);
-        out += hex;
-    }
-    return out;
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<std::string> Unescaped(std::string_view text)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size())
-            return std::nullopt;
-        const int high = HexDigit(text[i + 1]), low = HexDigit(text[i + 2]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        out += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return out;
-}
 
 std::string TimeText(timespec moment)
 {
@@ -191,13 +147,19 @@ std::string FormatJournalRun(const JournalRun& run)
     text.append(Heading).append("\n");
     text += "run " + std::to_string(run.number) + "\n";
     text += "when " + TimeText(run.when) + "\n";
-    text += "command " + Escaped(run.command) + "\n";
-    text += "directory " + Escaped(run.directory) + "\n";
+    text += "command ";
+    AppendEscaped(text, run.command);
+    text += "\ndirectory ";
+    AppendEscaped(text, run.directory);
+    text += "\n";
     text += "state " + std::string(StateWords[static_cast<size_t>(run.state)]) + "\n";
-    for (const JournalFile& file : run.files)
+    for (const JournalFile& file : run.files) {
         text += "file " + std::to_string(file.identity.device) + " " + std::to_string(file.identity.inode) + " "
             + ValuesText(file.before) + " " + ValuesText(file.after) + " "
-            + (file.changed == FileChanged::Yes ? "1 " : "0 ") + Escaped(file.hostName) + "\n";
+            + (file.changed == FileChanged::Yes ? "1 " : "0 ");
+        AppendEscaped(text, file.hostName);
+        text += "\n";
+    }
     text += "end " + std::to_string(run.files.size()) + "\n";
     return text;
 }

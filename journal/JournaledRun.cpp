@@ -21,12 +21,22 @@ FileValues ValuesOf(const SnapshotEntry& entry, const EntryTimes& times)
 
 }
 
-JournaledRun::JournaledRun(ChangeJournal journal, JournalRun run, std::vector<const SnapshotEntry*> entries)
+JournaledRun::JournaledRun(ChangeJournal journal, JournalRun run, std::vector<const SnapshotEntry*> entries,
+    std::unordered_map<const SnapshotEntry*, DosError> unread)
     : m_journal(std::move(journal))
     , m_run(std::move(run))
     , m_entries(std::move(entries))
     , m_recorded(m_entries.begin(), m_entries.end())
+    , m_unread(std::move(unread))
 {
+}
+
+DosStatus JournaledRun::Recorded(const SnapshotEntry* entry) const
+{
+    if (entry && m_recorded.contains(entry))
+        return {};
+    auto unread = m_unread.find(entry);
+    return unread != m_unread.end() ? unread->second : DosError::FileNotFound;
 }
 
 std::optional<JournaledRun> JournaledRun::Begin(std::string_view command, const DirectorySnapshot& snapshot,
@@ -46,12 +56,15 @@ std::optional<JournaledRun> JournaledRun::Begin(std::string_view command, const 
         RunState::Recorded, {} };
     std::vector<const SnapshotEntry*> entries;
     std::unordered_set<const SnapshotEntry*> seen;
+    std::unordered_map<const SnapshotEntry*, DosError> unread;
     for (const PlannedChange& change : planned) {
         if (!change.entry || !seen.insert(change.entry).second)
             continue;
         auto times = ReadEntryTimes(snapshot, *change.entry);
-        if (!times.ok())
+        if (!times.ok()) {
+            unread.emplace(change.entry, times.error());
             continue;
+        }
         const FileValues before = ValuesOf(*change.entry, times.value());
         const FileValues after { change.modified.value_or(before.modified), change.accessed.value_or(before.accessed),
             change.attributes.value_or(before.attributes) };
@@ -67,7 +80,7 @@ std::optional<JournaledRun> JournaledRun::Begin(std::string_view command, const 
         messages.ShowMessage(msg::JournalNotWritten, JournalFaultText(journal.value().Directory(), written.error()));
         return std::nullopt;
     }
-    return JournaledRun(std::move(journal.value()), std::move(run), std::move(entries));
+    return JournaledRun(std::move(journal.value()), std::move(run), std::move(entries), std::move(unread));
 }
 
 namespace {

@@ -133,7 +133,7 @@ public:
         if (!m_timed.empty() && !(run = JournaledRun::Begin("restore", m_snapshot, planned, messages)))
             return RunRecord::Refused;
         for (DirectorySnapshot::TimedEntry& timed : m_timed)
-            timed.entry = run->Recorded(timed.entry) ? timed.entry : nullptr; // not recorded, so never changed
+            timed.entry = run->Recorded(timed.entry).ok() ? timed.entry : nullptr; // not recorded, so never changed
         const std::vector<DosStatus> statuses = m_snapshot.SetModifiedExactly(m_timed);
         std::vector<const SnapshotEntry*> written;
         for (size_t i = 0; i < m_timed.size(); ++i)

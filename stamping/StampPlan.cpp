@@ -103,10 +103,10 @@ std::optional<std::vector<AppliedStamp>> ApplyStampPlan(const StampPlan& plan, D
     for (const PlannedStamp& planned : plan.files) {
         AppliedStamp result { &planned, std::nullopt };
         if (!planned.Skipped()) {
-            // A file the journal could not record is not changed.
-            result.status = run->Recorded(planned.file.entry)
-                ? snapshot.SetTimesExactly(*planned.file.entry, TimesToSet(plan.times, planned.planned.value()))
-                : DosStatus(DosError::FileNotFound);
+            // A file the journal could not record is not changed, for the reason it could not be read.
+            result.status = run->Recorded(planned.file.entry);
+            if (result.status->ok())
+                result.status = snapshot.SetTimesExactly(*planned.file.entry, TimesToSet(plan.times, planned.planned.value()));
             if (result.status->ok())
                 written.push_back(planned.file.entry);
         }

@@ -176,9 +176,16 @@ StampOutcome StampSelected(const StampTime& stamp, CommandContext& context)
         context.list.SetCaretIndex(caret);
         return StampOutcome::NotRecorded;
     }
-    for (const SnapshotEntry*& file : files)
-        file = run->Recorded(file) ? file : nullptr; // not recorded, so never changed
+    // A file the journal could not record is not changed, for the reason it could not be read.
+    std::vector<DosStatus> unrecorded;
+    for (const SnapshotEntry*& file : files) {
+        unrecorded.push_back(run->Recorded(file));
+        file = unrecorded.back().ok() ? file : nullptr;
+    }
     std::vector<DosStatus> stamped = context.snapshot.SetLastWritten(files, stamp.StampDateTime);
+    for (size_t i = 0; i < stamped.size(); ++i)
+        if (!unrecorded[i].ok())
+            stamped[i] = unrecorded[i];
     StampOutcome outcome = StampOutcome::Stamped;
     std::vector<const SnapshotEntry*> written;
     for (size_t i = 0; i < names.size(); ++i) {

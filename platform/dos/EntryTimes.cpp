@@ -15,6 +15,8 @@ DosResult<EntryTimes> ReadEntryTimes(const DirectorySnapshot& snapshot, const Sn
     const int follow = entry.reached == Reached::ThroughLink ? 0 : AT_SYMLINK_NOFOLLOW;
     if (host::FstatAt(snapshot.Descriptor(), std::string(entry.hostName).c_str(), &st, follow) != 0)
         return LastHostError();
+    if (S_ISLNK(st.st_mode))
+        return DosError::NotAsListed; // a link where a file was listed
     if (!S_ISREG(st.st_mode))
         return DosError::AccessDenied;
     const FileIdentity identity { static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino) };

@@ -3,6 +3,7 @@
 #include "catalogue/CommandContext.h"
 #include "frontface/DryRunReport.h"
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -26,7 +27,11 @@ struct AttributeChange {
     uint8_t ApplyTo(uint8_t attributes) const;
 };
 
-enum class ChangeOutcome { Changed, SomeFailed };
+enum class ChangeOutcome {
+    Changed,
+    SomeFailed,
+    NotRecorded, // the change journal could not record the run (said): nothing written
+};
 
 // Gives each entry's file its own attributes with the change applied. Hidden cannot be cleared
 // from a name that begins with a dot: that is said, and the rest of the change is made.
@@ -34,5 +39,12 @@ enum class ChangeOutcome { Changed, SomeFailed };
 // none is written.
 ChangeOutcome ChangeAttributes(const std::vector<int>& positions, AttributeChange change, CommandContext& context,
     DryRunReport* dryRun = nullptr);
+
+// Writes to each entry at `positions` the word `wordOf` gives it, the bits in `keep` as the file
+// has them, as one run of `command` in the change journal; `beforeEach` comes first for each
+// file (a note about it). A file the journal could not record is not written, and said so.
+ChangeOutcome WriteAttributeRun(std::string_view command, const std::vector<int>& positions, uint8_t keep,
+    const std::function<uint8_t(const FileEntry&)>& wordOf, CommandContext& context,
+    const std::function<ChangeOutcome(const SnapshotEntry&)>& beforeEach = {});
 
 }

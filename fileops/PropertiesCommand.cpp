@@ -16,13 +16,8 @@ PropertiesOutcome PropertiesCommand(CommandContext& context, PropertiesDialog& d
     if (dialog.Run(model) == DialogEnd::Cancel)
         return PropertiesOutcome::Cancelled;
     const uint8_t word = model.ResultWord();
-    context.cursor.ShowWaitCursor();
-    PropertiesOutcome outcome = PropertiesOutcome::Written;
-    for (int position : positions)
-        if (WriteAttributes(context.table[static_cast<size_t>(position)], word, context) == AttributesWritten::Failed)
-            outcome = PropertiesOutcome::SomeFailed;
-    context.refresh.RequestRefresh();
-    return outcome;
+    const ChangeOutcome outcome = WriteAttributeRun("properties", positions, 0, [word](const FileEntry&) { return word; }, context);
+    return outcome == ChangeOutcome::Changed ? PropertiesOutcome::Written : PropertiesOutcome::SomeFailed;
 }
 
 }

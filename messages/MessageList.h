@@ -108,7 +108,17 @@
     ZARVO_MESSAGE(DirectoryPassedOver, 270, ShownTwo)          \
     ZARVO_MESSAGE(DirectoryLoop, 271, ShownTwo)                \
     ZARVO_MESSAGE(OtherFileSystem, 272, Shown)                 \
-    ZARVO_MESSAGE(TooManyToBackUp, 300, Shown)            \
+    ZARVO_MESSAGE(JournalNotWritten, 290, Shown)               \
+    ZARVO_MESSAGE(RunTooLargeToRecord, 291, Shown)             \
+    ZARVO_MESSAGE(JournalNotFinished, 292, Shown)              \
+    ZARVO_MESSAGE(UndoKeepsLaterChange, 293, Shown)            \
+    ZARVO_MESSAGE(UndoOtherFile, 294, Shown)                   \
+    ZARVO_MESSAGE(UndoFileGone, 295, Shown)                    \
+    ZARVO_MESSAGE(CannotUndoFile, 296, Shown)                  \
+    ZARVO_MESSAGE(JournalRunDamaged, 297, Shown)               \
+    ZARVO_MESSAGE(NothingToUndo, 298, Shown)                   \
+    ZARVO_MESSAGE(JournalUnusable, 299, Shown)                 \
+    ZARVO_MESSAGE(TooManyToBackUp, 300, Shown)                 \
     ZARVO_MESSAGE(OffsetNotValid, 310, Shown)                  \
     ZARVO_MESSAGE(PatternNotUsable, 311, Shown)
 

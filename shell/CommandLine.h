@@ -17,6 +17,7 @@ int RunMoveCommand(const std::vector<std::string>& args, const ResourceModule& m
 int RunDeleteCommand(const std::vector<std::string>& args, const ResourceModule& module);
 int RunRenameCommand(const std::vector<std::string>& args, const ResourceModule& module);
 int RunAttribCommand(const std::vector<std::string>& args, const ResourceModule& module);
+int RunUndoCommand(const std::vector<std::string>& args, const ResourceModule& module);
 
 // What each command takes, for its parser and its --help.
 CommandSyntax ListSyntax();
@@ -28,5 +29,6 @@ CommandSyntax MoveSyntax();
 CommandSyntax DeleteSyntax();
 CommandSyntax RenameSyntax();
 CommandSyntax AttribSyntax();
+CommandSyntax UndoSyntax();
 
 }

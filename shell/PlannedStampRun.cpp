@@ -102,9 +102,13 @@ int RunPlannedStamp(const ListOptions& options, const StampRequest& request, con
     const Selection selection = listed.SelectOnly(request.files);
     const StampPlan plan
         = PlanStamp(SelectedCandidates(context), *source, request.times.value_or(StampedTimes::Modified));
-    const bool stamped = request.mode == RunMode::DryRun
-        ? PrintDryRun(plan, listed)
-        : ReportApplied(ApplyStampPlan(plan, context.snapshot), messages);
+    bool stamped = false;
+    if (request.mode == RunMode::DryRun)
+        stamped = PrintDryRun(plan, listed);
+    else if (const auto applied = ApplyStampPlan(plan, context.snapshot, messages))
+        stamped = ReportApplied(*applied, messages);
+    else
+        return 1; // not recorded, so nothing stamped: said why
     const bool selected = listed.ReportMissed(selection, msg::CannotStamp);
     return stamped && selected ? 0 : 1;
 }

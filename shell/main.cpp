@@ -30,6 +30,7 @@ const std::vector<Command>& Commands()
         { DeleteSyntax(), RunDeleteCommand },
         { RenameSyntax(), RunRenameCommand },
         { AttribSyntax(), RunAttribCommand },
+        { UndoSyntax(), RunUndoCommand },
     };
     return commands;
 }

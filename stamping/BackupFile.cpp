@@ -1,6 +1,7 @@
 #include "BackupFile.h"
 #include "BackupFormat.h"
 #include "catalogue/FailedScanReport.h"
+#include "journal/JournaledRun.h"
 #include "platform/dos/DosDrives.h"
 #include "platform/dos/DosFileOps.h"
 #include "platform/dos/DirectorySnapshot.h"
@@ -77,6 +78,8 @@ bool IsBareName(std::string_view name)
         && name.find("..") == std::string_view::npos;
 }
 
+enum class RunRecord { Recorded, Refused };
+
 // Whether a file was listed with the time a backup records for it.
 enum class Listed { AsRecorded, Otherwise };
 
@@ -118,18 +121,43 @@ public:
         m_steps.push_back({ std::string(name), planned->second, Found::Yes });
     }
 
-    // Sets every time at once, then names each file that failed as the backup names it. Run
-    // dry, it says each time it would set, and names each name that would fail.
+    // Sets every time at once, as one run of the change journal, then names each file that
+    // failed as the backup names it. Not recorded: nothing is set, nothing named. Run dry, it
+    // says each time it would set, and names each name that would fail.
     template<typename Failed>
-    void Apply(const Failed& failed, DryRunReport* dryRun)
+    RunRecord Apply(const Failed& failed, Messages& messages, DryRunReport* dryRun)
     {
-        const std::vector<DosStatus> statuses = dryRun ? Say(*dryRun) : m_snapshot.SetModifiedExactly(m_timed);
+        const std::optional<std::vector<DosStatus>> statuses = dryRun ? std::optional(Say(*dryRun)) : SetRecorded(messages);
+        if (!statuses)
+            return RunRecord::Refused;
         for (const Step& step : m_steps)
-            if (step.found == Found::No || (step.timed && !statuses[*step.timed].ok()))
+            if (step.found == Found::No || (step.timed && !(*statuses)[*step.timed].ok()))
                 failed(step.name);
+        return RunRecord::Recorded;
     }
 
 private:
+    // The times set, recorded first; nullopt where the journal could not record the run.
+    std::optional<std::vector<DosStatus>> SetRecorded(Messages& messages)
+    {
+        std::vector<PlannedChange> planned;
+        for (const DirectorySnapshot::TimedEntry& timed : m_timed)
+            planned.push_back({ timed.entry, timed.moment, {}, {} });
+        std::optional<JournaledRun> run;
+        if (!m_timed.empty() && !(run = JournaledRun::Begin("restore", m_snapshot, planned, messages)))
+            return std::nullopt;
+        for (DirectorySnapshot::TimedEntry& timed : m_timed)
+            timed.entry = run->Recorded(timed.entry).ok() ? timed.entry : nullptr; // not recorded, so never changed
+        std::vector<DosStatus> statuses = m_snapshot.SetModifiedExactly(m_timed);
+        std::vector<const SnapshotEntry*> written;
+        for (size_t i = 0; i < m_timed.size(); ++i)
+            if (statuses[i].ok())
+                written.push_back(m_timed[i].entry);
+        if (run)
+            run->Finish(written, messages);
+        return statuses;
+    }
+
     std::vector<DosStatus> Say(DryRunReport& dryRun) const
     {
         for (const auto& [file, moment] : m_timed)
@@ -191,8 +219,7 @@ RestoreOutcome RestoreFiles(const BackupContents& contents, DirectorySnapshot& s
     if (contents.trailerState == TrailerRead::Complete) {
         for (const ExactTime& record : contents.exactTimes)
             PlanExactly(record, snapshot, plan);
-        plan.Apply(failed, dryRun);
-        return outcome;
+        return plan.Apply(failed, messages, dryRun) == RunRecord::Recorded ? outcome : RestoreOutcome::NotRecorded;
     }
     if (contents.trailerState == TrailerRead::Damaged) {
         messages.ShowMessage(msg::TrailerDamaged, BackupFileName);
@@ -200,8 +227,7 @@ RestoreOutcome RestoreFiles(const BackupContents& contents, DirectorySnapshot& s
     }
     for (const BackupEntry& entry : contents.entries)
         PlanOneFile(entry, snapshot, plan);
-    plan.Apply(failed, dryRun);
-    return outcome;
+    return plan.Apply(failed, messages, dryRun) == RunRecord::Recorded ? outcome : RestoreOutcome::NotRecorded;
 }
 
 RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curDir,
@@ -223,6 +249,8 @@ RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curD
         return RestoreOutcome::FilesFailed;
     }
     RestoreOutcome outcome = RestoreFiles(contents, snapshot.value(), messages, dryRun);
+    if (outcome == RestoreOutcome::NotRecorded)
+        return outcome;
     if (contents.state == BackupRead::Damaged) {
         messages.ShowMessage(msg::BackupDamaged, BackupFileName);
         return RestoreOutcome::Damaged;

@@ -24,6 +24,7 @@ enum class RestoreOutcome {
     FilesFailed,    // some entries could not be restored: each reported with message 51
     TrailerDamaged, // message 184, then every entry restored by its own date and time words
     Damaged,        // message 53 after the entries read before the damage were applied
+    NotRecorded,    // the change journal could not record the run (said): no file touched
 };
 
 // `curDir` is CurDir: the backup records it and a restore applies only where it was made. The

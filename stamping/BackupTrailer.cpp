@@ -1,4 +1,5 @@
 #include "BackupTrailer.h"
+#include "base/EscapedBytes.h"
 #include <charconv>
 
 namespace zarvo {
@@ -6,58 +7,7 @@ namespace zarvo {
 namespace {
 
 constexpr std::string_view CrLf = "\r\n";
-constexpr char Hex[] = "0123456789abcdef";
 constexpr long NanosecondsPerSecond = 1000000000;
-
-bool NeedsEscape(unsigned char c)
-{
-    return c <= ' ' || c == 0x7f || c == '\\';
-}
-
-void AppendName(std::string& text, std::string_view name)
-{
-    for (char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (!NeedsEscape(byte)) {
-            text += c;
-            continue;
-        }
-        text += "\\x";
-        text += Hex[byte >> 4];
-        text += Hex[byte & 0xf];
-    }
-}
-
-std::optional<int> HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return std::nullopt;
-}
-
-std::optional<std::string> DecodeName(std::string_view field)
-{
-    std::string name;
-    for (size_t i = 0; i < field.size(); ++i) {
-        if (field[i] != '\\') {
-            name += field[i];
-            continue;
-        }
-        if (i + 3 >= field.size())
-            return std::nullopt;
-        auto high = HexDigit(field[i + 2]);
-        auto low = HexDigit(field[i + 3]);
-        if (field[i + 1] != 'x' || !high || !low)
-            return std::nullopt;
-        name += static_cast<char>(*high << 4 | *low);
-        i += 3;
-    }
-    return name;
-}
 
 bool IsEntryName(std::string_view name)
 {
@@ -86,7 +36,7 @@ std::string FormatBackupTrailer(std::span<const ExactTime> records)
     std::string text(TrailerMarker);
     text += CrLf;
     for (const ExactTime& record : records) {
-        AppendName(text, record.hostName);
+        AppendEscaped(text, record.hostName);
         text += ' ';
         text += std::to_string(record.seconds);
         text += ' ';
@@ -102,7 +52,7 @@ std::optional<ExactTime> ParseTrailerLine(std::string_view line)
     const size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
     if (second == std::string_view::npos || line.find(' ', second + 1) != std::string_view::npos)
         return std::nullopt;
-    auto name = DecodeName(line.substr(0, first));
+    auto name = Unescaped(line.substr(0, first));
     auto seconds = WholeDecimal<int64_t>(line.substr(first + 1, second - first - 1), true);
     auto nanoseconds = WholeDecimal<long>(line.substr(second + 1), false);
     if (!name || !IsEntryName(*name) || !seconds || !nanoseconds || *nanoseconds >= NanosecondsPerSecond)

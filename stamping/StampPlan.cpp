@@ -1,4 +1,5 @@
 #include "StampPlan.h"
+#include "journal/JournaledRun.h"
 #include "catalogue/EntryRefusal.h"
 #include <cstring>
 
@@ -102,11 +103,31 @@ std::vector<AppliedStamp> ForEachPlanned(const StampPlan& plan, const Set& set)
 
 }
 
-std::vector<AppliedStamp> ApplyStampPlan(const StampPlan& plan, DirectorySnapshot& snapshot)
+std::optional<std::vector<AppliedStamp>> ApplyStampPlan(const StampPlan& plan, DirectorySnapshot& snapshot,
+    Messages& messages)
 {
-    return ForEachPlanned(plan, [&](const PlannedStamp& planned) {
-        return snapshot.SetTimesExactly(*planned.file.entry, TimesToSet(plan.times, planned.planned.value()));
+    std::vector<PlannedChange> changes;
+    for (const PlannedStamp& planned : plan.files) {
+        if (planned.Skipped())
+            continue;
+        const ExactTimes set = TimesToSet(plan.times, planned.planned.value());
+        changes.push_back({ planned.file.entry, set.modified, set.accessed, std::nullopt });
+    }
+    auto run = JournaledRun::Begin("stamp", snapshot, changes, messages);
+    if (!run)
+        return std::nullopt;
+    std::vector<const SnapshotEntry*> written;
+    auto applied = ForEachPlanned(plan, [&](const PlannedStamp& planned) {
+        // A file the journal could not record is not changed, for the reason it could not be read.
+        DosStatus status = run->Recorded(planned.file.entry);
+        if (status.ok())
+            status = snapshot.SetTimesExactly(*planned.file.entry, TimesToSet(plan.times, planned.planned.value()));
+        if (status.ok())
+            written.push_back(planned.file.entry);
+        return status;
     });
+    run->Finish(written, messages);
+    return applied;
 }
 
 std::vector<AppliedStamp> CheckStampPlan(const StampPlan& plan, const DirectorySnapshot& snapshot)

@@ -4,6 +4,7 @@
 #include "catalogue/FailedScanReport.h"
 #include "platform/dos/DosDateTime.h"
 #include "catalogue/EntryRefusal.h"
+#include "journal/JournaledRun.h"
 #include "messages/MessageIds.h"
 #include <array>
 #include <cstdio>
@@ -90,6 +91,16 @@ StampCheck CheckTimeExists(const StampTime& stamp, Messages& messages)
     return StampCheck::Refused;
 }
 
+std::optional<JournaledRun> RecordStampRun(std::span<const SnapshotEntry* const> files, DosDateTime words,
+    CommandContext& context)
+{
+    const auto moment = HostTimeFromDosDateTime(words);
+    std::vector<PlannedChange> planned;
+    for (const SnapshotEntry* file : files)
+        planned.push_back({ file, moment.ok() ? std::optional(timespec { moment.value(), 0 }) : std::nullopt, {}, {} });
+    return JournaledRun::Begin("stamp", context.snapshot, planned, context.messages);
+}
+
 }
 
 Result<CivilTime, StampOutcome> CheckedStampTime(StampTime& stamp, StampControls& controls, const SystemClock& clock,
@@ -160,14 +171,32 @@ StampOutcome StampSelected(const StampTime& stamp, CommandContext& context)
         names.emplace_back(entry.Name, strnlen(entry.Name, sizeof entry.Name));
         files.push_back(context.snapshot.FindShownName(names.back()));
     }
+    auto run = RecordStampRun(files, stamp.StampDateTime, context);
+    if (!run) {
+        context.list.SetCaretIndex(caret);
+        return StampOutcome::NotRecorded;
+    }
+    // A file the journal could not record is not changed, for the reason it could not be read.
+    std::vector<DosStatus> unrecorded;
+    for (const SnapshotEntry*& file : files) {
+        unrecorded.push_back(run->Recorded(file));
+        file = unrecorded.back().ok() ? file : nullptr;
+    }
     std::vector<DosStatus> stamped = context.snapshot.SetLastWritten(files, stamp.StampDateTime);
+    for (size_t i = 0; i < stamped.size(); ++i)
+        if (!unrecorded[i].ok())
+            stamped[i] = unrecorded[i];
     StampOutcome outcome = StampOutcome::Stamped;
+    std::vector<const SnapshotEntry*> written;
     for (size_t i = 0; i < names.size(); ++i) {
-        if (!stamped[i].ok()) {
+        if (stamped[i].ok())
+            written.push_back(files[i]);
+        else {
             ShowFailure(context.messages, stamped[i].error(), msg::CannotStamp, names[i]);
             outcome = StampOutcome::FilesFailed;
         }
     }
+    run->Finish(written, context.messages);
     context.refresh.RequestRefresh();
     context.list.SetCaretIndex(caret);
     return outcome;

@@ -15,6 +15,7 @@ enum class StampOutcome {
     FilesFailed,  // some entries could not be stamped: each reported with message 22
     TimeRefused,  // the time does not exist here (message 25): nothing stamped
     ScanFailed,   // the list is not the whole directory (message 26): nothing stamped
+    NotRecorded,  // the change journal could not record the run (said): nothing stamped
 };
 
 enum class StampCheck { Valid, Refused };
@@ -37,7 +38,7 @@ StampCheck ValidateAndPack(StampTime& stamp, StampControls& controls, Messages& 
 void RevertField(StampControls& controls, StampField field);
 
 // Sets StampDateTime on the file of every selected entry, in list order, each reached through
-// the snapshot by its shown name.
+// the snapshot by its shown name; one run of the change journal.
 StampOutcome StampSelected(const StampTime& stamp, CommandContext& context);
 
 }

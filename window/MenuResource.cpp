@@ -25,6 +25,7 @@ constexpr MenuItem ViewItems[] = {
 constexpr MenuItem EntriesItems[] = {
     { cmd::BackUpEntries, "&BackUp Entries" },
     { cmd::RestoreEntries, "&Restore Entries" },
+    { cmd::UndoLastChange, "&Undo Last Change" },
     { 0, {} },
     { cmd::Copy, "&Copy..." },
     { cmd::Move, "&Move..." },

@@ -20,6 +20,7 @@ namespace cmd {
     constexpr int LongFileNames = 1026;
     constexpr int BackUpEntries = 1031;
     constexpr int RestoreEntries = 1032;
+    constexpr int UndoLastChange = 1030;
     constexpr int Move = 1033;
     constexpr int Copy = 1034;
     constexpr int Delete = 1035;

@@ -8,6 +8,7 @@
 #include "FocusedPushButton.h"
 #include "MenuResource.h"
 #include "Placement.h"
+#include "QtChangePreview.h"
 #include "QtCopyDialog.h"
 #include "QtPropertiesDialog.h"
 #include "RefreshTimer.h"
@@ -29,6 +30,7 @@
 #include "fileops/FileOpCommand.h"
 #include "fileops/PropertiesCommand.h"
 #include "fileops/RenameCommand.h"
+#include "journal/UndoRun.h"
 #include "messages/MessageIds.h"
 #include "stamping/BackupFile.h"
 #include "stamping/DateSources.h"
@@ -131,6 +133,7 @@ ZarvoMain::ZarvoMain(const ResourceModule& module, const SystemColours& colours,
     , m_module(module)
     , m_clock(hosts.clock)
     , m_input(hosts.input)
+    , m_preview(hosts.preview)
 {
     setAccessibleName("Dialog Client");
     setBackgroundRole(QPalette::Window);
@@ -520,6 +523,13 @@ void ZarvoMain::FileOp(std::string_view caption, FileOpMode mode)
     (void)FileOpCommand(caption, mode, context, dialog);
 }
 
+void ZarvoMain::UndoLastChange()
+{
+    QtChangePreview ownPreview(this);
+    (void)UndoRun(std::nullopt, *m_messages, m_preview ? m_preview : &ownPreview);
+    m_refresh->RequestRefresh();
+}
+
 namespace {
 
     // Return, or Enter on the keypad, which carries the keypad modifier.
@@ -619,6 +629,7 @@ std::span<const ZarvoMain::CommandRow> ZarvoMain::Commands()
              CommandContext context = w.Context();
              (void)RestoreEntries(w.m_browser.CurDir(), context);
          } },
+        { cmd::UndoLastChange, [](ZarvoMain& w) { w.UndoLastChange(); } },
         { cmd::Copy, [](ZarvoMain& w) { w.FileOp("Copy", ModeCopy); } },
         { cmd::Move, [](ZarvoMain& w) { w.FileOp("Move", ModeMove); } },
         { cmd::Delete, [](ZarvoMain& w) { w.FileOp("Delete", ModeDelete); } },

@@ -10,6 +10,7 @@
 #include "catalogue/CommandContext.h"
 #include "catalogue/DirectoryBrowser.h"
 #include "fileops/FileOpMode.h"
+#include "frontface/ChangePreview.h"
 #include "messages/Messages.h"
 #include "resources/ResourceModule.h"
 #include "settings/SettingsFiles.h"
@@ -47,6 +48,7 @@ struct MainWindowHosts {
     SettingsDialogs& dialogs;
     const SystemClock& clock;
     InputDialog& input;
+    ChangePreview* preview = nullptr; // the window's own preview dialog where none is given
 };
 
 enum class EnterAction;
@@ -127,6 +129,8 @@ private:
     void FileOp(std::string_view caption, FileOpMode mode);
     // The plan of the selected files from `source` in the preview, applied when confirmed.
     void PreviewStamp(std::string_view title, DateSource& source);
+    // Entries > Undo Last Change: the last run not undone, after the preview is confirmed.
+    void UndoLastChange();
     void RestoreTotals(const std::string& previous);
     // The scan and what it has to say; `listed` as for Catalogue::ScanDirectory.
     void Rescan(std::optional<DirectorySnapshot> listed);
@@ -141,6 +145,7 @@ private:
     const ResourceModule& m_module;
     const SystemClock& m_clock;
     InputDialog& m_input;
+    ChangePreview* m_preview;
     BaseUnits m_units { 0, 0 };
     QSize m_templateSize;
     std::map<int, QWidget*> m_controls;

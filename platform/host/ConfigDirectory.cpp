@@ -17,16 +17,26 @@ std::string HomeDirectory()
     return "/";
 }
 
+// A relative base directory is invalid and ignored, as the base-directory rules say.
+std::string BaseDirectory(const char* variable, const char* underHome)
+{
+    const char* given = std::getenv(variable);
+    std::string base = given && given[0] == '/' ? std::string(given) : HomeDirectory() + underHome;
+    if (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    return base;
+}
+
 }
 
 std::string ZarvoConfigDirectory()
 {
-    // A relative XDG_CONFIG_HOME is invalid and ignored, as the base-directory rules say.
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    std::string base = configHome && configHome[0] == '/' ? std::string(configHome) : HomeDirectory() + "/.config";
-    if (base.size() > 1 && base.back() == '/')
-        base.pop_back();
-    return base + "/zarvo";
+    return BaseDirectory("XDG_CONFIG_HOME", "/.config") + "/zarvo";
+}
+
+std::string ZarvoStateDirectory()
+{
+    return BaseDirectory("XDG_STATE_HOME", "/.local/state") + "/zarvo";
 }
 
 }

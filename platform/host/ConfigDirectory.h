@@ -6,5 +6,7 @@ namespace zarvo {
 
 // The path only; nothing is created.
 std::string ZarvoConfigDirectory();
+// $XDG_STATE_HOME/zarvo, by default ~/.local/state/zarvo: the change journal. The path only.
+std::string ZarvoStateDirectory();
 
 }

@@ -20,4 +20,11 @@ SystemDateTime ReadHostClock()
     return result;
 }
 
+timespec ReadHostMoment()
+{
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}
+
 }

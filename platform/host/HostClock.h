@@ -1,6 +1,8 @@
 #pragma once
 // The host's local date and time, to the hundredth of a second, as the DOS clock gave it.
 
+#include <ctime>
+
 namespace zarvo {
 
 struct SystemDateTime {
@@ -14,5 +16,7 @@ struct SystemDateTime {
 };
 
 SystemDateTime ReadHostClock();
+// The moment itself, exact.
+timespec ReadHostMoment();
 
 }

@@ -277,6 +277,30 @@ DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view by
     return {};
 }
 
+DosResult<std::string> StateDirectory()
+{
+    std::string directory = ZarvoStateDirectory();
+    if (DosStatus parent = MakeDirectories(ParentHostPath(directory)); !parent.ok())
+        return parent.error();
+    if (host::Mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST)
+        return LastHostError();
+    struct stat st {};
+    if (host::Lstat(directory.c_str(), &st) != 0)
+        return PathError();
+    if (!S_ISDIR(st.st_mode))
+        return DosError::NotPlainFile;
+    if (st.st_uid != geteuid())
+        return DosError::AccessDenied;
+    return directory;
+}
+
+DosStatus RemoveHostFile(const std::string& hostPath)
+{
+    if (host::Unlink(hostPath.c_str()) != 0 && errno != ENOENT)
+        return LastHostError();
+    return {};
+}
+
 DosResult<std::string> WindowsDirectory()
 {
     std::string directory = ZarvoConfigDirectory();

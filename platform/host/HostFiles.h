@@ -39,5 +39,11 @@ DosResult<bool> CheckReplaceable(const std::string& hostPath);
 DosStatus ReplaceFileAtomically(const std::string& hostPath, std::string_view bytes);
 // $XDG_CONFIG_HOME/zarvo (default ~/.config/zarvo), created when missing: the Windows directory.
 DosResult<std::string> WindowsDirectory();
+// $XDG_STATE_HOME/zarvo (default ~/.local/state/zarvo), created 0700 when missing: the change
+// journal's. A link or anything but a directory in its place is refused (NotPlainFile), and so
+// is one of another user's (AccessDenied): the journal is never written where others lead it.
+DosResult<std::string> StateDirectory();
+// Removes the name (never what a link leads to); a name already gone counts as removed.
+DosStatus RemoveHostFile(const std::string& hostPath);
 
 }

@@ -326,6 +326,13 @@ std::string WithoutRoot(std::string text, const std::string& root)
     return text;
 }
 
+// The change journal's records name the moment of their run and the inodes of its fixture, so no
+// two runs' records read alike; what the journal does under faults is told by its messages.
+bool IsJournal(const std::string& relative)
+{
+    return relative == "/state" || relative.starts_with("/state/");
+}
+
 Tree ReadTree(const std::string& root, int64_t runStart)
 {
     Tree tree;
@@ -333,7 +340,7 @@ Tree ReadTree(const std::string& root, int64_t runStart)
         Held held;
         struct stat st {};
         const std::string path = entry.path().string();
-        if (lstat(path.c_str(), &st) != 0)
+        if (IsJournal(path.substr(root.size())) || lstat(path.c_str(), &st) != 0)
             continue;
         if (S_ISDIR(st.st_mode)) {
             held.contents = "<dir>";

@@ -28,15 +28,16 @@ protected:
         if (!mkdtemp(pattern))
             throw std::runtime_error("mkdtemp failed");
         root = pattern;
-        for (const char* sub : { "p", "p/d", "bin", "config", "scratch" })
+        for (const char* sub : { "p", "p/d", "bin", "config", "state", "scratch" })
             fs::create_directory(root / sub);
-        for (const char* sub : { ".", "p/d", "config", "scratch" })
+        for (const char* sub : { ".", "p/d", "config", "state", "scratch" })
             fs::permissions(root / sub, fs::perms::all);
         // The program is run from a copy that the other user can reach.
         const fs::path built = ZARVO_BINARY;
         fs::copy_file(built, root / "bin/zarvo");
         fs::copy_file(built.parent_path() / "zarvo1.rcc", root / "bin/zarvo1.rcc");
         setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+        setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
         { std::ofstream(root / "p/d/a.txt") << "a"; }
         if (geteuid() == 0) {
             ASSERT_EQ(chown((root / "p/d/a.txt").c_str(), Nobody, Nobody), 0);

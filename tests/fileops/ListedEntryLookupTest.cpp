@@ -63,6 +63,9 @@ protected:
     // The directory entries the command reads while it acts on `names`, listed beforehand.
     uint64_t EntriesReadActingOn(const std::vector<std::string>& names)
     {
+        // Each with a change journal of its own, as empty as the other's.
+        const std::string state = dir.StatePath() + "-" + std::to_string(names.size());
+        setenv("XDG_STATE_HOME", state.c_str(), 1);
         FakeMainWindow window;
         window.ListAndSelect(names);
         ArmHostFault({ .counted = CallBit(HostCall::ReadDir) });

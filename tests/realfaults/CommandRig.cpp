@@ -1,6 +1,7 @@
 #include "CommandRig.h"
 #include "tests/support/HostFileText.h"
 #include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace zarvo::test {
@@ -13,9 +14,14 @@ ProgramRun CommandRig::Zarvo(const std::vector<std::string>& args, const std::st
 ProgramRun CommandRig::ZarvoAsNobody(const std::vector<std::string>& args, const std::string& workingDirectory) const
 {
     EXPECT_EQ(chmod(dir.HostPath("..").c_str(), 0755), 0);
+    // The user's change journal in a state directory of its own.
+    const std::string state = dir.HostPath("../nobody-state");
+    mkdir(state.c_str(), 0700);
+    EXPECT_EQ(chown(state.c_str(), 65534, 65534), 0);
     std::vector<std::string> command { "--reuid=65534", "--regid=65534", "--clear-groups", ZARVO_BINARY };
     command.insert(command.end(), args.begin(), args.end());
-    return RunProgram("/usr/bin/setpriv", command, dir.HostPath(workingDirectory), dir.HostPath(".."));
+    return RunProgram("/usr/bin/setpriv", command, dir.HostPath(workingDirectory), dir.HostPath(".."),
+        { {}, { { "XDG_STATE_HOME", state } } });
 }
 
 void CommandRig::Write(const std::string& name, size_t size, char seed) const

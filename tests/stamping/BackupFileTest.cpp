@@ -628,7 +628,8 @@ TEST_F(BackupFileTest, BackupThatCannotBeLookedForIsStillRead)
 }
 
 // What each command asks of the host, counted: the directory is read once (the scan's read for a
-// backup), and each file costs a fixed number of status calls, whatever their number.
+// backup), and so is the change journal's where the command changes files; each file costs a
+// fixed number of status calls, whatever their number.
 TEST_F(BackupFileTest, EachCommandReadsTheDirectoryOnceAndEachFileCostsItsStatusesAlone)
 {
     constexpr int files = 200;
@@ -645,21 +646,23 @@ TEST_F(BackupFileTest, EachCommandReadsTheDirectoryOnceAndEachFileCostsItsStatus
         const char* name;
         std::function<void()> run;
         long statusesPerFile;
+        long directoryReads;
     };
     const Case cases[] = {
         { "backup with its scan", [&] {
              Scan();
              EXPECT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
-         }, 1 },
-        { "stamp", [&] { StampAll(Stamped); }, 2 }, // listed, then held
-        { "restore", [&] { EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Restored); }, 2 },
+         }, 1, 1 },
+        // Listed, recorded in the journal, then held.
+        { "stamp", [&] { StampAll(Stamped); }, 3, 2 },
+        { "restore", [&] { EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Restored); }, 3, 2 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ArmHostFault({});
         c.run();
         const HostFaultRecord record = DisarmHostFaults();
-        EXPECT_EQ(count(record, CallBit(HostCall::FdOpenDir)), 1);
+        EXPECT_EQ(count(record, CallBit(HostCall::FdOpenDir)), c.directoryReads);
         EXPECT_LE(count(record, statuses), c.statusesPerFile * files + Few);
     }
     for (int n = 0; n < files; ++n)

@@ -27,6 +27,7 @@ TempDirectory::TempDirectory()
     std::filesystem::create_directories(m_path);
     std::filesystem::create_directories(ConfigPath());
     setenv("XDG_CONFIG_HOME", ConfigPath().c_str(), 1);
+    setenv("XDG_STATE_HOME", StatePath().c_str(), 1);
     if (chdir(m_path.c_str()) != 0)
         throw std::runtime_error("chdir failed");
     (void)EndHostFault();

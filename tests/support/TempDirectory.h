@@ -1,6 +1,7 @@
 #pragma once
 // A fresh host directory made current (drive map and all) for one test, removed afterwards.
-// XDG_CONFIG_HOME points inside it, so the Windows directory and the drive map are the test's own.
+// XDG_CONFIG_HOME and XDG_STATE_HOME point inside it, so the Windows directory, the drive map
+// and the change journal are the test's own.
 #include "platform/host/DosAttributes.h"
 #include "platform/dos/DosDateTime.h"
 #include <cstdint>
@@ -17,6 +18,7 @@ public:
 
     const std::string& Path() const { return m_path; }   // host path of the working directory
     std::string ConfigPath() const { return m_root + "/config"; }
+    std::string StatePath() const { return m_root + "/state"; } // made by the first journaled run
     std::string HostPath(const std::string& name) const { return m_path + "/" + name; }
 
     // Creates `name` (host name as typed) with `size` bytes, then sets its date and time and its

@@ -564,7 +564,7 @@ namespace {
             { "File", { 1001, 1002, 1003, 1004 }, true, std::nullopt },
             { "sort by name, the start-up order", { 1021 }, true, true },
             { "the other orders, all files and long file names", { 1022, 1023, 1024, 1025, 1026 }, true, false },
-            { "Entries", { 1031, 1032, 1033, 1034, 1035, 1036, 1037 }, true, std::nullopt },
+            { "Entries", { 1030, 1031, 1032, 1033, 1034, 1035, 1036, 1037 }, true, std::nullopt },
             { "Exit and Help", { 24310, 1041, 1042, 1045 }, false, std::nullopt },
         };
         for (const CommandCase& c : cases) {

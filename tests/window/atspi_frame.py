@@ -22,8 +22,8 @@ EXPECTED_MENU = [
               ("Exit     Alt+F4", True)]),
     ("View", [("Sort by Name", True), ("Sort by Type", True), ("Sort by Size", True), ("Sort by Date", True), None,
               ("View All Files", True), ("Long File Names", True)]),
-    ("Entries", [("BackUp Entries", True), ("Restore Entries", True), None, ("Copy...", True), ("Move...", True),
-                 ("Delete...", True), ("Rename...", True), None, ("Properties...", True), None,
+    ("Entries", [("BackUp Entries", True), ("Restore Entries", True), ("Undo Last Change", True), None, ("Copy...", True),
+                 ("Move...", True), ("Delete...", True), ("Rename...", True), None, ("Properties...", True), None,
                  ("Shift Dates...", True), ("Dates from Pictures", True), ("Dates from Names...", True)]),
     ("Help", [("Index...", True), ("Search for Help...", True), None, ("About...", True)]),
 ]

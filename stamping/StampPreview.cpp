@@ -48,8 +48,11 @@ PreviewedStamp PreviewAndStamp(std::string_view title, DateSource& source, Comma
     if (preview.Confirm(std::string(title), PreviewRowsOf(plan, context.names, context.messages)) != PreviewAnswer::Apply)
         return PreviewedStamp::Cancelled;
     context.cursor.ShowWaitCursor();
-    std::vector<AppliedStamp> tried = ApplyStampPlan(plan, context.snapshot);
+    std::optional<std::vector<AppliedStamp>> applied = ApplyStampPlan(plan, context.snapshot, context.messages);
     context.cursor.ShowArrowCursor();
+    if (!applied)
+        return PreviewedStamp::NotRecorded; // nothing stamped: the journal said why
+    std::vector<AppliedStamp>& tried = *applied;
     // The files the plan left were named in the preview; only what failed now is said again.
     std::erase_if(tried, [](const AppliedStamp& one) { return !one.status.has_value(); });
     const bool all = ReportApplied(tried, context.messages);

@@ -14,7 +14,8 @@ namespace zarvo {
 // it has them and as it would have them, and for a skipped file its reason.
 std::vector<PreviewRow> PreviewRowsOf(const StampPlan& plan, NameForm names, const Messages& messages);
 
-enum class PreviewedStamp { NothingSelected, ScanFailed, Cancelled, Stamped, SomeFailed };
+// NotRecorded: the change journal could not record the run (said), so nothing was stamped.
+enum class PreviewedStamp { NothingSelected, ScanFailed, Cancelled, NotRecorded, Stamped, SomeFailed };
 
 // Plans the modification times of the selected files from `source`, shows the plan under
 // `title`, and on Apply sets them; each file that fails is said, and the list is refreshed.

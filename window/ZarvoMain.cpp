@@ -8,7 +8,6 @@
 #include "FocusedPushButton.h"
 #include "MenuResource.h"
 #include "Placement.h"
-#include "QtChangePreview.h"
 #include "QtCopyDialog.h"
 #include "QtPropertiesDialog.h"
 #include "RefreshTimer.h"
@@ -460,8 +459,8 @@ void ZarvoMain::Stamp()
 void ZarvoMain::PreviewStamp(std::string_view title, DateSource& source)
 {
     CommandContext context = Context();
-    QtChangePreview preview(this);
-    (void)PreviewAndStamp(title, source, context, preview);
+    QtChangePreview ownPreview(this);
+    (void)PreviewAndStamp(title, source, context, m_preview ? *m_preview : ownPreview);
 }
 
 // Asked again, with what was typed, until it reads as an offset or the user cancels.

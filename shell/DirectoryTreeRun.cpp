@@ -40,6 +40,7 @@ int DirectoryTreeRun::Walk(const std::function<int(const ListOptions&)>& visit)
         here.directory = found.hostPath;
         here.walked = found.identity;
         m_place = Heading(found.relative);
+        m_headed = false;
         status = std::max(status, visit(here));
     }
     return status;
@@ -77,8 +78,11 @@ Result<void, std::string> DirectoryTreeRun::Print(const std::string& text, std::
         return WriteStandardOutput(text, what);
     if (text.empty())
         return {};
-    const std::string block = (m_printed ? "\n" : "") + m_place + ":\n" + text;
-    m_printed = true;
+    // The heading goes before the directory's first line, once, however many writes follow it.
+    std::string block = text;
+    if (!m_headed)
+        block = (m_printed ? "\n" : "") + m_place + ":\n" + text;
+    m_printed = m_headed = true;
     return WriteStandardOutput(block, what);
 }
 

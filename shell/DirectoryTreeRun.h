@@ -26,8 +26,8 @@ public:
     // below was not visited (each said why) or an operand reached nothing anywhere.
     int Run(const std::function<int(const ListOptions&)>& visit);
 
-    // Writes what a visit shows on standard output; under --recursive a block that is not empty
-    // goes under the directory's heading, a blank line between blocks.
+    // Writes what a visit shows on standard output; under --recursive what a directory writes
+    // goes under its heading, given once, a blank line between directories.
     Result<void, std::string> Print(const std::string& text, std::string_view what);
     // What the messages of the directory visited name it by; empty outside a walk.
     const std::string& Place() const { return m_place; }
@@ -57,7 +57,8 @@ private:
     ConsoleMessageBoxes m_boxes { QuestionPolicy::DeclineQuestions };
     Messages m_messages;
     std::string m_place;
-    bool m_printed { false };
+    bool m_printed { false }; // anything, under any heading
+    bool m_headed { false };  // the heading of the directory visited now
     bool m_ended { false };
     int m_selections { 0 };
     std::vector<Missed> m_missed;

@@ -136,6 +136,7 @@ TEST_F(RecursiveRun, StampAndAttribActInEveryDirectoryAndNotThroughTheLink)
 TEST_F(RecursiveRun, DryRunsNameEachFileUnderItsDirectory)
 {
     const timespec before = ModifiedTime(tree / "a/low.txt");
+    { std::ofstream(tree / "a/second.txt") << "two lines, one heading"; }
     for (const std::vector<std::string>& args : {
              std::vector<std::string> { "stamp", "--recursive", "--dry-run", "--dir", "tree", "--shift", "+1h", "*.txt" },
              std::vector<std::string> { "attrib", "--recursive", "--dry-run", "--dir", "tree", "+r", "*.txt" },

@@ -90,7 +90,8 @@ void DirectoryTreeRun::KeepMissed(const std::vector<std::pair<MessageId, std::st
 {
     ++m_selections;
     for (const auto& [message, operand] : unlisted) {
-        auto kept = std::find_if(m_missed.begin(), m_missed.end(), [&](const Missed& missed) { return missed.operand == operand; });
+        const std::string& name = operand; // clang does not capture a structured binding
+        auto kept = std::find_if(m_missed.begin(), m_missed.end(), [&](const Missed& missed) { return missed.operand == name; });
         if (kept == m_missed.end())
             m_missed.push_back({ message, operand, 1 });
         else

@@ -27,7 +27,8 @@ bool IsSvg(std::string_view path)
 int main(int argc, char** argv)
 {
     const bool svg = argc == 3 && IsSvg(argv[2]);
-    if (!svg && argc != 4) {
+    const int size = argc == 4 ? std::atoi(argv[3]) : 0;
+    if (!svg && size <= 0) {
         std::fprintf(stderr, "usage: zarvo_icon STAMP.bmp OUT.png SIZE\n       zarvo_icon STAMP.bmp OUT.svg\n");
         return 2;
     }
@@ -42,7 +43,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zarvo_icon: %s is not a picture\n", argv[1]);
         return 1;
     }
-    const bool written = svg ? WriteSvg(stamp, argv[2]) : zarvo::ProgramIcon(stamp, std::atoi(argv[3])).save(argv[2], "PNG");
+    const bool written = svg ? WriteSvg(stamp, argv[2]) : zarvo::ProgramIcon(stamp, size).save(argv[2], "PNG");
     if (!written) {
         std::fprintf(stderr, "zarvo_icon: cannot write %s\n", argv[2]);
         return 1;

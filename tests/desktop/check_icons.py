@@ -31,7 +31,10 @@ def bitmap_pixels(path, background):
 
 
 def png_header(path):
-    data = open(path, "rb").read(33)
+    try:
+        data = open(path, "rb").read(33)
+    except OSError:
+        return None
     if data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
         return None
     return struct.unpack(">IIBB", data[16:26])
@@ -59,7 +62,8 @@ def main(theme, stamp, background, name, *sizes):
         header = png_header(path)
         # Colour type 6: true colour with alpha, so that the background stays transparent.
         if header is None or header[:2] != (size, size) or header[3] != 6:
-            faults.append(f"{path}: {header}, not a {size} x {size} PNG with alpha")
+            found = "missing or not a PNG" if header is None else f"{header[0]} x {header[1]}, colour type {header[3]}"
+            faults.append(f"{path}: {found}, not a {size} x {size} PNG with alpha")
     width, height, expected = bitmap_pixels(stamp, int(background))
     side = max(width, height)
     left, top = (side - width) // 2, (side - height) // 2

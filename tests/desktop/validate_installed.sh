@@ -12,7 +12,7 @@ if [ -n "$faults" ]; then
   echo "$faults"
   exit 1
 fi
-appstreamcli validate-tree --no-net --explain "$stage"
+appstreamcli validate-tree --no-net --strict --explain "$stage"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 for size in 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256; do
   test -f "$root/icons/hicolor/$size/apps/$icon.png" || { echo "no $size icon named $icon"; exit 1; }

@@ -1,5 +1,6 @@
 #include "ModuleImages.h"
 #include <QPainter>
+#include <algorithm>
 
 namespace zarvo {
 
@@ -20,15 +21,24 @@ QImage WithColourEntry(QImage picture, int entry, QColor colour)
     return picture;
 }
 
+QImage StampWithoutBackground(const QImage& stamp)
+{
+    return WithColourEntry(stamp, StampBackgroundEntry, QColor(0, 0, 0, 0)).convertToFormat(QImage::Format_ARGB32);
+}
+
+// Whole pixels where the square holds the picture twice or more, so its edges stay sharp; below
+// that the picture is enlarged pixel for pixel and then averaged down to fit, which keeps its
+// shading where dropping whole rows would break its outlines and smooth enlarging would blur them.
 QImage ProgramIcon(const QImage& stamp, int size)
 {
-    const QImage clear = WithColourEntry(stamp, StampBackgroundEntry, QColor(0, 0, 0, 0))
-                             .convertToFormat(QImage::Format_ARGB32)
-                             .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage clear = StampWithoutBackground(stamp);
+    const int whole = size / std::max(clear.width(), clear.height());
+    const QImage enlarged = clear.scaled(clear.size() * std::max(whole, 2), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage drawn = whole >= 2 ? enlarged : enlarged.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
-    painter.drawImage((size - clear.width()) / 2, (size - clear.height()) / 2, clear);
+    painter.drawImage((size - drawn.width()) / 2, (size - drawn.height()) / 2, drawn);
     return icon;
 }
 

@@ -16,7 +16,9 @@ QImage PictureImage(std::span<const uint8_t> bmp);
 QImage ModulePicture(const ResourceModule& module, std::string_view name);
 // The picture with one colour entry replaced, when the table has that entry.
 QImage WithColourEntry(QImage picture, int entry, QColor colour);
-// The icon: "Stamp" with its background made transparent, on a square of `size` pixels.
+// "Stamp" with its background made transparent.
+QImage StampWithoutBackground(const QImage& stamp);
+// The icon: "Stamp" with its background made transparent, centred on a square of `size` pixels.
 QImage ProgramIcon(const QImage& stamp, int size);
 
 }

@@ -1,13 +1,35 @@
-// zarvo_icon STAMP.bmp OUT.png SIZE: the program's icon for the desktop, drawn from the picture.
+// zarvo_icon STAMP.bmp OUT.png SIZE, or zarvo_icon STAMP.bmp OUT.svg: the program's icon for the
+// desktop, drawn from the picture at SIZE pixels square, or as SVG from its pixels.
+#include "IconSvg.h"
 #include "window/ModuleImages.h"
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+namespace {
+
+bool WriteSvg(const QImage& stamp, const char* path)
+{
+    QFile out(path);
+    const std::string svg = zarvo::resources::IconSvg(zarvo::StampWithoutBackground(stamp));
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(svg.data(), qint64(svg.size())) == qint64(svg.size())
+        && out.flush();
+}
+
+bool IsSvg(std::string_view path)
+{
+    return path.size() > 4 && path.substr(path.size() - 4) == ".svg";
+}
+
+}
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: zarvo_icon STAMP.bmp OUT.png SIZE\n");
+    const bool svg = argc == 3 && IsSvg(argv[2]);
+    const int size = argc == 4 ? std::atoi(argv[3]) : 0;
+    if (!svg && size <= 0) {
+        std::fprintf(stderr, "usage: zarvo_icon STAMP.bmp OUT.png SIZE\n       zarvo_icon STAMP.bmp OUT.svg\n");
         return 2;
     }
     QFile in(argv[1]);
@@ -21,7 +43,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zarvo_icon: %s is not a picture\n", argv[1]);
         return 1;
     }
-    if (!zarvo::ProgramIcon(stamp, std::atoi(argv[3])).save(argv[2], "PNG")) {
+    const bool written = svg ? WriteSvg(stamp, argv[2]) : zarvo::ProgramIcon(stamp, size).save(argv[2], "PNG");
+    if (!written) {
         std::fprintf(stderr, "zarvo_icon: cannot write %s\n", argv[2]);
         return 1;
     }

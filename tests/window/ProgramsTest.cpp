@@ -151,17 +151,18 @@ namespace {
         ASSERT_EQ(install.status, 0) << install.out << install.err;
         const std::string root = stage + "/opt/zarvo";
         for (const char* file : { "libexec/zarvo/zarvo", "libexec/zarvo/zarvo-window", "libexec/zarvo/zarvo1.rcc",
-                 "libexec/zarvo/zarvo.html", "share/applications/zarvo.desktop", "share/icons/hicolor/64x64/apps/zarvo.png" })
+                 "libexec/zarvo/zarvo.html", "share/applications/org.zarvo.Zarvo.desktop", "share/icons/hicolor/64x64/apps/org.zarvo.Zarvo.png",
+                 "share/icons/hicolor/scalable/apps/org.zarvo.Zarvo.svg", "share/metainfo/org.zarvo.Zarvo.metainfo.xml" })
             EXPECT_TRUE(fs::is_regular_file(root + "/" + file)) << file;
         for (const char* program : { "zarvo", "zarvo-window" }) {
             const fs::path link = root + "/bin/" + program;
             ASSERT_TRUE(fs::is_symlink(link)) << link;
             EXPECT_EQ(fs::read_symlink(link), fs::path("../libexec/zarvo") / program);
         }
-        EXPECT_EQ(test::ReadHostFile(root + "/share/icons/hicolor/64x64/apps/zarvo.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
-        const std::string desktop = test::ReadHostFile(root + "/share/applications/zarvo.desktop");
+        EXPECT_EQ(test::ReadHostFile(root + "/share/icons/hicolor/64x64/apps/org.zarvo.Zarvo.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+        const std::string desktop = test::ReadHostFile(root + "/share/applications/org.zarvo.Zarvo.desktop");
         EXPECT_NE(desktop.find("\nExec=/opt/zarvo/libexec/zarvo/zarvo-window\n"), std::string::npos) << desktop;
-        EXPECT_NE(desktop.find("\nIcon=zarvo\n"), std::string::npos) << desktop;
+        EXPECT_NE(desktop.find("\nIcon=org.zarvo.Zarvo\n"), std::string::npos) << desktop;
         EXPECT_EQ(desktop.rfind("[Desktop Entry]\n", 0), 0u) << desktop;
 
         // The installed program runs from its link and finds its module.

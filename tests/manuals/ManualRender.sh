@@ -4,16 +4,17 @@
 # is skipped (status 77); tools/ensure-packages.sh --tests installs it.
 set -uo pipefail
 faults=0
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
 say() { printf '%s: %s\n' "$1" "$2"; faults=$((faults + 1)); }
 for page in "$@"; do
-  rendered=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$page.man-stderr")
+  rendered=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$errors")
   status=$?
   [ $status -eq 0 ] || say "$page" "man -l ended with status $status"
-  [ -s "$page.man-stderr" ] && say "$page" "man -l warns: $(cat "$page.man-stderr")"
+  [ -s "$errors" ] && say "$page" "man -l warns: $(cat "$errors")"
   grep -q '^NAME' <<<"$rendered" || say "$page" "man -l renders no NAME section"
   warnings=$(groff -man -ww -z "$page" 2>&1) || say "$page" "groff failed"
   [ -n "$warnings" ] && say "$page" "groff warns: $warnings"
-  rm -f "$page.man-stderr"
 done
 if ! command -v mandoc >/dev/null; then
   [ $faults -eq 0 ] || exit 1

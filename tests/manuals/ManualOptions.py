@@ -116,6 +116,7 @@ class Page:
                 in_example = False
             elif in_example and macro is None:
                 self.examples.append(text)
+            # attrib's entry "+r, -r" names attributes to set and clear, not options.
             if after_tag and section != '':
                 if not text.startswith('+'):
                     self.defined.setdefault(section, set()).update(leading_options(text))

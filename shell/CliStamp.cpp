@@ -71,7 +71,7 @@ CommandSyntax StampSyntax()
             "            [--date M-D-YYYY --time H:M:S [--am|--pm] | --now] [--sequence STEP] MASK...",
             "zarvo stamp [OPTIONS] --shift [+|-]DURATION | --reference FILE | --from-name [PATTERN] | --from-exif",
             "            MASK...",
-            "zarvo stamp [OPTIONS] DATE SOURCE --files-from FILE [-0]" },
+            "zarvo stamp [OPTIONS] --files-from FILE [-0]" },
         { SharedOption::Types, SharedOption::Sort, SharedOption::All, SharedOption::Recursive });
     syntax.options.insert(syntax.options.end(), {
         { "--settings", "FILE", "take the time, types, order and view from a settings file; options after it win" },

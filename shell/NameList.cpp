@@ -33,7 +33,7 @@ namespace {
 
 }
 
-std::vector<NamesInDirectory> SplitNameList(const std::string& listText, NameEnd end)
+std::optional<std::vector<NamesInDirectory>> SplitNameList(const std::string& listText, NameEnd end, size_t maxNames)
 {
     const char separator = end == NameEnd::Nul ? '\0' : '\n';
     std::vector<NamesInDirectory> groups;
@@ -49,6 +49,8 @@ std::vector<NamesInDirectory> SplitNameList(const std::string& listText, NameEnd
                 from = to + 1;
                 continue;
             }
+            if (maxNames-- == 0)
+                return std::nullopt;
             auto [group, added] = groupOf.try_emplace(split.directory, groups.size());
             if (added)
                 groups.push_back({ split.directory, {} });
@@ -67,14 +69,11 @@ Result<std::vector<NamesInDirectory>, std::string> ReadNameList(const std::strin
         return Failure { "--files-from: " + from + " holds more than 64 MiB of names; nothing was done" };
     if (!text.ok())
         return Failure { DosFailureText("--files-from: cannot read " + from, text.error()) };
-    std::vector<NamesInDirectory> groups = SplitNameList(text.value(), end);
-    size_t count = 0;
-    for (const auto& group : groups)
-        count += group.names.size();
-    if (count > MaxNameListNames)
+    auto groups = SplitNameList(text.value(), end, MaxNameListNames);
+    if (!groups)
         return Failure { "--files-from: " + from + " holds more than " + std::to_string(MaxNameListNames)
             + " names; nothing was done" };
-    return groups;
+    return std::move(*groups);
 }
 
 std::vector<OptionHelp> NameListOptions()

@@ -27,9 +27,9 @@ struct NamesInDirectory {
 inline constexpr size_t MaxNameListBytes = size_t { 64 } << 20;
 inline constexpr size_t MaxNameListNames = 1'000'000;
 
-// The names of `listText`, grouped by directory in the order each directory first appears. An
-// empty name (a blank line) names nothing and is passed over.
-std::vector<NamesInDirectory> SplitNameList(const std::string& listText, NameEnd end);
+// The names of `listText`, grouped by directory in the order each directory first appears; nothing
+// where it holds more than `maxNames`. An empty name (a blank line) names nothing and is passed over.
+std::optional<std::vector<NamesInDirectory>> SplitNameList(const std::string& listText, NameEnd end, size_t maxNames);
 
 // The list read from `source` ("-": standard input) and split; else the fault, in one line.
 Result<std::vector<NamesInDirectory>, std::string> ReadNameList(const std::string& source, NameEnd end);

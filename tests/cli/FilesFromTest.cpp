@@ -72,6 +72,8 @@ namespace {
                 "zarvo stamp: give the files as MASKs or with --files-from, not both (try zarvo stamp --help)\n" },
             ListedRun { "Unreadable", "\"$0\" stamp --files-from nosuch --shift +1h", {}, 1,
                 "zarvo stamp: --files-from: cannot read 'nosuch': file not found\n" },
+            ListedRun { "TooManyNames", "yes | head -n 1000001 | \"$0\" stamp --files-from - --shift +1h", {}, 1,
+                "zarvo stamp: --files-from: standard input holds more than 1000000 names; nothing was done\n" },
             ListedRun { "EndlessInput", "yes | \"$0\" stamp --files-from - --shift +1h", {}, 1,
                 "zarvo stamp: --files-from: standard input holds more than 64 MiB of names; nothing was done\n" }),
         [](const testing::TestParamInfo<ListedRun>& info) { return info.param.name; });

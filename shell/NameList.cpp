@@ -3,6 +3,7 @@
 #include "DirectoryTreeRun.h"
 #include "platform/host/DosResult.h"
 #include "platform/host/HostFiles.h"
+#include <algorithm>
 #include <map>
 
 namespace zarvo {
@@ -38,25 +39,18 @@ std::optional<std::vector<NamesInDirectory>> SplitNameList(const std::string& li
     const char separator = end == NameEnd::Nul ? '\0' : '\n';
     std::vector<NamesInDirectory> groups;
     std::map<std::string, size_t> groupOf;
-    size_t from = 0;
-    while (from < listText.size()) {
-        size_t to = listText.find(separator, from);
-        if (to == std::string::npos)
-            to = listText.size();
-        if (to > from) {
-            SplitName split = SplitAtLastSlash(listText.substr(from, to - from));
-            if (split.name.empty()) { // "./": the directory itself, no file in it
-                from = to + 1;
-                continue;
-            }
-            if (maxNames-- == 0)
-                return std::nullopt;
-            auto [group, added] = groupOf.try_emplace(split.directory, groups.size());
-            if (added)
-                groups.push_back({ split.directory, {} });
-            groups[group->second].names.push_back(std::move(split.name));
-        }
+    for (size_t from = 0; from < listText.size();) {
+        const size_t to = std::min(listText.find(separator, from), listText.size());
+        SplitName split = SplitAtLastSlash(listText.substr(from, to - from));
         from = to + 1;
+        if (split.name.empty()) // a blank line, or "./": no file named
+            continue;
+        if (maxNames-- == 0)
+            return std::nullopt;
+        auto [group, added] = groupOf.try_emplace(split.directory, groups.size());
+        if (added)
+            groups.push_back({ split.directory, {} });
+        groups[group->second].names.push_back(std::move(split.name));
     }
     return groups;
 }

@@ -70,6 +70,8 @@ namespace {
             ListedRun { "EmptyList", "\"$0\" stamp -0 --files-from - --shift +1h </dev/null", {}, 0, "" },
             ListedRun { "BesideAMask", "\"$0\" stamp --files-from - --shift +1h c.txt </dev/null", {}, 2,
                 "zarvo stamp: give the files as MASKs or with --files-from, not both (try zarvo stamp --help)\n" },
+            ListedRun { "CopyToARelativeDest", "printf 'c.txt\\n' | \"$0\" copy --files-from - out", {}, 2,
+                "zarvo copy: with --files-from, DEST begins with / (a host path) or a drive (c:, c:\\temp) (try zarvo copy --help)\n" },
             ListedRun { "Unreadable", "\"$0\" stamp --files-from nosuch --shift +1h", {}, 1,
                 "zarvo stamp: --files-from: cannot read 'nosuch': file not found\n" },
             ListedRun { "TooManyNames", "yes | head -n 1000001 | \"$0\" stamp --files-from - --shift +1h", {}, 1,

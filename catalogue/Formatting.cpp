@@ -1,4 +1,5 @@
 #include "Formatting.h"
+#include <utility>
 #include "base/AsciiCase.h"
 #include "platform/dos/DirectorySnapshot.h"
 #include "platform/host/DosAttributes.h"
@@ -100,6 +101,14 @@ std::string FormatDosDateTime(uint16_t date, uint16_t time)
     out += ' ';
     out += suffix;
     return out;
+}
+
+std::string AttributeLetters(uint8_t attributes)
+{
+    std::string letters;
+    for (auto [bit, letter] : { std::pair { AttrReadOnly, 'r' }, { AttrHidden, 'h' }, { AttrSystem, 's' }, { AttrArchive, 'a' } })
+        letters += attributes & bit ? letter : '-';
+    return letters;
 }
 
 std::string FormatAttributes(int attributes)

@@ -14,6 +14,8 @@ std::string FormatSizeUnits(int64_t value);
 std::string FormatDosDateTime(uint16_t date, uint16_t time);
 // A blank, then r, h, s, a for the bits that are set.
 std::string FormatAttributes(int attributes);
+// "r-s-": each of r, h, s, a where it is set, a dash where it is not.
+std::string AttributeLetters(uint8_t attributes);
 // Shortens a long directory path to "c:\... " and its last `keep` components. Removes a final
 // backslash from `path` itself, as the directory caption relies on.
 std::string AbbreviatePath(int maxLength, int keep, std::string& path);

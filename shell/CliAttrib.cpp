@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "ConsoleDryRun.h"
 #include "FileCommandRun.h"
+#include "NameList.h"
 #include "fileops/FileAttributes.h"
 #include "platform/host/DosAttributes.h"
 #include <cctype>
@@ -75,9 +76,12 @@ CommandSyntax AttribSyntax()
     CommandSyntax syntax = FilesInDirectorySyntax("attrib",
         "Sets or clears the attributes it names on the selected files; without one, lists them.",
         { "zarvo attrib [--dir DIR] [--types LIST] [--all] [--recursive [--cross-devices]] [--dry-run]",
-            "             [+r|-r|+h|-h|+s|-s|+a|-a]... MASK..." },
+            "             [+r|-r|+h|-h|+s|-s|+a|-a]... MASK...",
+            "zarvo attrib [OPTIONS] [+r|-r|+h|-h|+s|-s|+a|-a]... --files-from FILE [-0]" },
         { SharedOption::Types, SharedOption::All, SharedOption::Recursive });
     syntax.options.push_back(DryRunOption());
+    for (auto& option : NameListOptions())
+        syntax.options.push_back(std::move(option));
     for (const auto& [word, meaning] : AttributeWords())
         syntax.operandWords.push_back(word);
     syntax.operands = { { "+r, -r", "", "set or clear read-only; +h -h hidden, +s -s system, +a -a archive" },

@@ -3,12 +3,14 @@
 #include "ConsoleCopyDialog.h"
 #include "ConsoleDryRun.h"
 #include "FileCommandRun.h"
+#include "NameList.h"
 #include "fileops/FileOpCommand.h"
 #include "fileops/NewNameCheck.h"
 #include "fileops/ResolveDestination.h"
 #include "platform/dos/DosDrives.h"
 #include "platform/host/HostPaths.h"
 #include "platform/host/InterruptRequests.h"
+#include <cctype>
 #include <cstdio>
 
 namespace zarvo {
@@ -18,16 +20,27 @@ namespace {
     CommandSyntax CopyOrMoveSyntax(const std::string& name, const std::string& summary)
     {
         CommandSyntax syntax = FilesInDirectorySyntax(name, summary,
-            { "zarvo " + name + " [--dir DIR] [--types LIST] [--all] [--yes] [--dry-run] MASK... DEST" },
+            { "zarvo " + name + " [--dir DIR] [--types LIST] [--all] [--yes] [--dry-run] MASK... DEST",
+                "zarvo " + name + " [OPTIONS] --files-from FILE [-0] DEST" },
             { SharedOption::Types, SharedOption::All });
         syntax.options.push_back({ "--yes", "", "replace read-only, hidden and system files (default: keep them)" });
         syntax.options.push_back(DryRunOption());
+        for (auto& option : NameListOptions())
+            syntax.options.push_back(std::move(option));
         syntax.operands = {
             MaskOperand(),
             { "DEST", "", "as typed in the destination field (relative to DIR, a:, c:\\temp, ..\\temp); "
                           "a path that begins with / is a host path" },
         };
         return syntax;
+    }
+
+    // A destination that means the same place whichever directory is current: a host path, a
+    // drive's root or a path from it.
+    bool FromAnyDirectory(const std::string& typed)
+    {
+        const bool drive = typed.size() >= 2 && std::isalpha(static_cast<unsigned char>(typed[0])) && typed[1] == ':';
+        return IsHostDestination(typed) || (drive && (typed.size() == 2 || typed[2] == '\\'));
     }
 
     // A host path names the DOS path it has under the drive map.
@@ -44,8 +57,12 @@ namespace {
         std::string destination;
         return RunOnListedFiles(args, module, syntax, {
             .masks = [&](const ParsedCommand& parsed) -> MaskOperands {
-                if (parsed.operands.size() < 2)
-                    return Failure { std::string("give the files, then the destination") };
+                const bool listed = parsed.values.contains("--files-from");
+                if (parsed.operands.size() < (listed ? 1u : 2u))
+                    return Failure { std::string(listed ? "give the destination" : "give the files, then the destination") };
+                // Each directory of the list is entered in turn: DEST must mean one place from all of them.
+                if (listed && !FromAnyDirectory(parsed.operands.back()))
+                    return Failure { std::string("with --files-from, DEST begins with / (a host path) or a drive (c:, c:\\temp)") };
                 // DEST may be a new name, which the host takes as typed: no control character, UTF-8 only.
                 switch (CheckNewNameText(parsed.operands.back())) {
                 case NewNameText::ControlCharacter:

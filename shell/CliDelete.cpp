@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "ConsoleDryRun.h"
 #include "FileCommandRun.h"
+#include "NameList.h"
 #include "fileops/DeleteSelected.h"
 
 namespace zarvo {
@@ -10,8 +11,12 @@ CommandSyntax DeleteSyntax()
 {
     CommandSyntax syntax = FilesInDirectorySyntax("delete",
         "Deletes the files that the masks select, read-only, hidden and system ones included.",
-        { "zarvo delete [--dir DIR] [--types LIST] [--all] [--dry-run] MASK..." }, { SharedOption::Types, SharedOption::All });
+        { "zarvo delete [--dir DIR] [--types LIST] [--all] [--dry-run] MASK...",
+            "zarvo delete [OPTIONS] --files-from FILE [-0]" },
+        { SharedOption::Types, SharedOption::All });
     syntax.options.push_back(DryRunOption());
+    for (auto& option : NameListOptions())
+        syntax.options.push_back(std::move(option));
     syntax.operands = { MaskOperand(" to delete") };
     return syntax;
 }

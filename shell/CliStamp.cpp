@@ -3,6 +3,7 @@
 #include "ConsoleStampControls.h"
 #include "DirectoryTreeRun.h"
 #include "ListedFiles.h"
+#include "NameList.h"
 #include "PlannedStampRun.h"
 #include "StampRequest.h"
 #include "catalogue/Catalogue.h"
@@ -69,12 +70,13 @@ CommandSyntax StampSyntax()
             "            [--settings FILE] [--times WHICH] [--dry-run]",
             "            [--date M-D-YYYY --time H:M:S [--am|--pm] | --now] [--sequence STEP] MASK...",
             "zarvo stamp [OPTIONS] --shift [+|-]DURATION | --reference FILE | --from-name [PATTERN] | --from-exif",
-            "            MASK..." },
+            "            MASK...",
+            "zarvo stamp [OPTIONS] --files-from FILE [-0]" },
         { SharedOption::Types, SharedOption::Sort, SharedOption::All, SharedOption::Recursive });
     syntax.options.insert(syntax.options.end(), {
         { "--settings", "FILE", "take the time, types, order and view from a settings file; options after it win" },
-        { "--date", "M-D-YYYY", "the date to stamp, 1980 to 2099" },
-        { "--time", "H:M:S", "the time to stamp: 24-hour (0-23), or 12-hour (1-12) with --am or --pm" },
+        { "--date", "M-D-YYYY", "the date to stamp, 1980 to 2099; also YYYY-MM-DD (ISO 8601)" },
+        { "--time", "H:M:S", "the time to stamp: 24-hour (0-23, 10:15:00), or 12-hour (1-12) with --am or --pm" },
         { "--am", "", "the --time is before noon" },
         { "--pm", "", "the --time is after noon" },
         { "--now", "", "stamp with the date and time of the clock" },
@@ -87,6 +89,8 @@ CommandSyntax StampSyntax()
         { "--times", "WHICH", "modified (the default), accessed or both, as touch -m, -a, or both" },
         { "--dry-run", "", "print what would change, one line a file, and change nothing" },
     });
+    for (auto& option : NameListOptions())
+        syntax.options.push_back(std::move(option));
     syntax.notes = {
         "One date source a run: --date/--time, --now, --settings' time, --shift, --reference, --from-name",
         "or --from-exif.",
@@ -159,7 +163,7 @@ namespace {
             return 1;
         }
         // Names are checked against the listing the stamp acts on; their reports follow the stamp's.
-        const Selection selection = listed.SelectOnly(request.files);
+        const Selection selection = listed.SelectOnly(FilesToSelect(options, request.files));
         StampOutcome outcome = StampCommand(stamp, controls, source.clock, listed.Context());
         if (outcome != StampOutcome::Stamped && outcome != StampOutcome::FilesFailed) {
             tree.EndWalk(); // the time is refused before any file is touched, and so it would be anywhere
@@ -182,6 +186,9 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
     if (!asked.ok())
         return ReportUsageFault(UsageFault(syntax, asked.error()));
     const StampRequest& request = asked.value();
+    DirectoryTreeRun tree(parsed.list, module);
+    if (auto exit = TakeNameList(syntax, parsed, !parsed.operands.empty(), tree))
+        return *exit;
     ListedFiles listed(module);
     Messages& messages = listed.MessageTexts();
     if (request.refused) {
@@ -197,7 +204,6 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
         return 1;
     // One moment for the whole run, however many directories it takes.
     OnceReadClock clock;
-    DirectoryTreeRun tree(parsed.list, module);
     return tree.Run([&](const ListOptions& directory) {
         return StampDirectory(syntax, { request, settingsPath, reference, clock }, directory, module, tree);
     });

@@ -28,7 +28,8 @@ std::vector<OptionHelp> SharedHelp(SharedOption option)
 
 void AppendRow(std::string& text, const OptionHelp& row)
 {
-    std::string left = "  " + row.name + (row.value.empty() ? "" : " " + row.value);
+    const std::string name = row.shortName.empty() ? row.name : row.shortName + ", " + row.name;
+    std::string left = "  " + name + (row.value.empty() ? "" : " " + row.value);
     left.append(left.size() < NameColumn ? NameColumn - left.size() : 1, ' ');
     text.append(left).append(row.text).append("\n");
 }

@@ -1,5 +1,6 @@
 #include "ConsoleDryRun.h"
 #include "CommandHelp.h"
+#include "catalogue/Formatting.h"
 #include "platform/dos/ExactTimeText.h"
 #include "platform/host/DosAttributes.h"
 
@@ -8,15 +9,6 @@ namespace zarvo {
 namespace {
 
     constexpr const char* Option = "--dry-run";
-
-    // "r-s-": each attribute's letter where it is set, a dash where it is not.
-    std::string AttributeLetters(uint8_t attributes)
-    {
-        std::string letters;
-        for (auto [bit, letter] : { std::pair { AttrReadOnly, 'r' }, { AttrHidden, 'h' }, { AttrSystem, 's' }, { AttrArchive, 'a' } })
-            letters += attributes & bit ? letter : '-';
-        return letters;
-    }
 
 }
 

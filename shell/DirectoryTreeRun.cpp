@@ -2,7 +2,10 @@
 #include "CommandHelp.h"
 #include "messages/MessageIds.h"
 #include "platform/host/HostErrors.h"
+#include "platform/host/HostPaths.h"
+#include "platform/host/HostProcess.h"
 #include <algorithm>
+#include <cstdio>
 
 namespace zarvo {
 
@@ -14,6 +17,8 @@ DirectoryTreeRun::DirectoryTreeRun(const ListOptions& options, const ResourceMod
 
 int DirectoryTreeRun::Run(const std::function<int(const ListOptions&)>& visit)
 {
+    if (m_named)
+        return VisitNamed(visit);
     if (!m_options.recursive)
         return visit(m_options);
     const int status = Walk(visit);
@@ -46,6 +51,33 @@ int DirectoryTreeRun::Walk(const std::function<int(const ListOptions&)>& visit)
     return status;
 }
 
+int DirectoryTreeRun::VisitNamed(const std::function<int(const ListOptions&)>& visit)
+{
+    // Each directory is entered from where the run began: the visits move the working directory.
+    const std::string given = m_options.directory.value_or(".");
+    const auto base = AbsoluteHostPath(given == "." ? "" : given);
+    if (!base.ok() && !m_named->empty()) {
+        std::fprintf(stderr, "zarvo: %s\n", DosFailureText("cannot read the working directory", base.error()).c_str());
+        return 1;
+    }
+    // DIR's own names first, then each other directory in the order the list first names it.
+    std::stable_partition(m_named->begin(), m_named->end(), [](const NamesInDirectory& group) { return group.directory.empty(); });
+    int status = 0;
+    for (NamesInDirectory& group : *m_named) {
+        const bool absolute = group.directory.starts_with('/');
+        ListOptions here = m_options;
+        here.directory = group.directory.empty() ? base.value()
+            : absolute                           ? group.directory
+                                                 : JoinHostPath(base.value(), group.directory);
+        here.names = std::move(group.names);
+        m_place = group.directory.empty() || absolute ? group.directory : Heading(group.directory);
+        m_headed = false;
+        status = std::max(status, visit(here));
+    }
+    m_place.clear();
+    return status;
+}
+
 std::string DirectoryTreeRun::Heading(const std::string& relative) const
 {
     const std::string given = m_options.directory.value_or(".");
@@ -74,8 +106,11 @@ int DirectoryTreeRun::ReportPassedOver(const PassedOver& passed)
 
 Result<void, std::string> DirectoryTreeRun::Print(const std::string& text, std::string_view what)
 {
-    if (!m_options.recursive)
+    // A name list's own directory first, unheaded, as ls prints its file operands before directories.
+    if (!m_options.recursive && m_place.empty()) {
+        m_printed = m_printed || !text.empty();
         return WriteStandardOutput(text, what);
+    }
     if (text.empty())
         return {};
     // The heading goes before the directory's first line, once, however many writes follow it.

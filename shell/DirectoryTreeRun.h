@@ -4,10 +4,12 @@
 // under a heading as `ls -R` prints it, its messages naming it.
 #include "ConsoleMessageBoxes.h"
 #include "ListOptions.h"
+#include "NameList.h"
 #include "base/Result.h"
 #include "messages/Messages.h"
 #include "resources/ResourceModule.h"
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,12 +24,18 @@ public:
     DirectoryTreeRun& operator=(const DirectoryTreeRun&) = delete;
 
     // Runs `visit` with the options, or under --recursive with the options of each directory of
-    // the walk in turn. The exit status is the highest a visit gave; 1 also where a directory
+    // the walk in turn, or with a name list in each of its directories, with its names. The exit status is the highest a visit gave; 1 also where a directory
     // below was not visited (each said why) or an operand reached nothing anywhere.
     int Run(const std::function<int(const ListOptions&)>& visit);
 
-    // Writes what a visit shows on standard output; under --recursive what a directory writes
-    // goes under its heading, given once, a blank line between directories.
+    // The run visits the directories of these names (from DIR, or absolute), in their order, and
+    // no other: none when there are none.
+    void NameFiles(std::vector<NamesInDirectory> groups) { m_named = std::move(groups); }
+    bool NamesListed() const { return m_named.has_value(); }
+
+    // Writes what a visit shows on standard output; under --recursive (or in a name list's
+    // directory other than DIR) what a directory writes goes under its heading, given once, a
+    // blank line between directories.
     Result<void, std::string> Print(const std::string& text, std::string_view what);
     // What the messages of the directory visited name it by; empty outside a walk.
     const std::string& Place() const { return m_place; }
@@ -42,6 +50,7 @@ public:
 
 private:
     int Walk(const std::function<int(const ListOptions&)>& visit);
+    int VisitNamed(const std::function<int(const ListOptions&)>& visit);
     // The path from the directory given, as ls -R names a directory: "tree/sub", "./sub".
     std::string Heading(const std::string& relative) const;
     int ReportPassedOver(const PassedOver& passed);
@@ -62,6 +71,7 @@ private:
     bool m_ended { false };
     int m_selections { 0 };
     std::vector<Missed> m_missed;
+    std::optional<std::vector<NamesInDirectory>> m_named;
 };
 
 }

@@ -13,13 +13,19 @@ int RunOnListedFiles(const std::vector<std::string>& args, const ResourceModule&
     const auto operands = steps.masks(parsed);
     if (!operands.ok())
         return ReportUsageFault(UsageFault(syntax, operands.error()));
-    const auto files = ReadFileMasks(operands.value());
-    if (!files.ok())
-        return ReportUsageFault(UsageFault(syntax, files.error()));
+    DirectoryTreeRun tree(parsed.list, module);
+    if (auto exit = TakeNameList(syntax, parsed, !operands.value().empty(), tree))
+        return *exit;
+    FileMasks files;
+    if (!tree.NamesListed()) {
+        auto read = ReadFileMasks(operands.value());
+        if (!read.ok())
+            return ReportUsageFault(UsageFault(syntax, read.error()));
+        files = read.release_value();
+    }
     if (steps.beforeListing)
         if (auto exit = steps.beforeListing())
             return *exit;
-    DirectoryTreeRun tree(parsed.list, module);
     return tree.Run([&](const ListOptions& directory) {
         ListedFiles listed(module, AnswersOf(parsed), &tree);
         if (auto entered = listed.List(directory); !entered.ok())
@@ -27,7 +33,7 @@ int RunOnListedFiles(const std::vector<std::string>& args, const ResourceModule&
         if (steps.listed)
             if (auto exit = steps.listed(parsed, listed))
                 return *exit;
-        const bool whole = listed.Select(files.value());
+        const bool whole = listed.Select(FilesToSelect(directory, files));
         return steps.act(parsed, listed, whole);
     });
 }

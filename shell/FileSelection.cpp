@@ -64,6 +64,13 @@ Result<FileMasks, std::string> ReadFileMasks(const std::vector<std::string>& ope
     return files;
 }
 
+FileMasks NamesOnly(const std::vector<std::string>& names)
+{
+    FileMasks files;
+    files.names = names;
+    return files;
+}
+
 namespace {
 
 // A name reaches its listed entry; else the user hears why not: it is hidden or a system file,

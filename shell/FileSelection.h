@@ -26,6 +26,9 @@ bool IsHostNameOfAnEntry(const Catalogue& catalogue, const std::string& operand)
 // The operands taken apart; a path among them, or none at all, is the fault line.
 Result<FileMasks, std::string> ReadFileMasks(const std::vector<std::string>& operands);
 
+// Names read from a list (--files-from): each a name only, never a mask, whatever it holds.
+FileMasks NamesOnly(const std::vector<std::string>& names);
+
 // The listed entries that the masks and names reach, each once and in list order, and what
 // the user must hear about the rest.
 struct Selection {

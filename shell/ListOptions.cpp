@@ -13,7 +13,7 @@ namespace {
     const OptionHelp* FindOwnOption(const CommandSyntax& syntax, const std::string& name)
     {
         for (const auto& option : syntax.options)
-            if (option.name == name)
+            if (option.name == name || (!option.shortName.empty() && option.shortName == name))
                 return &option;
         return nullptr;
     }
@@ -103,11 +103,11 @@ namespace {
                     m_result.list.directory = *value;
             } else if (const OptionHelp* own = FindOwnOption(m_syntax, option)) {
                 if (own->value.empty())
-                    m_result.flags.insert(option);
+                    m_result.flags.insert(own->name);
                 else if (own->use == ValueUse::Percent)
-                    TakeOptionalValue(option);
+                    TakeOptionalValue(own->name);
                 else if (auto value = Value(option))
-                    m_result.values[option] = *value;
+                    m_result.values[own->name] = *value;
             } else {
                 Fail("unknown option " + option);
             }

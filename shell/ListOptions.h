@@ -22,6 +22,8 @@ struct ListOptions {
     DeviceRule devices { DeviceRule::StayOnOne }; // --cross-devices: CrossDevices
     // A directory of a walk: the one found there, which entering it by its path must reach.
     std::optional<DirectoryIdentity> walked;
+    // --files-from: the names to act on in this directory, names only; unset: the operands.
+    std::optional<std::vector<std::string>> names;
 
     // Sets what the options name and leaves the rest as it was (defaults or a settings file).
     void ApplyTo(Catalogue& catalogue) const;
@@ -39,6 +41,7 @@ struct OptionHelp {
     std::string value; // what the option takes ("M-D-YYYY"); empty for a flag or an operand
     std::string text;  // one short line
     ValueUse use { ValueUse::Required };
+    std::string shortName {}; // "-0": the short form, where the option has one
 };
 
 // What a command accepts: which shared options, its own, and its operands.

@@ -1,4 +1,5 @@
 #include "PlannedStampRun.h"
+#include "NameList.h"
 #include "CommandHelp.h"
 #include "catalogue/FailedScanReport.h"
 #include "frontface/SystemClock.h"
@@ -99,7 +100,7 @@ int RunPlannedStamp(const ListOptions& options, const StampRequest& request, con
         ReportFailedScan(context.scan, messages);
         return 1;
     }
-    const Selection selection = listed.SelectOnly(request.files);
+    const Selection selection = listed.SelectOnly(FilesToSelect(options, request.files));
     const StampPlan plan
         = PlanStamp(SelectedCandidates(context), *source, request.times.value_or(StampedTimes::Modified));
     bool stamped = false;

@@ -23,6 +23,15 @@ Result<std::vector<std::string>, std::string> SplitThree(
     return parts;
 }
 
+// YYYY-MM-DD, as ISO 8601 writes a date: four digits, then two and two.
+bool IsIsoDate(const std::vector<std::string>& parts)
+{
+    auto digits = [](const std::string& part, size_t count) {
+        return part.size() == count && part.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return digits(parts[0], 4) && digits(parts[1], 2) && digits(parts[2], 2);
+}
+
 // Digits only, and a value that the field holds (a larger one would read as 0 there).
 std::optional<int16_t> WholeNumber(const std::string& text)
 {
@@ -136,7 +145,9 @@ Result<StampRequest, std::string> ReadRequest(const ParsedCommand& parsed)
     if (am || pm)
         request.pm = pm ? 1 : 0;
     if (auto date = value("--date"))
-        request.date = TRY(SplitThree("--date", "M-D-YYYY", *date, '-'));
+        request.date = TRY(SplitThree("--date", "M-D-YYYY or YYYY-MM-DD", *date, '-'));
+    if (request.date && IsIsoDate(*request.date))
+        std::rotate(request.date->begin(), request.date->begin() + 1, request.date->end());
     if (auto time = value("--time")) {
         request.time = TRY(SplitThree("--time", "H:M:S", *time, ':'));
         const bool twentyFourHour = !am && !pm;
@@ -161,7 +172,9 @@ Result<StampRequest, std::string> ReadRequest(const ParsedCommand& parsed)
         if (!request.date || !request.time)
             return std::string("--date and --time go together");
     }
-    request.files = TRY(ReadFileMasks(parsed.operands));
+    // Names from a list are read later, and only where the options go together.
+    if (!parsed.values.contains("--files-from"))
+        request.files = TRY(ReadFileMasks(parsed.operands));
     return request;
 }
 

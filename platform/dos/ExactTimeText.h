@@ -8,5 +8,7 @@ namespace zarvo {
 
 // "2024-03-15 10:15:00.123456789 +01:00"
 std::string ExactLocalTimeText(timespec moment);
+// The same moment in ISO 8601: "2024-03-15T10:15:00.123456789+01:00"
+std::string Iso8601LocalTimeText(timespec moment);
 
 }

@@ -202,14 +202,13 @@ DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxByte
     return ReadOpenFile(fd.get(), opened.value().status, maxBytes);
 }
 
-DosResult<std::string> ReadOpenFile(int fd, const struct stat& status, size_t maxBytes)
+namespace {
+
+// From where the descriptor stands to its end; one byte past `maxBytes` is InvalidData, so that
+// an endless input is cut off there.
+DosResult<std::string> ReadBounded(int fd, size_t maxBytes, std::string text = {})
 {
-    if (static_cast<unsigned long long>(status.st_size) > maxBytes)
-        return DosError::InvalidData;
-    std::string text;
-    text.reserve(static_cast<size_t>(status.st_size));
     char buffer[16384];
-    // A file that grows while it is read is still cut off one byte past the limit.
     while (text.size() <= maxBytes) {
         size_t want = std::min(sizeof buffer, maxBytes - text.size() + 1);
         ssize_t got = host::Read(fd, buffer, want);
@@ -222,6 +221,28 @@ DosResult<std::string> ReadOpenFile(int fd, const struct stat& status, size_t ma
         text.append(buffer, static_cast<size_t>(got));
     }
     return DosError::InvalidData;
+}
+
+}
+
+DosResult<std::string> ReadOpenFile(int fd, const struct stat& status, size_t maxBytes)
+{
+    if (static_cast<unsigned long long>(status.st_size) > maxBytes)
+        return DosError::InvalidData;
+    std::string text;
+    text.reserve(static_cast<size_t>(status.st_size));
+    // A file that grows while it is read is still cut off one byte past the limit.
+    return ReadBounded(fd, maxBytes, std::move(text));
+}
+
+DosResult<std::string> ReadInputStream(const std::string& hostPathOrDash, size_t maxBytes)
+{
+    if (hostPathOrDash == "-")
+        return ReadBounded(STDIN_FILENO, maxBytes);
+    OwnedFd fd(host::Open(hostPathOrDash.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return LastHostError();
+    return ReadBounded(fd.get(), maxBytes);
 }
 
 namespace {

@@ -30,6 +30,9 @@ DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxByte
 // The same, of a regular file already open (and its status, as read on opening): read from where
 // it stands. The caller keeps the descriptor.
 DosResult<std::string> ReadOpenFile(int fd, const struct stat& status, size_t maxBytes);
+// What the user pipes or names as input ("-": standard input), read to its end whatever it is
+// (a file, a pipe, a terminal): at most `maxBytes`; more is InvalidData once that many were read.
+DosResult<std::string> ReadInputStream(const std::string& hostPathOrDash, size_t maxBytes);
 // Writes a temporary file beside the target and renames it over the target only when every byte
 // was written; on failure the old file is as it was and no temporary is left. A target that is a
 // link, not a regular file, or read-only is never written: NotPlainFile.

@@ -24,7 +24,7 @@ namespace {
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.out,
             "usage: zarvo list [--types LIST] [--sort name|type|size|date]... [--all]\n"
-            "                  [--recursive [--cross-devices]] [DIR]\n"
+            "                  [--recursive [--cross-devices]] [--format tsv|json] [DIR]\n"
             "\n"
             "Lists the files of a directory as the file list shows them, then the totals and the free space.\n"
             "\n"
@@ -35,7 +35,15 @@ namespace {
             "  --recursive         each directory below DIR too, depth first by name; no link to a\n"
             "                      directory is followed, no other file system entered (as find -xdev)\n"
             "  --cross-devices     with --recursive: enter directories on other file systems too\n"
-            "  -h, --help          show this help\n");
+            "  --format tsv|json   one record a file for programs, without totals (see below)\n"
+            "  -h, --help          show this help\n"
+            "\n"
+            "--format tsv: directory, host name, shown name, size, modification time (ISO 8601 to the\n"
+            "nanosecond, with the offset: 2024-03-15T10:15:00.123456789+01:00) and attributes (r-h-) in\n"
+            "tab-separated fields, a tab, newline, carriage return or backslash in a field as \\t \\n \\r \\\\.\n"
+            "--format json: one array, an object a file with the same fields (directory, host_name,\n"
+            "shown_name, size, modified, attributes); a byte of a name that is not UTF-8 is \\udc80-\\udcff.\n"
+            "The directory is DIR as given (. without DIR), or under --recursive the directory's path from it.\n");
     }
 
     TEST_F(HelpTest, EachCommandDescribesTheOptionsItTakes)
@@ -115,7 +123,7 @@ namespace {
             { { "stamp", "--sort", "colour", "--now", "*" },
                 "zarvo stamp: --sort takes name, type, size or date, not 'colour' (try zarvo stamp --help)" },
             { { "stamp", "--date", "x", "--time", "1:00:00", "*" },
-                "zarvo stamp: --date takes M-D-YYYY, not 'x' (try zarvo stamp --help)" },
+                "zarvo stamp: --date takes M-D-YYYY or YYYY-MM-DD, not 'x' (try zarvo stamp --help)" },
             { { "stamp", "--date", "1-2-2000", "--time", "1:00", "*" },
                 "zarvo stamp: --time takes H:M:S, not '1:00' (try zarvo stamp --help)" },
             { { "stamp", "--now", "--am", "--pm", "*" }, "zarvo stamp: --am and --pm exclude each other (try zarvo stamp --help)" },

@@ -62,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(Times, TimeStampedTest,
         Stamped { "TwelvePm", { "12:30:00", "--pm" }, Words(1996, 3, 15, 12, 30, 0) }),
     [](const testing::TestParamInfo<Stamped>& info) { return info.param.name; });
 
+// ISO 8601's date beside the month-first one, its time as H:M:S takes it.
+TEST_F(TypedTimeTest, IsoDateGivesTheSameDay)
+{
+    ProgramRun run = Stamp("1996-03-15", { "10:15:00" });
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Stamped(), Words(1996, 3, 15, 10, 15, 0));
+}
+
 struct Refused {
     const char* name;
     std::string date;
@@ -123,7 +133,15 @@ INSTANTIATE_TEST_SUITE_P(Times, TimeRefusedTest,
         Refused { "MonthTooLong", "99999-1-1996", { "1:00:00" }, 1,
             "zarvo: The month 99999 is not valid: enter a month from 1 to 12." },
         Refused { "YearThatFitsButIsOutOfRange", "1-1-3000", { "1:00:00" }, 1,
-            "zarvo: The year 3000 is not valid: enter a year from 1980 to 2099." }),
+            "zarvo: The year 3000 is not valid: enter a year from 1980 to 2099." },
+        Refused { "IsoMonthAbove12", "1996-13-15", { "10:15:00" }, 1,
+            "zarvo: The month 13 is not valid: enter a month from 1 to 12." },
+        Refused { "IsoDayPastTheMonth", "1996-02-30", { "10:15:00" }, 1,
+            "zarvo: The day 30 is not valid: this month has no such day." },
+        Refused { "IsoYearBefore1980", "1979-03-15", { "10:15:00" }, 1,
+            "zarvo: The year 1979 is not valid: enter a year from 1980 to 2099." },
+        Refused { "IsoDateCut", "1996-3-15", { "10:15:00" }, 1,
+            "zarvo: The month 1996 is not valid: enter a month from 1 to 12." }),
     [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
 
 }

@@ -19,7 +19,7 @@ namespace {
         Command command)
     {
         const auto parsed = ParseCommand(args, syntax);
-        if (auto exit = ExitWithoutRunning(parsed, syntax))
+        if (auto exit = ExitWithoutRunning(parsed, syntax, module))
             return *exit;
         DirectoryTreeRun tree(parsed.value().list, module);
         return tree.Run([&](const ListOptions& directory) {
@@ -40,7 +40,7 @@ CommandSyntax BackupSyntax()
                      " (under --recursive, each directory in its own).";
     syntax.usage = { "zarvo backup [--types LIST] [--all] [--yes] [--recursive [--cross-devices]] [DIR]" };
     syntax.shared = { SharedOption::Types, SharedOption::All, SharedOption::Recursive };
-    syntax.options = { { "--yes", "", "replace an earlier zarvo.log without asking" } };
+    syntax.options = { { "--yes", "", "replace an earlier zarvo.log without asking", 'y' } };
     syntax.operands = { { "DIR", "", "the directory to back up (default: the working directory)" } };
     return syntax;
 }

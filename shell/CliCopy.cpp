@@ -20,7 +20,7 @@ namespace {
         CommandSyntax syntax = FilesInDirectorySyntax(name, summary,
             { "zarvo " + name + " [--dir DIR] [--types LIST] [--all] [--yes] [--dry-run] MASK... DEST" },
             { SharedOption::Types, SharedOption::All });
-        syntax.options.push_back({ "--yes", "", "replace read-only, hidden and system files (default: keep them)" });
+        syntax.options.push_back({ "--yes", "", "replace read-only, hidden and system files (default: keep them)", 'y' });
         syntax.options.push_back(DryRunOption());
         syntax.operands = {
             MaskOperand(),

@@ -76,7 +76,7 @@ int RunUndoCommand(const std::vector<std::string>& args, const ResourceModule& m
 {
     const CommandSyntax syntax = UndoSyntax();
     const auto read = ParseCommand(args, syntax);
-    if (auto exit = ExitWithoutRunning(read, syntax))
+    if (auto exit = ExitWithoutRunning(read, syntax, module))
         return *exit;
     const ParsedCommand& parsed = read.value();
     const bool list = parsed.flags.contains("--list");

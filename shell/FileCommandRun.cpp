@@ -7,7 +7,7 @@ int RunOnListedFiles(const std::vector<std::string>& args, const ResourceModule&
     const FileCommandSteps& steps)
 {
     const auto read = ParseCommand(args, syntax);
-    if (auto exit = ExitWithoutRunning(read, syntax))
+    if (auto exit = ExitWithoutRunning(read, syntax, module))
         return *exit;
     const ParsedCommand& parsed = read.value();
     const auto operands = steps.masks(parsed);

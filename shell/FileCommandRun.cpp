@@ -22,6 +22,7 @@ int RunOnListedFiles(const std::vector<std::string>& args, const ResourceModule&
     DirectoryTreeRun tree(parsed.list, module);
     return tree.Run([&](const ListOptions& directory) {
         ListedFiles listed(module, AnswersOf(parsed), &tree);
+        listed.KeepQuiet(ChatterOf(parsed));
         if (auto entered = listed.List(directory); !entered.ok())
             return ReportListingFailure(syntax, entered.error());
         if (steps.listed)

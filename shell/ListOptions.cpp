@@ -32,17 +32,14 @@ const std::vector<OptionHelp>& StandardOptions()
     return options;
 }
 
-std::vector<OptionHelp> QuietAndVerboseOptions()
+OptionHelp QuietOption()
 {
-    return { { "--quiet", "", "say nothing of what went well, only of what failed", 'q' },
-        { "--verbose", "", "name each file as it is done, one line a file", 'v' } };
+    return { "--quiet", "", "say nothing of what went well, only what failed", 'q' };
 }
 
 Chatter ChatterOf(const ParsedCommand& parsed)
 {
-    if (parsed.flags.contains("--quiet"))
-        return Chatter::Quiet;
-    return parsed.flags.contains("--verbose") ? Chatter::Verbose : Chatter::Normal;
+    return parsed.flags.contains("--quiet") ? Chatter::Quiet : Chatter::Normal;
 }
 
 bool CommandSyntax::Takes(SharedOption option) const
@@ -66,7 +63,7 @@ CommandSyntax FilesInDirectorySyntax(std::string name, std::string summary, std:
     syntax.summary = std::move(summary);
     syntax.usage = std::move(usage);
     syntax.shared = std::move(shared);
-    syntax.options = { { "--dir", "DIR", "the directory of the " + std::string(files) + " (default: the working directory)", 'd' } };
+    syntax.options = { { "--dir", "DIR", "the directory of the " + std::string(files) + " (default: the working directory)", 'd' }, QuietOption() };
     syntax.directoryOption = "--dir";
     syntax.takesOperands = true;
     return syntax;

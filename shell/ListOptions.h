@@ -46,8 +46,8 @@ struct OptionHelp {
 std::vector<OptionHelp> SharedOptionHelp(SharedOption option);
 // Options every command takes: --help and --version.
 const std::vector<OptionHelp>& StandardOptions();
-// --quiet and --verbose, for the commands that act on files.
-std::vector<OptionHelp> QuietAndVerboseOptions();
+// --quiet, for the commands that act on files.
+OptionHelp QuietOption();
 
 // What a command accepts: which shared options, its own, and its operands.
 struct CommandSyntax {
@@ -77,8 +77,8 @@ struct ParsedCommand {
     bool versionAsked { false };               // --version: nothing else counts
 };
 
-// How much a command says of what went well: --quiet, --verbose or neither.
-enum class Chatter { Quiet, Normal, Verbose };
+// How much a command says of what went well: --quiet or all.
+enum class Chatter { Quiet, Normal };
 Chatter ChatterOf(const ParsedCommand& parsed);
 
 // The commands that act on files of one directory, given by --dir DIR or the working one: their

@@ -32,6 +32,8 @@ Messages::Messages(const ResourceStrings& strings, MessageBoxes& boxes)
 
 void Messages::ShowMessage(MessageId id, std::string_view argument)
 {
+    if (m_silenced.contains(id))
+        return;
     m_boxes.Show(ShowText(id, argument), { MessageButtons::Ok, MessageIcon::Information, DefaultButton::First });
 }
 

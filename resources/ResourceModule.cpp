@@ -43,6 +43,7 @@ ResourceModule::LoadResult ResourceModule::LoadFile(const std::string& path)
     auto module = FromBytes({ reinterpret_cast<const uint8_t*>(file.data()), file.size() });
     if (!module.ok())
         return Failure { failed + ": " + module.error() };
+    module.value().m_path = path;
     return module;
 }
 

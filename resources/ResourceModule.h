@@ -27,6 +27,8 @@ public:
     // other name. Loading only makes sure that all four are there: whatever draws them checks
     // them first with CheckModulePictures.
     const std::vector<uint8_t>& PictureBytes(std::string_view name) const;
+    // The file it was loaded from, as --version names it.
+    const std::string& Path() const { return m_path; }
 
 private:
     friend LoadResult;
@@ -34,6 +36,7 @@ private:
     // The module from the bytes of its file: the reason alone when they are not one.
     static LoadResult FromBytes(std::span<const uint8_t> file);
 
+    std::string m_path;
     std::map<MessageId, std::string> m_texts;
     std::map<std::string, std::vector<uint8_t>, std::less<>> m_pictures;
 };

@@ -19,11 +19,12 @@ namespace {
         Command command)
     {
         const auto parsed = ParseCommand(args, syntax);
-        if (auto exit = ExitWithoutRunning(parsed, syntax))
+        if (auto exit = ExitWithoutRunning(parsed, syntax, module))
             return *exit;
         DirectoryTreeRun tree(parsed.value().list, module);
         return tree.Run([&](const ListOptions& directory) {
             ListedFiles listed(module, AnswersOf(parsed.value()), &tree);
+            listed.KeepQuiet(ChatterOf(parsed.value()));
             if (auto entered = listed.Enter(directory); !entered.ok())
                 return ReportFailure(syntax, entered.error());
             return command(parsed.value(), listed);
@@ -40,7 +41,7 @@ CommandSyntax BackupSyntax()
                      " (under --recursive, each directory in its own).";
     syntax.usage = { "zarvo backup [--types LIST] [--all] [--yes] [--recursive [--cross-devices]] [DIR]" };
     syntax.shared = { SharedOption::Types, SharedOption::All, SharedOption::Recursive };
-    syntax.options = { { "--yes", "", "replace an earlier zarvo.log without asking" } };
+    syntax.options = { { "--yes", "", "replace an earlier zarvo.log without asking", 'y' }, QuietOption() };
     syntax.operands = { { "DIR", "", "the directory to back up (default: the working directory)" } };
     return syntax;
 }
@@ -52,7 +53,7 @@ CommandSyntax RestoreSyntax()
     syntax.summary = "Sets each file that the directory's zarvo.log records back to its recorded date and time.";
     syntax.usage = { "zarvo restore [--recursive [--cross-devices]] [--dry-run] [DIR]" };
     syntax.shared = { SharedOption::Recursive };
-    syntax.options = { DryRunOption() };
+    syntax.options = { DryRunOption(), QuietOption() };
     syntax.operands = { { "DIR", "", "the directory to restore (default: the working directory)" } };
     return syntax;
 }

@@ -23,7 +23,7 @@ namespace {
             { "zarvo " + name + " [--dir DIR] [--types LIST] [--all] [--yes] [--dry-run] MASK... DEST",
                 "zarvo " + name + " [OPTIONS] --files-from FILE [-0] DEST" },
             { SharedOption::Types, SharedOption::All });
-        syntax.options.push_back({ "--yes", "", "replace read-only, hidden and system files (default: keep them)" });
+        syntax.options.push_back({ "--yes", "", "replace read-only, hidden and system files (default: keep them)", 'y' });
         syntax.options.push_back(DryRunOption());
         for (auto& option : NameListOptions())
             syntax.options.push_back(std::move(option));

@@ -80,7 +80,7 @@ int RunListCommand(const std::vector<std::string>& args, const ResourceModule& m
 {
     const CommandSyntax syntax = ListSyntax();
     const auto read = ParseCommand(args, syntax);
-    if (auto exit = ExitWithoutRunning(read, syntax))
+    if (auto exit = ExitWithoutRunning(read, syntax, module))
         return *exit;
     const ParsedCommand& parsed = read.value();
     DirectoryTreeRun tree(parsed.list, module);

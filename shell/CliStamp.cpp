@@ -83,11 +83,11 @@ CommandSyntax StampSyntax()
         { "--shift", "[+|-]DURATION", "move each file's own time by DURATION, exactly: +1h, -0:30:00, +2d3h, 90s" },
         { "--reference", "FILE", "give the files FILE's times, exactly (FILE as given, before --dir)" },
         { "--from-name", "[PATTERN]", "take the date in each file's name; PATTERN: %Y %m %d %H %M %S and text",
-            ValueUse::Percent },
+            0, ValueUse::Percent },
         { "--from-exif", "", "take each picture's own date: DateTimeOriginal, DateTimeDigitized or XMP CreateDate" },
         { "--sequence", "STEP", "the files in list order get the time, the time + STEP, + 2 STEP, ..." },
         { "--times", "WHICH", "modified (the default), accessed or both, as touch -m, -a, or both" },
-        { "--dry-run", "", "print what would change, one line a file, and change nothing" },
+        { "--dry-run", "", "print what would change, one line a file, and change nothing", 'n' },
     });
     for (auto& option : NameListOptions())
         syntax.options.push_back(std::move(option));
@@ -179,7 +179,7 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
 {
     const CommandSyntax syntax = StampSyntax();
     const auto read = ParseCommand(args, syntax);
-    if (auto exit = ExitWithoutRunning(read, syntax))
+    if (auto exit = ExitWithoutRunning(read, syntax, module))
         return *exit;
     const ParsedCommand& parsed = read.value();
     const auto asked = ReadRequest(parsed);

@@ -66,7 +66,7 @@ CommandSyntax UndoSyntax()
                      "is named. The journal in $XDG_STATE_HOME/zarvo (~/.local/state/zarvo) keeps the last 20\n"
                      "runs; an undo is not a run of its own and cannot itself be undone.";
     syntax.usage = { "zarvo undo [--list] [N]" };
-    syntax.options = { { "--list", "", "list the runs kept: number, when, command, files changed, directory" } };
+    syntax.options = { { "--list", "", "list the runs kept: number, when, command, files changed, directory" }, QuietOption() };
     syntax.takesOperands = true;
     syntax.operands = { { "N", "", "the run to revert, as --list numbers it (default: the last not undone)" } };
     return syntax;
@@ -76,7 +76,7 @@ int RunUndoCommand(const std::vector<std::string>& args, const ResourceModule& m
 {
     const CommandSyntax syntax = UndoSyntax();
     const auto read = ParseCommand(args, syntax);
-    if (auto exit = ExitWithoutRunning(read, syntax))
+    if (auto exit = ExitWithoutRunning(read, syntax, module))
         return *exit;
     const ParsedCommand& parsed = read.value();
     const bool list = parsed.flags.contains("--list");

@@ -7,29 +7,13 @@ namespace zarvo {
 
 namespace {
 
-constexpr size_t NameColumn = 22;
+constexpr size_t NameColumn = 26;
 
-std::vector<OptionHelp> SharedHelp(SharedOption option)
+// "  -a, --all", "      --sort KEY" as the GNU tools show them; an operand or a command as it is.
+void AppendRow(std::string& text, const OptionHelp& row, char letter = 0, bool longOnlyIndented = false)
 {
-    switch (option) {
-    case SharedOption::Types:
-        return { { "--types", "LIST", "the file types to list, masks joined by ';' (*.txt;*.doc)" } };
-    case SharedOption::Sort:
-        return { { "--sort", "KEY", "order by name, type, size or date; each --sort adds its key" } };
-    case SharedOption::All:
-        return { { "--all", "", "list hidden and system files too" } };
-    case SharedOption::Recursive:
-        return { { "--recursive", "", "each directory below DIR too, depth first by name; no link to a" },
-            { "", "", "directory is followed, no other file system entered (as find -xdev)" },
-            { "--cross-devices", "", "with --recursive: enter directories on other file systems too" } };
-    }
-    return {};
-}
-
-void AppendRow(std::string& text, const OptionHelp& row)
-{
-    const std::string name = row.shortName.empty() ? row.name : row.shortName + ", " + row.name;
-    std::string left = "  " + name + (row.value.empty() ? "" : " " + row.value);
+    const std::string shortForm = letter ? std::string { '-', letter } + ", " : longOnlyIndented ? "    " : "";
+    std::string left = "  " + shortForm + row.name + (row.value.empty() ? "" : " " + row.value);
     left.append(left.size() < NameColumn ? NameColumn - left.size() : 1, ' ');
     text.append(left).append(row.text).append("\n");
 }
@@ -49,14 +33,14 @@ std::string CommandHelp(const CommandSyntax& syntax)
     text.append("\n").append(syntax.summary).append("\n\n");
     for (const auto& operand : syntax.operands)
         AppendRow(text, operand);
+    std::vector<OptionHelp> options;
     for (SharedOption option : syntax.shared)
-        for (const auto& row : SharedHelp(option))
-            AppendRow(text, row);
-    for (const auto& option : syntax.options)
-        AppendRow(text, option);
-    const auto& words = syntax.operandWords;
-    const bool hOperand = std::find(words.begin(), words.end(), "-h") != words.end(); // attrib's hidden
-    AppendRow(text, { hOperand ? "--help" : "-h, --help", "", "show this help" });
+        for (const auto& row : SharedOptionHelp(option))
+            options.push_back(row);
+    options.insert(options.end(), syntax.options.begin(), syntax.options.end());
+    options.insert(options.end(), StandardOptions().begin(), StandardOptions().end());
+    for (const auto& option : options)
+        AppendRow(text, option, syntax.LetterOf(option), !option.name.empty());
     if (!syntax.notes.empty())
         text.append("\n");
     for (const auto& note : syntax.notes)
@@ -109,12 +93,24 @@ int ReportFailure(const CommandSyntax& syntax, const std::string& fault)
     return 1;
 }
 
-std::optional<int> ExitWithoutRunning(const Result<ParsedCommand, std::string>& parsed, const CommandSyntax& syntax)
+std::string VersionText(const ResourceModule& module)
+{
+    return "zarvo " + std::string(ZarvoVersion) + "\n"
+        + "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+          "This is free software: you are free to change and redistribute it.\n"
+          "There is NO WARRANTY, to the extent permitted by law.\n"
+          "Resource module: " + module.Path() + "\n";
+}
+
+std::optional<int> ExitWithoutRunning(const Result<ParsedCommand, std::string>& parsed, const CommandSyntax& syntax,
+    const ResourceModule& module)
 {
     if (!parsed.ok())
         return ReportUsageFault(parsed.error());
     if (parsed.value().helpAsked)
         return PrintHelp(CommandHelp(syntax));
+    if (parsed.value().versionAsked)
+        return PrintHelp(VersionText(module));
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What --help prints, and the exits a command takes: help asked for, bad usage, or a failure.
 #include "ListOptions.h"
+#include "resources/ResourceModule.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ int ReportUsageFault(const std::string& line);
 int ReportFailure(const CommandSyntax& syntax, const std::string& fault);
 
 // Help asked for (printed, 0) or bad usage (reported, 2); nothing when the command should run.
-std::optional<int> ExitWithoutRunning(const Result<ParsedCommand, std::string>& parsed, const CommandSyntax& syntax);
+std::optional<int> ExitWithoutRunning(const Result<ParsedCommand, std::string>& parsed, const CommandSyntax& syntax,
+    const ResourceModule& module);
+
+// What --version prints: the version, the licence and the file the resource module came from.
+std::string VersionText(const ResourceModule& module);
 
 }

@@ -14,7 +14,7 @@ namespace {
 
 OptionHelp DryRunOption()
 {
-    return { Option, "", "say what would be done to each file, and do nothing" };
+    return { Option, "", "say what would be done to each file, and do nothing", 'n' };
 }
 
 DryRunReport* ConsoleDryRun::For(const ParsedCommand& parsed)

@@ -7,7 +7,7 @@ int RunOnListedFiles(const std::vector<std::string>& args, const ResourceModule&
     const FileCommandSteps& steps)
 {
     const auto read = ParseCommand(args, syntax);
-    if (auto exit = ExitWithoutRunning(read, syntax))
+    if (auto exit = ExitWithoutRunning(read, syntax, module))
         return *exit;
     const ParsedCommand& parsed = read.value();
     const auto operands = steps.masks(parsed);
@@ -28,6 +28,7 @@ int RunOnListedFiles(const std::vector<std::string>& args, const ResourceModule&
             return *exit;
     return tree.Run([&](const ListOptions& directory) {
         ListedFiles listed(module, AnswersOf(parsed), &tree);
+        listed.KeepQuiet(ChatterOf(parsed));
         if (auto entered = listed.List(directory); !entered.ok())
             return ReportListingFailure(syntax, entered.error());
         if (steps.listed)

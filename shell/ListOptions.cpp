@@ -1,172 +1,58 @@
 #include "ListOptions.h"
-#include "catalogue/PatternSplitter.h"
 #include "platform/dos/DosDrives.h"
 #include "platform/host/HostProcess.h"
 #include "catalogue/CurDir.h"
 #include <algorithm>
-#include <optional>
 
 namespace zarvo {
 
-namespace {
-
-    const OptionHelp* FindOwnOption(const CommandSyntax& syntax, const std::string& name)
-    {
-        for (const auto& option : syntax.options)
-            if (option.name == name || (!option.shortName.empty() && option.shortName == name))
-                return &option;
-        return nullptr;
+std::vector<OptionHelp> SharedOptionHelp(SharedOption option)
+{
+    switch (option) {
+    case SharedOption::Types:
+        return { { "--types", "LIST", "the file types to list, masks joined by ';' (*.txt;*.doc)", 't' } };
+    case SharedOption::Sort:
+        return { { "--sort", "KEY", "order by name, type, size or date; each --sort adds its key" } };
+    case SharedOption::All:
+        return { { "--all", "", "list hidden and system files too", 'a' } };
+    case SharedOption::Recursive:
+        return { { "--recursive", "", "each directory below DIR too, depth first by name; no link to a", 'R' },
+            { "", "", "directory is followed, no other file system entered (as find -xdev)" },
+            { "--cross-devices", "", "with --recursive: enter directories on other file systems too" } };
     }
+    return {};
+}
 
-    bool SetSortFlag(SortMode& mode, std::string_view key)
-    {
-        if (key == "name")
-            mode.SortByName = 1;
-        else if (key == "type")
-            mode.SortByType = 1;
-        else if (key == "size")
-            mode.SortBySize = 1;
-        else if (key == "date")
-            mode.SortByDate = 1;
-        else
-            return false;
-        return true;
-    }
-
-    class Parser {
-    public:
-        Parser(const std::vector<std::string>& args, const CommandSyntax& syntax)
-            : m_args(args)
-            , m_syntax(syntax)
-        {
-        }
-
-        Result<ParsedCommand, std::string> Run()
-        {
-            bool optionsEnded = false;
-            while (!m_fault && !m_result.helpAsked && m_next < m_args.size()) {
-                const std::string& arg = m_args[m_next++];
-                if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-' || IsOperandWord(arg))
-                    TakeOperand(arg);
-                else if (arg == "--")
-                    optionsEnded = true;
-                else
-                    TakeOption(arg);
-            }
-            if (!m_result.helpAsked && m_result.list.devices == DeviceRule::CrossDevices && !m_result.list.recursive)
-                Fail("--cross-devices goes with --recursive");
-            if (m_fault)
-                return *m_fault;
-            return std::move(m_result);
-        }
-
-    private:
-        bool IsOperandWord(const std::string& arg) const
-        {
-            const auto& words = m_syntax.operandWords;
-            return std::find(words.begin(), words.end(), arg) != words.end();
-        }
-
-        // The first fault stops the parsing; it is the one reported.
-        void Fail(const std::string& fault)
-        {
-            if (!m_fault)
-                m_fault = UsageFault(m_syntax, fault);
-        }
-
-        const std::string* Value(const std::string& option)
-        {
-            if (m_next >= m_args.size()) {
-                Fail(option + " needs a value");
-                return nullptr;
-            }
-            return &m_args[m_next++];
-        }
-
-        void TakeOption(const std::string& option)
-        {
-            if (option == "--help" || option == "-h") {
-                m_result.helpAsked = true;
-            } else if (option == "--all" && m_syntax.Takes(SharedOption::All)) {
-                m_result.list.viewAllFiles = true;
-            } else if (option == "--types" && m_syntax.Takes(SharedOption::Types)) {
-                if (auto value = Value(option))
-                    TakePatternList(*value);
-            } else if (option == "--sort" && m_syntax.Takes(SharedOption::Sort)) {
-                TakeSort(option);
-            } else if (option == "--recursive" && m_syntax.Takes(SharedOption::Recursive)) {
-                m_result.list.recursive = true;
-            } else if (option == "--cross-devices" && m_syntax.Takes(SharedOption::Recursive)) {
-                m_result.list.devices = DeviceRule::CrossDevices;
-            } else if (!m_syntax.directoryOption.empty() && option == m_syntax.directoryOption) {
-                if (auto value = Value(option))
-                    m_result.list.directory = *value;
-            } else if (const OptionHelp* own = FindOwnOption(m_syntax, option)) {
-                if (own->value.empty())
-                    m_result.flags.insert(own->name);
-                else if (own->use == ValueUse::Percent)
-                    TakeOptionalValue(own->name);
-                else if (auto value = Value(option))
-                    m_result.values[own->name] = *value;
-            } else {
-                Fail("unknown option " + option);
-            }
-        }
-
-        // The option is given; the next argument is its value only where it holds a '%'.
-        void TakeOptionalValue(const std::string& option)
-        {
-            m_result.flags.insert(option);
-            if (m_next < m_args.size() && m_args[m_next].find('%') != std::string::npos)
-                m_result.values[option] = m_args[m_next++];
-        }
-
-        // A pattern too long to search for is refused whole, before anything is listed.
-        void TakePatternList(const std::string& list)
-        {
-            if (auto overlong = OverlongPattern(list))
-                Fail("--types: the pattern '" + *overlong + "' is longer than "
-                    + std::to_string(MaxPatternLength) + " characters");
-            else
-                m_result.list.patternList = list;
-        }
-
-        void TakeSort(const std::string& option)
-        {
-            auto value = Value(option);
-            if (!value)
-                return;
-            // The first --sort replaces the default; each one sets its own flag.
-            SortMode mode = m_result.list.sort.value_or(SortMode { 0, 0, 0, 0 });
-            if (!SetSortFlag(mode, *value)) {
-                Fail("--sort takes name, type, size or date, not '" + *value + "'");
-                return;
-            }
-            m_result.list.sort = mode;
-        }
-
-        void TakeOperand(const std::string& operand)
-        {
-            if (m_syntax.takesOperands)
-                m_result.operands.push_back(operand);
-            else if (!m_syntax.directoryOption.empty() || m_result.list.directory)
-                Fail("unexpected argument '" + operand + "'");
-            else
-                m_result.list.directory = operand;
-        }
-
-        const std::vector<std::string>& m_args;
-        const CommandSyntax& m_syntax;
-        size_t m_next { 0 };
-        ParsedCommand m_result;
-        std::optional<std::string> m_fault;
+const std::vector<OptionHelp>& StandardOptions()
+{
+    static const std::vector<OptionHelp> options {
+        { "--help", "", "show this help", 'h' },
+        { "--version", "", "show the version, the licence and where the resource module was found" },
     };
+    return options;
+}
 
+OptionHelp QuietOption()
+{
+    return { "--quiet", "", "say nothing of what went well, only what failed", 'q' };
+}
+
+Chatter ChatterOf(const ParsedCommand& parsed)
+{
+    return parsed.flags.contains("--quiet") ? Chatter::Quiet : Chatter::Normal;
 }
 
 bool CommandSyntax::Takes(SharedOption option) const
 {
     return std::find(shared.begin(), shared.end(), option) != shared.end();
+}
+
+char CommandSyntax::LetterOf(const OptionHelp& option) const
+{
+    if (option.letter == 0)
+        return 0;
+    const std::string word { '-', option.letter };
+    return std::find(operandWords.begin(), operandWords.end(), word) == operandWords.end() ? option.letter : 0;
 }
 
 CommandSyntax FilesInDirectorySyntax(std::string name, std::string summary, std::vector<std::string> usage,
@@ -177,7 +63,7 @@ CommandSyntax FilesInDirectorySyntax(std::string name, std::string summary, std:
     syntax.summary = std::move(summary);
     syntax.usage = std::move(usage);
     syntax.shared = std::move(shared);
-    syntax.options = { { "--dir", "DIR", "the directory of the " + std::string(files) + " (default: the working directory)" } };
+    syntax.options = { { "--dir", "DIR", "the directory of the " + std::string(files) + " (default: the working directory)", 'd' }, QuietOption() };
     syntax.directoryOption = "--dir";
     syntax.takesOperands = true;
     return syntax;
@@ -201,11 +87,6 @@ void ListOptions::ApplyTo(Catalogue& catalogue) const
         catalogue.Sort = *sort;
     if (viewAllFiles)
         catalogue.ViewAllFiles = 1;
-}
-
-Result<ParsedCommand, std::string> ParseCommand(const std::vector<std::string>& args, const CommandSyntax& syntax)
-{
-    return Parser(args, syntax).Run();
 }
 
 Result<void, std::string> EnterListedDirectory(const ListOptions& options)

@@ -35,14 +35,21 @@ enum class SharedOption { Types, Sort, All, Recursive };
 // holds a '%' (a pattern, never a mask).
 enum class ValueUse { Required, Percent };
 
-// One of a command's own options, or an operand, as --help describes it.
+// One of a command's own options, or an operand, as --help describes it and the parser takes it.
 struct OptionHelp {
     std::string name;  // "--date", "MASK..."
     std::string value; // what the option takes ("M-D-YYYY"); empty for a flag or an operand
     std::string text;  // one short line
+    char letter { 0 }; // its short form ('d' for -d); 0: long only
     ValueUse use { ValueUse::Required };
-    std::string shortName {}; // "-0": the short form, where the option has one
 };
+
+// The rows --help shows for a shared option: the option first, then any further lines of text.
+std::vector<OptionHelp> SharedOptionHelp(SharedOption option);
+// Options every command takes: --help and --version.
+const std::vector<OptionHelp>& StandardOptions();
+// --quiet, for the commands that act on files.
+OptionHelp QuietOption();
 
 // What a command accepts: which shared options, its own, and its operands.
 struct CommandSyntax {
@@ -53,11 +60,14 @@ struct CommandSyntax {
     std::vector<OptionHelp> options;  // own options: with a value when `value` is set
     std::string directoryOption;      // "--dir"; empty: the directory is the one operand
     bool takesOperands { false };     // further arguments (stamp's masks)
-    std::vector<std::string> operandWords; // operands that look like options (attrib's -r, -h)
+    std::vector<std::string> operandWords; // operands that look like options (attrib's -r, -h):
+                                           // their letters are not the short form of any option
     std::vector<OptionHelp> operands; // the operands and the directory, for --help
     std::vector<std::string> notes;   // lines --help prints after the options
 
     bool Takes(SharedOption option) const;
+    // The short form the option has for this command: its letter unless an operand word holds it.
+    char LetterOf(const OptionHelp& option) const;
 };
 
 struct ParsedCommand {
@@ -66,7 +76,12 @@ struct ParsedCommand {
     std::map<std::string, std::string> values; // the last value of each own option given
     std::vector<std::string> operands;
     bool helpAsked { false };                  // --help or -h: nothing else counts
+    bool versionAsked { false };               // --version: nothing else counts
 };
+
+// How much a command says of what went well: --quiet or all.
+enum class Chatter { Quiet, Normal };
+Chatter ChatterOf(const ParsedCommand& parsed);
 
 // The commands that act on files of one directory, given by --dir DIR or the working one: their
 // syntax with --dir first among their own options and operands to follow. `files` is what --dir

@@ -6,6 +6,12 @@
 
 namespace zarvo {
 
+void ListedFiles::KeepQuiet(Chatter chatter)
+{
+    if (chatter == Chatter::Quiet)
+        m_messages.Silence(msg::BackupWritten);
+}
+
 QuestionPolicy AnswersOf(const ParsedCommand& parsed)
 {
     return parsed.flags.contains("--yes") ? QuestionPolicy::AnswerYes : QuestionPolicy::DeclineQuestions;

@@ -81,6 +81,8 @@ public:
     bool Select(const FileMasks& files);
     // Writes the command's lines to standard output, under the directory's heading in a walk.
     Result<void, std::string> Print(const std::string& text, std::string_view what);
+    // Under --quiet, the lines that say what went well are not shown; failures always are.
+    void KeepQuiet(Chatter chatter);
     // True when the operand is exactly the host name of a listed directory's entry.
     bool IsHostName(const std::string& operand) const { return IsHostNameOfAnEntry(m_catalogue, operand); }
 

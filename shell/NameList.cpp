@@ -75,7 +75,7 @@ std::vector<OptionHelp> NameListOptions()
     return {
         { "--files-from", "FILE", "the files named in FILE (- standard input), one a line; names, never masks;" },
         { "", "", "sub/x.jpg is x.jpg in DIR's sub, each directory run on its own" },
-        { "--null", "", "with --files-from: the names end in NUL, as find -print0 writes them", ValueUse::Required, "-0" },
+        { "--null", "", "with --files-from: the names end in NUL, as find -print0 writes them", '0' },
     };
 }
 

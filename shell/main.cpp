@@ -1,6 +1,5 @@
 #include "CommandHelp.h"
 #include "CommandLine.h"
-#include "messages/ProgramVersion.h"
 #include "platform/host/HostProcess.h"
 #include "platform/host/HostSpawn.h"
 #include "platform/host/HostSystem.h"
@@ -93,7 +92,7 @@ int main(int argc, char** argv)
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help")
         return Help(args);
     if (args[0] == "--version")
-        return PrintHelp("zarvo " + std::string(ZarvoVersion) + "\n");
+        return PrintHelp(VersionText(module.value()));
     const Command* command = FindCommand(args[0]);
     if (!command)
         return ProgramFault((args[0].starts_with("-") ? "unknown option '" : "unknown command '") + args[0] + "'");

@@ -28,15 +28,16 @@ namespace {
             "\n"
             "Lists the files of a directory as the file list shows them, then the totals and the free space.\n"
             "\n"
-            "  DIR                 the directory to list (default: the working directory)\n"
-            "  --types LIST        the file types to list, masks joined by ';' (*.txt;*.doc)\n"
-            "  --sort KEY          order by name, type, size or date; each --sort adds its key\n"
-            "  --all               list hidden and system files too\n"
-            "  --recursive         each directory below DIR too, depth first by name; no link to a\n"
-            "                      directory is followed, no other file system entered (as find -xdev)\n"
-            "  --cross-devices     with --recursive: enter directories on other file systems too\n"
-            "  --format tsv|json   one record a file for programs, without totals (see below)\n"
-            "  -h, --help          show this help\n"
+            "  DIR                     the directory to list (default: the working directory)\n"
+            "  -t, --types LIST        the file types to list, masks joined by ';' (*.txt;*.doc)\n"
+            "      --sort KEY          order by name, type, size or date; each --sort adds its key\n"
+            "  -a, --all               list hidden and system files too\n"
+            "  -R, --recursive         each directory below DIR too, depth first by name; no link to a\n"
+            "                          directory is followed, no other file system entered (as find -xdev)\n"
+            "      --cross-devices     with --recursive: enter directories on other file systems too\n"
+            "      --format tsv|json   one record a file for programs, without totals (see below)\n"
+            "  -h, --help              show this help\n"
+            "      --version           show the version, the licence and where the resource module was found\n"
             "\n"
             "--format tsv: directory, host name, shown name, size, modification time (ISO 8601 to the\n"
             "nanosecond, with the offset: 2024-03-15T10:15:00.123456789+01:00) and attributes (r-h-) in\n"
@@ -54,20 +55,23 @@ namespace {
         };
         const Case cases[] = {
             { { "stamp", "-h" },
-                { "usage: zarvo stamp [--dir DIR]", "  MASK... ", "  --types LIST ", "  --all ", "  --dir DIR ",
-                    "  --settings FILE ", "  --date M-D-YYYY ", "  --time H:M:S ", "  --am ", "  --pm ", "  --now ",
-                    "  --recursive ", "  --cross-devices ", "  -h, --help " } },
+                { "usage: zarvo stamp [--dir DIR]", "  MASK... ", "  -t, --types LIST ", "  -a, --all ", "  -d, --dir DIR ",
+                    "      --settings FILE ", "      --date M-D-YYYY ", "      --time H:M:S ", "      --am ", "      --pm ", "      --now ",
+                    "  -R, --recursive ", "      --cross-devices ", "  -h, --help " } },
             { { "backup", "--help" },
-                { "usage: zarvo backup ", "  DIR ", "  --types LIST ", "  --all ", "  --yes ", "  --recursive " } },
+                { "usage: zarvo backup ", "  DIR ", "  -t, --types LIST ", "  -a, --all ", "  -y, --yes ", "  -R, --recursive " } },
             { { "restore", "--help" },
-                { "usage: zarvo restore [--recursive [--cross-devices]] [--dry-run] [DIR]", "  DIR ", "  --recursive ",
-                    "  --dry-run ", "  -h, --help " } },
+                { "usage: zarvo restore [--recursive [--cross-devices]] [--dry-run] [DIR]", "  DIR ", "  -R, --recursive ",
+                    "  -n, --dry-run ", "  -h, --help " } },
             { { "help", "restore" },
-                { "usage: zarvo restore [--recursive [--cross-devices]] [--dry-run] [DIR]", "  DIR ", "  --dry-run ",
+                { "usage: zarvo restore [--recursive [--cross-devices]] [--dry-run] [DIR]", "  DIR ", "  -n, --dry-run ",
                     "  -h, --help " } },
-            { { "attrib", "--help" }, { "usage: zarvo attrib ", "  --recursive ", "  --cross-devices ", "  --dry-run " } },
+            // -a and -h are attrib's words for the archive and hidden attributes.
+            { { "attrib", "--help" },
+                { "usage: zarvo attrib ", "  -R, --recursive ", "      --cross-devices ", "  -n, --dry-run ", "      --all ",
+                    "      --help " } },
             // Help wins over whatever else the line holds.
-            { { "stamp", "*.txt", "--help" }, { "usage: zarvo stamp ", "  --now " } },
+            { { "stamp", "*.txt", "--help" }, { "usage: zarvo stamp ", "      --now " } },
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -99,12 +103,21 @@ namespace {
         }
     }
 
-    TEST_F(HelpTest, VersionIsTheProgramsVersion)
+    TEST_F(HelpTest, VersionNamesTheLicenceAndTheModule)
     {
-        const auto run = Zarvo({ "--version" });
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.out, "zarvo 2.02\n");
-        EXPECT_EQ(run.err, "");
+        const std::string module = std::string(ZARVO_BINARY).substr(0, std::string(ZARVO_BINARY).rfind('/')) + "/zarvo1.rcc";
+        for (const std::vector<std::string>& args : { std::vector<std::string> { "--version" }, { "stamp", "--version" } }) {
+            SCOPED_TRACE(args[0]);
+            const auto run = Zarvo(args);
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.out,
+                "zarvo 2.02\n"
+                "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                "This is free software: you are free to change and redistribute it.\n"
+                "There is NO WARRANTY, to the extent permitted by law.\n"
+                "Resource module: " + module + "\n");
+            EXPECT_EQ(run.err, "");
+        }
     }
 
     TEST_F(HelpTest, BadUsageIsOneLineThatSaysWhereHelpIs)

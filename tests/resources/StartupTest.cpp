@@ -67,7 +67,8 @@ TEST_F(StartupTest, WithTheModuleBesideItZarvoStarts)
     fs::copy_file(ZARVO_MODULE_FILE, Module());
     const test::ProgramRun run = Start({ "--version" });
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "zarvo 2.02\n");
+    EXPECT_EQ(run.out.rfind("zarvo 2.02\n", 0), 0u) << run.out;
+    EXPECT_TRUE(run.out.ends_with("\nResource module: " + Module() + "\n")) << run.out;
     EXPECT_EQ(run.err, "");
 }
 

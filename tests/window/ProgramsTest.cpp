@@ -168,7 +168,9 @@ namespace {
         // The installed program runs from its link and finds its module.
         const test::ProgramRun version = test::RunProgram(root + "/bin/zarvo", { "--version" }, dir.Path(), scratch);
         EXPECT_EQ(version.status, 0) << version.err;
-        EXPECT_EQ(version.out, "zarvo 2.02\n");
+        EXPECT_EQ(version.out.rfind("zarvo 2.02\n", 0), 0u) << version.out;
+        EXPECT_NE(version.out.find("\nResource module: /"), std::string::npos) << version.out;
+        EXPECT_TRUE(version.out.ends_with("/stage/opt/zarvo/libexec/zarvo/zarvo1.rcc\n")) << version.out;
         const test::ProgramRun listing = test::RunProgram(root + "/bin/zarvo", {}, dir.Path(), scratch, NoDisplay);
         EXPECT_EQ(listing.status, 0) << listing.err;
         EXPECT_NE(listing.out.find("plan.doc"), std::string::npos) << listing.out;

@@ -62,6 +62,9 @@ int main(int argc, char** argv)
     }
     if (place.refused)
         std::fprintf(stderr, "zarvo-window: %s; opening in the current directory\n", place.refused->c_str());
-    Zarvo application(argc, argv, module.value(), ExecutableDirectory(argv[0]));
+    // The toolkit sees the program's name alone: none of its own options is taken, nor is a DIR
+    // after "--" read as one.
+    int toolkitArgc = 1;
+    Zarvo application(toolkitArgc, argv, module.value(), ExecutableDirectory(argv[0]));
     return application.Run();
 }

@@ -5,13 +5,13 @@ namespace zarvo {
 namespace {
 
 constexpr MenuItem FileItems[] = {
-    { cmd::Load, "&Load..." },
-    { cmd::Save, "&Save" },
+    { cmd::Load, "&Load...", "Ctrl+O" },
+    { cmd::Save, "&Save", "Ctrl+S" },
     { cmd::SaveAs, "Save &As..." },
     { 0, {} },
     { cmd::Revert, "&Revert" },
     { 0, {} },
-    { cmd::Exit, "E&xit     Alt+F4" },
+    { cmd::Exit, "E&xit     Alt+F4", "Ctrl+Q" },
 };
 constexpr MenuItem ViewItems[] = {
     { cmd::SortByName, "Sort by &Name" },
@@ -39,7 +39,7 @@ constexpr MenuItem EntriesItems[] = {
     { cmd::DatesFromNames, "Dates from &Names..." },
 };
 constexpr MenuItem HelpItems[] = {
-    { cmd::HelpIndex, "&Index..." },
+    { cmd::HelpIndex, "&Index...", "F1" },
     { cmd::HelpSearch, "&Search for Help..." },
     { 0, {} },
     { cmd::About, "&About..." },

@@ -37,6 +37,9 @@ namespace cmd {
 struct MenuItem {
     int id; // 0: a separator
     std::string_view text;
+    // The standard key that chooses the item from anywhere in the frame, in Qt's portable form;
+    // shown beside the text, which keeps its own words.
+    std::string_view shortcut {};
 };
 
 struct MenuPopup {

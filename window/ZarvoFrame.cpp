@@ -7,6 +7,7 @@
 #include "QtText.h"
 #include "SystemSummary.h"
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QScreen>
@@ -63,6 +64,8 @@ void ZarvoFrame::BuildMenu()
             QAction* action = menu->addAction(QtText(item.text));
             action->setData(item.id);
             action->setProperty(CommandProperty, item.id);
+            if (!item.shortcut.empty())
+                action->setShortcut(QKeySequence(QtText(item.shortcut), QKeySequence::PortableText));
             const int id = item.id;
             // Queued: a command that runs a modal box must not hold up whoever chose it (the menu,
             // or assistive technology waiting for the answer to its press).

@@ -23,12 +23,6 @@ int TakeNumber(std::string_view& text)
     return value;
 }
 
-bool Set(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value && *value;
-}
-
 }
 
 DosResult<KernelIdentity> RunningKernel()
@@ -101,7 +95,13 @@ DosResult<MemoryFigures> ReadMemoryFigures()
 
 bool DisplayAvailable()
 {
-    return Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+    return VariableSet("DISPLAY") || VariableSet("WAYLAND_DISPLAY");
+}
+
+bool VariableSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
 }
 
 }

@@ -33,5 +33,7 @@ MemoryFigures ParseMemoryFigures(std::string_view meminfo);
 
 // A display server to connect to: DISPLAY or WAYLAND_DISPLAY set and not empty.
 bool DisplayAvailable();
+// An environment variable set and not empty.
+bool VariableSet(const char* name);
 
 }

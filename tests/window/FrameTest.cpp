@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -71,6 +72,8 @@ namespace {
                 { { "&Index...", 1041, true }, { "&Search for Help...", 1042, true }, { nullptr, 0, false },
                     { "&About...", 1045, true } } },
         };
+        const std::map<int, std::string> StandardKeys = { { 1001, "Ctrl+O" }, { 1002, "Ctrl+S" }, { 24310, "Ctrl+Q" },
+            { 1041, "F1" } };
         const QList<QAction*> bar = frame.menuBar()->actions();
         ASSERT_EQ(bar.size(), static_cast<qsizetype>(expected.size()));
         for (size_t p = 0; p < expected.size(); ++p) {
@@ -90,8 +93,10 @@ namespace {
                 EXPECT_EQ(items[i]->text().toStdString(), row.text);
                 EXPECT_EQ(items[i]->data().toInt(), row.id);
                 EXPECT_EQ(items[i]->isEnabled(), row.enabled);
-                // No accelerator table: Alt+F4 is the system's close key, not the item's.
-                EXPECT_TRUE(items[i]->shortcut().isEmpty());
+                // The standard keys; Alt+F4 in Exit's text is the system's close key, not the item's.
+                const auto shortcut = StandardKeys.find(row.id);
+                EXPECT_EQ(items[i]->shortcut().toString(QKeySequence::PortableText).toStdString(),
+                    shortcut == StandardKeys.end() ? "" : shortcut->second);
             }
         }
     }

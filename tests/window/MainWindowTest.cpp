@@ -9,12 +9,14 @@
 #include "tests/support/TempDirectory.h"
 #include "tests/support/ZoneGuard.h"
 #include "window/DialogUnits.h"
+#include "window/HelpWindow.h"
 #include "window/InputDlg.h"
 #include "window/ModuleImages.h"
 #include "window/PropDlg.h"
 #include "window/QtInputDialog.h"
 #include "window/ThreeStateBox.h"
 #include "window/RefreshTimer.h"
+#include "window/StartDirectory.h"
 #include "window/StatusFields.h"
 #include "window/TDrawDirLB.h"
 #include "window/TDrawDrvCB.h"
@@ -90,9 +92,11 @@ namespace {
     public:
         std::deque<std::optional<std::string>> answers;
         int runs { 0 };
-        std::optional<std::string> RunFileDialog(const FileDialogRequest&) override
+        std::vector<FileDialogKind> kinds; // of each dialog asked for, in turn
+        std::optional<std::string> RunFileDialog(const FileDialogRequest& request) override
         {
             ++runs;
+            kinds.push_back(request.kind);
             if (answers.empty())
                 return std::nullopt;
             auto answer = answers.front();
@@ -1308,6 +1312,84 @@ namespace {
         EXPECT_TRUE(frame->close());
         EXPECT_FALSE(frame->isVisible());
         EXPECT_TRUE(std::filesystem::exists(dir.ConfigPath() + "/zarvo/ZARVO.DAT")); // the defaults, on the way out
+    }
+
+    // The keys stand beside the menu's mnemonics and reach the same commands from the fields,
+    // which have no use of their own for them.
+    TEST_F(MainWindowTest, TheStandardKeysChooseTheirMenuCommandsFromAField)
+    {
+        Open();
+        SettleScans(1);
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        QLineEdit& field = Edit(126);
+        field.setFocus();
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return field.hasFocus(); }));
+        const QString shown = field.text();
+        dialogs.answers = { std::nullopt, dir.HostPath("KEEP.ZVS") };
+
+        QTest::keyClick(&field, Qt::Key_O, Qt::ControlModifier);
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return dialogs.runs == 1; }));
+        EXPECT_EQ(dialogs.kinds.back(), FileDialogKind::Open);
+        // No settings file yet: Save asks where, as Save As does.
+        QTest::keyClick(&field, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return dialogs.runs == 2; }));
+        EXPECT_EQ(dialogs.kinds.back(), FileDialogKind::Save);
+        EXPECT_TRUE(Exists("KEEP.ZVS"));
+        EXPECT_EQ(field.text(), shown); // the keys typed nothing into the field
+
+        QTest::keyClick(&field, Qt::Key_F1);
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return frame->Help().isVisible(); }));
+        frame->Help().Quit();
+
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        TypeInto(field, "9");
+        const size_t before = boxes.shown.size();
+        boxes.answers = { MessageAnswer::Cancel };
+        QTest::keyClick(&field, Qt::Key_Q, Qt::ControlModifier);
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return boxes.shown.size() == before + 1; }));
+        EXPECT_EQ(boxes.shown.back().style.buttons, MessageButtons::YesNoCancel);
+        EXPECT_NE(boxes.shown.back().text.find("KEEP.ZVS"), std::string::npos) << boxes.shown.back().text;
+        EXPECT_TRUE(frame->isVisible());
+        boxes.answers = { MessageAnswer::No };
+        QTest::keyClick(&field, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_TRUE(test::ProcessEventsUntil([&] { return !frame->isVisible(); }));
+    }
+
+    TEST_F(MainWindowTest, OpenedInADirectoryTheWindowShowsItAndOneItCannotEnterIsSaidAndLeft)
+    {
+        dir.MakeDirectory("sub");
+        dir.MakeDirectory("sub/deeper");
+        dir.MakeFile("NOTES.TXT", 12);
+        ASSERT_TRUE(ChangeDirectoryToHost(dir.HostPath("sub")).ok());
+        struct Case {
+            const char* given;
+            const char* curDir;
+            bool refused;
+        };
+        const Case cases[] = {
+            { "deeper", "d:\\sub\\deeper", false },
+            { "../sub/deeper/..", "d:\\sub", false },
+            { "missing", "d:\\sub", true },
+            { "../NOTES.TXT", "d:\\sub", true },
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.given);
+            ASSERT_TRUE(ChangeDirectoryToHost(dir.HostPath("sub")).ok());
+            const StartPlace place = EnterStartPlace(std::string(c.given));
+            ASSERT_TRUE(place.drives.ok());
+            EXPECT_EQ(place.refused.has_value(), c.refused);
+            if (place.refused) {
+                EXPECT_NE(place.refused->find(std::string("'") + c.given + "'"), std::string::npos) << *place.refused;
+            }
+            scans = 0;
+            Open();
+            SettleScans(1);
+            EXPECT_EQ(main->CurDir(), c.curDir);
+            EXPECT_EQ(Field(StatusField::Directory), c.curDir);
+            frame.reset();
+        }
     }
 
     struct FileCommandCase {

@@ -107,18 +107,74 @@ namespace {
         EXPECT_NE(damaged.err, missing.err);
     }
 
-    // What the start-up benchmark times the window to.
-    TEST_F(ProgramsTest, ToldToReportTheFirstScanTheWindowSaysSoOnceTheListIsFilledAndEnds)
+    // The window offscreen, told to end once its first scan has filled the file list (what the
+    // start-up benchmark times it to); defaults to start from, so that no box waits for an answer.
+    test::ProgramRun RunToTheFirstScan(const test::TempDirectory& dir, const std::string& scratch, const std::vector<std::string>& args)
     {
-        // Defaults to start from, so that no box waits for an answer.
         fs::create_directories(dir.ConfigPath() + "/zarvo");
         StoredSettings defaults;
         defaults.PatternList = "*.*";
         test::WriteHostFile(dir.ConfigPath() + "/zarvo/ZARVO.DAT", FormatSettingsFile(defaults, "Do Not Change These Settings!"));
         const test::EnvironmentChange told { {}, { { "QT_QPA_PLATFORM", "offscreen" }, { "ZARVO_REPORT_FIRST_SCAN", "1" } } };
-        const test::ProgramRun run = test::RunProgram("/usr/bin/timeout", { "20", ZARVO_WINDOW_BINARY }, dir.Path(), scratch, told);
+        std::vector<std::string> command = { "20", ZARVO_WINDOW_BINARY };
+        command.insert(command.end(), args.begin(), args.end());
+        return test::RunProgram("/usr/bin/timeout", command, dir.Path(), scratch, told);
+    }
+
+    TEST_F(ProgramsTest, ToldToReportTheFirstScanTheWindowSaysSoOnceTheListIsFilledAndEnds)
+    {
+        const test::ProgramRun run = RunToTheFirstScan(dir, scratch, {});
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, "zarvo-window: file list filled, 2 lines\n");
+    }
+
+    TEST_F(ProgramsTest, TheWindowOpensInTheDirectoryGivenOrSaysWhyNotAndOpensWhereItStarts)
+    {
+        dir.MakeDirectory("sub");
+        dir.MakeFile("sub/ONE.TXT", 5);
+        const test::ProgramRun there = RunToTheFirstScan(dir, scratch, { "sub" });
+        EXPECT_EQ(there.status, 0) << there.err;
+        EXPECT_EQ(there.err.find("zarvo-window:"), std::string::npos) << there.err;
+        EXPECT_EQ(there.out, "zarvo-window: file list filled, 1 lines\n");
+
+        const test::ProgramRun refused = RunToTheFirstScan(dir, scratch, { "--", "-missing" });
+        EXPECT_EQ(refused.status, 0) << refused.err;
+        EXPECT_EQ(refused.err.rfind("zarvo-window: cannot open in '-missing': path not found; opening in the current directory\n", 0), 0u)
+            << refused.err;
+        EXPECT_EQ(refused.out, "zarvo-window: file list filled, 2 lines\n");
+    }
+
+    // Its help, its version and bad usage need neither a display nor the module; without a
+    // display the window is not even tried.
+    TEST_F(ProgramsTest, TheWindowProgramsHelpVersionUsageAndNoDisplayAreLinesOfItsOwn)
+    {
+        const std::string window = Placed(ZARVO_WINDOW_BINARY, "zarvo-window");
+        const test::EnvironmentChange nothing { { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" }, {} };
+        struct Case {
+            const char* name;
+            std::vector<std::string> args;
+            int status;
+            const char* outStart;
+            const char* err;
+        };
+        const Case cases[] = {
+            { "help", { "--help" }, 0, "usage: zarvo-window [DIR]\n       zarvo-window --help | --version\n", "" },
+            { "short help, after a directory", { "sub", "-h" }, 0, "usage: zarvo-window [DIR]\n", "" },
+            { "version", { "--version" }, 0, "zarvo-window 2.02\nLicence GPL-3.0-or-later: ", "" },
+            { "an unknown option", { "--frobnicate" }, 2, "",
+                "zarvo-window: unknown option '--frobnicate' (try zarvo-window --help)\n" },
+            { "two directories", { "one", "two" }, 2, "", "zarvo-window: one DIR at most, 'two' is another (try zarvo-window --help)\n" },
+            { "no display", {}, 3, "", "zarvo-window: no display (DISPLAY and WAYLAND_DISPLAY are unset)\n" },
+            { "no display, with a directory", { "sub" }, 3, "", "zarvo-window: no display (DISPLAY and WAYLAND_DISPLAY are unset)\n" },
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const test::ProgramRun run = test::RunProgram(window, c.args, dir.Path(), scratch, nothing);
+            EXPECT_EQ(run.status, c.status) << run.err;
+            EXPECT_EQ(run.out.rfind(c.outStart, 0), 0u) << run.out;
+            EXPECT_EQ(run.out.empty(), *c.outStart == 0) << run.out;
+            EXPECT_EQ(run.err, c.err);
+        }
     }
 
     // zarvo starts as fast as the tools beside it: the toolkit is the window's alone.

@@ -27,6 +27,9 @@ EXPECTED_MENU = [
                  ("Shift Dates...", True), ("Dates from Pictures", True), ("Dates from Names...", True)]),
     ("Help", [("Index...", True), ("Search for Help...", True), None, ("About...", True)]),
 ]
+# The standard keys beside the mnemonics: the item's name stays its text; its key binding, one key
+# in Qt's bridge, is the standard key in place of the mnemonic (Alt+L and the like otherwise).
+STANDARD_KEYS = {"Load...": "Ctrl+O", "Save": "Ctrl+S", "Exit     Alt+F4": "Ctrl+Q", "Index...": "F1"}
 
 
 
@@ -126,6 +129,7 @@ def check_menu(frame):
     if bar is None:
         return
     menus = children(bar)
+    keys = {}
     check([m.name for m in menus] == [name for name, _ in EXPECTED_MENU], f"menus {[m.name for m in menus]}")
     for menu, (name, expected) in zip(menus, EXPECTED_MENU):
         popup = find_role(menu, pyatspi.ROLE_POPUP_MENU) or menu
@@ -136,7 +140,18 @@ def check_menu(frame):
                 shown.append(None)
             else:
                 shown.append((item.name, item.getState().contains(pyatspi.STATE_SENSITIVE)))
+                if item.name in STANDARD_KEYS:
+                    keys[item.name] = key_binding(item)
         check(shown == expected, f"menu {name}: {shown}")
+    check(keys == STANDARD_KEYS, f"the standard keys as the items' key bindings: {keys}")
+
+
+def key_binding(item):
+    try:
+        action = item.queryAction()
+    except NotImplementedError:
+        return None
+    return action.getKeyBinding(0) if action.nActions else None
 
 
 def label_starting(node, start):

@@ -5,17 +5,14 @@
 
 namespace zarvo {
 
-namespace {
-
-constexpr size_t NameColumn = 22;
-
-std::vector<OptionHelp> SharedHelp(SharedOption option)
+std::vector<OptionHelp> SharedOptionHelp(SharedOption option)
 {
     switch (option) {
     case SharedOption::Types:
         return { { "--types", "LIST", "the file types to list, masks joined by ';' (*.txt;*.doc)" } };
     case SharedOption::Sort:
-        return { { "--sort", "KEY", "order by name, type, size or date; each --sort adds its key" } };
+        return { { "--sort", "KEY", "order by name, type, size or date; each --sort adds its key", ValueUse::Required,
+            { "name", "type", "size", "date" } } };
     case SharedOption::All:
         return { { "--all", "", "list hidden and system files too" } };
     case SharedOption::Recursive:
@@ -25,6 +22,10 @@ std::vector<OptionHelp> SharedHelp(SharedOption option)
     }
     return {};
 }
+
+namespace {
+
+constexpr size_t NameColumn = 22;
 
 void AppendRow(std::string& text, const OptionHelp& row)
 {
@@ -49,7 +50,7 @@ std::string CommandHelp(const CommandSyntax& syntax)
     for (const auto& operand : syntax.operands)
         AppendRow(text, operand);
     for (SharedOption option : syntax.shared)
-        for (const auto& row : SharedHelp(option))
+        for (const auto& row : SharedOptionHelp(option))
             AppendRow(text, row);
     for (const auto& option : syntax.options)
         AppendRow(text, option);

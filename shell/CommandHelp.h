@@ -8,6 +8,8 @@
 
 namespace zarvo {
 
+// The rows of one shared option (a row without a name goes on the line before).
+std::vector<OptionHelp> SharedOptionHelp(SharedOption option);
 // The command's usage lines, what it does, and one line for each option and operand.
 std::string CommandHelp(const CommandSyntax& syntax);
 // The program's usage, each command with what it does, and where to read more.

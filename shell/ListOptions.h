@@ -39,6 +39,7 @@ struct OptionHelp {
     std::string value; // what the option takes ("M-D-YYYY"); empty for a flag or an operand
     std::string text;  // one short line
     ValueUse use { ValueUse::Required };
+    std::vector<std::string> choices {}; // the only values it takes, where they are a fixed set
 };
 
 // What a command accepts: which shared options, its own, and its operands.

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# completions_test.sh ZARVO BUILD_DIR CMAKE: installs the completions into a scratch prefix and
-# completes lines in bash, fish and zsh as each loads them from there, in a directory of files.
+# completions_test.sh ZARVO INSTALL_SCRIPT CMAKE: installs the completions with the command line's
+# install script into a scratch prefix (the script of the command line's folder writes no manifest
+# into the build tree) and completes lines in bash, fish and zsh as each loads them from there, in
+# a directory of files.
 set -uo pipefail
-zarvo=$1 build=$2 cmake=$3
+zarvo=$1 install_script=$2 cmake=$3
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-"$cmake" --install "$build" --component completions --prefix "$scratch/prefix" >/dev/null || exit 1
+"$cmake" -DCMAKE_INSTALL_COMPONENT=completions -DCMAKE_INSTALL_PREFIX="$scratch/prefix" -P "$install_script" >/dev/null ||
+  exit 1
 share=$scratch/prefix/share
 mkdir -p "$scratch/work/photos" "$scratch/work/two words" "$scratch/home"
 touch "$scratch/work/a.jpg" "$scratch/work/notes.txt"

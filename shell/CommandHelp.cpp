@@ -11,8 +11,8 @@ std::vector<OptionHelp> SharedOptionHelp(SharedOption option)
     case SharedOption::Types:
         return { { "--types", "LIST", "the file types to list, masks joined by ';' (*.txt;*.doc)" } };
     case SharedOption::Sort:
-        return { { "--sort", "KEY", "order by name, type, size or date; each --sort adds its key", ValueUse::Required,
-            { "name", "type", "size", "date" } } };
+        return { { .name = "--sort", .value = "KEY", .text = "order by name, type, size or date; each --sort adds its key",
+            .choices = { "name", "type", "size", "date" } } };
     case SharedOption::All:
         return { { "--all", "", "list hidden and system files too" } };
     case SharedOption::Recursive:

@@ -20,9 +20,15 @@ namespace {
         return CompletedValue::Text;
     }
 
+    // The option's short form ("-d"); the declarations carry none but --help's, which HelpOption adds.
+    std::string ShortNameOf(const OptionHelp&)
+    {
+        return "";
+    }
+
     CompletedOption Completed(const OptionHelp& option)
     {
-        return { option.name, "", ValueOf(option), option.choices, option.text };
+        return { option.name, ShortNameOf(option), ValueOf(option), option.choices, option.text };
     }
 
     CompletedOperands OperandsOf(const CommandSyntax& syntax)

@@ -23,7 +23,8 @@ CommandSyntax ListSyntax()
         "           [--recursive [--cross-devices]] [--format tsv|json] [DIR]" };
     syntax.shared = { SharedOption::Types, SharedOption::Sort, SharedOption::All, SharedOption::Recursive };
     syntax.operands = { { "DIR", "", "the directory to list (default: the working directory)" } };
-    syntax.options = { { "--format", "tsv|json", "one record a file for programs, without totals (see below)" } };
+    syntax.options = { { .name = "--format", .value = "tsv|json", .text = "one record a file for programs, without totals (see below)",
+        .choices = { "tsv", "json" } } };
     syntax.notes = {
         "--format tsv: directory, host name, shown name, size, modification time (ISO 8601 to the",
         "nanosecond, with the offset: 2024-03-15T10:15:00.123456789+01:00) and attributes (r-h-) in",

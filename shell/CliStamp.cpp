@@ -86,7 +86,8 @@ CommandSyntax StampSyntax()
             0, ValueUse::Percent },
         { "--from-exif", "", "take each picture's own date: DateTimeOriginal, DateTimeDigitized or XMP CreateDate" },
         { "--sequence", "STEP", "the files in list order get the time, the time + STEP, + 2 STEP, ..." },
-        { "--times", "WHICH", "modified (the default), accessed or both, as touch -m, -a, or both" },
+        { .name = "--times", .value = "WHICH", .text = "modified (the default), accessed or both, as touch -m, -a, or both",
+            .choices = { "modified", "accessed", "both" } },
         { "--dry-run", "", "print what would change, one line a file, and change nothing", 'n' },
     });
     for (auto& option : NameListOptions())

@@ -12,7 +12,8 @@ std::vector<OptionHelp> SharedOptionHelp(SharedOption option)
     case SharedOption::Types:
         return { { "--types", "LIST", "the file types to list, masks joined by ';' (*.txt;*.doc)", 't' } };
     case SharedOption::Sort:
-        return { { "--sort", "KEY", "order by name, type, size or date; each --sort adds its key" } };
+        return { { .name = "--sort", .value = "KEY", .text = "order by name, type, size or date; each --sort adds its key",
+            .choices = { "name", "type", "size", "date" } } };
     case SharedOption::All:
         return { { "--all", "", "list hidden and system files too", 'a' } };
     case SharedOption::Recursive:

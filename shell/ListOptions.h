@@ -42,6 +42,7 @@ struct OptionHelp {
     std::string text;  // one short line
     char letter { 0 }; // its short form ('d' for -d); 0: long only
     ValueUse use { ValueUse::Required };
+    std::vector<std::string> choices {}; // the only values it takes, where they are a fixed set
 };
 
 // The rows --help shows for a shared option: the option first, then any further lines of text.

@@ -1,5 +1,6 @@
 #include "CommandHelp.h"
 #include "CommandLine.h"
+#include "CommandTable.h"
 #include "platform/host/HostProcess.h"
 #include "platform/host/HostSpawn.h"
 #include "platform/host/HostSystem.h"
@@ -11,36 +12,6 @@
 namespace {
 
 using namespace zarvo;
-
-struct Command {
-    CommandSyntax syntax;
-    int (*run)(const std::vector<std::string>&, const ResourceModule&);
-};
-
-const std::vector<Command>& Commands()
-{
-    static const std::vector<Command> commands {
-        { ListSyntax(), RunListCommand },
-        { StampSyntax(), RunStampCommand },
-        { BackupSyntax(), RunBackupCommand },
-        { RestoreSyntax(), RunRestoreCommand },
-        { CopySyntax(), RunCopyCommand },
-        { MoveSyntax(), RunMoveCommand },
-        { DeleteSyntax(), RunDeleteCommand },
-        { RenameSyntax(), RunRenameCommand },
-        { AttribSyntax(), RunAttribCommand },
-        { UndoSyntax(), RunUndoCommand },
-    };
-    return commands;
-}
-
-const Command* FindCommand(const std::string& name)
-{
-    for (const auto& command : Commands())
-        if (command.syntax.name == name)
-            return &command;
-    return nullptr;
-}
 
 int ProgramFault(const std::string& fault)
 {

@@ -15,9 +15,10 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-d
 # the Orca screen reader over the window and reads what it says.
 # libimage-exiftool-perl and python3-pil: the tests that make pictures, date them and compare the
 # dates zarvo reads with exiftool's.
+# lintian: the test that builds the Debian package checks it as Debian's archive would.
 test_packages=(samba smbclient clang-14 libclang-rt-14-dev llvm-14
   orca speech-dispatcher speech-dispatcher-audio-plugins openbox xdotool dbus-x11
-  libimage-exiftool-perl python3-pil)
+  libimage-exiftool-perl python3-pil lintian)
 for argument in "$@"; do
   case "$argument" in
     --tests) packages+=("${test_packages[@]}") ;;

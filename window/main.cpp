@@ -2,14 +2,19 @@
 #include "Zarvo.h"
 #include "platform/dos/DosDrives.h"
 #include "platform/host/DosResult.h"
-#include "platform/host/HostProcess.h"
+#include "platform/host/ProgramFiles.h"
 #include "resources/ModulePictures.h"
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
     using namespace zarvo;
-    auto module = ResourceModule::Load(argv[0]);
+    const auto files = ProgramFiles::Find(argv[0]);
+    if (!files.ok()) {
+        std::fprintf(stderr, "zarvo-window: %s\n", files.error().c_str());
+        return 1;
+    }
+    auto module = ResourceModule::Load(files.value());
     if (!module.ok()) {
         std::fprintf(stderr, "zarvo-window: %s\n", module.error().c_str());
         return 1;
@@ -25,6 +30,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zarvo-window: %s\n", DosFailureText("cannot read the drives", drives.error()).c_str());
         return 1;
     }
-    Zarvo application(argc, argv, module.value(), ExecutableDirectory(argv[0]));
+    Zarvo application(argc, argv, module.value(), files.value().HelpDocument());
     return application.Run();
 }

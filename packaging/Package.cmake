@@ -7,15 +7,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "stamp files with a chosen last-written date")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Zarvo sets the last-written date and time of files: to a date given, the
- time now, a shift of each file's own time, another file's times, the date
- in a file's name or the moment a picture was taken. It backs up and restores
- the dates of a whole directory, keeps a journal of each run so that a run can
- be undone, and offers a small file manager (copy, move, delete, rename and
- DOS attributes).
- .
- The package holds the command line, zarvo, and its window, zarvo-window.")
+# The extended description below the summary; cpack indents it and marks the empty line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Zarvo sets the last-written date and time of files: to a date given, the
+time now, a shift of each file's own time, another file's times, the date
+in a file's name or the moment a picture was taken. It backs up and restores
+the dates of a whole directory, keeps a journal of each run so that a run can
+be undone, and offers a small file manager (copy, move, delete, rename and
+DOS attributes).
+
+The package holds the command line, zarvo, and its window, zarvo-window.")
 set(ZARVO_PACKAGE_MAINTAINER "Zarvo maintainers <maintainers@zarvo.org>" CACHE STRING
   "The Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZARVO_PACKAGE_MAINTAINER}")

@@ -2,9 +2,11 @@
 # The Debian package as a user gets it: built by cpack from the build tree, checked by lintian
 # (no error), installed by dpkg, and its programs run from where dpkg put them. As root (CI) dpkg
 # installs it into a scratch root that holds a copy of this machine's package database, so that
-# dpkg checks the declared dependencies against what is installed here and the machine's own /usr
-# is never touched; then removes it again, which must leave no file of it. As anyone else the
-# package is unpacked with dpkg-deb.
+# dpkg checks the declared dependencies against what is installed here and nothing of the machine
+# is touched; then removes it again, which must leave no file of it. The package's scripts (the
+# ldconfig call cpack adds for a library under /usr/lib) run outside the scratch root, which has no
+# shell, with a stand-in ldconfig: the scratch root's libraries are none of the machine's. As
+# anyone else the package is unpacked with dpkg-deb.
 # deb_test.sh BUILD_DIR SUMMARY_FILE
 set -euo pipefail
 build=$1
@@ -22,7 +24,7 @@ dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || fail "the window's
 dpkg-deb -c "$deb"
 
 # lintian's errors fail the test; its warnings and notes are listed.
-lintian --no-tag-display-limit --info "$deb" >"$work/lintian.txt" 2>&1 || true
+lintian --tag-display-limit 0 --info "$deb" >"$work/lintian.txt" 2>&1 || true
 cat "$work/lintian.txt"
 grep -q '^E: ' "$work/lintian.txt" && fail "lintian reports errors"
 mkdir -p "$(dirname "$summary")"
@@ -30,9 +32,16 @@ echo "package: $(basename "$deb"), lintian: $(grep -c '^E: ' "$work/lintian.txt"
 
 root="$work/root"
 if [ "$(id -u)" -eq 0 ]; then
-  mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
+  mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info" "$work/tools"
   cp /var/lib/dpkg/status "$root/var/lib/dpkg/status"
-  dpkg --root="$root" --log=/dev/null -i "$deb"
+  printf '#!/bin/sh\necho "ldconfig $*" >>"%s"\n' "$work/ldconfig.log" >"$work/tools/ldconfig"
+  chmod +x "$work/tools/ldconfig"
+  scratch_dpkg() {
+    PATH="$work/tools:$PATH" dpkg --root="$root" --log=/dev/null --force-script-chrootless "$@" >"$work/dpkg.log" 2>&1 \
+      || { grep -v 'files list file for package' "$work/dpkg.log" >&2; fail "dpkg $* failed"; }
+    grep -v 'files list file for package' "$work/dpkg.log"
+  }
+  scratch_dpkg -i "$deb"
   dpkg --root="$root" -s zarvo | grep -q '^Status: install ok installed' || fail "dpkg does not list zarvo as installed"
 else
   dpkg-deb -x "$deb" "$root"
@@ -57,8 +66,8 @@ echo "$window"
 [[ "$window" == "zarvo-window: file list filled, "* ]] || fail "zarvo-window printed: $window"
 
 if [ "$(id -u)" -eq 0 ]; then
-  dpkg --root="$root" --log=/dev/null -r zarvo
-  left=$(find "$root/usr" -type f 2>/dev/null | head -5)
+  scratch_dpkg -r zarvo
+  left=$( { find "$root/usr" -type f 2>/dev/null || true; } | head -5)
   [ -z "$left" ] || fail "dpkg -r left files behind: $left"
 fi
 echo "deb_test: passed"

@@ -5,15 +5,12 @@
 #include "PictureNames.h"
 #include "RccReader.h"
 #include "StringTable.h"
-#include "platform/host/HostProcess.h"
 #include <span>
 #include <string_view>
 
 namespace zarvo {
 
 namespace {
-
-const char* const ModuleName = "zarvo1.rcc";
 
 // The string table, with every text that the program shows.
 Result<std::map<MessageId, std::string>, std::string> ReadTexts(const resources::RccReader& reader)
@@ -31,9 +28,9 @@ Result<std::map<MessageId, std::string>, std::string> ReadTexts(const resources:
 
 }
 
-ResourceModule::LoadResult ResourceModule::Load(const char* argv0)
+ResourceModule::LoadResult ResourceModule::Load(const ProgramFiles& files)
 {
-    return LoadFile(ExecutableDirectory(argv0) + "/" + ModuleName);
+    return LoadFile(files.ResourceModule());
 }
 
 ResourceModule::LoadResult ResourceModule::LoadFile(const std::string& path)

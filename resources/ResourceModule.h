@@ -1,8 +1,9 @@
 #pragma once
-// The resource module zarvo1.rcc beside the executable: the message texts by number and the
+// The resource module zarvo1.rcc of the running program: the message texts by number and the
 // pictures by name, read once at start. Nothing of the program runs without it.
 #include "messages/ResourceStrings.h"
 #include "base/Result.h"
+#include "platform/host/ProgramFiles.h"
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,8 +19,8 @@ public:
     // The module, or one line naming the file and the reason it cannot be loaded.
     using LoadResult = Result<ResourceModule, std::string>;
 
-    // zarvo1.rcc from the directory of the running executable (argv0 when /proc cannot tell).
-    static LoadResult Load(const char* argv0);
+    // zarvo1.rcc where the running program finds its files (ProgramFiles).
+    static LoadResult Load(const ProgramFiles& files);
     static LoadResult LoadFile(const std::string& path);
 
     std::string LoadString(MessageId id) const override;

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "CommandTable.h"
 #include "platform/host/HostProcess.h"
+#include "platform/host/ProgramFiles.h"
 #include "platform/host/HostSpawn.h"
 #include "platform/host/HostSystem.h"
 #include "resources/ResourceModule.h"
@@ -35,13 +36,13 @@ int Help(const std::vector<std::string>& args)
 
 // Without a command: the window, from the directory of this program; without a display, the
 // listing of the working directory.
-int StartWindow(const char* argv0, const ResourceModule& module)
+int StartWindow(const ProgramFiles& files, const ResourceModule& module)
 {
     if (!DisplayAvailable()) {
         std::fprintf(stderr, "zarvo: no display (DISPLAY and WAYLAND_DISPLAY are unset): listing the working directory\n");
         return RunListCommand({}, module);
     }
-    const std::string window = ExecutableDirectory(argv0) + "/zarvo-window";
+    const std::string window = files.Program("zarvo-window");
     const auto started = ReplaceProcess(window, { window });
     std::fprintf(stderr, "zarvo: %s\n", DosFailureText("cannot start " + window, started.error()).c_str());
     return 1;
@@ -52,14 +53,19 @@ int StartWindow(const char* argv0, const ResourceModule& module)
 int main(int argc, char** argv)
 {
     // Nothing happens before the module is loaded: every text the program shows lives there.
-    auto module = ResourceModule::Load(argv[0]);
+    const auto files = ProgramFiles::Find(argv[0]);
+    if (!files.ok()) {
+        std::fprintf(stderr, "zarvo: %s\n", files.error().c_str());
+        return 1;
+    }
+    auto module = ResourceModule::Load(files.value());
     if (!module.ok()) {
         std::fprintf(stderr, "zarvo: %s\n", module.error().c_str());
         return 1;
     }
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
-        return StartWindow(argv[0], module.value());
+        return StartWindow(files.value(), module.value());
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help")
         return Help(args);
     if (args[0] == "--version")

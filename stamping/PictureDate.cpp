@@ -3,7 +3,7 @@
 #include "platform/host/HostCalls.h"
 #include "platform/host/HostFiles.h"
 #include "platform/host/HostModule.h"
-#include "platform/host/HostProcess.h"
+#include "platform/host/ProgramFiles.h"
 #include <sys/stat.h>
 #include <utility>
 
@@ -11,11 +11,8 @@ namespace zarvo {
 
 namespace {
 
-// Built and installed beside the programs.
-constexpr const char* ReaderFileName = "zarvo-exif.so";
-
 struct ReaderState {
-    std::string chosenPath; // empty: beside the program
+    std::string chosenPath; // empty: with the program's files
     ZarvoReadPictureRecord read { nullptr };
 };
 
@@ -62,7 +59,11 @@ MessageId PictureDateFaultMessage(PictureDateFault fault)
 std::string PictureReaderPath()
 {
     const std::string& chosen = Reader().chosenPath;
-    return chosen.empty() ? ExecutableDirectory("") + "/" + ReaderFileName : chosen;
+    if (!chosen.empty())
+        return chosen;
+    // Found at start by every program that gets this far; without the module, nothing is found.
+    const auto files = ProgramFiles::Find("");
+    return files.ok() ? files.value().PictureReader() : files.error();
 }
 
 void UsePictureReaderAt(std::string path)

@@ -44,7 +44,8 @@ inline constexpr int64_t MaxPictureBytes = int64_t { 256 } << 20;
 // The reader module, loaded now where it is not yet: a run that reads pictures asks first, so
 // that a missing module is said once, not once a file. ReaderMissing where it cannot be loaded.
 Result<void, PictureDateFault> LoadPictureReader();
-// Where the module is looked for: beside the running program, or where UsePictureReaderAt put it.
+// Where the module is looked for: where the running program finds its files (ProgramFiles), or
+// where UsePictureReaderAt put it.
 std::string PictureReaderPath();
 // For a test, whose program is not beside the module: the module's path from now on.
 void UsePictureReaderAt(std::string path);

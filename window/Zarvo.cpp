@@ -15,15 +15,10 @@
 
 namespace zarvo {
 
-QString HelpDocumentPath(const std::string& programDirectory)
-{
-    return QString::fromStdString(programDirectory) + "/zarvo.html";
-}
-
-Zarvo::Zarvo(int& argc, char** argv, const ResourceModule& module, std::string programDirectory)
+Zarvo::Zarvo(int& argc, char** argv, const ResourceModule& module, std::string helpDocument)
     : QApplication(argc, argv)
     , m_module(module)
-    , m_programDirectory(std::move(programDirectory))
+    , m_helpDocument(std::move(helpDocument))
     , m_colours(ReadSystemColours(palette()))
 {
     setApplicationName("Zarvo");
@@ -40,7 +35,7 @@ void Zarvo::InitMainWindow()
     m_clock = std::make_unique<HostClock>();
     m_input = std::make_unique<QtInputDialog>(nullptr);
     m_main = new ZarvoMain(m_module, m_colours, { *m_boxes, *m_dialogs, *m_clock, *m_input });
-    m_frame = std::make_unique<ZarvoFrame>(m_module, HelpDocumentPath(m_programDirectory), m_main);
+    m_frame = std::make_unique<ZarvoFrame>(m_module, QString::fromStdString(m_helpDocument), m_main);
     m_frame->PlaceOn(*primaryScreen());
     // Before the set-up, which scans.
     const char* report = std::getenv("ZARVO_REPORT_FIRST_SCAN");

@@ -19,8 +19,8 @@ class HostClock;
 class Zarvo final : public QApplication {
     Q_OBJECT
 public:
-    // `programDirectory`: where the program's files stand (the help document among them).
-    Zarvo(int& argc, char** argv, const ResourceModule& module, std::string programDirectory);
+    // `helpDocument`: the path of the help document the Help menu opens.
+    Zarvo(int& argc, char** argv, const ResourceModule& module, std::string helpDocument);
     ~Zarvo() override;
 
     // Builds the frame and its client and makes the frame the main window.
@@ -39,7 +39,7 @@ private:
     void ReportFirstScan();
 
     const ResourceModule& m_module;
-    std::string m_programDirectory;
+    std::string m_helpDocument;
     SystemColours m_colours;
     std::unique_ptr<QtMessageBoxes> m_boxes;
     std::unique_ptr<QtSettingsDialogs> m_dialogs;
@@ -48,8 +48,5 @@ private:
     std::unique_ptr<ZarvoFrame> m_frame;
     ZarvoMain* m_main { nullptr }; // the frame's client, deleted with it
 };
-
-// The help document beside the program.
-QString HelpDocumentPath(const std::string& programDirectory);
 
 }

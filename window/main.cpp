@@ -6,6 +6,7 @@
 #include "messages/ProgramVersion.h"
 #include "platform/host/HostProcess.h"
 #include "platform/host/HostSystem.h"
+#include "platform/host/ProgramFiles.h"
 #include "resources/ModulePictures.h"
 #include <cstdio>
 
@@ -43,7 +44,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zarvo-window: no display (DISPLAY and WAYLAND_DISPLAY are unset)\n");
         return WindowExit::NoDisplay;
     }
-    auto module = ResourceModule::Load(argv[0]);
+    const auto files = ProgramFiles::Find(argv[0]);
+    if (!files.ok()) {
+        std::fprintf(stderr, "zarvo-window: %s\n", files.error().c_str());
+        return WindowExit::CannotStart;
+    }
+    auto module = ResourceModule::Load(files.value());
     if (!module.ok()) {
         std::fprintf(stderr, "zarvo-window: %s\n", module.error().c_str());
         return WindowExit::CannotStart;
@@ -65,6 +71,6 @@ int main(int argc, char** argv)
     // The toolkit sees the program's name alone: none of its own options is taken, nor is a DIR
     // after "--" read as one.
     int toolkitArgc = 1;
-    Zarvo application(toolkitArgc, argv, module.value(), ExecutableDirectory(argv[0]));
+    Zarvo application(toolkitArgc, argv, module.value(), files.value().HelpDocument());
     return application.Run();
 }

@@ -41,9 +41,14 @@ protected:
     std::string m_dir;
 };
 
+// Neither installed (../share/zarvo) nor beside the program: both places are named.
 TEST_F(StartupTest, WithoutTheModuleZarvoStopsBeforeAnythingElse)
 {
-    ExpectRefused("file not found");
+    const test::ProgramRun run = Start({ "list" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "zarvo: cannot find the resource module: neither " + m_temp.Path() + "/share/zarvo/zarvo1.rcc nor " + Module()
+            + " exists\n");
 }
 
 TEST_F(StartupTest, WithACorruptModuleZarvoStops)

@@ -199,6 +199,23 @@ namespace {
             << run.out;
     }
 
+    // Copied alone, each program names both places it looked for its module, and stops. (The
+    // window's --help needs no module: it is asked to open.)
+    TEST_F(ProgramsTest, AProgramWithoutItsFilesSaysWhereItLooked)
+    {
+        const test::EnvironmentChange offscreen { {}, { { "QT_QPA_PLATFORM", "offscreen" } } };
+        const std::string prefix = fs::path(programs).parent_path();
+        const std::string looked = "cannot find the resource module: neither " + prefix + "/share/zarvo/zarvo1.rcc nor " + programs
+            + "/zarvo1.rcc exists\n";
+        for (const auto& [binary, name] : { std::pair { ZARVO_BINARY, "zarvo" }, std::pair { ZARVO_WINDOW_BINARY, "zarvo-window" } }) {
+            const std::vector<std::string> args { std::string(name) == "zarvo" ? "--help" : "." };
+            const test::ProgramRun run = test::RunProgram(Placed(binary, name), args, dir.Path(), scratch, offscreen);
+            EXPECT_EQ(run.status, 1) << name;
+            EXPECT_EQ(run.out, "") << name;
+            EXPECT_EQ(run.err, std::string(name) + ": " + looked);
+        }
+    }
+
     TEST_F(ProgramsTest, InstallPlacesBothProgramsTheirFilesAndTheDesktopEntry)
     {
         const std::string stage = scratch + "/stage";
@@ -206,30 +223,35 @@ namespace {
             dir.Path(), scratch, { {}, { { "DESTDIR", stage } } });
         ASSERT_EQ(install.status, 0) << install.out << install.err;
         const std::string root = stage + "/opt/zarvo";
-        for (const char* file : { "libexec/zarvo/zarvo", "libexec/zarvo/zarvo-window", "libexec/zarvo/zarvo1.rcc",
-                 "libexec/zarvo/zarvo.html", "share/applications/org.zarvo.Zarvo.desktop", "share/icons/hicolor/64x64/apps/org.zarvo.Zarvo.png",
-                 "share/icons/hicolor/scalable/apps/org.zarvo.Zarvo.svg", "share/metainfo/org.zarvo.Zarvo.metainfo.xml" })
-            EXPECT_TRUE(fs::is_regular_file(root + "/" + file)) << file;
-        for (const char* program : { "zarvo", "zarvo-window" }) {
-            const fs::path link = root + "/bin/" + program;
-            ASSERT_TRUE(fs::is_symlink(link)) << link;
-            EXPECT_EQ(fs::read_symlink(link), fs::path("../libexec/zarvo") / program);
-        }
+        for (const char* file : { "bin/zarvo", "bin/zarvo-window", "share/zarvo/zarvo1.rcc", "share/zarvo/zarvo.html",
+                 "lib/zarvo/zarvo-exif.so", "share/applications/org.zarvo.Zarvo.desktop",
+                 "share/icons/hicolor/64x64/apps/org.zarvo.Zarvo.png", "share/icons/hicolor/scalable/apps/org.zarvo.Zarvo.svg",
+                 "share/metainfo/org.zarvo.Zarvo.metainfo.xml" })
+            EXPECT_TRUE(fs::is_regular_file(root + "/" + file) && !fs::is_symlink(root + "/" + file)) << file;
+        EXPECT_FALSE(fs::exists(root + "/libexec")) << "nothing of the programs is left in libexec/";
         EXPECT_EQ(test::ReadHostFile(root + "/share/icons/hicolor/64x64/apps/org.zarvo.Zarvo.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
         const std::string desktop = test::ReadHostFile(root + "/share/applications/org.zarvo.Zarvo.desktop");
-        EXPECT_NE(desktop.find("\nExec=/opt/zarvo/libexec/zarvo/zarvo-window\n"), std::string::npos) << desktop;
+        EXPECT_NE(desktop.find("\nExec=/opt/zarvo/bin/zarvo-window\n"), std::string::npos) << desktop;
         EXPECT_NE(desktop.find("\nIcon=org.zarvo.Zarvo\n"), std::string::npos) << desktop;
         EXPECT_EQ(desktop.rfind("[Desktop Entry]\n", 0), 0u) << desktop;
 
-        // The installed program runs from its link and finds its module.
+        // The installed program finds its module in share/zarvo and its picture reader in lib/zarvo,
+        // from its own place, through a link to it too.
         const test::ProgramRun version = test::RunProgram(root + "/bin/zarvo", { "--version" }, dir.Path(), scratch);
         EXPECT_EQ(version.status, 0) << version.err;
         EXPECT_EQ(version.out.rfind("zarvo 2.02\n", 0), 0u) << version.out;
         EXPECT_NE(version.out.find("\nResource module: /"), std::string::npos) << version.out;
-        EXPECT_TRUE(version.out.ends_with("/stage/opt/zarvo/libexec/zarvo/zarvo1.rcc\n")) << version.out;
+        EXPECT_TRUE(version.out.ends_with("/stage/opt/zarvo/share/zarvo/zarvo1.rcc\n")) << version.out;
         const test::ProgramRun listing = test::RunProgram(root + "/bin/zarvo", {}, dir.Path(), scratch, NoDisplay);
         EXPECT_EQ(listing.status, 0) << listing.err;
         EXPECT_NE(listing.out.find("plan.doc"), std::string::npos) << listing.out;
+        fs::copy_file(ZARVO_DATED_PICTURE, dir.HostPath("dated.jpg"));
+        const std::string linked = scratch + "/zarvo-link";
+        fs::create_symlink(root + "/bin/zarvo", linked);
+        const test::ProgramRun pictures = test::RunProgram(linked, { "stamp", "--from-exif", "--dry-run", "dated.jpg" }, dir.Path(), scratch);
+        EXPECT_EQ(pictures.status, 0) << pictures.err;
+        EXPECT_EQ(pictures.out.rfind("would stamp dated.jpg: ", 0), 0u) << pictures.out;
+        fs::remove(linked);
         fs::remove_all(stage);
     }
 

@@ -54,7 +54,7 @@ def help_options(text, top_level):
     '-'); at the top level also the long options of the usage lines."""
     options = set()
     for line in text.splitlines():
-        if re.match(r'^ {1,4}-', line):
+        if re.match(r'^ {1,6}-', line):
             options.update(leading_options(line))
     if top_level:
         usage = text.split('\n\n', 1)[0]

@@ -4,6 +4,7 @@
 // it from its one listing.
 #include "catalogue/FileEntry.h"
 #include "catalogue/Formatting.h"
+#include "frontface/DoneReport.h"
 #include "frontface/FileListView.h"
 #include "frontface/RefreshRequest.h"
 #include "catalogue/ScanSummary.h"
@@ -29,6 +30,7 @@ struct CommandContext {
     Messages& messages;
     InputDialog& input;
     NameForm names { NameForm::Short }; // which name the dialogs show of a file
+    DoneReport* done { nullptr };       // set: told of each file as its act succeeds
 };
 
 }

@@ -221,7 +221,8 @@ bool CopyEngine::MovedByRename()
     if (!entry)
         return false;
     SourceRename rename;
-    const std::string name = m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName);
+    const std::string sourceName(entry->hostName); // the entry takes the new place
+    const std::string name = m_setup.mode & ModeDestIsFile ? m_destHostName : sourceName;
     auto renamed = rename.Rename(m_setup.snapshot, *entry, *m_destDirectory, name, m_destHolds);
     if (!renamed.ok()) {
         Resolve(Failed(CopyStep::TakeName, DestinationShown(), renamed.error()));
@@ -240,6 +241,7 @@ bool CopyEngine::MovedByRename()
         return true;
     }
     m_view.SetField(CopyField::State, Caption());
+    SayPlaced(sourceName, name);
     m_copied.push_back({ m_setup.positions[m_current], {}, MovedBy::Rename });
     EndEntry();
     return true;
@@ -351,7 +353,16 @@ CopyEngine::Next CopyEngine::Finish()
         return Failed(CopyStep::TakeName, DestinationShown(), committed.error());
     if (!committed.ok())
         return Failed(CopyStep::WriteTarget, DestinationShown(), committed.error());
+    if (const SnapshotEntry* entry = m_setup.snapshot.FindShownName(Entry().Name))
+        SayPlaced(std::string(entry->hostName), m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName));
     return Next::GoOn;
+}
+
+void CopyEngine::SayPlaced(const std::string& sourceName, const std::string& name)
+{
+    if (m_setup.done)
+        m_setup.done->Carried(m_setup.mode & ModeMove ? CarriedBy::Move : CarriedBy::Copy, sourceName,
+            JoinHostPath(m_destDirectory->HostPath(), name));
 }
 
 // The entry's attributes, given to the file at its destination.

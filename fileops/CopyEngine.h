@@ -7,6 +7,7 @@
 #include "CopyStepSizer.h"
 #include "FileOpMode.h"
 #include "catalogue/FileEntry.h"
+#include "frontface/DoneReport.h"
 #include "frontface/DryRunReport.h"
 #include "catalogue/Formatting.h"
 #include "platform/dos/CopySource.h"
@@ -31,6 +32,7 @@ struct CopyRunSetup {
     std::vector<int> positions;        // the selected entries, ascending
     FileOpMode mode { ModeCopy };      // ModeCopy or ModeMove, perhaps with ModeDestIsFile
     DryRunReport* dryRun { nullptr };  // set: each entry is asked about and said there, never written
+    DoneReport* done { nullptr };      // set: told of each entry placed at its destination
     NameForm names { NameForm::Short }; // which name the dialog shows of each file
 };
 
@@ -90,6 +92,8 @@ private:
     Next Rehearse();
     void CopyData();
     Next Finish();
+    // Tells the run's report that the entry now stands at `name` in the destination.
+    void SayPlaced(const std::string& sourceName, const std::string& name);
     Next Failed(CopyStep step, const std::string& file, DosError error);
     Next Answered(FailureAnswer answer);
     void Resolve(Next next);

@@ -47,9 +47,11 @@ AttributesWritten WriteAttributes(const FileEntry& listed, uint8_t word, Command
         return entry ? context.snapshot.SetAttributes(*entry, bits, keep) : DosStatus(DosError::FileNotFound);
     };
     DosStatus written = write(word);
+    uint8_t given = word;
     if (!written.ok() && written.error() == DosError::NotSupported && (word & NeedsStore)) {
         // Only read-only can be kept without a store.
         written = write(word & AttrReadOnly);
+        given = static_cast<uint8_t>(word & AttrReadOnly);
         if (written.ok() && (word & (AttrHidden | AttrSystem))) {
             context.messages.ShowMessage(msg::AttributeNotStorable, name);
             return AttributesWritten::Failed;
@@ -57,6 +59,8 @@ AttributesWritten WriteAttributes(const FileEntry& listed, uint8_t word, Command
     }
     if (!written.ok())
         return Refused(written.error(), name, context);
+    if (context.done)
+        context.done->SetAttributes(entry->hostName, static_cast<uint8_t>(listed.Attrib & StoredAttributeBits), given);
     return AttributesWritten::Written;
 }
 

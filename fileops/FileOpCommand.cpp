@@ -25,7 +25,7 @@ FileOpOutcome CopyOrMove(const std::vector<int>& positions, std::string destinat
     CommandContext& context, CopyDialog& dialog, DryRunReport* dryRun)
 {
     CopyEngine engine(
-        { context.table, context.snapshot, context.curDir, std::move(destination), positions, mode, dryRun, context.names },
+        { context.table, context.snapshot, context.curDir, std::move(destination), positions, mode, dryRun, context.done, context.names },
         dialog.Questions(), dialog.View());
     CopyState end = dialog.Run(engine);
     if (end == CopyState::Cancelled)

@@ -12,17 +12,23 @@ namespace {
 
 enum class EntryEnd { Renamed, Kept, Stop };
 
-DosStatus RenameTo(std::string_view oldName, const std::string& newName, DirectorySnapshot& snapshot,
+DosStatus RenameTo(std::string_view oldName, const std::string& newName, CommandContext& context,
     DryRunReport* dryRun)
 {
     if (!IsPlainNewName(newName))
         return DosError::AccessDenied;
     // Found where it was listed, by its name alone: the directory is not read again.
+    DirectorySnapshot& snapshot = context.snapshot;
     const SnapshotEntry* entry = snapshot.ResolveTypedName(oldName, NameFirst::Host);
     if (!entry)
         return DosError::FileNotFound;
-    if (!dryRun)
-        return snapshot.Rename(*entry, newName); // never replaces an existing file
+    if (!dryRun) {
+        const std::string hostName(entry->hostName); // the entry takes the new name
+        TRY(snapshot.Rename(*entry, newName)); // never replaces an existing file
+        if (context.done)
+            context.done->Renamed(hostName, newName);
+        return {};
+    }
     TRY(snapshot.MayRename(*entry, newName));
     dryRun->WouldRename(entry->hostName, newName);
     return {};
@@ -53,7 +59,7 @@ EntryEnd RenameEntry(const std::string& shownName, const std::string& hostName, 
         if (!typed)
             return EntryEnd::Stop;
         const std::optional<std::string> newName = NewNameOf(*typed, form, model);
-        if (newName && (newName->empty() || RenameTo(hostName, *newName, context.snapshot, dryRun).ok()))
+        if (newName && (newName->empty() || RenameTo(hostName, *newName, context, dryRun).ok()))
             return EntryEnd::Renamed;
         const std::string refused = newName.value_or(*typed);
         const MessageStyle style { MessageButtons::YesNoCancel, MessageIcon::Exclamation };

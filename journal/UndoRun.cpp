@@ -176,7 +176,7 @@ Result<JournalRun, UndoOutcome> ChooseRun(const ChangeJournal& journal, std::opt
 
 }
 
-UndoOutcome UndoRun(std::optional<uint32_t> number, Messages& messages, ChangePreview* preview)
+UndoOutcome UndoRun(std::optional<uint32_t> number, Messages& messages, ChangePreview* preview, DoneReport* done)
 {
     auto journal = ChangeJournal::Open();
     if (!journal.ok()) {
@@ -204,7 +204,8 @@ UndoOutcome UndoRun(std::optional<uint32_t> number, Messages& messages, ChangePr
             if (DosStatus reverted = Revert(snapshot.value(), step); !reverted.ok()) {
                 ShowFailure(messages, reverted.error(), msg::CannotUndoFile, step.file->hostName);
                 outcome = UndoOutcome::InPart;
-            }
+            } else if (done)
+                done->Undid(step.file->hostName);
             continue;
         }
         if (auto message = FateMessage(step.fate)) {

@@ -4,6 +4,7 @@
 // under its name now (left alone); each such file is named. An undo is no run of its own: it
 // marks the run undone, and is not itself undone.
 #include "frontface/ChangePreview.h"
+#include "frontface/DoneReport.h"
 #include "messages/Messages.h"
 #include <cstdint>
 #include <optional>
@@ -20,7 +21,8 @@ enum class UndoOutcome {
 
 // The run numbered `number`, else the last one not undone yet. With a preview, what would be
 // reverted is shown first and nothing changes unless the user confirms (the files that keep
-// their values are named there); without one, each is named in a message.
-UndoOutcome UndoRun(std::optional<uint32_t> number, Messages& messages, ChangePreview* preview);
+// their values are named there); without one, each is named in a message. `done`, if any, is told
+// of each file given back its values.
+UndoOutcome UndoRun(std::optional<uint32_t> number, Messages& messages, ChangePreview* preview, DoneReport* done = nullptr);
 
 }

@@ -24,7 +24,7 @@ namespace {
         DirectoryTreeRun tree(parsed.value().list, module);
         return tree.Run([&](const ListOptions& directory) {
             ListedFiles listed(module, AnswersOf(parsed.value()), &tree);
-            listed.KeepQuiet(ChatterOf(parsed.value()));
+            listed.SetChatter(ChatterOf(parsed.value()));
             if (auto entered = listed.Enter(directory); !entered.ok())
                 return ReportFailure(syntax, entered.error());
             return command(parsed.value(), listed);
@@ -53,7 +53,7 @@ CommandSyntax RestoreSyntax()
     syntax.summary = "Sets each file that the directory's zarvo.log records back to its recorded date and time.";
     syntax.usage = { "zarvo restore [--recursive [--cross-devices]] [--dry-run] [DIR]" };
     syntax.shared = { SharedOption::Recursive };
-    syntax.options = { DryRunOption(), QuietOption() };
+    syntax.options = { DryRunOption(), QuietOption(), VerboseOption() };
     syntax.operands = { { "DIR", "", "the directory to restore (default: the working directory)" } };
     return syntax;
 }
@@ -83,7 +83,7 @@ int RunRestoreCommand(const std::vector<std::string>& args, const ResourceModule
         CommandContext& context = listed.Context();
         ConsoleDryRun dryRun(listed);
         const RestoreOutcome outcome = RestoreEntries(context.curDir, context, dryRun.For(parsed));
-        return dryRun.Ended(syntax, outcome == RestoreOutcome::Restored ? 0 : 1);
+        return listed.Ended(syntax, dryRun.Ended(syntax, outcome == RestoreOutcome::Restored ? 0 : 1));
     });
 }
 

@@ -138,6 +138,7 @@ namespace {
         const std::optional<std::string>& settingsPath;
         const std::optional<FileTimes>& reference;
         const SystemClock& clock;
+        Chatter chatter;
     };
 
     int StampDirectory(const CommandSyntax& syntax, const StampSource& source, const ListOptions& options,
@@ -145,6 +146,7 @@ namespace {
     {
         const StampRequest& request = source.request;
         ListedFiles listed(module, QuestionPolicy::DeclineQuestions, &tree);
+        listed.SetChatter(source.chatter);
         Messages& messages = listed.MessageTexts();
         if (auto entered = listed.Enter(options, CurDirUse::Unused); !entered.ok())
             return ReportFailure(syntax, entered.error());
@@ -157,7 +159,8 @@ namespace {
             return 1;
         ApplyTypedTime(request, stamp, controls);
         if (SetsExactly(request))
-            return RunPlannedStamp(options, request, source.reference, listed, stamp, controls, source.clock);
+            return listed.Ended(syntax,
+                RunPlannedStamp(options, request, source.reference, listed, stamp, controls, source.clock));
         // A failed scan is reported by the stamp, after the fields it checks first, and nothing is stamped.
         if (!listed.Scan(options).ok()) {
             (void)StampCommand(stamp, controls, source.clock, listed.Context());
@@ -171,7 +174,7 @@ namespace {
             return 1;
         }
         const bool selected = listed.ReportMissed(selection, msg::CannotStamp);
-        return outcome == StampOutcome::Stamped && selected ? 0 : 1;
+        return listed.Ended(syntax, outcome == StampOutcome::Stamped && selected ? 0 : 1);
     }
 
 }
@@ -206,7 +209,7 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
     // One moment for the whole run, however many directories it takes.
     OnceReadClock clock;
     return tree.Run([&](const ListOptions& directory) {
-        return StampDirectory(syntax, { request, settingsPath, reference, clock }, directory, module, tree);
+        return StampDirectory(syntax, { request, settingsPath, reference, clock, ChatterOf(parsed) }, directory, module, tree);
     });
 }
 

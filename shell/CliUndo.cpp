@@ -66,7 +66,8 @@ CommandSyntax UndoSyntax()
                      "is named. The journal in $XDG_STATE_HOME/zarvo (~/.local/state/zarvo) keeps the last 20\n"
                      "runs; an undo is not a run of its own and cannot itself be undone.";
     syntax.usage = { "zarvo undo [--list] [N]" };
-    syntax.options = { { "--list", "", "list the runs kept: number, when, command, files changed, directory" }, QuietOption() };
+    syntax.options = { { "--list", "", "list the runs kept: number, when, command, files changed, directory" }, QuietOption(),
+        VerboseOption() };
     syntax.takesOperands = true;
     syntax.operands = { { "N", "", "the run to revert, as --list numbers it (default: the last not undone)" } };
     return syntax;
@@ -86,9 +87,11 @@ int RunUndoCommand(const std::vector<std::string>& args, const ResourceModule& m
     if (!parsed.operands.empty() && !(number = RunNumber(parsed.operands.front())))
         return ReportUsageFault(UsageFault(syntax, "'" + parsed.operands.front() + "' is no run number"));
     ListedFiles session(module);
+    session.SetChatter(ChatterOf(parsed));
     if (list)
         return ListRuns(session.MessageTexts());
-    return UndoRun(number, session.MessageTexts(), nullptr) == UndoOutcome::Undone ? 0 : 1;
+    const UndoOutcome outcome = UndoRun(number, session.MessageTexts(), nullptr, session.Done());
+    return session.Ended(syntax, outcome == UndoOutcome::Undone ? 0 : 1);
 }
 
 }

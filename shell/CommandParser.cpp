@@ -105,6 +105,8 @@ namespace {
                 TakeOperand(m_argv[static_cast<size_t>(i)]);
             if (!Stopped() && m_result.list.devices == DeviceRule::CrossDevices && !m_result.list.recursive)
                 Fail("--cross-devices goes with --recursive");
+            if (!Stopped() && m_result.flags.contains("--quiet") && m_result.flags.contains("--verbose"))
+                Fail("--quiet and --verbose cannot go together");
             if (m_fault)
                 return *m_fault;
             return std::move(m_result);

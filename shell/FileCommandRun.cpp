@@ -28,14 +28,14 @@ int RunOnListedFiles(const std::vector<std::string>& args, const ResourceModule&
             return *exit;
     return tree.Run([&](const ListOptions& directory) {
         ListedFiles listed(module, AnswersOf(parsed), &tree);
-        listed.KeepQuiet(ChatterOf(parsed));
+        listed.SetChatter(ChatterOf(parsed));
         if (auto entered = listed.List(directory); !entered.ok())
             return ReportListingFailure(syntax, entered.error());
         if (steps.listed)
             if (auto exit = steps.listed(parsed, listed))
                 return *exit;
         const bool whole = listed.Select(FilesToSelect(directory, files));
-        return steps.act(parsed, listed, whole);
+        return listed.Ended(syntax, steps.act(parsed, listed, whole));
     });
 }
 

@@ -38,9 +38,16 @@ OptionHelp QuietOption()
     return { "--quiet", "", "say nothing of what went well, only what failed", 'q' };
 }
 
+OptionHelp VerboseOption()
+{
+    return { "--verbose", "", "name each file as it is done, one line a file", 'v' };
+}
+
 Chatter ChatterOf(const ParsedCommand& parsed)
 {
-    return parsed.flags.contains("--quiet") ? Chatter::Quiet : Chatter::Normal;
+    if (parsed.flags.contains("--quiet"))
+        return Chatter::Quiet;
+    return parsed.flags.contains("--verbose") ? Chatter::Verbose : Chatter::Normal;
 }
 
 bool CommandSyntax::Takes(SharedOption option) const
@@ -64,7 +71,8 @@ CommandSyntax FilesInDirectorySyntax(std::string name, std::string summary, std:
     syntax.summary = std::move(summary);
     syntax.usage = std::move(usage);
     syntax.shared = std::move(shared);
-    syntax.options = { { "--dir", "DIR", "the directory of the " + std::string(files) + " (default: the working directory)", 'd' }, QuietOption() };
+    syntax.options = { { "--dir", "DIR", "the directory of the " + std::string(files) + " (default: the working directory)", 'd' }, QuietOption(),
+        VerboseOption() };
     syntax.directoryOption = "--dir";
     syntax.takesOperands = true;
     return syntax;

@@ -49,8 +49,9 @@ struct OptionHelp {
 std::vector<OptionHelp> SharedOptionHelp(SharedOption option);
 // Options every command takes: --help and --version.
 const std::vector<OptionHelp>& StandardOptions();
-// --quiet, for the commands that act on files.
+// --quiet and --verbose, for the commands that act on files.
 OptionHelp QuietOption();
+OptionHelp VerboseOption();
 
 // What a command accepts: which shared options, its own, and its operands.
 struct CommandSyntax {
@@ -80,8 +81,8 @@ struct ParsedCommand {
     bool versionAsked { false };               // --version: nothing else counts
 };
 
-// How much a command says of what went well: --quiet or all.
-enum class Chatter { Quiet, Normal };
+// How much a command says of what went well: --quiet, all, or --verbose (each file as it is done).
+enum class Chatter { Quiet, Normal, Verbose };
 Chatter ChatterOf(const ParsedCommand& parsed);
 
 // The commands that act on files of one directory, given by --dir DIR or the working one: their

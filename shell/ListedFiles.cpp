@@ -6,10 +6,12 @@
 
 namespace zarvo {
 
-void ListedFiles::KeepQuiet(Chatter chatter)
+void ListedFiles::SetChatter(Chatter chatter)
 {
     if (chatter == Chatter::Quiet)
         m_messages.Silence(msg::BackupWritten);
+    if (chatter == Chatter::Verbose)
+        m_context.done = &m_done;
 }
 
 QuestionPolicy AnswersOf(const ParsedCommand& parsed)

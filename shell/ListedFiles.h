@@ -1,6 +1,7 @@
 #pragma once
 // The command line's one listing session: the directory entered and listed as the window would
 // list it, the entries the masks select, and the context the commands take.
+#include "ConsoleDone.h"
 #include "ConsoleMessageBoxes.h"
 #include "ConsoleWindow.h"
 #include "DirectoryTreeRun.h"
@@ -81,8 +82,13 @@ public:
     bool Select(const FileMasks& files);
     // Writes the command's lines to standard output, under the directory's heading in a walk.
     Result<void, std::string> Print(const std::string& text, std::string_view what);
-    // Under --quiet, the lines that say what went well are not shown; failures always are.
-    void KeepQuiet(Chatter chatter);
+    // Under --quiet, the lines that say what went well are not shown; failures always are. Under
+    // --verbose, the commands name each file as it is done.
+    void SetChatter(Chatter chatter);
+    // The report of each file done, under --verbose; else none.
+    ConsoleDone* Done() { return m_context.done ? &m_done : nullptr; }
+    // The command's exit status, made 1 after a file's line that could not be written.
+    int Ended(const CommandSyntax& syntax, int exitStatus) const { return m_done.Ended(syntax, exitStatus); }
     // True when the operand is exactly the host name of a listed directory's entry.
     bool IsHostName(const std::string& operand) const { return IsHostNameOfAnEntry(m_catalogue, operand); }
 
@@ -103,6 +109,7 @@ private:
     OperandInputDialog m_input;
     std::vector<int> m_positions;
     DirectoryTreeRun* m_tree;
+    ConsoleDone m_done { m_tree };
     // Braces: clang (the fuzz build) does not build an aggregate from parentheses.
     CommandContext m_context { m_catalogue.Table, m_catalogue.Snapshot, m_catalogue.LastScan, {}, m_window, m_window,
         m_window, m_window, m_messages, m_input };

@@ -84,6 +84,17 @@ bool PrintDryRun(const StampPlan& plan, ListedFiles& listed)
     return all;
 }
 
+// Under --verbose, each file the plan stamped, in list order.
+void SayStamped(const StampPlan& plan, const std::vector<AppliedStamp>& applied, ListedFiles& listed)
+{
+    if (ConsoleDone* done = listed.Done())
+        for (const AppliedStamp& file : applied)
+            if (!LeftAlone(file)) {
+                const PlannedStamp& planned = *file.planned;
+                done->Stamped(planned.file.hostName, ChangeText(plan.times, planned.file.old, planned.planned.value()));
+            }
+}
+
 }
 
 int RunPlannedStamp(const ListOptions& options, const StampRequest& request, const std::optional<FileTimes>& reference,
@@ -106,9 +117,10 @@ int RunPlannedStamp(const ListOptions& options, const StampRequest& request, con
     bool stamped = false;
     if (request.mode == RunMode::DryRun)
         stamped = PrintDryRun(plan, listed);
-    else if (const auto applied = ApplyStampPlan(plan, context.snapshot, messages))
+    else if (const auto applied = ApplyStampPlan(plan, context.snapshot, messages)) {
+        SayStamped(plan, *applied, listed);
         stamped = ReportApplied(*applied, messages);
-    else
+    } else
         return 1; // not recorded, so nothing stamped: said why
     const bool selected = listed.ReportMissed(selection, msg::CannotStamp);
     return stamped && selected ? 0 : 1;

@@ -87,8 +87,9 @@ enum class Listed { AsRecorded, Otherwise };
 // twice reads, the second time, the time planned for it the first, and is set once, to the last.
 class RestorePlan {
 public:
-    explicit RestorePlan(DirectorySnapshot& snapshot)
+    RestorePlan(DirectorySnapshot& snapshot, DoneReport* done)
         : m_snapshot(snapshot)
+        , m_done(done)
     {
     }
 
@@ -148,11 +149,17 @@ private:
             return std::nullopt;
         for (DirectorySnapshot::TimedEntry& timed : m_timed)
             timed.entry = run->Recorded(timed.entry).ok() ? timed.entry : nullptr; // not recorded, so never changed
+        std::vector<timespec> was;
+        for (const DirectorySnapshot::TimedEntry& timed : m_timed)
+            was.push_back(timed.entry ? timespec { timed.entry->modified, timed.entry->modifiedNanoseconds } : timespec {});
         std::vector<DosStatus> statuses = m_snapshot.SetModifiedExactly(m_timed);
         std::vector<const SnapshotEntry*> written;
         for (size_t i = 0; i < m_timed.size(); ++i)
-            if (statuses[i].ok())
+            if (statuses[i].ok()) {
                 written.push_back(m_timed[i].entry);
+                if (m_done && m_timed[i].entry)
+                    m_done->Dated(DatedBy::Restore, m_timed[i].entry->hostName, was[i], m_timed[i].moment);
+            }
         if (run)
             run->Finish(written, messages);
         return statuses;
@@ -172,6 +179,7 @@ private:
         Found found;
     };
     DirectorySnapshot& m_snapshot;
+    DoneReport* m_done;
     std::vector<Step> m_steps;
     std::vector<DirectorySnapshot::TimedEntry> m_timed;
     std::unordered_map<const SnapshotEntry*, size_t> m_planned; // position in m_timed
@@ -208,14 +216,14 @@ void PlanExactly(const ExactTime& record, const DirectorySnapshot& snapshot, Res
 // Each file named by the trailer where it is complete, else by the entries; each one that fails
 // is named as the backup names it.
 RestoreOutcome RestoreFiles(const BackupContents& contents, DirectorySnapshot& snapshot, Messages& messages,
-    DryRunReport* dryRun)
+    DryRunReport* dryRun, DoneReport* done)
 {
     RestoreOutcome outcome = RestoreOutcome::Restored;
     auto failed = [&](std::string_view name) {
         messages.ShowMessage(msg::CannotRestore, name);
         outcome = RestoreOutcome::FilesFailed;
     };
-    RestorePlan plan(snapshot);
+    RestorePlan plan(snapshot, done);
     if (contents.trailerState == TrailerRead::Complete) {
         for (const ExactTime& record : contents.exactTimes)
             PlanExactly(record, snapshot, plan);
@@ -231,7 +239,7 @@ RestoreOutcome RestoreFiles(const BackupContents& contents, DirectorySnapshot& s
 }
 
 RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curDir,
-    DosResult<DirectorySnapshot>& snapshot, Messages& messages, DryRunReport* dryRun)
+    DosResult<DirectorySnapshot>& snapshot, Messages& messages, DryRunReport* dryRun, DoneReport* done)
 {
     if (!contents.directory) {
         messages.ShowMessage(msg::BackupDamaged, BackupFileName);
@@ -248,7 +256,7 @@ RestoreOutcome ApplyBackup(const BackupContents& contents, std::string_view curD
         messages.ShowMessage(msg::DirectoryUnreadable, std::string(curDir));
         return RestoreOutcome::FilesFailed;
     }
-    RestoreOutcome outcome = RestoreFiles(contents, snapshot.value(), messages, dryRun);
+    RestoreOutcome outcome = RestoreFiles(contents, snapshot.value(), messages, dryRun, done);
     if (outcome == RestoreOutcome::NotRecorded)
         return outcome;
     if (contents.state == BackupRead::Damaged) {
@@ -335,7 +343,7 @@ RestoreOutcome RestoreEntries(std::string_view curDir, CommandContext& context, 
     }
     // A backup that cannot be read counts as damaged: nothing of it can be trusted.
     RestoreOutcome outcome = ApplyBackup(bytes.ok() ? ParseBackupFile(bytes.value()) : BackupContents {}, curDir,
-        snapshot, context.messages, dryRun);
+        snapshot, context.messages, dryRun, context.done);
     context.refresh.RequestRefresh();
     return outcome;
 }

@@ -149,6 +149,19 @@ void RevertField(StampControls& controls, StampField field)
     controls.UndoAndFocus(field);
 }
 
+namespace {
+
+    // The file as stamped: its time was `was`, it is now the moment the packed words name.
+    void SayStamped(const SnapshotEntry& file, timespec was, const StampTime& stamp, CommandContext& context)
+    {
+        if (!context.done)
+            return;
+        if (const DosResult<time_t> now = HostTimeFromDosDateTime(stamp.StampDateTime); now.ok())
+            context.done->Dated(DatedBy::Stamp, file.hostName, was, { now.value(), 0 });
+    }
+
+}
+
 StampOutcome StampSelected(const StampTime& stamp, CommandContext& context)
 {
     if (context.scan.state == ScanState::Failed) {
@@ -182,6 +195,9 @@ StampOutcome StampSelected(const StampTime& stamp, CommandContext& context)
         unrecorded.push_back(run->Recorded(file));
         file = unrecorded.back().ok() ? file : nullptr;
     }
+    std::vector<timespec> was;
+    for (const SnapshotEntry* file : files)
+        was.push_back(file ? timespec { file->modified, file->modifiedNanoseconds } : timespec {});
     std::vector<DosStatus> stamped = context.snapshot.SetLastWritten(files, stamp.StampDateTime);
     for (size_t i = 0; i < stamped.size(); ++i)
         if (!unrecorded[i].ok())
@@ -189,9 +205,10 @@ StampOutcome StampSelected(const StampTime& stamp, CommandContext& context)
     StampOutcome outcome = StampOutcome::Stamped;
     std::vector<const SnapshotEntry*> written;
     for (size_t i = 0; i < names.size(); ++i) {
-        if (stamped[i].ok())
+        if (stamped[i].ok()) {
             written.push_back(files[i]);
-        else {
+            SayStamped(*files[i], was[i], stamp, context);
+        } else {
             ShowFailure(context.messages, stamped[i].error(), msg::CannotStamp, names[i]);
             outcome = StampOutcome::FilesFailed;
         }

@@ -2,6 +2,7 @@
 #include "tests/realfaults/TreeState.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDirectory.h"
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -300,6 +301,99 @@ TEST_F(CliDryRunTest, TheRealRunActsOnWhatTheDryRunNamed)
         const std::set<std::string> named = Named(rehearsed.out, Host(""));
         EXPECT_EQ(named, Changed(before, CaptureTree(dir.Path())));
     }
+}
+
+// The command's arguments with --verbose.
+std::vector<std::string> Verbose(std::vector<std::string> args)
+{
+    args.insert(args.begin() + 1, "--verbose");
+    return args;
+}
+
+std::string Change(const std::string& verb, const std::string& name, timespec was, timespec now)
+{
+    return verb + " " + name + ": " + ExactLocalTimeText(was) + " -> " + ExactLocalTimeText(now) + "\n";
+}
+
+// 2024-03-15 10:15:00 here, as --date 3-15-2024 --time 10:15:00 names it.
+timespec LocalMarch15()
+{
+    std::tm local {};
+    local.tm_year = 124;
+    local.tm_mon = 2;
+    local.tm_mday = 15;
+    local.tm_hour = 10;
+    local.tm_min = 15;
+    local.tm_isdst = -1;
+    return { mktime(&local), 0 };
+}
+
+// With --verbose each command names each file it has done, in the dry run's forms; without it,
+// it says nothing on standard output.
+TEST_F(CliDryRunTest, VerboseNamesEachFileDone)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        std::vector<std::string> args; // --verbose is added
+        std::string out;
+    };
+    const Case cases[] = {
+        { "stamp by a shift", {}, { "stamp", "--shift", "+1h", "a.txt" },
+            Change("stamped", "a.txt", Early, { Early.tv_sec + 3600, Early.tv_nsec }) },
+        { "plain stamp", {}, { "stamp", "--date", "3-15-2024", "--time", "10:15:00", "b.txt" },
+            Change("stamped", "b.txt", Later, LocalMarch15()) },
+        { "restore", [&] { Backup(); SetTime("b.txt", Latest); }, { "restore" },
+            Change("restored", "b.txt", Latest, Later) },
+        { "copy", {}, { "copy", "*.txt", "out" },
+            "copied a.txt to " + Host("out/a.txt") + "\ncopied b.txt to " + Host("out/b.txt") + "\n" },
+        { "copy to a new name", {}, { "copy", "c.doc", "out\\new.doc" }, "copied c.doc to " + Host("out/new.doc") + "\n" },
+        { "move", {}, { "move", "a.txt", "out" }, "moved a.txt to " + Host("out/a.txt") + "\n" },
+        { "delete", {}, { "delete", "*.txt" }, "deleted a.txt\ndeleted b.txt\n" },
+        { "rename", {}, { "rename", "a.txt", "Long Name.txt" }, "renamed a.txt to Long Name.txt\n" },
+        { "attrib", {}, { "attrib", "+r", "*.txt" },
+            "set attributes of a.txt: ---- -> r---\nset attributes of b.txt: ---- -> r---\n" },
+        { "undo", [&] { ASSERT_EQ(Zarvo({ "stamp", "--shift", "+1h", "*.txt" }).status, 0); }, { "undo" },
+            "undid a.txt\nundid b.txt\n" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh(c.setup);
+        const auto plain = Zarvo(c.args);
+        EXPECT_EQ(plain.status, 0) << plain.err;
+        EXPECT_EQ(plain.out, "");
+        Fresh(c.setup);
+        const auto told = Zarvo(Verbose(c.args));
+        EXPECT_EQ(told.status, 0) << told.err;
+        EXPECT_EQ(told.out, c.out);
+        EXPECT_EQ(told.err, plain.err);
+    }
+}
+
+// Under --recursive the files done come under one heading for each directory.
+TEST_F(CliDryRunTest, VerboseHeadsEachDirectoryOnce)
+{
+    Make("out/d.txt", "delta", Later);
+    const auto run = Zarvo({ "attrib", "-vR", "+r", "*.txt" });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+        ".:\nset attributes of a.txt: ---- -> r---\nset attributes of b.txt: ---- -> r---\n\n"
+        "./out:\nset attributes of d.txt: ---- -> r---\n");
+}
+
+// --quiet and --verbose ask for opposites: refused as bad usage, nothing done.
+TEST_F(CliDryRunTest, QuietAndVerboseAreRefusedTogether)
+{
+    const std::string before = State();
+    for (const std::vector<std::string>& args : { std::vector<std::string> { "delete", "-qv", "a.txt" },
+             { "undo", "--quiet", "--verbose" }, { "restore", "-v", "-q" } }) {
+        SCOPED_TRACE(args.front());
+        const auto run = Zarvo(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("--quiet and --verbose cannot go together"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(State(), before);
 }
 
 }

@@ -7,32 +7,27 @@
 
 namespace zarvo::bytes {
 
-template <typename Bytes>
-constexpr uint32_t ByteAt(const Bytes& in, size_t at)
+template <typename Bytes> constexpr uint32_t ByteAt(const Bytes& in, size_t at)
 {
     return static_cast<uint8_t>(in[at]);
 }
 
-template <typename Bytes>
-constexpr uint16_t ReadLe16(const Bytes& in, size_t at)
+template <typename Bytes> constexpr uint16_t ReadLe16(const Bytes& in, size_t at)
 {
     return static_cast<uint16_t>(ByteAt(in, at) | ByteAt(in, at + 1) << 8);
 }
 
-template <typename Bytes>
-constexpr uint32_t ReadLe32(const Bytes& in, size_t at)
+template <typename Bytes> constexpr uint32_t ReadLe32(const Bytes& in, size_t at)
 {
     return ReadLe16(in, at) | uint32_t { ReadLe16(in, at + 2) } << 16;
 }
 
-template <typename Bytes>
-constexpr uint16_t ReadBe16(const Bytes& in, size_t at)
+template <typename Bytes> constexpr uint16_t ReadBe16(const Bytes& in, size_t at)
 {
     return static_cast<uint16_t>(ByteAt(in, at) << 8 | ByteAt(in, at + 1));
 }
 
-template <typename Bytes>
-constexpr uint32_t ReadBe32(const Bytes& in, size_t at)
+template <typename Bytes> constexpr uint32_t ReadBe32(const Bytes& in, size_t at)
 {
     return uint32_t { ReadBe16(in, at) } << 16 | ReadBe16(in, at + 2);
 }

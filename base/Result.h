@@ -18,60 +18,56 @@ namespace zarvo {
 
 namespace result_detail {
 
-    inline void CheckUse(bool fits, const char* misuse)
-    {
-        if constexpr (ZARVO_CHECK_RESULTS) {
-            if (!fits) {
-                std::fprintf(stderr, "zarvo: %s\n", misuse);
-                std::abort();
-            }
+inline void CheckUse(bool fits, const char* misuse)
+{
+    if constexpr (ZARVO_CHECK_RESULTS) {
+        if (!fits) {
+            std::fprintf(stderr, "zarvo: %s\n", misuse);
+            std::abort();
         }
     }
+}
 
-    inline constexpr const char* ValueOfFailure = "the value of a failed result was asked for";
-    inline constexpr const char* ErrorOfSuccess = "the error of a successful result was asked for";
+inline constexpr const char* ValueOfFailure = "the value of a failed result was asked for";
+inline constexpr const char* ErrorOfSuccess = "the error of a successful result was asked for";
 
 }
 
 // Wraps an error where the value and the error could be of one type (a text for each).
-template<typename E>
-struct Failure {
+template <typename E> struct Failure {
     E error;
 };
-template<typename E>
-Failure(E) -> Failure<E>;
+template <typename E> Failure(E) -> Failure<E>;
 
 namespace result_detail {
 
-    // What every result holds beside its value: whether it failed, and why.
-    template<typename E>
-    class Outcome {
-    public:
-        bool ok() const { return !m_failed; }
-        const E& error() const
-        {
-            CheckUse(m_failed, ErrorOfSuccess);
-            return m_error;
-        }
+// What every result holds beside its value: whether it failed, and why.
+template <typename E> class Outcome {
+public:
+    bool ok() const { return !m_failed; }
+    const E& error() const
+    {
+        CheckUse(m_failed, ErrorOfSuccess);
+        return m_error;
+    }
 
-    protected:
-        Outcome() = default;
-        explicit Outcome(E error)
-            : m_error(std::move(error))
-            , m_failed(true)
-        {
-        }
-        void CheckValueAsked() const { CheckUse(!m_failed, ValueOfFailure); }
+protected:
+    Outcome() = default;
+    explicit Outcome(E error)
+        : m_error(std::move(error))
+        , m_failed(true)
+    {
+    }
+    void CheckValueAsked() const { CheckUse(!m_failed, ValueOfFailure); }
 
-    private:
-        E m_error {};
-        bool m_failed { false };
-    };
+private:
+    E m_error {};
+    bool m_failed { false };
+};
 
 }
 
-template<typename T, typename E>
-class [[nodiscard]] Result : public result_detail::Outcome<E> {
+template <typename T, typename E> class [[nodiscard]] Result : public result_detail::Outcome<E> {
 public:
     Result(T value)
         : m_value(std::move(value))
@@ -106,8 +102,7 @@ private:
     T m_value {};
 };
 
-template<typename E>
-class [[nodiscard]] Result<void, E> : public result_detail::Outcome<E> {
+template <typename E> class [[nodiscard]] Result<void, E> : public result_detail::Outcome<E> {
 public:
     Result() = default;
     Result(Failure<E> failure)
@@ -124,10 +119,10 @@ public:
 }
 
 // Evaluates to the value of a Result, or returns its error from the calling function.
-#define TRY(expression)                                                \
-    ({                                                                 \
-        auto _try_result = (expression);                               \
-        if (!_try_result.ok())                                         \
-            return ::zarvo::Failure { _try_result.error() };           \
-        _try_result.release_value();                                   \
+#define TRY(expression)                                                                                                \
+    ({                                                                                                                 \
+        auto _try_result = (expression);                                                                               \
+        if (!_try_result.ok())                                                                                         \
+            return ::zarvo::Failure { _try_result.error() };                                                           \
+        _try_result.release_value();                                                                                   \
     })

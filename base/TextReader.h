@@ -9,7 +9,7 @@ namespace zarvo {
 
 // Why no number could be read.
 enum class NumberFault {
-    NoDigit,    // no digit stands there: the text is left as it was
+    NoDigit, // no digit stands there: the text is left as it was
     OutOfRange, // the digits are taken, but their value does not fit
 };
 

@@ -76,7 +76,8 @@ int main(int argc, char** argv)
     }
     int runs = argc > 1 ? std::atoi(argv[1]) : 0;
     if (runs < 1 || warmup < 0 || commands.size() != 2 || commands[0].empty() || commands[1].empty()) {
-        std::fprintf(stderr, "usage: pair_timer RUNS [--warmup PAIRS] [--before SHELL_LINE] -- COMMAND_A... -- COMMAND_B...\n");
+        std::fprintf(
+            stderr, "usage: pair_timer RUNS [--warmup PAIRS] [--before SHELL_LINE] -- COMMAND_A... -- COMMAND_B...\n");
         return 2;
     }
     for (auto& command : commands)

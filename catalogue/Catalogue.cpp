@@ -13,37 +13,37 @@ namespace zarvo {
 
 namespace {
 
-    FileEntry EntryOf(const FindData& match)
-    {
-        FileEntry entry;
-        std::memcpy(entry.Name, match.name, sizeof entry.Name);
-        entry.Name[sizeof entry.Name - 1] = '\0';
-        const char* dot = std::strchr(entry.Name, '.');
-        const char* ext = dot ? dot : ".!!!";
-        size_t length = std::min(std::strlen(ext), sizeof entry.Ext - 1);
-        std::memcpy(entry.Ext, ext, length);
-        entry.Ext[length] = '\0';
-        entry.Size = match.size;
-        entry.Date = match.date;
-        entry.Time = match.time;
-        entry.Attrib = static_cast<int16_t>(static_cast<int8_t>(match.attrib));
-        return entry;
-    }
+FileEntry EntryOf(const FindData& match)
+{
+    FileEntry entry;
+    std::memcpy(entry.Name, match.name, sizeof entry.Name);
+    entry.Name[sizeof entry.Name - 1] = '\0';
+    const char* dot = std::strchr(entry.Name, '.');
+    const char* ext = dot ? dot : ".!!!";
+    size_t length = std::min(std::strlen(ext), sizeof entry.Ext - 1);
+    std::memcpy(entry.Ext, ext, length);
+    entry.Ext[length] = '\0';
+    entry.Size = match.size;
+    entry.Date = match.date;
+    entry.Time = match.time;
+    entry.Attrib = static_cast<int16_t>(static_cast<int8_t>(match.attrib));
+    return entry;
+}
 
-    const char* Files(int64_t count)
-    {
-        return count == 1 ? "File" : "Files";
-    }
+const char* Files(int64_t count)
+{
+    return count == 1 ? "File" : "Files";
+}
 
-    // "Total 3 Files ( 3.50 KB )"; when the table could not hold every match the text says how
-    // many were found, so a cut list never passes for the whole directory.
-    std::string TotalsText(int listed, int64_t found, int64_t total)
-    {
-        std::string text = "Total " + std::to_string(listed);
-        if (found > listed)
-            text += " of " + std::to_string(found);
-        return text + " " + Files(found) + " ( " + FormatSizeUnits(total) + " )";
-    }
+// "Total 3 Files ( 3.50 KB )"; when the table could not hold every match the text says how
+// many were found, so a cut list never passes for the whole directory.
+std::string TotalsText(int listed, int64_t found, int64_t total)
+{
+    std::string text = "Total " + std::to_string(listed);
+    if (found > listed)
+        text += " of " + std::to_string(found);
+    return text + " " + Files(found) + " ( " + FormatSizeUnits(total) + " )";
+}
 
 }
 
@@ -132,7 +132,13 @@ void Catalogue::BuildListLine(int index)
     LowerCaseAscii(e.Name);
     std::string line;
     line.reserve(80);
-    line.append(NameToShow(e, Snapshot, Names)).append(" ").append(sizeText).append(" ").append(dateText).append("   ").append(attributeText);
+    line.append(NameToShow(e, Snapshot, Names))
+        .append(" ")
+        .append(sizeText)
+        .append(" ")
+        .append(dateText)
+        .append("   ")
+        .append(attributeText);
     m_list.InsertLine(index, line);
 }
 

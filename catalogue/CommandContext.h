@@ -19,10 +19,10 @@ namespace zarvo {
 class InputDialog; // the file commands' dialog (fileops/InputDialog.h); the others never open it
 
 struct CommandContext {
-    const EntryTable& table;     // line i of `list` shows entry i
+    const EntryTable& table; // line i of `list` shows entry i
     DirectorySnapshot& snapshot; // the directory the table was listed from; the file commands keep it current
-    const ScanSummary& scan;     // how that listing went
-    std::string curDir;          // CurDir: the listed directory, lower case, no final backslash
+    const ScanSummary& scan; // how that listing went
+    std::string curDir; // CurDir: the listed directory, lower case, no final backslash
     FileListView& list;
     StatusLine& status;
     WaitCursor& cursor;
@@ -30,7 +30,7 @@ struct CommandContext {
     Messages& messages;
     InputDialog& input;
     NameForm names { NameForm::Short }; // which name the dialogs show of a file
-    DoneReport* done { nullptr };       // set: told of each file as its act succeeds
+    DoneReport* done { nullptr }; // set: told of each file as its act succeeds
 };
 
 }

@@ -12,39 +12,40 @@ namespace zarvo {
 
 namespace {
 
-    constexpr uint8_t DirectoryAttribute = 0x10;
+constexpr uint8_t DirectoryAttribute = 0x10;
 
-    // The components of a CurDir after its root: "c:\a\b" gives a, b.
-    std::vector<std::string> Components(const std::string& curDir)
-    {
-        if (curDir.size() <= 3)
-            return {};
-        const auto parts = SplitPathComponents(std::string_view(curDir).substr(3), "\\");
-        return { parts.begin(), parts.end() };
-    }
+// The components of a CurDir after its root: "c:\a\b" gives a, b.
+std::vector<std::string> Components(const std::string& curDir)
+{
+    if (curDir.size() <= 3)
+        return {};
+    const auto parts = SplitPathComponents(std::string_view(curDir).substr(3), "\\");
+    return { parts.begin(), parts.end() };
+}
 
-    std::string RootOf(const std::string& curDir)
-    {
-        return curDir.substr(0, 2) + "\\";
-    }
+std::string RootOf(const std::string& curDir)
+{
+    return curDir.substr(0, 2) + "\\";
+}
 
-    // The subdirectories of the directory read, lower-cased and in name order. This file system
-    // lists no "." or "..", so nothing is taken out.
-    std::vector<std::string> Subdirectories(const DirectorySnapshot& listing)
-    {
-        std::vector<std::string> names;
-        DirectorySearch search(listing);
-        FindData match;
-        for (DosStatus found = search.FindFirst("*.*", DirectoryAttribute, match); found.ok(); found = search.FindNext(match)) {
-            if ((match.attrib & DirectoryAttribute) == 0)
-                continue;
-            std::string name = match.name;
-            LowerCaseAscii(name);
-            names.push_back(std::move(name));
-        }
-        std::stable_sort(names.begin(), names.end());
-        return names;
+// The subdirectories of the directory read, lower-cased and in name order. This file system
+// lists no "." or "..", so nothing is taken out.
+std::vector<std::string> Subdirectories(const DirectorySnapshot& listing)
+{
+    std::vector<std::string> names;
+    DirectorySearch search(listing);
+    FindData match;
+    for (DosStatus found = search.FindFirst("*.*", DirectoryAttribute, match); found.ok();
+         found = search.FindNext(match)) {
+        if ((match.attrib & DirectoryAttribute) == 0)
+            continue;
+        std::string name = match.name;
+        LowerCaseAscii(name);
+        names.push_back(std::move(name));
     }
+    std::stable_sort(names.begin(), names.end());
+    return names;
+}
 
 }
 

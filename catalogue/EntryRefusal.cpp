@@ -5,11 +5,16 @@ namespace zarvo {
 std::optional<MessageId> RefusalMessage(DosError error)
 {
     switch (error) {
-    case DosError::ForeignLink: return msg::ForeignLinkLeftAlone;
-    case DosError::NotAsListed: return msg::NotAsListed;
-    case DosError::AttributesUnknown: return msg::AttributesUnknown;
-    case DosError::TimeNotHeld: return msg::TimeNotHeld;
-    default: return std::nullopt;
+    case DosError::ForeignLink:
+        return msg::ForeignLinkLeftAlone;
+    case DosError::NotAsListed:
+        return msg::NotAsListed;
+    case DosError::AttributesUnknown:
+        return msg::AttributesUnknown;
+    case DosError::TimeNotHeld:
+        return msg::TimeNotHeld;
+    default:
+        return std::nullopt;
     }
 }
 

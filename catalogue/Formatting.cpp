@@ -12,19 +12,19 @@ namespace zarvo {
 
 namespace {
 
-    struct Decimal {
-        char digits[24];
-        int length;
-        std::string_view View() const { return { digits, static_cast<size_t>(length) }; }
-    };
+struct Decimal {
+    char digits[24];
+    int length;
+    std::string_view View() const { return { digits, static_cast<size_t>(length) }; }
+};
 
-    Decimal ToDecimal(int64_t value)
-    {
-        Decimal text {};
-        auto result = std::to_chars(text.digits, text.digits + sizeof text.digits, value);
-        text.length = static_cast<int>(result.ptr - text.digits);
-        return text;
-    }
+Decimal ToDecimal(int64_t value)
+{
+    Decimal text {};
+    auto result = std::to_chars(text.digits, text.digits + sizeof text.digits, value);
+    text.length = static_cast<int>(result.ptr - text.digits);
+    return text;
+}
 
 }
 
@@ -106,7 +106,8 @@ std::string FormatDosDateTime(uint16_t date, uint16_t time)
 std::string AttributeLetters(uint8_t attributes)
 {
     std::string letters;
-    for (auto [bit, letter] : { std::pair { AttrReadOnly, 'r' }, { AttrHidden, 'h' }, { AttrSystem, 's' }, { AttrArchive, 'a' } })
+    for (auto [bit, letter] :
+        { std::pair { AttrReadOnly, 'r' }, { AttrHidden, 'h' }, { AttrSystem, 's' }, { AttrArchive, 'a' } })
         letters += attributes & bit ? letter : '-';
     return letters;
 }

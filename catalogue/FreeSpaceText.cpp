@@ -8,11 +8,11 @@ namespace zarvo {
 
 namespace {
 
-    int64_t AsSize(uint64_t bytes)
-    {
-        constexpr auto Largest = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
-        return static_cast<int64_t>(bytes > Largest ? Largest : bytes);
-    }
+int64_t AsSize(uint64_t bytes)
+{
+    constexpr auto Largest = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    return static_cast<int64_t>(bytes > Largest ? Largest : bytes);
+}
 
 }
 
@@ -30,8 +30,8 @@ void ShowFreeSpace(StatusLine& status)
         status.SetFieldText(StatusField::FreeSpace, std::string(1, drive) + ": free space unknown");
         return;
     }
-    status.SetFieldText(StatusField::FreeSpace,
-        FreeSpaceText(drive, space.value().freeBytes, space.value().totalBytes));
+    status.SetFieldText(
+        StatusField::FreeSpace, FreeSpaceText(drive, space.value().freeBytes, space.value().totalBytes));
 }
 
 }

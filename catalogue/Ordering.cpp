@@ -8,60 +8,60 @@ namespace zarvo {
 
 namespace {
 
-    bool NameBefore(const FileEntry& a, const FileEntry& b)
-    {
-        return std::strcmp(a.Name, b.Name) < 0; // the bytes as unsigned, shorter string first
-    }
+bool NameBefore(const FileEntry& a, const FileEntry& b)
+{
+    return std::strcmp(a.Name, b.Name) < 0; // the bytes as unsigned, shorter string first
+}
 
-    bool TypeBefore(const FileEntry& a, const FileEntry& b)
-    {
-        const int ext = std::strcmp(a.Ext, b.Ext);
-        return ext < 0 || (ext == 0 && NameBefore(a, b));
-    }
+bool TypeBefore(const FileEntry& a, const FileEntry& b)
+{
+    const int ext = std::strcmp(a.Ext, b.Ext);
+    return ext < 0 || (ext == 0 && NameBefore(a, b));
+}
 
-    int64_t KeyOf(NumericKey key, const FileEntry& e)
-    {
-        return key == NumericKey::Size ? e.Size : e.Date;
-    }
+int64_t KeyOf(NumericKey key, const FileEntry& e)
+{
+    return key == NumericKey::Size ? e.Size : e.Date;
+}
 
-    // One partition step; leaves [left, j] and [i, right] to be sorted on their own.
-    std::pair<int, int> Partition(std::span<FileEntry> entries, NumericKey key, int left, int right)
-    {
-        auto k = [&](int index) { return KeyOf(key, entries[static_cast<size_t>(index)]); };
-        int i = left;
-        int j = right;
-        const int64_t pivot = k((left + right) / 2);
-        do {
-            while (k(i) > pivot && i < right)
-                ++i;
-            while (k(j) < pivot && j > left)
-                --j;
-            if (i <= j) {
-                std::swap(entries[static_cast<size_t>(i)], entries[static_cast<size_t>(j)]);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        return { i, j };
-    }
+// One partition step; leaves [left, j] and [i, right] to be sorted on their own.
+std::pair<int, int> Partition(std::span<FileEntry> entries, NumericKey key, int left, int right)
+{
+    auto k = [&](int index) { return KeyOf(key, entries[static_cast<size_t>(index)]); };
+    int i = left;
+    int j = right;
+    const int64_t pivot = k((left + right) / 2);
+    do {
+        while (k(i) > pivot && i < right)
+            ++i;
+        while (k(j) < pivot && j > left)
+            --j;
+        if (i <= j) {
+            std::swap(entries[static_cast<size_t>(i)], entries[static_cast<size_t>(j)]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    return { i, j };
+}
 
-    // The two parts never overlap, so sorting the smaller one first by recursion and the larger
-    // one by looping gives the order of the plain two-way recursion with a stack of log2(n).
-    void QuickSort(std::span<FileEntry> entries, NumericKey key, int left, int right)
-    {
-        while (left < right) {
-            auto [i, j] = Partition(entries, key, left, right);
-            if (j - left < right - i) {
-                if (left < j)
-                    QuickSort(entries, key, left, j);
-                left = i;
-            } else {
-                if (i < right)
-                    QuickSort(entries, key, i, right);
-                right = j;
-            }
+// The two parts never overlap, so sorting the smaller one first by recursion and the larger
+// one by looping gives the order of the plain two-way recursion with a stack of log2(n).
+void QuickSort(std::span<FileEntry> entries, NumericKey key, int left, int right)
+{
+    while (left < right) {
+        auto [i, j] = Partition(entries, key, left, right);
+        if (j - left < right - i) {
+            if (left < j)
+                QuickSort(entries, key, left, j);
+            left = i;
+        } else {
+            if (i < right)
+                QuickSort(entries, key, i, right);
+            right = j;
         }
     }
+}
 
 }
 
@@ -89,7 +89,9 @@ void OrderBySize(std::span<FileEntry> entries)
     QuickSortDescending(entries, NumericKey::Size);
     TiePass(
         entries, [](const FileEntry& e) { return e.Size; },
-        [](const FileEntry& e) { return TieKey { e.Date, e.Time }; });
+        [](const FileEntry& e) {
+            return TieKey { e.Date, e.Time };
+        });
 }
 
 void OrderByDate(std::span<FileEntry> entries)
@@ -97,7 +99,9 @@ void OrderByDate(std::span<FileEntry> entries)
     QuickSortDescending(entries, NumericKey::Date);
     TiePass(
         entries, [](const FileEntry& e) { return static_cast<int64_t>(e.Date); },
-        [](const FileEntry& e) { return TieKey { e.Time, e.Size }; });
+        [](const FileEntry& e) {
+            return TieKey { e.Time, e.Size };
+        });
 }
 
 void ApplySortMode(std::span<FileEntry> entries, const SortMode& mode)

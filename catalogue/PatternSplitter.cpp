@@ -19,8 +19,8 @@ std::vector<std::string> SplitPatternList(std::string_view list)
 std::optional<std::string> OverlongPattern(std::string_view list)
 {
     const auto patterns = SplitPatternList(list);
-    auto overlong = std::find_if(patterns.begin(), patterns.end(),
-        [](const std::string& pattern) { return pattern.size() > MaxPatternLength; });
+    auto overlong = std::find_if(
+        patterns.begin(), patterns.end(), [](const std::string& pattern) { return pattern.size() > MaxPatternLength; });
     if (overlong == patterns.end())
         return std::nullopt;
     return *overlong;

@@ -5,7 +5,8 @@
 
 namespace zarvo {
 
-void RefreshListing(Catalogue& catalogue, StatusLine& status, Messages& messages, std::optional<DirectorySnapshot> listed)
+void RefreshListing(
+    Catalogue& catalogue, StatusLine& status, Messages& messages, std::optional<DirectorySnapshot> listed)
 {
     const DosStatus scanned = catalogue.ScanDirectory(std::move(listed));
     ShowFreeSpace(status);

@@ -21,99 +21,102 @@ namespace zarvo {
 
 namespace {
 
-    size_t LowBit(size_t index) { return index & (~index + 1); }
+size_t LowBit(size_t index)
+{
+    return index & (~index + 1);
+}
 
-    // The positions of the better classes, counted below a position (a Fenwick tree).
-    class PositionCount {
-    public:
-        explicit PositionCount(size_t size)
-            : m_counts(size + 1, 0)
-        {
-        }
-
-        void Add(size_t position)
-        {
-            for (size_t i = position + 1; i < m_counts.size(); i += LowBit(i))
-                ++m_counts[i];
-            ++m_total;
-        }
-
-        size_t Below(size_t position) const
-        {
-            size_t count = 0;
-            for (size_t i = position; i > 0; i -= LowBit(i))
-                count += m_counts[i];
-            return count;
-        }
-
-        size_t Total() const { return m_total; }
-
-    private:
-        std::vector<size_t> m_counts;
-        size_t m_total { 0 };
-    };
-
-    void Turn(std::deque<size_t>& queue, size_t steps)
+// The positions of the better classes, counted below a position (a Fenwick tree).
+class PositionCount {
+public:
+    explicit PositionCount(size_t size)
+        : m_counts(size + 1, 0)
     {
-        if (queue.empty())
-            return;
-        for (size_t n = steps % queue.size(); n > 0; --n) {
-            queue.push_back(queue.front());
-            queue.pop_front();
-        }
     }
 
-    // One class's positions (ascending) in the order the pass leaves them, appended to `ordered`.
-    void AppendClass(std::span<const size_t> members, const PositionCount& better, std::vector<size_t>& ordered)
+    void Add(size_t position)
     {
-        std::deque<size_t> met;
-        size_t lastStep = 0;
-        size_t firstUnmet = members.size();
-        for (size_t m = 0; m < members.size(); ++m) {
-            const size_t step = better.Below(members[m]);
-            if (step >= better.Total()) {
-                firstUnmet = m;
-                break;
-            }
-            Turn(met, step - lastStep);
-            met.push_back(members[m]);
-            lastStep = step;
-        }
-        Turn(met, better.Total() - lastStep);
-        ordered.insert(ordered.end(), met.begin(), met.end());
-        ordered.insert(ordered.end(), members.begin() + static_cast<std::ptrdiff_t>(firstUnmet), members.end());
+        for (size_t i = position + 1; i < m_counts.size(); i += LowBit(i))
+            ++m_counts[i];
+        ++m_total;
     }
 
-    void OrderRun(std::span<FileEntry> run, TieKey (*tieKey)(const FileEntry&))
+    size_t Below(size_t position) const
     {
-        const size_t count = run.size();
-        if (count < 2)
-            return;
-        std::vector<TieKey> keys(count);
-        std::transform(run.begin(), run.end(), keys.begin(), tieKey);
-        // The positions by class, best first, each class's in ascending order.
-        std::vector<size_t> byClass(count);
-        std::iota(byClass.begin(), byClass.end(), size_t { 0 });
-        std::stable_sort(byClass.begin(), byClass.end(), [&](size_t a, size_t b) { return keys[a] > keys[b]; });
-        PositionCount better(count);
-        std::vector<size_t> ordered;
-        ordered.reserve(count);
-        for (size_t first = 0; first < count;) {
-            size_t end = first + 1;
-            while (end < count && keys[byClass[end]] == keys[byClass[first]])
-                ++end;
-            const std::span<const size_t> members(byClass.data() + first, end - first);
-            AppendClass(members, better, ordered);
-            for (size_t position : members)
-                better.Add(position);
-            first = end;
-        }
-        std::vector<FileEntry> entries;
-        entries.reserve(count);
-        for (size_t position : ordered)
-            entries.push_back(run[position]);
-        std::copy(entries.begin(), entries.end(), run.begin());
+        size_t count = 0;
+        for (size_t i = position; i > 0; i -= LowBit(i))
+            count += m_counts[i];
+        return count;
     }
+
+    size_t Total() const { return m_total; }
+
+private:
+    std::vector<size_t> m_counts;
+    size_t m_total { 0 };
+};
+
+void Turn(std::deque<size_t>& queue, size_t steps)
+{
+    if (queue.empty())
+        return;
+    for (size_t n = steps % queue.size(); n > 0; --n) {
+        queue.push_back(queue.front());
+        queue.pop_front();
+    }
+}
+
+// One class's positions (ascending) in the order the pass leaves them, appended to `ordered`.
+void AppendClass(std::span<const size_t> members, const PositionCount& better, std::vector<size_t>& ordered)
+{
+    std::deque<size_t> met;
+    size_t lastStep = 0;
+    size_t firstUnmet = members.size();
+    for (size_t m = 0; m < members.size(); ++m) {
+        const size_t step = better.Below(members[m]);
+        if (step >= better.Total()) {
+            firstUnmet = m;
+            break;
+        }
+        Turn(met, step - lastStep);
+        met.push_back(members[m]);
+        lastStep = step;
+    }
+    Turn(met, better.Total() - lastStep);
+    ordered.insert(ordered.end(), met.begin(), met.end());
+    ordered.insert(ordered.end(), members.begin() + static_cast<std::ptrdiff_t>(firstUnmet), members.end());
+}
+
+void OrderRun(std::span<FileEntry> run, TieKey (*tieKey)(const FileEntry&))
+{
+    const size_t count = run.size();
+    if (count < 2)
+        return;
+    std::vector<TieKey> keys(count);
+    std::transform(run.begin(), run.end(), keys.begin(), tieKey);
+    // The positions by class, best first, each class's in ascending order.
+    std::vector<size_t> byClass(count);
+    std::iota(byClass.begin(), byClass.end(), size_t { 0 });
+    std::stable_sort(byClass.begin(), byClass.end(), [&](size_t a, size_t b) { return keys[a] > keys[b]; });
+    PositionCount better(count);
+    std::vector<size_t> ordered;
+    ordered.reserve(count);
+    for (size_t first = 0; first < count;) {
+        size_t end = first + 1;
+        while (end < count && keys[byClass[end]] == keys[byClass[first]])
+            ++end;
+        const std::span<const size_t> members(byClass.data() + first, end - first);
+        AppendClass(members, better, ordered);
+        for (size_t position : members)
+            better.Add(position);
+        first = end;
+    }
+    std::vector<FileEntry> entries;
+    entries.reserve(count);
+    for (size_t position : ordered)
+        entries.push_back(run[position]);
+    std::copy(entries.begin(), entries.end(), run.begin());
+}
 
 }
 

@@ -20,7 +20,8 @@ std::vector<std::string> ChosenHostNames(const std::vector<int>& positions, cons
     for (int position : positions) {
         const char* shown = context.table[static_cast<size_t>(position)].Name;
         const SnapshotEntry* entry = context.snapshot.FindShownName(shown);
-        names.emplace_back(entry && ReadsAsOneName(entry->hostName) ? std::string(entry->hostName) : std::string(shown));
+        names.emplace_back(
+            entry && ReadsAsOneName(entry->hostName) ? std::string(entry->hostName) : std::string(shown));
     }
     return names;
 }

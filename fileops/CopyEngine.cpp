@@ -15,8 +15,8 @@ namespace {
 constexpr uint8_t CopiedAttributeBits = AttrReadOnly | AttrHidden | AttrSystem | AttrArchive;
 constexpr uint8_t AskedAttributeBits = AttrReadOnly | AttrHidden | AttrSystem;
 
-std::string ReplaceQuestion(const std::string& destShown, const HostFileInfo& existing,
-    const std::string& sourceShown, const FileEntry& entry)
+std::string ReplaceQuestion(
+    const std::string& destShown, const HostFileInfo& existing, const std::string& sourceShown, const FileEntry& entry)
 {
     DosDateTime old = existing.Words();
     std::string replace = "Replace:\t" + destShown + "\n\t" + FormatThousands(existing.size) + " Bytes   "
@@ -40,8 +40,8 @@ CopyEngine::CopyEngine(CopyRunSetup setup, CopyQuestions& questions, CopyProgres
     m_destShown = toFile ? AbbreviatePath(30, 3, destination) : AbbreviatePath(21, 2, destination);
     // A new file's directory: up to its last backslash, or "a:" of "a:new.txt".
     const size_t cut = m_setup.destination.rfind('\\');
-    std::string directory = !toFile ? m_setup.destination
-                                    : m_setup.destination.substr(0, cut == std::string::npos ? 2 : cut);
+    std::string directory
+        = !toFile ? m_setup.destination : m_setup.destination.substr(0, cut == std::string::npos ? 2 : cut);
     m_destDirShown = AbbreviatePath(21, 2, directory);
     // The destination is looked up once; every file then goes straight to it.
     if (auto host = HostPathOf(m_setup.destination); host.ok()) {
@@ -86,9 +86,15 @@ CopyState CopyEngine::Step()
     if (m_state != CopyState::Running)
         return m_state;
     switch (m_phase) {
-    case Phase::Checking: SpaceCheck(); break;
-    case Phase::Opening: Resolve(OpenBoth()); break;
-    case Phase::Transferring: CopyData(); break;
+    case Phase::Checking:
+        SpaceCheck();
+        break;
+    case Phase::Opening:
+        Resolve(OpenBoth());
+        break;
+    case Phase::Transferring:
+        CopyData();
+        break;
     }
     return m_state;
 }
@@ -125,7 +131,8 @@ void CopyEngine::SpaceCheck()
         m_view.SetField(CopyField::State, "Waiting...");
         m_view.SetField(CopyField::Source, " ");
         m_view.SetField(CopyField::Destination, " ");
-        Next next = Answered(m_questions.NoRoom({ m_destDirShown, m_destDirectory->HostPath(), EntryName(), needed, free.value() }));
+        Next next = Answered(
+            m_questions.NoRoom({ m_destDirShown, m_destDirectory->HostPath(), EntryName(), needed, free.value() }));
         if (next != Next::Retry) {
             Resolve(next);
             return;
@@ -253,9 +260,12 @@ CopyEngine::Next CopyEngine::ConfirmReplace(const HostFileInfo& existing)
     if (!(existing.attributes & AskedAttributeBits))
         return Next::GoOn;
     switch (m_questions.ConfirmReplacement(ReplaceQuestion(DestinationShown(), existing, SourceShown(), Entry()))) {
-    case ReplaceAnswer::Replace: return Next::GoOn;
-    case ReplaceAnswer::Skip: return Next::Skip;
-    case ReplaceAnswer::Cancel: return Next::Cancel;
+    case ReplaceAnswer::Replace:
+        return Next::GoOn;
+    case ReplaceAnswer::Skip:
+        return Next::Skip;
+    case ReplaceAnswer::Cancel:
+        return Next::Cancel;
     }
     return Next::Cancel;
 }
@@ -272,7 +282,7 @@ CopyEngine::Next CopyEngine::OpenBoth()
     auto target = !m_destDirectory
         ? DosResult<FileReplacement>(DosError::PathNotFound)
         : FileReplacement::Begin(*m_destDirectory,
-              m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName), m_destHolds, *m_source);
+            m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName), m_destHolds, *m_source);
     if (!target.ok()) {
         m_source.reset();
         return Failed(CopyStep::CreateTarget, DestinationShown(), target.error());
@@ -291,7 +301,8 @@ CopyEngine::Next CopyEngine::Rehearse()
     const SnapshotEntry* entry = m_setup.snapshot.FindShownName(Entry().Name);
     const MovedBy by = RenameToTry() && MayRenameInPlace() ? MovedBy::Rename : MovedBy::Copy;
     if (by == MovedBy::Copy) {
-        auto source = entry ? CopySource::Open(m_setup.snapshot, *entry) : DosResult<CopySource>(DosError::FileNotFound);
+        auto source
+            = entry ? CopySource::Open(m_setup.snapshot, *entry) : DosResult<CopySource>(DosError::FileNotFound);
         if (!source.ok())
             return Failed(CopyStep::OpenSource, SourceShown(), source.error());
     }
@@ -354,7 +365,8 @@ CopyEngine::Next CopyEngine::Finish()
     if (!committed.ok())
         return Failed(CopyStep::WriteTarget, DestinationShown(), committed.error());
     if (const SnapshotEntry* entry = m_setup.snapshot.FindShownName(Entry().Name))
-        SayPlaced(std::string(entry->hostName), m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName));
+        SayPlaced(std::string(entry->hostName),
+            m_setup.mode & ModeDestIsFile ? m_destHostName : std::string(entry->hostName));
     return Next::GoOn;
 }
 
@@ -389,9 +401,12 @@ CopyEngine::Next CopyEngine::Failed(CopyStep step, const std::string& file, DosE
 CopyEngine::Next CopyEngine::Answered(FailureAnswer answer)
 {
     switch (answer) {
-    case FailureAnswer::Retry: return Next::Retry;
-    case FailureAnswer::Skip: return Next::Skip;
-    case FailureAnswer::Cancel: return Next::Cancel;
+    case FailureAnswer::Retry:
+        return Next::Retry;
+    case FailureAnswer::Skip:
+        return Next::Skip;
+    case FailureAnswer::Cancel:
+        return Next::Cancel;
     }
     return Next::Cancel;
 }
@@ -399,15 +414,20 @@ CopyEngine::Next CopyEngine::Answered(FailureAnswer answer)
 void CopyEngine::Resolve(Next next)
 {
     switch (next) {
-    case Next::GoOn: break;
+    case Next::GoOn:
+        break;
     case Next::Retry:
         // Opened again on the next step; the replacement question is not asked again.
         m_target.reset();
         m_source.reset();
         m_phase = Phase::Opening;
         break;
-    case Next::Skip: EndEntry(); break;
-    case Next::Cancel: CancelRun(); break;
+    case Next::Skip:
+        EndEntry();
+        break;
+    case Next::Cancel:
+        CancelRun();
+        break;
     }
 }
 

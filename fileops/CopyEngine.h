@@ -27,12 +27,12 @@ namespace zarvo {
 struct CopyRunSetup {
     const EntryTable& table;
     const DirectorySnapshot& snapshot; // the listing the table came from: every source resolves here
-    std::string sourceDir;             // CurDir, no final backslash
-    std::string destination;           // as ResolveDestination completed it
-    std::vector<int> positions;        // the selected entries, ascending
-    FileOpMode mode { ModeCopy };      // ModeCopy or ModeMove, perhaps with ModeDestIsFile
-    DryRunReport* dryRun { nullptr };  // set: each entry is asked about and said there, never written
-    DoneReport* done { nullptr };      // set: told of each entry placed at its destination
+    std::string sourceDir; // CurDir, no final backslash
+    std::string destination; // as ResolveDestination completed it
+    std::vector<int> positions; // the selected entries, ascending
+    FileOpMode mode { ModeCopy }; // ModeCopy or ModeMove, perhaps with ModeDestIsFile
+    DryRunReport* dryRun { nullptr }; // set: each entry is asked about and said there, never written
+    DoneReport* done { nullptr }; // set: told of each entry placed at its destination
     NameForm names { NameForm::Short }; // which name the dialog shows of each file
 };
 
@@ -109,7 +109,7 @@ private:
     std::string m_destDirShown; // the destination directory, even for a new file's name
     std::optional<DestinationDirectory> m_destDirectory; // none when it cannot be reached
     std::optional<uint64_t> m_destDevice; // its file system, once asked
-    std::string m_destHostName;      // ModeDestIsFile: the new file's host name
+    std::string m_destHostName; // ModeDestIsFile: the new file's host name
     size_t m_current { 0 };
     float m_progress { 0 };
     int m_gaugeShown { 0 };

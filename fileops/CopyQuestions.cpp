@@ -12,13 +12,17 @@ ReplaceAnswer MessageCopyQuestions::ConfirmReplacement(std::string_view question
 {
     MessageStyle style { MessageButtons::YesNoCancel, MessageIcon::Question, DefaultButton::Second };
     switch (m_boxes.Show(question, style)) {
-    case MessageAnswer::Yes: return ReplaceAnswer::Replace;
-    case MessageAnswer::Cancel: return ReplaceAnswer::Cancel;
-    default: return ReplaceAnswer::Skip;
+    case MessageAnswer::Yes:
+        return ReplaceAnswer::Replace;
+    case MessageAnswer::Cancel:
+        return ReplaceAnswer::Cancel;
+    default:
+        return ReplaceAnswer::Skip;
     }
 }
 
-MessageAnswer MessageCopyQuestions::Ask(MessageId first, MessageId second, MessageStyle style, std::string_view argument)
+MessageAnswer MessageCopyQuestions::Ask(
+    MessageId first, MessageId second, MessageStyle style, std::string_view argument)
 {
     return m_messages.AskMessage(first, second, style, argument);
 }
@@ -28,11 +32,21 @@ FailureAnswer MessageCopyQuestions::FileFailed(const CopyFailure& failure)
     const bool retryable = failure.step == CopyStep::OpenSource || failure.step == CopyStep::CreateTarget;
     MessageId first = msg::CannotOpenSource;
     switch (failure.step) {
-    case CopyStep::OpenSource: first = msg::CannotOpenSource; break;
-    case CopyStep::CreateTarget: first = msg::CannotCreateTarget; break;
-    case CopyStep::ReadSource: first = msg::CannotReadSource; break;
-    case CopyStep::WriteTarget: first = msg::CannotWriteTarget; break;
-    case CopyStep::TakeName: first = msg::NameTakenMeanwhile; break;
+    case CopyStep::OpenSource:
+        first = msg::CannotOpenSource;
+        break;
+    case CopyStep::CreateTarget:
+        first = msg::CannotCreateTarget;
+        break;
+    case CopyStep::ReadSource:
+        first = msg::CannotReadSource;
+        break;
+    case CopyStep::WriteTarget:
+        first = msg::CannotWriteTarget;
+        break;
+    case CopyStep::TakeName:
+        first = msg::NameTakenMeanwhile;
+        break;
     }
     MessageStyle style { retryable ? MessageButtons::RetryCancel : MessageButtons::OkCancel, MessageIcon::Exclamation,
         DefaultButton::First };

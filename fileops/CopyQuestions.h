@@ -18,16 +18,16 @@ enum class CopyStep { OpenSource, CreateTarget, ReadSource, WriteTarget, TakeNam
 
 struct CopyFailure {
     CopyStep step { CopyStep::OpenSource };
-    std::string file;   // the source or the destination (the one that failed) as shown
+    std::string file; // the source or the destination (the one that failed) as shown
     std::string reason; // the system's words
 };
 
 // A file larger than the room left where it is to be written.
 struct RoomShortage {
-    std::string shown;       // the destination directory as the window shows it
-    std::string directory;   // the destination directory's host path: its own file system
-    std::string file;        // the entry, as shown
-    uint64_t needed { 0 };   // bytes
+    std::string shown; // the destination directory as the window shows it
+    std::string directory; // the destination directory's host path: its own file system
+    std::string file; // the entry, as shown
+    uint64_t needed { 0 }; // bytes
     uint64_t available { 0 };
 };
 

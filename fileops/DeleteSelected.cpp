@@ -13,7 +13,8 @@ DeleteOutcome DeleteSelected(const std::vector<int>& positions, CommandContext& 
     for (int position : positions) {
         const FileEntry& listed = context.table[static_cast<size_t>(position)];
         // The file as the list shows it: by its shown name in the directory it was listed from.
-        const SnapshotEntry* entry = context.snapshot.FindShownName({ listed.Name, strnlen(listed.Name, sizeof listed.Name) });
+        const SnapshotEntry* entry
+            = context.snapshot.FindShownName({ listed.Name, strnlen(listed.Name, sizeof listed.Name) });
         // Kept before the delete: the snapshot drops the entry with the file.
         const std::string hostName = entry ? std::string(entry->hostName) : std::string();
         const DosStatus deleted = !entry ? DosStatus(DosError::FileNotFound)

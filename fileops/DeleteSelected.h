@@ -8,11 +8,12 @@
 namespace zarvo {
 
 enum class DeleteOutcome {
-    Deleted,    // every file is gone
+    Deleted, // every file is gone
     SomeFailed, // each file that stayed was reported, its attributes as they were
 };
 
 // With `dryRun`, each file that would be deleted is said there, and none is.
-DeleteOutcome DeleteSelected(const std::vector<int>& positions, CommandContext& context, DryRunReport* dryRun = nullptr);
+DeleteOutcome DeleteSelected(
+    const std::vector<int>& positions, CommandContext& context, DryRunReport* dryRun = nullptr);
 
 }

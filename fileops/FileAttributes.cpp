@@ -18,14 +18,14 @@ std::string_view ShownName(const FileEntry& listed)
 
 AttributesWritten Refused(DosError error, std::string_view name, CommandContext& context)
 {
-    ShowFailure(context.messages, error, error == DosError::NotPlainFile ? msg::LinkAttributesRefused : msg::CannotSetAttributes,
-        name);
+    ShowFailure(context.messages, error,
+        error == DosError::NotPlainFile ? msg::LinkAttributesRefused : msg::CannotSetAttributes, name);
     return AttributesWritten::Failed;
 }
 
 // What WriteAttributes would meet before it writes, reported as it reports it; else the change said.
-AttributesWritten WouldWriteAttributes(const FileEntry& listed, uint8_t word, CommandContext& context,
-    DryRunReport& dryRun)
+AttributesWritten WouldWriteAttributes(
+    const FileEntry& listed, uint8_t word, CommandContext& context, DryRunReport& dryRun)
 {
     const std::string_view name = ShownName(listed);
     const SnapshotEntry* entry = context.snapshot.FindShownName(name);
@@ -129,8 +129,8 @@ ChangeOutcome SayAttributeRun(const std::vector<int>& positions, const WordOf& w
 
 }
 
-ChangeOutcome ChangeAttributes(const std::vector<int>& positions, AttributeChange change, CommandContext& context,
-    DryRunReport* dryRun)
+ChangeOutcome ChangeAttributes(
+    const std::vector<int>& positions, AttributeChange change, CommandContext& context, DryRunReport* dryRun)
 {
     // What the change does not name is kept as the file has it when it is written.
     const uint8_t keep = static_cast<uint8_t>(StoredAttributeBits & ~(change.set | change.clear));

@@ -37,8 +37,8 @@ enum class ChangeOutcome {
 // from a name that begins with a dot: that is said, and the rest of the change is made.
 // With `dryRun`, each file whose attributes would be written is said there, old and new, and
 // none is written.
-ChangeOutcome ChangeAttributes(const std::vector<int>& positions, AttributeChange change, CommandContext& context,
-    DryRunReport* dryRun = nullptr);
+ChangeOutcome ChangeAttributes(
+    const std::vector<int>& positions, AttributeChange change, CommandContext& context, DryRunReport* dryRun = nullptr);
 
 // Writes to each entry at `positions` the word `wordOf` gives it, the bits in `keep` as the file
 // has them, as one run of `command` in the change journal; `beforeEach` comes first for each

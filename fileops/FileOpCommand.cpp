@@ -24,8 +24,8 @@ std::string NamesText(const std::vector<int>& positions, const CommandContext& c
 FileOpOutcome CopyOrMove(const std::vector<int>& positions, std::string destination, FileOpMode mode,
     CommandContext& context, CopyDialog& dialog, DryRunReport* dryRun)
 {
-    CopyEngine engine(
-        { context.table, context.snapshot, context.curDir, std::move(destination), positions, mode, dryRun, context.done, context.names },
+    CopyEngine engine({ context.table, context.snapshot, context.curDir, std::move(destination), positions, mode,
+                          dryRun, context.done, context.names },
         dialog.Questions(), dialog.View());
     CopyState end = dialog.Run(engine);
     if (end == CopyState::Cancelled)
@@ -39,8 +39,8 @@ FileOpOutcome CopyOrMove(const std::vector<int>& positions, std::string destinat
 
 }
 
-FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, CommandContext& context, CopyDialog& dialog,
-    DryRunReport* dryRun)
+FileOpOutcome FileOpCommand(
+    std::string_view caption, FileOpMode mode, CommandContext& context, CopyDialog& dialog, DryRunReport* dryRun)
 {
     context.cursor.ShowWaitCursor();
     const std::vector<int> positions = context.list.SelectedPositions();
@@ -57,7 +57,7 @@ FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, CommandCo
             return outcome; // no refresh after a first Cancel; after a refused destination, one
         if (mode & ModeDelete) {
             outcome = DeleteSelected(positions, context, dryRun) == DeleteOutcome::Deleted ? FileOpOutcome::Completed
-                                                                                  : FileOpOutcome::Partial;
+                                                                                           : FileOpOutcome::Partial;
             break;
         }
         std::string destination = *typed;
@@ -77,8 +77,7 @@ FileOpOutcome FileOpCommand(std::string_view caption, FileOpMode mode, CommandCo
         }
         std::string shown = destination;
         MessageStyle style { MessageButtons::RetryCancel, MessageIcon::Exclamation, DefaultButton::First };
-        if (context.messages.AskMessage(msg::AskDestination, msg::DestinationTail, style,
-                AbbreviatePath(40, 4, shown))
+        if (context.messages.AskMessage(msg::AskDestination, msg::DestinationTail, style, AbbreviatePath(40, 4, shown))
             != MessageAnswer::Retry) {
             outcome = FileOpOutcome::DestinationRefused;
             break;

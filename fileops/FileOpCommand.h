@@ -9,12 +9,12 @@
 namespace zarvo {
 
 enum class FileOpOutcome {
-    NothingSelected,    // no selected entry: nothing happened
-    NotConfirmed,       // the input dialog was cancelled: nothing changed, no refresh
+    NothingSelected, // no selected entry: nothing happened
+    NotConfirmed, // the input dialog was cancelled: nothing changed, no refresh
     DestinationRefused, // the destination was unusable and Retry not chosen
-    Completed,          // every entry copied (and, for a Move, deleted) or deleted
-    Partial,            // the run ended, but some entry was skipped or kept
-    Cancelled,          // the run was cancelled; what was copied stays, a Move deleted nothing
+    Completed, // every entry copied (and, for a Move, deleted) or deleted
+    Partial, // the run ended, but some entry was skipped or kept
+    Cancelled, // the run was cancelled; what was copied stays, a Move deleted nothing
 };
 
 // caption: "Copy", "Move" or "Delete", the input dialog's title; mode: ModeCopy, ModeMove or ModeDelete.

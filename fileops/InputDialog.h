@@ -8,10 +8,10 @@
 namespace zarvo {
 
 struct InputRequest {
-    std::string caption;  // "Copy", "Move", "Delete", "Rename"
-    std::string prompt;   // the current directory as shown after "Current Directory:  "
-    std::string oldText;  // the selected names, or the old name
-    std::string newText;  // the edit field's text when the dialog opens
+    std::string caption; // "Copy", "Move", "Delete", "Rename"
+    std::string prompt; // the current directory as shown after "Current Directory:  "
+    std::string oldText; // the selected names, or the old name
+    std::string newText; // the edit field's text when the dialog opens
     int maxLength { 66 }; // MaxLen: the field takes maxLength - 1 characters
     FileOpMode mode { ModeCopy };
 };

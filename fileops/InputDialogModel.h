@@ -10,7 +10,7 @@ namespace zarvo {
 
 // MaxLen of each command's field (its text end included).
 constexpr int DestinationMaxLength = 66; // Copy, Move and Delete
-constexpr int NewNameMaxLength = 13;     // Rename
+constexpr int NewNameMaxLength = 13; // Rename
 
 enum class InputField { Edit, DeleteQuestion };
 
@@ -19,12 +19,12 @@ public:
     explicit InputDialogModel(const InputRequest& request);
 
     const std::string& Caption() const { return m_request.caption; }
-    std::string DirectoryLine() const;          // field 510
+    std::string DirectoryLine() const; // field 510
     const std::string& OldText() const { return m_request.oldText; } // field 514, read-only
-    std::string FirstLabel() const;             // label 511
-    std::string SecondLabel() const;            // label 512
+    std::string FirstLabel() const; // label 511
+    std::string SecondLabel() const; // label 512
     InputField ShownField() const;
-    int FieldLimit() const;                     // characters field 513 accepts from typing
+    int FieldLimit() const; // characters field 513 accepts from typing
     const std::string& InitialText() const { return m_request.newText; }
     // What the field can hold: the limit, or the longer text the program opened it with (a
     // resolved destination shown again), which it shows whole.

@@ -27,8 +27,8 @@ DosResult<SourceDeletion> DeleteOne(const CopiedSource& source, const CommandCon
 
 }
 
-MovedSourcesOutcome DeleteMovedSources(const std::vector<CopiedSource>& copied, CommandContext& context,
-    DryRunReport* dryRun)
+MovedSourcesOutcome DeleteMovedSources(
+    const std::vector<CopiedSource>& copied, CommandContext& context, DryRunReport* dryRun)
 {
     if (copied.empty())
         return MovedSourcesOutcome::AllDeleted;

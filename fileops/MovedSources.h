@@ -14,7 +14,7 @@ enum class MovedSourcesOutcome {
 };
 
 // With `dryRun`, what each delete would meet before it removes a name, and nothing deleted.
-MovedSourcesOutcome DeleteMovedSources(const std::vector<CopiedSource>& copied, CommandContext& context,
-    DryRunReport* dryRun = nullptr);
+MovedSourcesOutcome DeleteMovedSources(
+    const std::vector<CopiedSource>& copied, CommandContext& context, DryRunReport* dryRun = nullptr);
 
 }

@@ -10,6 +10,7 @@ namespace zarvo {
 enum class PropertiesOutcome { NothingSelected, Cancelled, Written, SomeFailed };
 
 // `selectedBytesText` is the selection's total as the status line shows it.
-PropertiesOutcome PropertiesCommand(CommandContext& context, PropertiesDialog& dialog, const std::string& selectedBytesText);
+PropertiesOutcome PropertiesCommand(
+    CommandContext& context, PropertiesDialog& dialog, const std::string& selectedBytesText);
 
 }

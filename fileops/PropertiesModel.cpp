@@ -9,8 +9,8 @@ constexpr std::array<uint8_t, 4> BoxBits { AttrReadOnly, AttrHidden, AttrSystem,
 
 }
 
-PropertiesModel::PropertiesModel(const EntryTable& table, std::vector<int> positions, std::string dirText,
-    std::string sizeText, std::string oneName)
+PropertiesModel::PropertiesModel(
+    const EntryTable& table, std::vector<int> positions, std::string dirText, std::string sizeText, std::string oneName)
     : m_table(table)
     , m_positions(std::move(positions))
     , m_dirText(std::move(dirText))

@@ -27,8 +27,8 @@ public:
     void Toggle(AttributeBox box);
 
     const std::string& SelectedText() const { return m_selectedText; } // field 401
-    const std::string& DirText() const { return m_dirText; }           // field 402
-    const std::string& SizeText() const { return m_sizeText; }         // field 403
+    const std::string& DirText() const { return m_dirText; } // field 402
+    const std::string& SizeText() const { return m_sizeText; } // field 403
     BoxState State(AttributeBox box) const { return m_states[static_cast<size_t>(box)]; }
     const std::vector<int>& Positions() const { return m_positions; }
     // The word OK writes to every selected file: a mixed box counts as set.

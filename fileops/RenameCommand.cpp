@@ -12,8 +12,7 @@ namespace {
 
 enum class EntryEnd { Renamed, Kept, Stop };
 
-DosStatus RenameTo(std::string_view oldName, const std::string& newName, CommandContext& context,
-    DryRunReport* dryRun)
+DosStatus RenameTo(std::string_view oldName, const std::string& newName, CommandContext& context, DryRunReport* dryRun)
 {
     if (!IsPlainNewName(newName))
         return DosError::AccessDenied;

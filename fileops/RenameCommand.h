@@ -7,9 +7,9 @@ namespace zarvo {
 
 enum class RenameOutcome {
     NothingSelected, // nothing asked, no refresh
-    Done,            // every entry was asked for and renamed, or left alone with an empty name
-    SomeKept,        // a refused name was answered No: that entry kept its name
-    Stopped,         // Cancel in the dialog or at a refusal: the entries after it were not asked for
+    Done, // every entry was asked for and renamed, or left alone with an empty name
+    SomeKept, // a refused name was answered No: that entry kept its name
+    Stopped, // Cancel in the dialog or at a refusal: the entries after it were not asked for
 };
 
 // How a typed new name is taken: as the window's field holds it (at most 12 characters, given
@@ -17,6 +17,7 @@ enum class RenameOutcome {
 enum class NewNameForm { Field, HostName };
 
 // With `dryRun`, each rename that would be made is said there, and none is made.
-RenameOutcome RenameCommand(CommandContext& context, NewNameForm form = NewNameForm::Field, DryRunReport* dryRun = nullptr);
+RenameOutcome RenameCommand(
+    CommandContext& context, NewNameForm form = NewNameForm::Field, DryRunReport* dryRun = nullptr);
 
 }

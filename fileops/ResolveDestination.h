@@ -7,7 +7,7 @@
 namespace zarvo {
 
 enum class DestinationUse {
-    Usable,   // an existing directory, or a new name for the one entry (mode tells which)
+    Usable, // an existing directory, or a new name for the one entry (mode tells which)
     Unusable, // messages 66 and 74, with the completed text
 };
 

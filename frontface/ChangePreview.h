@@ -6,10 +6,10 @@
 namespace zarvo {
 
 struct PreviewRow {
-    std::string name;   // the file, as the list shows it
+    std::string name; // the file, as the list shows it
     std::string before; // what it has now: a date and time, or attributes
-    std::string after;  // what it would have; an empty text: it is left as it is (the reason in `note`)
-    std::string note;   // why a file is left, or what else the user should know; may be empty
+    std::string after; // what it would have; an empty text: it is left as it is (the reason in `note`)
+    std::string note; // why a file is left, or what else the user should know; may be empty
 };
 
 enum class PreviewAnswer { Apply, Cancel };

@@ -18,7 +18,8 @@ public:
     // Each file by its host name; `destination` the host path the file would take.
     virtual void WouldRestore(std::string_view name, timespec now, timespec restored) = 0;
     virtual void WouldSetAttributes(std::string_view name, uint8_t now, uint8_t given) = 0;
-    virtual void WouldCarry(CarriedBy by, std::string_view name, std::string_view destination, WouldReplace replace) = 0;
+    virtual void WouldCarry(CarriedBy by, std::string_view name, std::string_view destination, WouldReplace replace)
+        = 0;
     virtual void WouldDelete(std::string_view name) = 0;
     virtual void WouldRename(std::string_view name, std::string_view newName) = 0;
 };

@@ -39,5 +39,4 @@ inline std::vector<std::string> Split(std::string_view text, char separator, siz
 }
 
 // Like assert, but kept in every build: the fuzzer reports the input that breaks it.
-#define FUZZ_REQUIRE(condition) \
-    ((condition) ? (void)0 : ::zarvo::fuzz::Broken(#condition, __FILE__, __LINE__))
+#define FUZZ_REQUIRE(condition) ((condition) ? (void)0 : ::zarvo::fuzz::Broken(#condition, __FILE__, __LINE__))

@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!CheckPicture(rule, bitmap).empty())
             continue;
         FUZZ_REQUIRE(bitmap.width == rule.width && bitmap.height == rule.height);
-        FUZZ_REQUIRE(std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(),
-            [&](uint8_t pixel) { return pixel < bitmap.colours.size(); }));
+        FUZZ_REQUIRE(std::all_of(
+            bitmap.pixels.begin(), bitmap.pixels.end(), [&](uint8_t pixel) { return pixel < bitmap.colours.size(); }));
     }
     return 0;
 }

@@ -114,7 +114,10 @@ void CheckDateText(DosDateTime words)
     const int hour = words.time >> 11;
     char expected[64];
     std::snprintf(expected, sizeof expected, "%02d/%02d/%02d    %02d:%02d:%02d %s", words.date >> 5 & 0x0F,
-        words.date & 0x1F, yearOffset < 20 ? yearOffset + 80 : yearOffset - 20, hour == 0 ? 12 : hour > 12 ? hour - 12 : hour,
+        words.date & 0x1F, yearOffset < 20 ? yearOffset + 80 : yearOffset - 20,
+        hour == 0       ? 12
+            : hour > 12 ? hour - 12
+                        : hour,
         words.time >> 5 & 0x3F, (words.time & 0x1F) * 2, hour >= 12 ? "pm" : "am");
     FUZZ_REQUIRE(FormatDosDateTime(words.date, words.time) == expected);
 }

@@ -62,8 +62,8 @@ void CheckAlias(const std::string& name)
 
 bool IsHostName(const std::string& name)
 {
-    return !name.empty() && name.size() <= 255 && name != "." && name != ".."
-        && name.find('/') == std::string::npos && !IsTemporaryName(name);
+    return !name.empty() && name.size() <= 255 && name != "." && name != ".." && name.find('/') == std::string::npos
+        && !IsTemporaryName(name);
 }
 
 // The two passes over the names in byte order, as the listing must give them.

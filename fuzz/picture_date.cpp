@@ -16,14 +16,12 @@ extern "C" void zarvo_read_picture_record_1(const unsigned char* bytes, size_t s
 
 namespace {
 
-template<size_t N>
-bool Ends(const char (&field)[N])
+template <size_t N> bool Ends(const char (&field)[N])
 {
     return std::memchr(field, '\0', N) != nullptr;
 }
 
-template<size_t N>
-void Put(char (&field)[N], const std::string& text)
+template <size_t N> void Put(char (&field)[N], const std::string& text)
 {
     std::strncpy(field, text.c_str(), N - 1);
     field[N - 1] = '\0';

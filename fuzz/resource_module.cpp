@@ -34,7 +34,8 @@ void CheckLoaded(std::span<const uint8_t> unsealed, const std::vector<uint8_t>& 
     FUZZ_REQUIRE(reader.ok());
     const auto strings = reader.value().Find("strings.txt");
     FUZZ_REQUIRE(strings.ok());
-    const auto texts = ReadStringTexts({ reinterpret_cast<const char*>(strings.value().data()), strings.value().size() });
+    const auto texts
+        = ReadStringTexts({ reinterpret_cast<const char*>(strings.value().data()), strings.value().size() });
     FUZZ_REQUIRE(texts.ok());
     for (const auto& rule : TextRules())
         FUZZ_REQUIRE(module.value().LoadString(rule.id) == texts.value().at(rule.id));

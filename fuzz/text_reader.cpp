@@ -68,8 +68,7 @@ struct Model {
     }
 };
 
-template<typename T>
-void CheckNumber(Result<T, NumberFault> read, Model& model, bool signed16)
+template <typename T> void CheckNumber(Result<T, NumberFault> read, Model& model, bool signed16)
 {
     NumberFault fault {};
     auto expected = model.Number(signed16, fault);

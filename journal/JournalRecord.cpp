@@ -59,8 +59,7 @@ public:
             return std::nullopt;
         return word;
     }
-    template<typename Number>
-    bool Read(Number& number)
+    template <typename Number> bool Read(Number& number)
     {
         auto word = Next();
         if (!word)

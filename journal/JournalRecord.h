@@ -34,7 +34,7 @@ struct JournalFile {
 struct JournalRun {
     uint32_t number { 0 };
     timespec when {};
-    std::string command;   // "stamp", "attrib", ...
+    std::string command; // "stamp", "attrib", ...
     std::string directory; // host path
     RunState state { RunState::Recorded };
     std::vector<JournalFile> files;

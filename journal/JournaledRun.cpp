@@ -68,7 +68,8 @@ std::optional<JournaledRun> JournaledRun::Begin(std::string_view command, const 
         const FileValues before = ValuesOf(*change.entry, times.value());
         const FileValues after { change.modified.value_or(before.modified), change.accessed.value_or(before.accessed),
             change.attributes.value_or(before.attributes) };
-        run.files.push_back({ std::string(change.entry->hostName), times.value().identity, before, after, FileChanged::Yes });
+        run.files.push_back(
+            { std::string(change.entry->hostName), times.value().identity, before, after, FileChanged::Yes });
         entries.push_back(change.entry);
     }
     const std::string record = FormatJournalRun(run);
@@ -116,8 +117,8 @@ void JournaledRun::Finish(std::span<const SnapshotEntry* const> done, Messages& 
         count += file.changed == FileChanged::Yes;
     }
     m_run.state = RunState::Done;
-    const DosStatus kept = count == 0 ? m_journal.Remove(m_run.number)
-                                      : m_journal.Write(m_run.number, FormatJournalRun(m_run));
+    const DosStatus kept
+        = count == 0 ? m_journal.Remove(m_run.number) : m_journal.Write(m_run.number, FormatJournalRun(m_run));
     if (!kept.ok())
         messages.ShowMessage(msg::JournalNotFinished, JournalFaultText(m_journal.Directory(), kept.error()));
 }

@@ -24,9 +24,11 @@ struct PlannedChange {
 
 class JournaledRun {
 public:
-    // Records the run of `command` over the snapshot's directory. nullopt when the journal could not record it, which has been said: nothing may be changed.
-    // A file whose values cannot be read is left out of the record (Recorded says why).
-    static std::optional<JournaledRun> Begin(std::string_view command, const DirectorySnapshot& snapshot, std::span<const PlannedChange> planned, Messages& messages);
+    // Records the run of `command` over the snapshot's directory. nullopt when the journal could not record it, which
+    // has been said: nothing may be changed. A file whose values cannot be read is left out of the record (Recorded
+    // says why).
+    static std::optional<JournaledRun> Begin(std::string_view command, const DirectorySnapshot& snapshot,
+        std::span<const PlannedChange> planned, Messages& messages);
 
     // Whether the run may change the entry: its values are in the record; else why they are not
     // (FileNotFound for no entry), which is why the run leaves the file as it is.

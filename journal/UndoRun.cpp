@@ -16,10 +16,10 @@ namespace zarvo {
 namespace {
 
 enum class FileFate {
-    Revert,       // has what the run gave it
-    AsBefore,     // has what it had before the run: nothing to do
+    Revert, // has what the run gave it
+    AsBefore, // has what it had before the run: nothing to do
     ChangedSince, // has something else now: keeps it
-    OtherFile,    // another file stands under the name
+    OtherFile, // another file stands under the name
     Gone,
 };
 
@@ -47,7 +47,8 @@ Touched TouchedBy(const JournalFile& file)
 bool SameValues(const FileValues& a, const FileValues& b, const JournalFile& file)
 {
     const Touched touched = TouchedBy(file);
-    return (!touched.modified || SameTime(a.modified, b.modified)) && (!touched.accessed || SameTime(a.accessed, b.accessed))
+    return (!touched.modified || SameTime(a.modified, b.modified))
+        && (!touched.accessed || SameTime(a.accessed, b.accessed))
         && (!touched.attributes || a.attributes == b.attributes);
 }
 
@@ -85,8 +86,8 @@ std::optional<MessageId> FateMessage(FileFate fate)
 std::string AttributeLetters(uint8_t attributes)
 {
     std::string letters = "----";
-    constexpr std::pair<uint8_t, char> bits[] = { { AttrReadOnly, 'r' }, { AttrHidden, 'h' }, { AttrSystem, 's' },
-        { AttrArchive, 'a' } };
+    constexpr std::pair<uint8_t, char> bits[]
+        = { { AttrReadOnly, 'r' }, { AttrHidden, 'h' }, { AttrSystem, 's' }, { AttrArchive, 'a' } };
     for (size_t i = 0; i < std::size(bits); ++i)
         if (attributes & bits[i].first)
             letters[i] = bits[i].second;
@@ -131,8 +132,9 @@ DosStatus Revert(DirectorySnapshot& snapshot, const UndoStep& step)
         TRY(snapshot.SetAttributes(*step.entry, before.attributes & StoredAttributeBits));
     if (!touched.modified && !touched.accessed)
         return {};
-    return snapshot.SetTimesExactly(*step.entry, { touched.modified ? std::optional(before.modified) : std::nullopt,
-        touched.accessed ? std::optional(before.accessed) : std::nullopt });
+    return snapshot.SetTimesExactly(*step.entry,
+        { touched.modified ? std::optional(before.modified) : std::nullopt,
+            touched.accessed ? std::optional(before.accessed) : std::nullopt });
 }
 
 Result<JournalRun, UndoOutcome> ReadChosen(const ChangeJournal& journal, uint32_t number, Messages& messages)
@@ -151,7 +153,8 @@ Result<JournalRun, UndoOutcome> ReadChosen(const ChangeJournal& journal, uint32_
 
 // The run asked for, or the last not undone; a damaged record on the way stops the look, so
 // that no run is undone before a later one.
-Result<JournalRun, UndoOutcome> ChooseRun(const ChangeJournal& journal, std::optional<uint32_t> number, Messages& messages)
+Result<JournalRun, UndoOutcome> ChooseRun(
+    const ChangeJournal& journal, std::optional<uint32_t> number, Messages& messages)
 {
     const auto& numbers = journal.Numbers();
     if (number) {

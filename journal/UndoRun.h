@@ -12,17 +12,18 @@
 namespace zarvo {
 
 enum class UndoOutcome {
-    Undone,        // every file the run changed has its old values back
-    InPart,        // some kept a later change, were replaced or gone, or failed: each named
+    Undone, // every file the run changed has its old values back
+    InPart, // some kept a later change, were replaced or gone, or failed: each named
     NothingToUndo, // no such run, or it was undone already: said
-    Refused,       // the journal or its record cannot be read, or the directory: said
-    Cancelled,     // the preview was not confirmed: nothing changed
+    Refused, // the journal or its record cannot be read, or the directory: said
+    Cancelled, // the preview was not confirmed: nothing changed
 };
 
 // The run numbered `number`, else the last one not undone yet. With a preview, what would be
 // reverted is shown first and nothing changes unless the user confirms (the files that keep
 // their values are named there); without one, each is named in a message. `done`, if any, is told
 // of each file given back its values.
-UndoOutcome UndoRun(std::optional<uint32_t> number, Messages& messages, ChangePreview* preview, DoneReport* done = nullptr);
+UndoOutcome UndoRun(
+    std::optional<uint32_t> number, Messages& messages, ChangePreview* preview, DoneReport* done = nullptr);
 
 }

@@ -9,14 +9,14 @@
 namespace zarvo {
 
 enum class TextKind {
-    FileType,     // a pattern list for the file-type combo
-    Name,         // a mode or processor name of the About box
-    Shown,        // ShowMessage: "%s" takes the argument
-    ShownTwo,     // a line of the command line: two "%s", each taking its argument in order
-    ShownFour,    // the same with four
-    AskFirst,     // AskMessage: first "%s" the argument, second the text of its partner
-    AskSecond,    // AskMessage partner: plain text
-    EngineFirst,  // copy dialog: as AskFirst, shorter
+    FileType, // a pattern list for the file-type combo
+    Name, // a mode or processor name of the About box
+    Shown, // ShowMessage: "%s" takes the argument
+    ShownTwo, // a line of the command line: two "%s", each taking its argument in order
+    ShownFour, // the same with four
+    AskFirst, // AskMessage: first "%s" the argument, second the text of its partner
+    AskSecond, // AskMessage partner: plain text
+    EngineFirst, // copy dialog: as AskFirst, shorter
     EngineSecond, // copy dialog partner
 };
 
@@ -24,12 +24,16 @@ enum class TextKind {
 constexpr int ArgumentCount(TextKind kind)
 {
     switch (kind) {
-    case TextKind::Shown: return 1;
+    case TextKind::Shown:
+        return 1;
     case TextKind::ShownTwo:
     case TextKind::AskFirst:
-    case TextKind::EngineFirst: return 2;
-    case TextKind::ShownFour: return 4;
-    default: return 0;
+    case TextKind::EngineFirst:
+        return 2;
+    case TextKind::ShownFour:
+        return 4;
+    default:
+        return 0;
     }
 }
 

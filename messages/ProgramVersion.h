@@ -17,8 +17,8 @@ inline constexpr std::string_view ZarvoLicence = "GPL-3.0-or-later";
 // of the tools it stands beside.
 inline std::string VersionText(std::string_view program)
 {
-    return std::string(program) + " " + std::string(ZarvoVersion) + "\n"
-        + "Licence " + std::string(ZarvoLicence) + ": GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    return std::string(program) + " " + std::string(ZarvoVersion) + "\n" + "Licence " + std::string(ZarvoLicence)
+        + ": GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
         + "This is free software: you are free to change and redistribute it.\n"
         + "There is NO WARRANTY, to the extent permitted by law.\n";
 }

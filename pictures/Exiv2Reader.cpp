@@ -25,8 +25,7 @@ constexpr DateKeys ExifDates[] = {
 };
 constexpr const char* XmpCreateDate = "Xmp.xmp.CreateDate";
 
-template<size_t N>
-void Put(char (&field)[N], const std::string& text)
+template <size_t N> void Put(char (&field)[N], const std::string& text)
 {
     const size_t length = std::min(text.size(), N - 1);
     std::memcpy(field, text.data(), length);
@@ -39,8 +38,7 @@ bool Blank(const std::string& date)
     return std::none_of(date.begin(), date.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
-template<typename Data, typename Key>
-std::string TextOf(const Data& data, const char* key)
+template <typename Data, typename Key> std::string TextOf(const Data& data, const char* key)
 {
     const auto found = data.findKey(Key(key));
     return found == data.end() ? std::string() : found->toString();
@@ -89,8 +87,8 @@ ZarvoPictureOutcome Read(const unsigned char* bytes, size_t size, ZarvoPictureRe
 }
 
 // Named as ZARVO_PICTURE_READER_ENTRY.
-extern "C" __attribute__((visibility("default"))) void zarvo_read_picture_record_1(const unsigned char* bytes,
-    size_t size, ZarvoPictureRecord* record)
+extern "C" __attribute__((visibility("default"))) void zarvo_read_picture_record_1(
+    const unsigned char* bytes, size_t size, ZarvoPictureRecord* record)
 {
     *record = ZarvoPictureRecord {};
     try {

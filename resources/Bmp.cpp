@@ -30,9 +30,9 @@ std::vector<uint8_t> EncodeBmp(const IndexedBitmap& bitmap)
     bytes::AppendLe32(out, InfoHeaderSize);
     bytes::AppendLe32(out, static_cast<uint32_t>(bitmap.width));
     bytes::AppendLe32(out, static_cast<uint32_t>(bitmap.height)); // positive: bottom-up
-    bytes::AppendLe16(out, 1);                                    // planes
-    bytes::AppendLe16(out, 8);                                    // bits per pixel
-    bytes::AppendLe32(out, 0);                                    // BI_RGB
+    bytes::AppendLe16(out, 1); // planes
+    bytes::AppendLe16(out, 8); // bits per pixel
+    bytes::AppendLe32(out, 0); // BI_RGB
     bytes::AppendLe32(out, bitsSize);
     bytes::AppendLe32(out, 3780); // 96 dpi in pixels per metre
     bytes::AppendLe32(out, 3780);

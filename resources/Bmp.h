@@ -18,7 +18,7 @@ struct Rgb {
 struct IndexedBitmap {
     int width { 0 };
     int height { 0 };
-    std::vector<Rgb> colours;    // the colour table, 1 to 256 entries
+    std::vector<Rgb> colours; // the colour table, 1 to 256 entries
     std::vector<uint8_t> pixels; // width * height indices, row 0 the bottom row
 
     uint8_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }

@@ -17,11 +17,15 @@ std::span<const TextPair> ComposedPairs()
 int MaxLength(TextKind kind)
 {
     switch (kind) {
-    case TextKind::FileType: return 29;
-    case TextKind::Name: return 9;
+    case TextKind::FileType:
+        return 29;
+    case TextKind::Name:
+        return 9;
     case TextKind::EngineFirst:
-    case TextKind::EngineSecond: return 59;
-    default: return 79;
+    case TextKind::EngineSecond:
+        return 59;
+    default:
+        return 79;
     }
 }
 

@@ -62,8 +62,8 @@ std::vector<uint8_t> CellPixels(const PictureCell& cell, const IndexedBitmap& bi
     return pixels;
 }
 
-void CheckCell(const PictureRule& rule, const PictureCell& cell, const IndexedBitmap& bitmap,
-    std::vector<std::string>& problems)
+void CheckCell(
+    const PictureRule& rule, const PictureCell& cell, const IndexedBitmap& bitmap, std::vector<std::string>& problems)
 {
     const std::string name = rule.name + " cell \"" + cell.what + "\"";
     if (!Inside(cell, bitmap)) {
@@ -122,8 +122,8 @@ std::vector<std::string> CheckPicture(const PictureRule& rule, const IndexedBitm
     std::vector<std::string> problems;
     const int colours = static_cast<int>(bitmap.colours.size());
     if (colours < rule.minColours)
-        problems.push_back(rule.name + " has " + std::to_string(colours) + " colours, fewer than "
-            + std::to_string(rule.minColours));
+        problems.push_back(
+            rule.name + " has " + std::to_string(colours) + " colours, fewer than " + std::to_string(rule.minColours));
     if (bitmap.width != rule.width || bitmap.height != rule.height)
         problems.push_back(rule.name + " is " + std::to_string(bitmap.width) + " x " + std::to_string(bitmap.height)
             + " pixels instead of " + std::to_string(rule.width) + " x " + std::to_string(rule.height));

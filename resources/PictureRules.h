@@ -7,7 +7,7 @@
 
 namespace zarvo::resources {
 
-constexpr int KeyColour = 13;        // replaced by the item's background before a list picture is drawn
+constexpr int KeyColour = 13; // replaced by the item's background before a list picture is drawn
 constexpr int StampBackground = 214; // replaced by the button face before the About picture is drawn
 
 // Drive and directory cells are as high as the list item less one pixel. The bitmap serves
@@ -26,11 +26,11 @@ struct PictureCell {
 
 struct PictureRule {
     std::string name;
-    int width;           // the size the generator makes
+    int width; // the size the generator makes
     int height;
-    int minColours;      // entries the colour table needs at least
-    int background;      // the entry every cell's corners hold, or -1
-    int artRows;         // non-background pixels only in the bottom rows of a cell, or 0
+    int minColours; // entries the colour table needs at least
+    int background; // the entry every cell's corners hold, or -1
+    int artRows; // non-background pixels only in the bottom rows of a cell, or 0
     std::vector<PictureCell> cells;
 };
 

@@ -7,7 +7,7 @@ namespace zarvo::resources {
 
 namespace {
 
-constexpr size_t HeaderSize = 20;   // magic, version and the three offsets
+constexpr size_t HeaderSize = 20; // magic, version and the three offsets
 constexpr size_t HeaderSizeV3 = 24; // and the flags of the whole file
 constexpr size_t NodeSizeV1 = 14;
 constexpr size_t NodeSizeV2 = 22; // and the last-modified time

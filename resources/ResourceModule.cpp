@@ -16,7 +16,8 @@ namespace {
 Result<std::map<MessageId, std::string>, std::string> ReadTexts(const resources::RccReader& reader)
 {
     const auto entry = TRY(reader.Find("strings.txt"));
-    auto texts = resources::ReadStringTexts(std::string_view(reinterpret_cast<const char*>(entry.data()), entry.size()));
+    auto texts
+        = resources::ReadStringTexts(std::string_view(reinterpret_cast<const char*>(entry.data()), entry.size()));
     if (!texts.ok())
         return Failure { "its string table is malformed (" + texts.error() + ")" };
     for (const auto& rule : resources::TextRules()) {

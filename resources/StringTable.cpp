@@ -17,9 +17,8 @@ std::string_view NextLine(std::string_view& rest)
 
 void ParseLine(std::string_view line, int number, StringTable& table)
 {
-    auto problem = [&](const std::string& what) {
-        table.problems.push_back("line " + std::to_string(number) + ": " + what);
-    };
+    auto problem
+        = [&](const std::string& what) { table.problems.push_back("line " + std::to_string(number) + ": " + what); };
     const size_t tab = line.find('\t');
     if (tab == std::string_view::npos) {
         problem("no tab between id and text");

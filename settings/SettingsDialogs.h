@@ -7,7 +7,7 @@ namespace zarvo {
 
 enum class FileDialogKind {
     Open, // the chosen file must exist
-    Save  // asks before replacing an existing file
+    Save // asks before replacing an existing file
 };
 
 struct FileDialogRequest {

@@ -12,14 +12,14 @@ namespace zarvo {
 
 namespace {
 
-    constexpr std::string_view DefaultsFileName = "ZARVO.DAT";
-    constexpr std::string_view DefaultsLastLine = "Do Not Change These Settings!";
+constexpr std::string_view DefaultsFileName = "ZARVO.DAT";
+constexpr std::string_view DefaultsLastLine = "Do Not Change These Settings!";
 
-    // The path a message names when the Windows directory itself is not there to be had.
-    std::string ShownPath(const DosResult<std::string>& path)
-    {
-        return path.ok() ? path.value() : ZarvoConfigDirectory() + "/" + std::string(DefaultsFileName);
-    }
+// The path a message names when the Windows directory itself is not there to be had.
+std::string ShownPath(const DosResult<std::string>& path)
+{
+    return path.ok() ? path.value() : ZarvoConfigDirectory() + "/" + std::string(DefaultsFileName);
+}
 
 }
 
@@ -31,8 +31,8 @@ DosResult<std::string> DefaultsFilePath()
     return directory.value() + "/" + std::string(DefaultsFileName);
 }
 
-SettingsFiles::SettingsFiles(Catalogue& catalogue, StampTime& stamp, const SystemClock& clock,
-    Messages& messages, SettingsWindow window)
+SettingsFiles::SettingsFiles(
+    Catalogue& catalogue, StampTime& stamp, const SystemClock& clock, Messages& messages, SettingsWindow window)
     : m_catalogue(catalogue)
     , m_stamp(stamp)
     , m_clock(clock)
@@ -67,7 +67,8 @@ SettingsFiles::ReadOutcome SettingsFiles::ApplySettingsFile(SettingsSource sourc
                           : DosResult<StoredSettings>(path.error());
     if (!read.ok()) {
         if (source == SettingsSource::Defaults)
-            UseClockDefaults(ShownPath(path), read.error() == DosError::FileNotFound ? FirstStart::Yes : FirstStart::No);
+            UseClockDefaults(
+                ShownPath(path), read.error() == DosError::FileNotFound ? FirstStart::Yes : FirstStart::No);
         else
             m_messages.ShowMessage(msg::NotSettingsFile, GetFileTitle(SettingsFileName));
         return ReadOutcome::Rejected;
@@ -124,8 +125,8 @@ Proceed SettingsFiles::AskSaveChanges()
     if (SettingsChanged == 0 || SettingsFileName.empty())
         return Proceed::GoOn;
     const MessageStyle question { MessageButtons::YesNoCancel, MessageIcon::Question, DefaultButton::First };
-    const MessageAnswer answer = m_messages.AskMessage(msg::SaveChangesAsk, msg::SaveChangesTail, question,
-        GetFileTitle(SettingsFileName));
+    const MessageAnswer answer
+        = m_messages.AskMessage(msg::SaveChangesAsk, msg::SaveChangesTail, question, GetFileTitle(SettingsFileName));
     if (answer == MessageAnswer::Cancel)
         return Proceed::Stop;
     // A save that failed has been reported; going on would lose the changes it was to keep.

@@ -37,8 +37,8 @@ DosResult<std::string> DefaultsFilePath();
 
 class SettingsFiles {
 public:
-    SettingsFiles(Catalogue& catalogue, StampTime& stamp, const SystemClock& clock, Messages& messages,
-        SettingsWindow window);
+    SettingsFiles(
+        Catalogue& catalogue, StampTime& stamp, const SystemClock& clock, Messages& messages, SettingsWindow window);
 
     // The file-name buffer of the dialogs: the current settings file, a host path; empty when
     // no settings file is current.

@@ -8,40 +8,39 @@ namespace zarvo {
 
 namespace {
 
-    constexpr std::string_view Tag = "ZVS";
-    constexpr size_t TagWidth = 20;
-    constexpr size_t MaxTagRead = 30;
-    constexpr size_t MaxPatternList = 79;
-    constexpr std::string_view LineEnd = "\r\n";
-    constexpr char Nul = '\0';
+constexpr std::string_view Tag = "ZVS";
+constexpr size_t TagWidth = 20;
+constexpr size_t MaxTagRead = 30;
+constexpr size_t MaxPatternList = 79;
+constexpr std::string_view LineEnd = "\r\n";
+constexpr char Nul = '\0';
 
-    std::string HeaderLine()
-    {
-        std::string line(Tag);
-        line.resize(TagWidth, Nul);
-        line += "Zarvo";
-        line += Nul;
-        line += std::string(ZarvoVersion);
-        return line;
-    }
+std::string HeaderLine()
+{
+    std::string line(Tag);
+    line.resize(TagWidth, Nul);
+    line += "Zarvo";
+    line += Nul;
+    line += std::string(ZarvoVersion);
+    return line;
+}
 
-    constexpr size_t LineCount = 5;
+constexpr size_t LineCount = 5;
 
-    // The lines a text holds; the last one needs no line end.
-    size_t LinesIn(std::string_view bytes)
-    {
-        size_t ends = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-        return ends + (!bytes.empty() && bytes.back() != '\n' ? 1 : 0);
-    }
+// The lines a text holds; the last one needs no line end.
+size_t LinesIn(std::string_view bytes)
+{
+    size_t ends = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    return ends + (!bytes.empty() && bytes.back() != '\n' ? 1 : 0);
+}
 
-    // The stored numbers in file order.
-    std::array<int16_t*, 14> Numbers(StoredSettings& s)
-    {
-        return { &s.sort.SortByName, &s.sort.SortByType, &s.sort.SortBySize, &s.sort.SortByDate,
-            &s.ViewAllFiles, &s.stamp.StampMonth, &s.stamp.StampDay, &s.stamp.StampYear,
-            &s.stamp.StampHour, &s.stamp.StampMinute, &s.stamp.StampSecond, &s.stamp.StampPM,
-            &s.stamp.UseSettings, &s.stamp.UseSystemTime };
-    }
+// The stored numbers in file order.
+std::array<int16_t*, 14> Numbers(StoredSettings& s)
+{
+    return { &s.sort.SortByName, &s.sort.SortByType, &s.sort.SortBySize, &s.sort.SortByDate, &s.ViewAllFiles,
+        &s.stamp.StampMonth, &s.stamp.StampDay, &s.stamp.StampYear, &s.stamp.StampHour, &s.stamp.StampMinute,
+        &s.stamp.StampSecond, &s.stamp.StampPM, &s.stamp.UseSettings, &s.stamp.UseSystemTime };
+}
 
 }
 

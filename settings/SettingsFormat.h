@@ -25,10 +25,10 @@ std::string FormatSettingsFile(const StoredSettings& settings, std::string_view 
 inline constexpr size_t MaxSettingsFileBytes = 8 * 1024;
 
 enum class SettingsParse {
-    Complete,        // every value read
-    EndedEarly,      // a value could not be read: it and every later one kept, PatternList ""
-    LineMissing,     // fewer than five lines (the last needs no line end): nothing changed
-    NotSettingsFile  // the text before the first NUL is not "ZVS": nothing changed
+    Complete, // every value read
+    EndedEarly, // a value could not be read: it and every later one kept, PatternList ""
+    LineMissing, // fewer than five lines (the last needs no line end): nothing changed
+    NotSettingsFile // the text before the first NUL is not "ZVS": nothing changed
 };
 
 // Reads into `settings`, which holds the current values beforehand.

@@ -11,25 +11,25 @@ namespace zarvo {
 
 namespace {
 
-    // Parses the arguments and enters the directory (under --recursive each of the tree in turn),
-    // reading CurDir as the window would, then runs `command` on the session there. Help gives 0,
-    // bad usage 2, a directory that cannot be entered 1.
-    template<typename Command>
-    int RunInDirectory(const std::vector<std::string>& args, const ResourceModule& module, const CommandSyntax& syntax,
-        Command command)
-    {
-        const auto parsed = ParseCommand(args, syntax);
-        if (auto exit = ExitWithoutRunning(parsed, syntax, module))
-            return *exit;
-        DirectoryTreeRun tree(parsed.value().list, module);
-        return tree.Run([&](const ListOptions& directory) {
-            ListedFiles listed(module, AnswersOf(parsed.value()), &tree);
-            listed.SetChatter(ChatterOf(parsed.value()));
-            if (auto entered = listed.Enter(directory); !entered.ok())
-                return ReportFailure(syntax, entered.error());
-            return command(parsed.value(), listed);
-        });
-    }
+// Parses the arguments and enters the directory (under --recursive each of the tree in turn),
+// reading CurDir as the window would, then runs `command` on the session there. Help gives 0,
+// bad usage 2, a directory that cannot be entered 1.
+template <typename Command>
+int RunInDirectory(
+    const std::vector<std::string>& args, const ResourceModule& module, const CommandSyntax& syntax, Command command)
+{
+    const auto parsed = ParseCommand(args, syntax);
+    if (auto exit = ExitWithoutRunning(parsed, syntax, module))
+        return *exit;
+    DirectoryTreeRun tree(parsed.value().list, module);
+    return tree.Run([&](const ListOptions& directory) {
+        ListedFiles listed(module, AnswersOf(parsed.value()), &tree);
+        listed.SetChatter(ChatterOf(parsed.value()));
+        if (auto entered = listed.Enter(directory); !entered.ok())
+            return ReportFailure(syntax, entered.error());
+        return command(parsed.value(), listed);
+    });
+}
 
 }
 

@@ -24,15 +24,18 @@ CommandSyntax DeleteSyntax()
 int RunDeleteCommand(const std::vector<std::string>& args, const ResourceModule& module)
 {
     const CommandSyntax syntax = DeleteSyntax();
-    return RunOnListedFiles(args, module, syntax, {
-        .masks = [](const ParsedCommand& parsed) -> MaskOperands { return parsed.operands; },
-        .act = [&](const ParsedCommand& parsed, ListedFiles& listed, bool whole) {
-            // The command line was the question: the files are deleted without another.
-            ConsoleDryRun dryRun(listed);
-            const DeleteOutcome outcome = DeleteSelected(listed.Positions(), listed.Context(), dryRun.For(parsed));
-            return dryRun.Ended(syntax, whole && outcome == DeleteOutcome::Deleted ? 0 : 1);
-        },
-    });
+    return RunOnListedFiles(args, module, syntax,
+        {
+            .masks = [](const ParsedCommand& parsed) -> MaskOperands { return parsed.operands; },
+            .act =
+                [&](const ParsedCommand& parsed, ListedFiles& listed, bool whole) {
+                    // The command line was the question: the files are deleted without another.
+                    ConsoleDryRun dryRun(listed);
+                    const DeleteOutcome outcome
+                        = DeleteSelected(listed.Positions(), listed.Context(), dryRun.For(parsed));
+                    return dryRun.Ended(syntax, whole && outcome == DeleteOutcome::Deleted ? 0 : 1);
+                },
+        });
 }
 
 }

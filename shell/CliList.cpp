@@ -23,7 +23,9 @@ CommandSyntax ListSyntax()
         "           [--recursive [--cross-devices]] [--format tsv|json] [DIR]" };
     syntax.shared = { SharedOption::Types, SharedOption::Sort, SharedOption::All, SharedOption::Recursive };
     syntax.operands = { { "DIR", "", "the directory to list (default: the working directory)" } };
-    syntax.options = { { .name = "--format", .value = "tsv|json", .text = "one record a file for programs, without totals (see below)",
+    syntax.options = { { .name = "--format",
+        .value = "tsv|json",
+        .text = "one record a file for programs, without totals (see below)",
         .choices = { "tsv", "json" } } };
     syntax.notes = {
         "--format tsv: directory, host name, shown name, size, modification time (ISO 8601 to the",
@@ -38,42 +40,42 @@ CommandSyntax ListSyntax()
 
 namespace {
 
-    // The listing of one directory: its lines, then the totals and the free space; or its records.
-    int ListDirectory(const CommandSyntax& syntax, const ListOptions& options, const ResourceModule& module,
-        DirectoryTreeRun& tree, ListRecords* records)
-    {
-        if (auto entered = EnterListedDirectory(options); !entered.ok())
-            return ReportFailure(syntax, entered.error());
-        ConsoleWindow window;
-        Catalogue catalogue(window, window, window, UnboundedTableCapacity);
-        options.ApplyTo(catalogue);
-        ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);
-        boxes.SetPlace(tree.Place());
-        Messages messages(module, boxes);
-        if (!catalogue.ScanDirectory().ok()) {
-            ReportFailedScan(catalogue.LastScan, messages);
-            return 1;
-        }
-        ReportRefusedLinks(catalogue.LastScan, messages);
-        if (records) {
-            const std::string directory = tree.Walking() ? tree.Place() : options.directory.value_or(".");
-            if (auto written = WriteStandardOutput(records->Records(directory, catalogue), "the listing"); !written.ok())
-                return ReportFailure(syntax, written.error());
-            return 0;
-        }
-        ShowFreeSpace(window);
-
-        std::string text;
-        text.reserve(static_cast<size_t>(window.LineCount() + 2) * 64);
-        for (const auto& line : window.Lines())
-            text.append(line).append("\n");
-        text.append(window.FieldText(StatusField::Totals)).append("\n");
-        text.append(window.FieldText(StatusField::FreeSpace)).append("\n");
-        // The whole listing in one write; a failed write (a full disk, a closed pipe) is reported.
-        if (auto written = tree.Print(text, "the listing"); !written.ok())
+// The listing of one directory: its lines, then the totals and the free space; or its records.
+int ListDirectory(const CommandSyntax& syntax, const ListOptions& options, const ResourceModule& module,
+    DirectoryTreeRun& tree, ListRecords* records)
+{
+    if (auto entered = EnterListedDirectory(options); !entered.ok())
+        return ReportFailure(syntax, entered.error());
+    ConsoleWindow window;
+    Catalogue catalogue(window, window, window, UnboundedTableCapacity);
+    options.ApplyTo(catalogue);
+    ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions);
+    boxes.SetPlace(tree.Place());
+    Messages messages(module, boxes);
+    if (!catalogue.ScanDirectory().ok()) {
+        ReportFailedScan(catalogue.LastScan, messages);
+        return 1;
+    }
+    ReportRefusedLinks(catalogue.LastScan, messages);
+    if (records) {
+        const std::string directory = tree.Walking() ? tree.Place() : options.directory.value_or(".");
+        if (auto written = WriteStandardOutput(records->Records(directory, catalogue), "the listing"); !written.ok())
             return ReportFailure(syntax, written.error());
         return 0;
     }
+    ShowFreeSpace(window);
+
+    std::string text;
+    text.reserve(static_cast<size_t>(window.LineCount() + 2) * 64);
+    for (const auto& line : window.Lines())
+        text.append(line).append("\n");
+    text.append(window.FieldText(StatusField::Totals)).append("\n");
+    text.append(window.FieldText(StatusField::FreeSpace)).append("\n");
+    // The whole listing in one write; a failed write (a full disk, a closed pipe) is reported.
+    if (auto written = tree.Print(text, "the listing"); !written.ok())
+        return ReportFailure(syntax, written.error());
+    return 0;
+}
 
 }
 
@@ -87,7 +89,8 @@ int RunListCommand(const std::vector<std::string>& args, const ResourceModule& m
     DirectoryTreeRun tree(parsed.list, module);
     const auto format = parsed.values.find("--format");
     if (format == parsed.values.end())
-        return tree.Run([&](const ListOptions& directory) { return ListDirectory(syntax, directory, module, tree, nullptr); });
+        return tree.Run(
+            [&](const ListOptions& directory) { return ListDirectory(syntax, directory, module, tree, nullptr); });
     const auto named = ListFormatNamed(format->second);
     if (!named)
         return ReportUsageFault(UsageFault(syntax, "--format takes tsv or json, not '" + format->second + "'"));
@@ -95,7 +98,8 @@ int RunListCommand(const std::vector<std::string>& args, const ResourceModule& m
     ListRecords records(*named);
     if (auto opened = WriteStandardOutput(records.Opening(), "the listing"); !opened.ok())
         return ReportFailure(syntax, opened.error());
-    const int status = tree.Run([&](const ListOptions& directory) { return ListDirectory(syntax, directory, module, tree, &records); });
+    const int status = tree.Run(
+        [&](const ListOptions& directory) { return ListDirectory(syntax, directory, module, tree, &records); });
     if (auto closed = WriteStandardOutput(records.Closing(), "the listing"); !closed.ok())
         return ReportFailure(syntax, closed.error());
     return status;

@@ -24,72 +24,75 @@ namespace zarvo {
 
 namespace {
 
-    enum class SettingsApplied { Applied, Rejected };
+enum class SettingsApplied { Applied, Rejected };
 
-    // As loading the file in the window: the stamp time shown in the fields, the radio choice,
-    // the pattern list, the order and the view flag.
-    SettingsApplied ApplySettingsFile(const std::string& path, Catalogue& catalogue, StampTime& stamp,
-        StampControls& controls, Messages& messages)
-    {
-        auto read = ReadStoredSettings(path, CaptureSettings(catalogue, stamp));
-        if (!read.ok()) {
-            const bool missing = read.error() == DosError::FileNotFound || read.error() == DosError::PathNotFound;
-            messages.ShowMessage(missing ? msg::SettingsFileMissing : msg::NotSettingsFile, GetFileTitle(path));
-            return SettingsApplied::Rejected;
-        }
-        ApplyStoredSettings(read.value(), catalogue, stamp);
-        ShowStampFields(stamp, controls);
-        return SettingsApplied::Applied;
+// As loading the file in the window: the stamp time shown in the fields, the radio choice,
+// the pattern list, the order and the view flag.
+SettingsApplied ApplySettingsFile(
+    const std::string& path, Catalogue& catalogue, StampTime& stamp, StampControls& controls, Messages& messages)
+{
+    auto read = ReadStoredSettings(path, CaptureSettings(catalogue, stamp));
+    if (!read.ok()) {
+        const bool missing = read.error() == DosError::FileNotFound || read.error() == DosError::PathNotFound;
+        messages.ShowMessage(missing ? msg::SettingsFileMissing : msg::NotSettingsFile, GetFileTitle(path));
+        return SettingsApplied::Rejected;
     }
+    ApplyStoredSettings(read.value(), catalogue, stamp);
+    ShowStampFields(stamp, controls);
+    return SettingsApplied::Applied;
+}
 
-    // A file named on the command line means the file as given there, before --dir applies.
-    std::string AsGiven(const std::string& typed)
-    {
-        auto absolute = AbsoluteHostPath(typed);
-        return absolute.ok() ? absolute.value() : typed;
-    }
+// A file named on the command line means the file as given there, before --dir applies.
+std::string AsGiven(const std::string& typed)
+{
+    auto absolute = AbsoluteHostPath(typed);
+    return absolute.ok() ? absolute.value() : typed;
+}
 
-    // The reference file's times, exact; nullopt where it cannot be read (said why).
-    std::optional<FileTimes> ReadReference(const std::string& typed, Messages& messages)
-    {
-        const auto times = ReadHostFileTimes(AsGiven(typed));
-        if (!times.ok()) {
-            messages.ShowMessage(msg::ReferenceUnreadable, typed);
-            return std::nullopt;
-        }
-        return FileTimes { times.value().modified, times.value().accessed };
+// The reference file's times, exact; nullopt where it cannot be read (said why).
+std::optional<FileTimes> ReadReference(const std::string& typed, Messages& messages)
+{
+    const auto times = ReadHostFileTimes(AsGiven(typed));
+    if (!times.ok()) {
+        messages.ShowMessage(msg::ReferenceUnreadable, typed);
+        return std::nullopt;
     }
+    return FileTimes { times.value().modified, times.value().accessed };
+}
 
 }
 
 CommandSyntax StampSyntax()
 {
-    CommandSyntax syntax = FilesInDirectorySyntax("stamp",
-        "Sets the last-written date and time of the files that the masks select.",
-        { "zarvo stamp [--dir DIR] [--types LIST] [--sort KEY] [--all] [--recursive [--cross-devices]]",
-            "            [--settings FILE] [--times WHICH] [--dry-run]",
-            "            [--date M-D-YYYY --time H:M:S [--am|--pm] | --now] [--sequence STEP] MASK...",
-            "zarvo stamp [OPTIONS] --shift [+|-]DURATION | --reference FILE | --from-name [PATTERN] | --from-exif",
-            "            MASK...",
-            "zarvo stamp [OPTIONS] --files-from FILE [-0]" },
-        { SharedOption::Types, SharedOption::Sort, SharedOption::All, SharedOption::Recursive });
-    syntax.options.insert(syntax.options.end(), {
-        { "--settings", "FILE", "take the time, types, order and view from a settings file; options after it win" },
-        { "--date", "M-D-YYYY", "the date to stamp, 1980 to 2099; also YYYY-MM-DD (ISO 8601)" },
-        { "--time", "H:M:S", "the time to stamp: 24-hour (0-23, 10:15:00), or 12-hour (1-12) with --am or --pm" },
-        { "--am", "", "the --time is before noon" },
-        { "--pm", "", "the --time is after noon" },
-        { "--now", "", "stamp with the date and time of the clock" },
-        { "--shift", "[+|-]DURATION", "move each file's own time by DURATION, exactly: +1h, -0:30:00, +2d3h, 90s" },
-        { "--reference", "FILE", "give the files FILE's times, exactly (FILE as given, before --dir)" },
-        { "--from-name", "[PATTERN]", "take the date in each file's name; PATTERN: %Y %m %d %H %M %S and text",
-            0, ValueUse::Percent },
-        { "--from-exif", "", "take each picture's own date: DateTimeOriginal, DateTimeDigitized or XMP CreateDate" },
-        { "--sequence", "STEP", "the files in list order get the time, the time + STEP, + 2 STEP, ..." },
-        { .name = "--times", .value = "WHICH", .text = "modified (the default), accessed or both, as touch -m, -a, or both",
-            .choices = { "modified", "accessed", "both" } },
-        { "--dry-run", "", "print what would change, one line a file, and change nothing", 'n' },
-    });
+    CommandSyntax syntax
+        = FilesInDirectorySyntax("stamp", "Sets the last-written date and time of the files that the masks select.",
+            { "zarvo stamp [--dir DIR] [--types LIST] [--sort KEY] [--all] [--recursive [--cross-devices]]",
+                "            [--settings FILE] [--times WHICH] [--dry-run]",
+                "            [--date M-D-YYYY --time H:M:S [--am|--pm] | --now] [--sequence STEP] MASK...",
+                "zarvo stamp [OPTIONS] --shift [+|-]DURATION | --reference FILE | --from-name [PATTERN] | --from-exif",
+                "            MASK...", "zarvo stamp [OPTIONS] --files-from FILE [-0]" },
+            { SharedOption::Types, SharedOption::Sort, SharedOption::All, SharedOption::Recursive });
+    syntax.options.insert(syntax.options.end(),
+        {
+            { "--settings", "FILE", "take the time, types, order and view from a settings file; options after it win" },
+            { "--date", "M-D-YYYY", "the date to stamp, 1980 to 2099; also YYYY-MM-DD (ISO 8601)" },
+            { "--time", "H:M:S", "the time to stamp: 24-hour (0-23, 10:15:00), or 12-hour (1-12) with --am or --pm" },
+            { "--am", "", "the --time is before noon" },
+            { "--pm", "", "the --time is after noon" },
+            { "--now", "", "stamp with the date and time of the clock" },
+            { "--shift", "[+|-]DURATION", "move each file's own time by DURATION, exactly: +1h, -0:30:00, +2d3h, 90s" },
+            { "--reference", "FILE", "give the files FILE's times, exactly (FILE as given, before --dir)" },
+            { "--from-name", "[PATTERN]", "take the date in each file's name; PATTERN: %Y %m %d %H %M %S and text", 0,
+                ValueUse::Percent },
+            { "--from-exif", "",
+                "take each picture's own date: DateTimeOriginal, DateTimeDigitized or XMP CreateDate" },
+            { "--sequence", "STEP", "the files in list order get the time, the time + STEP, + 2 STEP, ..." },
+            { .name = "--times",
+                .value = "WHICH",
+                .text = "modified (the default), accessed or both, as touch -m, -a, or both",
+                .choices = { "modified", "accessed", "both" } },
+            { "--dry-run", "", "print what would change, one line a file, and change nothing", 'n' },
+        });
     for (auto& option : NameListOptions())
         syntax.options.push_back(std::move(option));
     syntax.notes = {
@@ -118,64 +121,64 @@ CommandSyntax StampSyntax()
 
 namespace {
 
-    // The host's clock, read once: each later reading gives the first one again.
-    class OnceReadClock final : public SystemClock {
-    public:
-        SystemDateTime Now() const override
-        {
-            if (!m_read)
-                m_read = ReadHostClock();
-            return *m_read;
-        }
-
-    private:
-        mutable std::optional<SystemDateTime> m_read;
-    };
-
-    // What every directory of the run is stamped with.
-    struct StampSource {
-        const StampRequest& request;
-        const std::optional<std::string>& settingsPath;
-        const std::optional<FileTimes>& reference;
-        const SystemClock& clock;
-        Chatter chatter;
-    };
-
-    int StampDirectory(const CommandSyntax& syntax, const StampSource& source, const ListOptions& options,
-        const ResourceModule& module, DirectoryTreeRun& tree)
+// The host's clock, read once: each later reading gives the first one again.
+class OnceReadClock final : public SystemClock {
+public:
+    SystemDateTime Now() const override
     {
-        const StampRequest& request = source.request;
-        ListedFiles listed(module, QuestionPolicy::DeclineQuestions, &tree);
-        listed.SetChatter(source.chatter);
-        Messages& messages = listed.MessageTexts();
-        if (auto entered = listed.Enter(options, CurDirUse::Unused); !entered.ok())
-            return ReportFailure(syntax, entered.error());
-
-        StampTime stamp;
-        ConsoleStampControls controls;
-        if (source.settingsPath
-            && ApplySettingsFile(*source.settingsPath, listed.Listing(), stamp, controls, messages)
-                == SettingsApplied::Rejected)
-            return 1;
-        ApplyTypedTime(request, stamp, controls);
-        if (SetsExactly(request))
-            return listed.Ended(syntax,
-                RunPlannedStamp(options, request, source.reference, listed, stamp, controls, source.clock));
-        // A failed scan is reported by the stamp, after the fields it checks first, and nothing is stamped.
-        if (!listed.Scan(options).ok()) {
-            (void)StampCommand(stamp, controls, source.clock, listed.Context());
-            return 1;
-        }
-        // Names are checked against the listing the stamp acts on; their reports follow the stamp's.
-        const Selection selection = listed.SelectOnly(FilesToSelect(options, request.files));
-        StampOutcome outcome = StampCommand(stamp, controls, source.clock, listed.Context());
-        if (outcome != StampOutcome::Stamped && outcome != StampOutcome::FilesFailed) {
-            tree.EndWalk(); // the time is refused before any file is touched, and so it would be anywhere
-            return 1;
-        }
-        const bool selected = listed.ReportMissed(selection, msg::CannotStamp);
-        return listed.Ended(syntax, outcome == StampOutcome::Stamped && selected ? 0 : 1);
+        if (!m_read)
+            m_read = ReadHostClock();
+        return *m_read;
     }
+
+private:
+    mutable std::optional<SystemDateTime> m_read;
+};
+
+// What every directory of the run is stamped with.
+struct StampSource {
+    const StampRequest& request;
+    const std::optional<std::string>& settingsPath;
+    const std::optional<FileTimes>& reference;
+    const SystemClock& clock;
+    Chatter chatter;
+};
+
+int StampDirectory(const CommandSyntax& syntax, const StampSource& source, const ListOptions& options,
+    const ResourceModule& module, DirectoryTreeRun& tree)
+{
+    const StampRequest& request = source.request;
+    ListedFiles listed(module, QuestionPolicy::DeclineQuestions, &tree);
+    listed.SetChatter(source.chatter);
+    Messages& messages = listed.MessageTexts();
+    if (auto entered = listed.Enter(options, CurDirUse::Unused); !entered.ok())
+        return ReportFailure(syntax, entered.error());
+
+    StampTime stamp;
+    ConsoleStampControls controls;
+    if (source.settingsPath
+        && ApplySettingsFile(*source.settingsPath, listed.Listing(), stamp, controls, messages)
+            == SettingsApplied::Rejected)
+        return 1;
+    ApplyTypedTime(request, stamp, controls);
+    if (SetsExactly(request))
+        return listed.Ended(
+            syntax, RunPlannedStamp(options, request, source.reference, listed, stamp, controls, source.clock));
+    // A failed scan is reported by the stamp, after the fields it checks first, and nothing is stamped.
+    if (!listed.Scan(options).ok()) {
+        (void)StampCommand(stamp, controls, source.clock, listed.Context());
+        return 1;
+    }
+    // Names are checked against the listing the stamp acts on; their reports follow the stamp's.
+    const Selection selection = listed.SelectOnly(FilesToSelect(options, request.files));
+    StampOutcome outcome = StampCommand(stamp, controls, source.clock, listed.Context());
+    if (outcome != StampOutcome::Stamped && outcome != StampOutcome::FilesFailed) {
+        tree.EndWalk(); // the time is refused before any file is touched, and so it would be anywhere
+        return 1;
+    }
+    const bool selected = listed.ReportMissed(selection, msg::CannotStamp);
+    return listed.Ended(syntax, outcome == StampOutcome::Stamped && selected ? 0 : 1);
+}
 
 }
 
@@ -209,7 +212,8 @@ int RunStampCommand(const std::vector<std::string>& args, const ResourceModule& 
     // One moment for the whole run, however many directories it takes.
     OnceReadClock clock;
     return tree.Run([&](const ListOptions& directory) {
-        return StampDirectory(syntax, { request, settingsPath, reference, clock, ChatterOf(parsed) }, directory, module, tree);
+        return StampDirectory(
+            syntax, { request, settingsPath, reference, clock, ChatterOf(parsed) }, directory, module, tree);
     });
 }
 

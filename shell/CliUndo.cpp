@@ -13,46 +13,49 @@ namespace zarvo {
 
 namespace {
 
-    // "  3  2026-12-31 19:50:01.123456789 +00:00  stamp       2  /home/ann/photos"
-    std::string RunLine(uint32_t number, const Result<JournalRun, RunReadFault>& read)
-    {
-        char head[16];
-        std::snprintf(head, sizeof head, "%3u  ", number);
-        if (!read.ok())
-            return head + std::string(read.error() == RunReadFault::Damaged ? "damaged" : "unreadable") + "\n";
-        const JournalRun& run = read.value();
-        char middle[64];
-        std::snprintf(middle, sizeof middle, "  %-10s %6zu  ", run.command.c_str(), run.ChangedCount());
-        return head + ExactLocalTimeText(run.when) + middle + run.directory
-            + (run.state == RunState::Undone ? "  (undone)" : run.state == RunState::Recorded ? "  (stopped)" : "") + "\n";
-    }
+// "  3  2026-12-31 19:50:01.123456789 +00:00  stamp       2  /home/ann/photos"
+std::string RunLine(uint32_t number, const Result<JournalRun, RunReadFault>& read)
+{
+    char head[16];
+    std::snprintf(head, sizeof head, "%3u  ", number);
+    if (!read.ok())
+        return head + std::string(read.error() == RunReadFault::Damaged ? "damaged" : "unreadable") + "\n";
+    const JournalRun& run = read.value();
+    char middle[64];
+    std::snprintf(middle, sizeof middle, "  %-10s %6zu  ", run.command.c_str(), run.ChangedCount());
+    return head + ExactLocalTimeText(run.when) + middle + run.directory
+        + (run.state == RunState::Undone          ? "  (undone)"
+                : run.state == RunState::Recorded ? "  (stopped)"
+                                                  : "")
+        + "\n";
+}
 
-    int ListRuns(Messages& messages)
-    {
-        auto journal = ChangeJournal::Open();
-        if (!journal.ok()) {
-            messages.ShowMessage(msg::JournalUnusable, JournalFaultText(ZarvoStateDirectory(), journal.error()));
-            return 1;
-        }
-        std::string text = "RUN  WHEN                                 COMMAND     FILES  DIRECTORY\n";
-        for (uint32_t number : journal.value().Numbers())
-            text += RunLine(number, journal.value().Read(number));
-        const auto written = WriteStandardOutput(text, "the list of runs");
-        if (!written.ok()) {
-            std::fprintf(stderr, "zarvo undo: %s\n", written.error().c_str());
-            return 1;
-        }
-        return 0;
+int ListRuns(Messages& messages)
+{
+    auto journal = ChangeJournal::Open();
+    if (!journal.ok()) {
+        messages.ShowMessage(msg::JournalUnusable, JournalFaultText(ZarvoStateDirectory(), journal.error()));
+        return 1;
     }
+    std::string text = "RUN  WHEN                                 COMMAND     FILES  DIRECTORY\n";
+    for (uint32_t number : journal.value().Numbers())
+        text += RunLine(number, journal.value().Read(number));
+    const auto written = WriteStandardOutput(text, "the list of runs");
+    if (!written.ok()) {
+        std::fprintf(stderr, "zarvo undo: %s\n", written.error().c_str());
+        return 1;
+    }
+    return 0;
+}
 
-    std::optional<uint32_t> RunNumber(const std::string& operand)
-    {
-        uint32_t number = 0;
-        auto [end, fault] = std::from_chars(operand.data(), operand.data() + operand.size(), number);
-        if (fault != std::errc() || end != operand.data() + operand.size() || number == 0)
-            return std::nullopt;
-        return number;
-    }
+std::optional<uint32_t> RunNumber(const std::string& operand)
+{
+    uint32_t number = 0;
+    auto [end, fault] = std::from_chars(operand.data(), operand.data() + operand.size(), number);
+    if (fault != std::errc() || end != operand.data() + operand.size() || number == 0)
+        return std::nullopt;
+    return number;
+}
 
 }
 
@@ -66,8 +69,8 @@ CommandSyntax UndoSyntax()
                      "is named. The journal in $XDG_STATE_HOME/zarvo (~/.local/state/zarvo) keeps the last 20\n"
                      "runs; an undo is not a run of its own and cannot itself be undone.";
     syntax.usage = { "zarvo undo [--list] [N]" };
-    syntax.options = { { "--list", "", "list the runs kept: number, when, command, files changed, directory" }, QuietOption(),
-        VerboseOption() };
+    syntax.options = { { "--list", "", "list the runs kept: number, when, command, files changed, directory" },
+        QuietOption(), VerboseOption() };
     syntax.takesOperands = true;
     syntax.operands = { { "N", "", "the run to revert, as --list numbers it (default: the last not undone)" } };
     return syntax;

@@ -52,7 +52,9 @@ std::string ProgramHelp(const std::vector<CommandSyntax>& commands)
 {
     std::string text;
     AppendUsage(text, { "zarvo COMMAND [OPTIONS...]", "zarvo --help | --version", "zarvo" });
-    text.append("\nZarvo ").append(ZarvoVersion).append(" stamps files with a chosen last-written date and time.\n\nCommands:\n");
+    text.append("\nZarvo ")
+        .append(ZarvoVersion)
+        .append(" stamps files with a chosen last-written date and time.\n\nCommands:\n");
     for (const auto& command : commands)
         AppendRow(text, { command.name, "", command.summary });
     text.append("\nWithout a command, zarvo opens its window (zarvo-window); without a display it lists the\n"
@@ -99,11 +101,12 @@ std::string VersionText(const ResourceModule& module)
         + "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
           "This is free software: you are free to change and redistribute it.\n"
           "There is NO WARRANTY, to the extent permitted by law.\n"
-          "Resource module: " + module.Path() + "\n";
+          "Resource module: "
+        + module.Path() + "\n";
 }
 
-std::optional<int> ExitWithoutRunning(const Result<ParsedCommand, std::string>& parsed, const CommandSyntax& syntax,
-    const ResourceModule& module)
+std::optional<int> ExitWithoutRunning(
+    const Result<ParsedCommand, std::string>& parsed, const CommandSyntax& syntax, const ResourceModule& module)
 {
     if (!parsed.ok())
         return ReportUsageFault(parsed.error());

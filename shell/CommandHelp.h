@@ -26,8 +26,8 @@ int ReportUsageFault(const std::string& line);
 int ReportFailure(const CommandSyntax& syntax, const std::string& fault);
 
 // Help asked for (printed, 0) or bad usage (reported, 2); nothing when the command should run.
-std::optional<int> ExitWithoutRunning(const Result<ParsedCommand, std::string>& parsed, const CommandSyntax& syntax,
-    const ResourceModule& module);
+std::optional<int> ExitWithoutRunning(
+    const Result<ParsedCommand, std::string>& parsed, const CommandSyntax& syntax, const ResourceModule& module);
 
 // What --version prints: the version, the licence and the file the resource module came from.
 std::string VersionText(const ResourceModule& module);

@@ -11,11 +11,11 @@ namespace zarvo {
 enum class CompletedValue { None, Directory, File, Choice, Text };
 
 struct CompletedOption {
-    std::string longName;  // "--sort"
+    std::string longName; // "--sort"
     std::string shortName; // "-h"; empty for none
     CompletedValue value { CompletedValue::None };
     std::vector<std::string> choices; // for Choice
-    std::string text;                 // the --help line
+    std::string text; // the --help line
 };
 
 // What the arguments that are not options name.

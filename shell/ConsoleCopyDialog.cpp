@@ -19,8 +19,7 @@ ConsoleCopyDialog::ConsoleCopyDialog(Messages& messages, MessageBoxes& boxes, Re
 
 CopyState ConsoleCopyDialog::Run(CopyEngine& engine)
 {
-    while (PendingInterruptRequest() == InterruptRequest::None && engine.Step() == CopyState::Running) {
-    }
+    while (PendingInterruptRequest() == InterruptRequest::None && engine.Step() == CopyState::Running) {}
     if (engine.State() == CopyState::Running) {
         m_stoppedBy = PendingInterruptRequest();
         m_copiedBefore = engine.Copied().size();
@@ -66,8 +65,8 @@ ReplaceAnswer ConsoleCopyDialog::ConfirmReplacement(std::string_view question)
     MessageStyle shown { MessageButtons::Ok, MessageIcon::Question, DefaultButton::First };
     (void)m_boxes.Show(question, shown);
     bool replace = m_policy == ReplacePolicy::Replace;
-    std::fprintf(m_stream, "zarvo: %s %s\n", replace ? "Replaced:" : "Kept (--yes replaces it):",
-        m_destination.c_str());
+    std::fprintf(
+        m_stream, "zarvo: %s %s\n", replace ? "Replaced:" : "Kept (--yes replaces it):", m_destination.c_str());
     std::fflush(m_stream);
     return replace ? ReplaceAnswer::Replace : ReplaceAnswer::Skip;
 }
@@ -82,11 +81,21 @@ FailureAnswer ConsoleCopyDialog::FileFailed(const CopyFailure& failure)
 {
     MessageId id = msg::SkippedOpenSource;
     switch (failure.step) {
-    case CopyStep::OpenSource: id = msg::SkippedOpenSource; break;
-    case CopyStep::CreateTarget: id = msg::SkippedCreateTarget; break;
-    case CopyStep::ReadSource: id = msg::SkippedReadSource; break;
-    case CopyStep::WriteTarget: id = msg::SkippedWriteTarget; break;
-    case CopyStep::TakeName: id = msg::SkippedNameTaken; break;
+    case CopyStep::OpenSource:
+        id = msg::SkippedOpenSource;
+        break;
+    case CopyStep::CreateTarget:
+        id = msg::SkippedCreateTarget;
+        break;
+    case CopyStep::ReadSource:
+        id = msg::SkippedReadSource;
+        break;
+    case CopyStep::WriteTarget:
+        id = msg::SkippedWriteTarget;
+        break;
+    case CopyStep::TakeName:
+        id = msg::SkippedNameTaken;
+        break;
     }
     PrintLine(m_texts.FilledText(id, { failure.file, failure.reason }));
     return FailureAnswer::Skip;
@@ -108,7 +117,8 @@ void ConsoleCopyDialog::DateNotKept(std::string_view file, std::string_view reas
 void ConsoleCopyDialog::ReportNotCopied()
 {
     if (m_copied < m_selected)
-        PrintLine(m_texts.FilledText(msg::FilesNotCopied, { std::to_string(m_selected - m_copied), std::to_string(m_selected) }));
+        PrintLine(m_texts.FilledText(
+            msg::FilesNotCopied, { std::to_string(m_selected - m_copied), std::to_string(m_selected) }));
 }
 
 void ConsoleCopyDialog::PrintLine(const std::string& text)

@@ -18,7 +18,8 @@ void ConsoleDone::SetAttributes(std::string_view name, uint8_t was, uint8_t now)
 
 void ConsoleDone::Carried(CarriedBy by, std::string_view name, std::string_view destination)
 {
-    Print(std::string(by == CarriedBy::Move ? "moved " : "copied ") + std::string(name) + " to " + std::string(destination));
+    Print(std::string(by == CarriedBy::Move ? "moved " : "copied ") + std::string(name) + " to "
+        + std::string(destination));
 }
 
 void ConsoleDone::Deleted(std::string_view name)

@@ -8,7 +8,7 @@ namespace zarvo {
 
 namespace {
 
-    constexpr const char* Option = "--dry-run";
+constexpr const char* Option = "--dry-run";
 
 }
 
@@ -24,12 +24,14 @@ DryRunReport* ConsoleDryRun::For(const ParsedCommand& parsed)
 
 void ConsoleDryRun::WouldRestore(std::string_view name, timespec now, timespec restored)
 {
-    Print("would restore " + std::string(name) + ": " + ExactLocalTimeText(now) + " -> " + ExactLocalTimeText(restored));
+    Print(
+        "would restore " + std::string(name) + ": " + ExactLocalTimeText(now) + " -> " + ExactLocalTimeText(restored));
 }
 
 void ConsoleDryRun::WouldSetAttributes(std::string_view name, uint8_t now, uint8_t given)
 {
-    Print("would set attributes of " + std::string(name) + ": " + AttributeLetters(now) + " -> " + AttributeLetters(given));
+    Print("would set attributes of " + std::string(name) + ": " + AttributeLetters(now) + " -> "
+        + AttributeLetters(given));
 }
 
 void ConsoleDryRun::WouldCarry(CarriedBy by, std::string_view name, std::string_view destination, WouldReplace replace)

@@ -42,11 +42,16 @@ MessageAnswer ConsoleMessageBoxes::Answer(MessageButtons buttons) const
 {
     const bool yes = m_policy == QuestionPolicy::AnswerYes;
     switch (buttons) {
-    case MessageButtons::Ok: return MessageAnswer::Ok;
-    case MessageButtons::OkCancel: return yes ? MessageAnswer::Ok : MessageAnswer::Cancel;
-    case MessageButtons::YesNo: return yes ? MessageAnswer::Yes : MessageAnswer::No;
-    case MessageButtons::YesNoCancel: return yes ? MessageAnswer::Yes : MessageAnswer::Cancel;
-    case MessageButtons::RetryCancel: return MessageAnswer::Cancel;
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case MessageButtons::OkCancel:
+        return yes ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    case MessageButtons::YesNo:
+        return yes ? MessageAnswer::Yes : MessageAnswer::No;
+    case MessageButtons::YesNoCancel:
+        return yes ? MessageAnswer::Yes : MessageAnswer::Cancel;
+    case MessageButtons::RetryCancel:
+        return MessageAnswer::Cancel;
     }
     return MessageAnswer::Cancel;
 }

@@ -8,7 +8,7 @@
 namespace zarvo {
 
 enum class QuestionPolicy {
-    AnswerYes,        // --yes: Yes to Yes/No questions, OK to OK/Cancel
+    AnswerYes, // --yes: Yes to Yes/No questions, OK to OK/Cancel
     DeclineQuestions, // No to Yes/No questions, Cancel to any question with a Cancel button
 };
 

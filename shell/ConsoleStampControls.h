@@ -16,7 +16,7 @@ public:
     }
     void SetFieldText(StampField field, std::string_view text) override { m_text[field] = std::string(text); }
     // Nobody edits the fields here, so there is no edit to take back.
-    void UndoAndFocus(StampField) override { }
+    void UndoAndFocus(StampField) override {}
     bool IsChecked(StampRadio radio) const override
     {
         return radio == StampRadio::UseSettings ? m_useSettings : m_useSystemTime;
@@ -25,13 +25,12 @@ public:
     {
         (radio == StampRadio::UseSettings ? m_useSettings : m_useSystemTime) = checked;
     }
-    void RedrawClockButton() override { }
+    void RedrawClockButton() override {}
 
 private:
     std::map<StampField, std::string> m_text;
     bool m_useSettings { false };
     bool m_useSystemTime { false };
 };
-
 
 }

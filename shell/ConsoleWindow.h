@@ -22,11 +22,11 @@ public:
 
     void SetFieldText(StatusField field, std::string_view text) override;
 
-    void ShowWaitCursor() override { }
-    void ShowArrowCursor() override { }
+    void ShowWaitCursor() override {}
+    void ShowArrowCursor() override {}
 
     // A command ends after its one job: there is no list left to redraw.
-    void RequestRefresh() override { }
+    void RequestRefresh() override {}
 
     const std::vector<std::string>& Lines() const { return m_lines; }
     // Positions outside the list are dropped; kept ascending without repeats.

@@ -61,7 +61,8 @@ int DirectoryTreeRun::VisitNamed(const std::function<int(const ListOptions&)>& v
         return 1;
     }
     // DIR's own names first, then each other directory in the order the list first names it.
-    std::stable_partition(m_named->begin(), m_named->end(), [](const NamesInDirectory& group) { return group.directory.empty(); });
+    std::stable_partition(
+        m_named->begin(), m_named->end(), [](const NamesInDirectory& group) { return group.directory.empty(); });
     int status = 0;
     for (NamesInDirectory& group : *m_named) {
         const bool absolute = group.directory.starts_with('/');
@@ -126,7 +127,8 @@ void DirectoryTreeRun::KeepMissed(const std::vector<std::pair<MessageId, std::st
     ++m_selections;
     for (const auto& [message, operand] : unlisted) {
         const std::string& name = operand; // clang does not capture a structured binding
-        auto kept = std::find_if(m_missed.begin(), m_missed.end(), [&](const Missed& missed) { return missed.operand == name; });
+        auto kept = std::find_if(
+            m_missed.begin(), m_missed.end(), [&](const Missed& missed) { return missed.operand == name; });
         if (kept == m_missed.end())
             m_missed.push_back({ message, operand, 1 });
         else

@@ -24,8 +24,9 @@ public:
     DirectoryTreeRun& operator=(const DirectoryTreeRun&) = delete;
 
     // Runs `visit` with the options, or under --recursive with the options of each directory of
-    // the walk in turn, or with a name list in each of its directories, with its names. The exit status is the highest a visit gave; 1 also where a directory
-    // below was not visited (each said why) or an operand reached nothing anywhere.
+    // the walk in turn, or with a name list in each of its directories, with its names. The exit status is the highest
+    // a visit gave; 1 also where a directory below was not visited (each said why) or an operand reached nothing
+    // anywhere.
     int Run(const std::function<int(const ListOptions&)>& visit);
 
     // The run visits the directories of these names (from DIR, or absolute), in their order, and
@@ -67,7 +68,7 @@ private:
     Messages m_messages;
     std::string m_place;
     bool m_printed { false }; // anything, under any heading
-    bool m_headed { false };  // the heading of the directory visited now
+    bool m_headed { false }; // the heading of the directory visited now
     bool m_ended { false };
     int m_selections { 0 };
     std::vector<Missed> m_missed;

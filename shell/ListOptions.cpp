@@ -12,7 +12,9 @@ std::vector<OptionHelp> SharedOptionHelp(SharedOption option)
     case SharedOption::Types:
         return { { "--types", "LIST", "the file types to list, masks joined by ';' (*.txt;*.doc)", 't' } };
     case SharedOption::Sort:
-        return { { .name = "--sort", .value = "KEY", .text = "order by name, type, size or date; each --sort adds its key",
+        return { { .name = "--sort",
+            .value = "KEY",
+            .text = "order by name, type, size or date; each --sort adds its key",
             .choices = { "name", "type", "size", "date" } } };
     case SharedOption::All:
         return { { "--all", "", "list hidden and system files too", 'a' } };
@@ -71,8 +73,9 @@ CommandSyntax FilesInDirectorySyntax(std::string name, std::string summary, std:
     syntax.summary = std::move(summary);
     syntax.usage = std::move(usage);
     syntax.shared = std::move(shared);
-    syntax.options = { { "--dir", "DIR", "the directory of the " + std::string(files) + " (default: the working directory)", 'd' }, QuietOption(),
-        VerboseOption() };
+    syntax.options
+        = { { "--dir", "DIR", "the directory of the " + std::string(files) + " (default: the working directory)", 'd' },
+              QuietOption(), VerboseOption() };
     syntax.directoryOption = "--dir";
     syntax.takesOperands = true;
     return syntax;

@@ -15,10 +15,10 @@ namespace zarvo {
 
 struct ListOptions {
     std::optional<std::string> patternList; // --types LIST
-    std::optional<SortMode> sort;           // every --sort sets its flag; unset: as it was
-    bool viewAllFiles { false };            // --all
-    std::optional<std::string> directory;   // host directory; unset: the working directory
-    bool recursive { false };               // --recursive: the directories below it too
+    std::optional<SortMode> sort; // every --sort sets its flag; unset: as it was
+    bool viewAllFiles { false }; // --all
+    std::optional<std::string> directory; // host directory; unset: the working directory
+    bool recursive { false }; // --recursive: the directories below it too
     DeviceRule devices { DeviceRule::StayOnOne }; // --cross-devices: CrossDevices
     // A directory of a walk: the one found there, which entering it by its path must reach.
     std::optional<DirectoryIdentity> walked;
@@ -37,9 +37,9 @@ enum class ValueUse { Required, Percent };
 
 // One of a command's own options, or an operand, as --help describes it and the parser takes it.
 struct OptionHelp {
-    std::string name;  // "--date", "MASK..."
+    std::string name; // "--date", "MASK..."
     std::string value; // what the option takes ("M-D-YYYY"); empty for a flag or an operand
-    std::string text;  // one short line
+    std::string text; // one short line
     char letter { 0 }; // its short form ('d' for -d); 0: long only
     ValueUse use { ValueUse::Required };
     std::vector<std::string> choices {}; // the only values it takes, where they are a fixed set
@@ -55,17 +55,17 @@ OptionHelp VerboseOption();
 
 // What a command accepts: which shared options, its own, and its operands.
 struct CommandSyntax {
-    std::string name;                 // "list", for messages
-    std::string summary;              // what the command does, for --help
-    std::vector<std::string> usage;   // "zarvo list [--types LIST] ...", one or more lines
+    std::string name; // "list", for messages
+    std::string summary; // what the command does, for --help
+    std::vector<std::string> usage; // "zarvo list [--types LIST] ...", one or more lines
     std::vector<SharedOption> shared; // the shared options it takes; any other is unknown to it
-    std::vector<OptionHelp> options;  // own options: with a value when `value` is set
-    std::string directoryOption;      // "--dir"; empty: the directory is the one operand
-    bool takesOperands { false };     // further arguments (stamp's masks)
+    std::vector<OptionHelp> options; // own options: with a value when `value` is set
+    std::string directoryOption; // "--dir"; empty: the directory is the one operand
+    bool takesOperands { false }; // further arguments (stamp's masks)
     std::vector<std::string> operandWords; // operands that look like options (attrib's -r, -h):
                                            // their letters are not the short form of any option
     std::vector<OptionHelp> operands; // the operands and the directory, for --help
-    std::vector<std::string> notes;   // lines --help prints after the options
+    std::vector<std::string> notes; // lines --help prints after the options
 
     bool Takes(SharedOption option) const;
     // The short form the option has for this command: its letter unless an operand word holds it.
@@ -77,8 +77,8 @@ struct ParsedCommand {
     std::set<std::string> flags; // the flags given, and the options of an optional value given
     std::map<std::string, std::string> values; // the last value of each own option given
     std::vector<std::string> operands;
-    bool helpAsked { false };                  // --help or -h: nothing else counts
-    bool versionAsked { false };               // --version: nothing else counts
+    bool helpAsked { false }; // --help or -h: nothing else counts
+    bool versionAsked { false }; // --version: nothing else counts
 };
 
 // How much a command says of what went well: --quiet, all, or --verbose (each file as it is done).

@@ -8,57 +8,66 @@ namespace zarvo {
 
 namespace {
 
-    std::string TsvField(std::string_view bytes)
-    {
-        std::string field;
-        for (char c : bytes) {
-            switch (c) {
-            case '\t': field += "\\t"; break;
-            case '\n': field += "\\n"; break;
-            case '\r': field += "\\r"; break;
-            case '\\': field += "\\\\"; break;
-            default: field += c;
-            }
+std::string TsvField(std::string_view bytes)
+{
+    std::string field;
+    for (char c : bytes) {
+        switch (c) {
+        case '\t':
+            field += "\\t";
+            break;
+        case '\n':
+            field += "\\n";
+            break;
+        case '\r':
+            field += "\\r";
+            break;
+        case '\\':
+            field += "\\\\";
+            break;
+        default:
+            field += c;
         }
-        return field;
     }
+    return field;
+}
 
-    void AppendUnicodeEscape(std::string& text, unsigned value)
-    {
-        char escape[8];
-        std::snprintf(escape, sizeof escape, "\\u%04x", value);
-        text += escape;
-    }
+void AppendUnicodeEscape(std::string& text, unsigned value)
+{
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\u%04x", value);
+    text += escape;
+}
 
-    // A JSON string of any bytes: UTF-8 as it is, each other byte as a lone low surrogate.
-    std::string JsonString(std::string_view bytes)
-    {
-        std::string text = "\"";
-        size_t pos = 0;
-        while (pos < bytes.size()) {
-            const size_t start = pos;
-            char32_t code = static_cast<unsigned char>(bytes[pos]);
-            const bool decoded = code < 0x80 ? (++pos, true) : DecodeUtf8(bytes, pos, code);
-            if (!decoded) {
-                AppendUnicodeEscape(text, 0xDC00u + static_cast<unsigned char>(bytes[pos++]));
-                continue;
-            }
-            if (code == '"' || code == '\\')
-                text.append("\\").push_back(static_cast<char>(code));
-            else if (code < 0x20)
-                AppendUnicodeEscape(text, static_cast<unsigned>(code));
-            else
-                text.append(bytes.substr(start, pos - start));
+// A JSON string of any bytes: UTF-8 as it is, each other byte as a lone low surrogate.
+std::string JsonString(std::string_view bytes)
+{
+    std::string text = "\"";
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        const size_t start = pos;
+        char32_t code = static_cast<unsigned char>(bytes[pos]);
+        const bool decoded = code < 0x80 ? (++pos, true) : DecodeUtf8(bytes, pos, code);
+        if (!decoded) {
+            AppendUnicodeEscape(text, 0xDC00u + static_cast<unsigned char>(bytes[pos++]));
+            continue;
         }
-        return text + "\"";
+        if (code == '"' || code == '\\')
+            text.append("\\").push_back(static_cast<char>(code));
+        else if (code < 0x20)
+            AppendUnicodeEscape(text, static_cast<unsigned>(code));
+        else
+            text.append(bytes.substr(start, pos - start));
     }
+    return text + "\"";
+}
 
-    std::string ShownAsListed(std::string_view shown)
-    {
-        std::string name(shown);
-        LowerCaseAscii(name);
-        return name;
-    }
+std::string ShownAsListed(std::string_view shown)
+{
+    std::string name(shown);
+    LowerCaseAscii(name);
+    return name;
+}
 
 }
 

@@ -41,7 +41,7 @@ enum class CurDirUse { Read, Unused };
 // Why there is no listing to act on.
 enum class ListingFault {
     NotEntered, // the directory was not entered or its CurDir not read: the reason says why
-    NotRead,    // the listing could not be read whole, which has been reported already
+    NotRead, // the listing could not be read whole, which has been reported already
 };
 
 struct ListingFailure {

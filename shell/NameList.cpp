@@ -10,27 +10,27 @@ namespace zarvo {
 
 namespace {
 
-    struct SplitName {
-        std::string directory;
-        std::string name;
-    };
+struct SplitName {
+    std::string directory;
+    std::string name;
+};
 
-    // "./sub/x.jpg" is x.jpg in sub; "./x.jpg" and "x.jpg" are x.jpg in the directory itself; a
-    // final '/' names the directory before it, as a name (which then names no file).
-    SplitName SplitAtLastSlash(std::string record)
-    {
-        while (record.starts_with("./"))
-            record.erase(0, record.find_first_not_of('/', 1));
-        while (record.size() > 1 && record.ends_with('/'))
-            record.pop_back();
-        const size_t slash = record.rfind('/');
-        if (slash == std::string::npos)
-            return { {}, record };
-        std::string directory = record.substr(0, slash == 0 ? 1 : slash);
-        if (directory == ".")
-            directory.clear();
-        return { directory, record.substr(slash + 1) };
-    }
+// "./sub/x.jpg" is x.jpg in sub; "./x.jpg" and "x.jpg" are x.jpg in the directory itself; a
+// final '/' names the directory before it, as a name (which then names no file).
+SplitName SplitAtLastSlash(std::string record)
+{
+    while (record.starts_with("./"))
+        record.erase(0, record.find_first_not_of('/', 1));
+    while (record.size() > 1 && record.ends_with('/'))
+        record.pop_back();
+    const size_t slash = record.rfind('/');
+    if (slash == std::string::npos)
+        return { {}, record };
+    std::string directory = record.substr(0, slash == 0 ? 1 : slash);
+    if (directory == ".")
+        directory.clear();
+    return { directory, record.substr(slash + 1) };
+}
 
 }
 
@@ -81,23 +81,23 @@ std::vector<OptionHelp> NameListOptions()
 
 namespace {
 
-    // The fault where the options do not go together; else whether a list is asked for.
-    Result<bool, std::string> ListAsked(const ParsedCommand& parsed, bool masksGiven)
-    {
-        const bool asked = parsed.values.contains("--files-from");
-        if (!asked && parsed.flags.contains("--null"))
-            return Failure { std::string("--null goes with --files-from") };
-        if (asked && masksGiven)
-            return Failure { std::string("give the files as MASKs or with --files-from, not both") };
-        if (asked && parsed.list.recursive)
-            return Failure { std::string("--files-from names the files itself: it does not go with --recursive") };
-        return asked;
-    }
+// The fault where the options do not go together; else whether a list is asked for.
+Result<bool, std::string> ListAsked(const ParsedCommand& parsed, bool masksGiven)
+{
+    const bool asked = parsed.values.contains("--files-from");
+    if (!asked && parsed.flags.contains("--null"))
+        return Failure { std::string("--null goes with --files-from") };
+    if (asked && masksGiven)
+        return Failure { std::string("give the files as MASKs or with --files-from, not both") };
+    if (asked && parsed.list.recursive)
+        return Failure { std::string("--files-from names the files itself: it does not go with --recursive") };
+    return asked;
+}
 
 }
 
-std::optional<int> TakeNameList(const CommandSyntax& syntax, const ParsedCommand& parsed, bool masksGiven,
-    DirectoryTreeRun& tree)
+std::optional<int> TakeNameList(
+    const CommandSyntax& syntax, const ParsedCommand& parsed, bool masksGiven, DirectoryTreeRun& tree)
 {
     const auto asked = ListAsked(parsed, masksGiven);
     if (!asked.ok())

@@ -43,8 +43,8 @@ class DirectoryTreeRun;
 // of their directories. The exit status where the run ends here: 2 where the options do not go
 // together (the list beside MASKs, `masksGiven`, or --recursive; --null without it), 1 where the
 // list cannot be read or is too large.
-std::optional<int> TakeNameList(const CommandSyntax& syntax, const ParsedCommand& parsed, bool masksGiven,
-    DirectoryTreeRun& tree);
+std::optional<int> TakeNameList(
+    const CommandSyntax& syntax, const ParsedCommand& parsed, bool masksGiven, DirectoryTreeRun& tree);
 
 // What a directory's run selects: the names its list gave it, else the operands.
 FileMasks FilesToSelect(const ListOptions& directory, const FileMasks& operands);

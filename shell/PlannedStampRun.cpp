@@ -35,8 +35,10 @@ std::unique_ptr<DateSource> SourceOf(const StampRequest& request, const std::opt
     Messages& messages)
 {
     switch (request.source) {
-    case StampSource::Shift: return std::make_unique<ShiftSource>(*request.shift);
-    case StampSource::Reference: return std::make_unique<ReferenceSource>(*reference);
+    case StampSource::Shift:
+        return std::make_unique<ShiftSource>(*request.shift);
+    case StampSource::Reference:
+        return std::make_unique<ReferenceSource>(*reference);
     case StampSource::FromName:
         return request.namePattern ? std::make_unique<NameDateSource>(*request.namePattern)
                                    : std::make_unique<NameDateSource>();
@@ -47,7 +49,8 @@ std::unique_ptr<DateSource> SourceOf(const StampRequest& request, const std::opt
             return nullptr;
         }
         return std::make_unique<PictureDateSource>(snapshot);
-    case StampSource::StampTime: break;
+    case StampSource::StampTime:
+        break;
     }
     const auto checked = CheckedStampTime(stamp, controls, clock, messages);
     if (!checked.ok())
@@ -104,7 +107,8 @@ int RunPlannedStamp(const ListOptions& options, const StampRequest& request, con
     CommandContext& context = listed.Context();
     const bool scanned = listed.Scan(options).ok();
     // The stamp time is checked before the failed listing is reported, as the plain stamp does.
-    const std::unique_ptr<DateSource> source = SourceOf(request, reference, context.snapshot, stamp, controls, clock, messages);
+    const std::unique_ptr<DateSource> source
+        = SourceOf(request, reference, context.snapshot, stamp, controls, clock, messages);
     if (!source)
         return 1;
     if (!scanned) {

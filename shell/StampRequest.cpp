@@ -167,8 +167,8 @@ Result<StampRequest, std::string> ReadRequest(const ParsedCommand& parsed)
     // Without a settings file the typed time must be whole.
     if (request.source == StampSource::StampTime && !request.settingsFile && !request.now) {
         if (!request.date && !request.time)
-            return std::string(
-                "no stamp time: give --date and --time, --now, --settings, --shift, --reference, --from-name or --from-exif");
+            return std::string("no stamp time: give --date and --time, --now, --settings, --shift, --reference, "
+                               "--from-name or --from-exif");
         if (!request.date || !request.time)
             return std::string("--date and --time go together");
     }

@@ -36,8 +36,8 @@ struct StampRequest {
     std::optional<TimeOffset> shift;
     std::optional<std::string> reference; // the file as typed
     std::optional<NamePattern> namePattern; // none: the common forms
-    std::optional<TimeOffset> sequence;     // the step
-    std::optional<StampedTimes> times;      // as --times named them
+    std::optional<TimeOffset> sequence; // the step
+    std::optional<StampedTimes> times; // as --times named them
     RunMode mode { RunMode::Change };
 
     std::optional<std::string> settingsFile;

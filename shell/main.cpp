@@ -39,7 +39,8 @@ int Help(const std::vector<std::string>& args)
 int StartWindow(const ProgramFiles& files, const ResourceModule& module)
 {
     if (!DisplayAvailable()) {
-        std::fprintf(stderr, "zarvo: no display (DISPLAY and WAYLAND_DISPLAY are unset): listing the working directory\n");
+        std::fprintf(
+            stderr, "zarvo: no display (DISPLAY and WAYLAND_DISPLAY are unset): listing the working directory\n");
         return RunListCommand({}, module);
     }
     const std::string window = files.Program("zarvo-window");

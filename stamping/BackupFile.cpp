@@ -50,7 +50,8 @@ DosResult<std::string> ReadBackup(const DosResult<std::string>& host)
 
 // The host name and exact time of each listed entry, from the directory it was listed from;
 // nothing when an entry is not found there, as no trailer at all is better than a wrong one.
-std::optional<std::vector<ExactTime>> ExactTimesOf(const EntryTable& table, int count, const DirectorySnapshot& snapshot)
+std::optional<std::vector<ExactTime>> ExactTimesOf(
+    const EntryTable& table, int count, const DirectorySnapshot& snapshot)
 {
     std::vector<ExactTime> records;
     for (int i = 0; i < count && i < table.Count(); ++i) {
@@ -125,10 +126,10 @@ public:
     // Sets every time at once, as one run of the change journal, then names each file that
     // failed as the backup names it. Not recorded: nothing is set, nothing named. Run dry, it
     // says each time it would set, and names each name that would fail.
-    template<typename Failed>
-    RunRecord Apply(const Failed& failed, Messages& messages, DryRunReport* dryRun)
+    template <typename Failed> RunRecord Apply(const Failed& failed, Messages& messages, DryRunReport* dryRun)
     {
-        const std::optional<std::vector<DosStatus>> statuses = dryRun ? std::optional(Say(*dryRun)) : SetRecorded(messages);
+        const std::optional<std::vector<DosStatus>> statuses
+            = dryRun ? std::optional(Say(*dryRun)) : SetRecorded(messages);
         if (!statuses)
             return RunRecord::Refused;
         for (const Step& step : m_steps)
@@ -151,7 +152,8 @@ private:
             timed.entry = run->Recorded(timed.entry).ok() ? timed.entry : nullptr; // not recorded, so never changed
         std::vector<timespec> was;
         for (const DirectorySnapshot::TimedEntry& timed : m_timed)
-            was.push_back(timed.entry ? timespec { timed.entry->modified, timed.entry->modifiedNanoseconds } : timespec {});
+            was.push_back(
+                timed.entry ? timespec { timed.entry->modified, timed.entry->modifiedNanoseconds } : timespec {});
         std::vector<DosStatus> statuses = m_snapshot.SetModifiedExactly(m_timed);
         std::vector<const SnapshotEntry*> written;
         for (size_t i = 0; i < m_timed.size(); ++i)
@@ -187,7 +189,8 @@ private:
 
 void PlanOneFile(const BackupEntry& entry, const DirectorySnapshot& snapshot, RestorePlan& plan)
 {
-    const SnapshotEntry* file = IsBareName(entry.name) ? snapshot.ResolveTypedName(entry.name, NameFirst::Shown) : nullptr;
+    const SnapshotEntry* file
+        = IsBareName(entry.name) ? snapshot.ResolveTypedName(entry.name, NameFirst::Shown) : nullptr;
     if (!file || file->kind != EntryKind::File)
         return plan.Fails(entry.name);
     const timespec now = plan.TimeOf(*file);
@@ -308,8 +311,8 @@ BackupOutcome BackUpEntries(std::string_view curDir, CommandContext& context)
         // A link, a device or a read-only file in its place is left as it is, and said so; only
         // where there was an earlier backup can one be left as it was.
         MessageId message = written.error() == DosError::NotPlainFile ? msg::NotPlainFile
-            : replacesEarlier                                       ? msg::BackupNotWritten
-                                                                    : msg::FirstBackupNotWritten;
+            : replacesEarlier                                         ? msg::BackupNotWritten
+                                                                      : msg::FirstBackupNotWritten;
         context.messages.ShowMessage(message, BackupFileName);
         return BackupOutcome::NotWritten;
     }

@@ -35,18 +35,18 @@ struct BackupEntry {
 
 enum class BackupRead {
     Complete, // the count and every entry it announces were read
-    Damaged,  // a line could not be read, or the file ended early
+    Damaged, // a line could not be read, or the file ended early
 };
 
 enum class TrailerRead {
-    Absent,   // the file ends with its entries (or they are damaged): none to read
+    Absent, // the file ends with its entries (or they are damaged): none to read
     Complete, // the marker and one valid line for each entry, nothing after them
-    Damaged,  // anything else after the entries
+    Damaged, // anything else after the entries
 };
 
 struct BackupContents {
     std::optional<std::string> directory; // absent when the file ends before it
-    std::vector<BackupEntry> entries;     // those read before any damage
+    std::vector<BackupEntry> entries; // those read before any damage
     BackupRead state { BackupRead::Complete };
     TrailerRead trailerState { TrailerRead::Absent };
     std::vector<ExactTime> exactTimes; // one for each entry where the trailer is complete, else none

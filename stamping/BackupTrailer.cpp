@@ -16,8 +16,7 @@ bool IsEntryName(std::string_view name)
 }
 
 // Digits only (after one minus sign where allowed), the whole field, within the type's range.
-template<typename Number>
-std::optional<Number> WholeDecimal(std::string_view field, bool signAllowed)
+template <typename Number> std::optional<Number> WholeDecimal(std::string_view field, bool signAllowed)
 {
     std::string_view digits = signAllowed && field.starts_with('-') ? field.substr(1) : field;
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)

@@ -34,7 +34,8 @@ SourceAnswer ShiftSource::NewTimes(const StampCandidate& file, StampedTimes time
 {
     // Only a time that is set can be out of range.
     FileTimes moved = file.old;
-    for (auto [sets, time] : { std::pair { SetsModified(times), &moved.modified }, std::pair { SetsAccessed(times), &moved.accessed } }) {
+    for (auto [sets, time] :
+        { std::pair { SetsModified(times), &moved.modified }, std::pair { SetsAccessed(times), &moved.accessed } }) {
         if (!sets)
             continue;
         const auto shifted = Shifted(*time, m_offset);

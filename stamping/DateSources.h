@@ -9,7 +9,10 @@ namespace zarvo {
 // Every file gets the same moment (--date/--time or --now, set exactly).
 class FixedMomentSource final : public MomentSource {
 public:
-    explicit FixedMomentSource(timespec moment) : m_moment(moment) { }
+    explicit FixedMomentSource(timespec moment)
+        : m_moment(moment)
+    {
+    }
     Result<timespec, StampSkip> MomentFor(const StampCandidate& file) override;
 
 private:
@@ -20,7 +23,11 @@ private:
 // can hold skips its file (NewTimeOutOfRange).
 class SequenceSource final : public MomentSource {
 public:
-    SequenceSource(timespec base, TimeOffset step) : m_base(base), m_step(step) { }
+    SequenceSource(timespec base, TimeOffset step)
+        : m_base(base)
+        , m_step(step)
+    {
+    }
     Result<timespec, StampSkip> MomentFor(const StampCandidate& file) override;
 
 private:
@@ -31,7 +38,10 @@ private:
 // Every file gets another file's times: its modification time, its access time.
 class ReferenceSource final : public DateSource {
 public:
-    explicit ReferenceSource(FileTimes reference) : m_reference(reference) { }
+    explicit ReferenceSource(FileTimes reference)
+        : m_reference(reference)
+    {
+    }
     SourceAnswer NewTimes(const StampCandidate& file, StampedTimes times) override;
 
 private:
@@ -42,7 +52,10 @@ private:
 // time can hold is skipped (NewTimeOutOfRange).
 class ShiftSource final : public DateSource {
 public:
-    explicit ShiftSource(TimeOffset offset) : m_offset(offset) { }
+    explicit ShiftSource(TimeOffset offset)
+        : m_offset(offset)
+    {
+    }
     SourceAnswer NewTimes(const StampCandidate& file, StampedTimes times) override;
 
 private:

@@ -17,9 +17,12 @@ char FoldAscii(char c)
 size_t FieldWidth(char field)
 {
     switch (field) {
-    case 'Y': return 4;
-    case 'L': return 3;
-    default: return 2;
+    case 'Y':
+        return 4;
+    case 'L':
+        return 3;
+    default:
+        return 2;
     }
 }
 
@@ -100,13 +103,27 @@ std::optional<NameDate> NamePattern::MatchAt(std::string_view name, size_t at) c
         pos += width;
         CivilTime& t = date.local;
         switch (piece.field) {
-        case 'Y': t.year = *value; break;
-        case 'm': t.month = *value; break;
-        case 'd': t.day = *value; break;
-        case 'H': t.hour = *value; break;
-        case 'M': t.minute = *value; break;
-        case 'S': t.second = *value; break;
-        case 'L': date.nanoseconds = *value * 1'000'000L; break;
+        case 'Y':
+            t.year = *value;
+            break;
+        case 'm':
+            t.month = *value;
+            break;
+        case 'd':
+            t.day = *value;
+            break;
+        case 'H':
+            t.hour = *value;
+            break;
+        case 'M':
+            t.minute = *value;
+            break;
+        case 'S':
+            t.second = *value;
+            break;
+        case 'L':
+            date.nanoseconds = *value * 1'000'000L;
+            break;
         }
         timeGiven = timeGiven || piece.field == 'H' || piece.field == 'M' || piece.field == 'S';
     }

@@ -27,10 +27,10 @@ struct PictureDate {
 };
 
 enum class PictureDateFault {
-    NoDate,        // a picture the reader reads, without a date in any of the three places
-    Damaged,       // not a picture the reader reads, cut short, or a record it cannot parse
-    Unreadable,    // the file could not be opened or read
-    TooLarge,      // larger than MaxPictureBytes: not read
+    NoDate, // a picture the reader reads, without a date in any of the three places
+    Damaged, // not a picture the reader reads, cut short, or a record it cannot parse
+    Unreadable, // the file could not be opened or read
+    TooLarge, // larger than MaxPictureBytes: not read
     ReaderMissing, // the picture reader module is not beside the program, or cannot be loaded
 };
 

@@ -10,7 +10,10 @@ namespace zarvo {
 // The run loads the reader first (LoadPictureReader): without it no file is planned.
 class PictureDateSource final : public MomentSource {
 public:
-    explicit PictureDateSource(const DirectorySnapshot& snapshot) : m_snapshot(snapshot) { }
+    explicit PictureDateSource(const DirectorySnapshot& snapshot)
+        : m_snapshot(snapshot)
+    {
+    }
     Result<timespec, StampSkip> MomentFor(const StampCandidate& file) override;
 
 private:

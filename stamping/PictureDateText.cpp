@@ -157,9 +157,12 @@ time_t LocalMoment(const Civil& c)
 PictureDateTag TagOf(int32_t source)
 {
     switch (source) {
-    case ZARVO_PICTURE_DIGITIZED: return PictureDateTag::Digitized;
-    case ZARVO_PICTURE_XMP_CREATE: return PictureDateTag::XmpCreate;
-    default: return PictureDateTag::Original;
+    case ZARVO_PICTURE_DIGITIZED:
+        return PictureDateTag::Digitized;
+    case ZARVO_PICTURE_XMP_CREATE:
+        return PictureDateTag::XmpCreate;
+    default:
+        return PictureDateTag::Original;
     }
 }
 

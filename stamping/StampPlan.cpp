@@ -87,8 +87,7 @@ ExactTimes TimesToSet(StampedTimes times, const FileTimes& planned)
 namespace {
 
 // Each file not skipped, given to `set`, in the plan's order.
-template<typename Set>
-std::vector<AppliedStamp> ForEachPlanned(const StampPlan& plan, const Set& set)
+template <typename Set> std::vector<AppliedStamp> ForEachPlanned(const StampPlan& plan, const Set& set)
 {
     std::vector<AppliedStamp> applied;
     applied.reserve(plan.files.size());
@@ -103,8 +102,8 @@ std::vector<AppliedStamp> ForEachPlanned(const StampPlan& plan, const Set& set)
 
 }
 
-std::optional<std::vector<AppliedStamp>> ApplyStampPlan(const StampPlan& plan, DirectorySnapshot& snapshot,
-    Messages& messages)
+std::optional<std::vector<AppliedStamp>> ApplyStampPlan(
+    const StampPlan& plan, DirectorySnapshot& snapshot, Messages& messages)
 {
     std::vector<PlannedChange> changes;
     for (const PlannedStamp& planned : plan.files) {
@@ -132,7 +131,8 @@ std::optional<std::vector<AppliedStamp>> ApplyStampPlan(const StampPlan& plan, D
 
 std::vector<AppliedStamp> CheckStampPlan(const StampPlan& plan, const DirectorySnapshot& snapshot)
 {
-    return ForEachPlanned(plan, [&](const PlannedStamp& planned) { return snapshot.CheckTimesSettable(*planned.file.entry); });
+    return ForEachPlanned(
+        plan, [&](const PlannedStamp& planned) { return snapshot.CheckTimesSettable(*planned.file.entry); });
 }
 
 void ShowSkip(Messages& messages, const StampSkip& skip)

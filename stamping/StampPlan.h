@@ -48,8 +48,8 @@ struct AppliedStamp {
 // Sets the planned times of every file not skipped, one by one through the snapshot (only the
 // times the plan sets); a failure is recorded and the rest go on. One run of the change journal:
 // nullopt when it could not be recorded (said), and then nothing is set.
-std::optional<std::vector<AppliedStamp>> ApplyStampPlan(const StampPlan& plan, DirectorySnapshot& snapshot,
-    Messages& messages);
+std::optional<std::vector<AppliedStamp>> ApplyStampPlan(
+    const StampPlan& plan, DirectorySnapshot& snapshot, Messages& messages);
 
 // What applying the plan would do, as far as can be told without changing anything: each file
 // not skipped checked as it would be set (CheckTimesSettable).

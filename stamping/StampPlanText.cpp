@@ -8,9 +8,12 @@ namespace {
 std::string Joined(StampedTimes set, const std::string& modified, const std::string& accessed)
 {
     switch (set) {
-    case StampedTimes::Modified: return modified;
-    case StampedTimes::Accessed: return "accessed " + accessed;
-    case StampedTimes::Both: return modified + ", accessed " + accessed;
+    case StampedTimes::Modified:
+        return modified;
+    case StampedTimes::Accessed:
+        return "accessed " + accessed;
+    case StampedTimes::Both:
+        return modified + ", accessed " + accessed;
     }
     return modified;
 }
@@ -24,7 +27,8 @@ std::string SetTimesText(StampedTimes set, const FileTimes& times)
 
 std::string ChangeText(StampedTimes set, const FileTimes& old, const FileTimes& planned)
 {
-    const auto change = [](timespec from, timespec to) { return ExactLocalTimeText(from) + " -> " + ExactLocalTimeText(to); };
+    const auto change
+        = [](timespec from, timespec to) { return ExactLocalTimeText(from) + " -> " + ExactLocalTimeText(to); };
     return Joined(set, change(old.modified, planned.modified), change(old.accessed, planned.accessed));
 }
 

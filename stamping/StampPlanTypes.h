@@ -23,11 +23,11 @@ struct FileTimes {
 
 // One selected file as a source sees it.
 struct StampCandidate {
-    size_t order { 0 };       // its place among the selected files, in list order, from 0
-    std::string shownName;    // as the list shows it
-    std::string hostName;     // its name on the host; empty where the listing lost it
+    size_t order { 0 }; // its place among the selected files, in list order, from 0
+    std::string shownName; // as the list shows it
+    std::string hostName; // its name on the host; empty where the listing lost it
     const SnapshotEntry* entry { nullptr }; // nullptr: no longer in the directory read
-    FileTimes old;            // its times as read, exact
+    FileTimes old; // its times as read, exact
 };
 
 // Why a file is left as it is: the message shown, its "%s" filled with `argument` (the file's

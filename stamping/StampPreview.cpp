@@ -34,7 +34,8 @@ std::vector<PreviewRow> PreviewRowsOf(const StampPlan& plan, NameForm names, con
     return rows;
 }
 
-PreviewedStamp PreviewAndStamp(std::string_view title, DateSource& source, CommandContext& context, ChangePreview& preview)
+PreviewedStamp PreviewAndStamp(
+    std::string_view title, DateSource& source, CommandContext& context, ChangePreview& preview)
 {
     if (context.scan.state == ScanState::Failed) {
         ReportFailedScan(context.scan, context.messages);
@@ -45,7 +46,8 @@ PreviewedStamp PreviewAndStamp(std::string_view title, DateSource& source, Comma
     context.cursor.ShowArrowCursor();
     if (plan.files.empty())
         return PreviewedStamp::NothingSelected;
-    if (preview.Confirm(std::string(title), PreviewRowsOf(plan, context.names, context.messages)) != PreviewAnswer::Apply)
+    if (preview.Confirm(std::string(title), PreviewRowsOf(plan, context.names, context.messages))
+        != PreviewAnswer::Apply)
         return PreviewedStamp::Cancelled;
     context.cursor.ShowWaitCursor();
     std::optional<std::vector<AppliedStamp>> applied = ApplyStampPlan(plan, context.snapshot, context.messages);

@@ -20,6 +20,7 @@ enum class PreviewedStamp { NothingSelected, ScanFailed, Cancelled, NotRecorded,
 // Plans the modification times of the selected files from `source`, shows the plan under
 // `title`, and on Apply sets them; each file that fails is said, and the list is refreshed.
 // Cancel leaves every file as it was.
-PreviewedStamp PreviewAndStamp(std::string_view title, DateSource& source, CommandContext& context, ChangePreview& preview);
+PreviewedStamp PreviewAndStamp(
+    std::string_view title, DateSource& source, CommandContext& context, ChangePreview& preview);
 
 }

@@ -91,8 +91,8 @@ StampCheck CheckTimeExists(const StampTime& stamp, Messages& messages)
     return StampCheck::Refused;
 }
 
-std::optional<JournaledRun> RecordStampRun(std::span<const SnapshotEntry* const> files, DosDateTime words,
-    CommandContext& context)
+std::optional<JournaledRun> RecordStampRun(
+    std::span<const SnapshotEntry* const> files, DosDateTime words, CommandContext& context)
 {
     const auto moment = HostTimeFromDosDateTime(words);
     std::vector<PlannedChange> planned;
@@ -103,8 +103,8 @@ std::optional<JournaledRun> RecordStampRun(std::span<const SnapshotEntry* const>
 
 }
 
-Result<CivilTime, StampOutcome> CheckedStampTime(StampTime& stamp, StampControls& controls, const SystemClock& clock,
-    Messages& messages)
+Result<CivilTime, StampOutcome> CheckedStampTime(
+    StampTime& stamp, StampControls& controls, const SystemClock& clock, Messages& messages)
 {
     const int16_t rememberedPM = stamp.StampPM;
     if (controls.IsChecked(StampRadio::UseSettings))
@@ -123,8 +123,7 @@ Result<CivilTime, StampOutcome> CheckedStampTime(StampTime& stamp, StampControls
     return checked;
 }
 
-StampOutcome StampCommand(StampTime& stamp, StampControls& controls, const SystemClock& clock,
-    CommandContext& context)
+StampOutcome StampCommand(StampTime& stamp, StampControls& controls, const SystemClock& clock, CommandContext& context)
 {
     const auto checked = CheckedStampTime(stamp, controls, clock, context.messages);
     if (!checked.ok())
@@ -151,14 +150,14 @@ void RevertField(StampControls& controls, StampField field)
 
 namespace {
 
-    // The file as stamped: its time was `was`, it is now the moment the packed words name.
-    void SayStamped(const SnapshotEntry& file, timespec was, const StampTime& stamp, CommandContext& context)
-    {
-        if (!context.done)
-            return;
-        if (const DosResult<time_t> now = HostTimeFromDosDateTime(stamp.StampDateTime); now.ok())
-            context.done->Dated(DatedBy::Stamp, file.hostName, was, { now.value(), 0 });
-    }
+// The file as stamped: its time was `was`, it is now the moment the packed words name.
+void SayStamped(const SnapshotEntry& file, timespec was, const StampTime& stamp, CommandContext& context)
+{
+    if (!context.done)
+        return;
+    if (const DosResult<time_t> now = HostTimeFromDosDateTime(stamp.StampDateTime); now.ok())
+        context.done->Dated(DatedBy::Stamp, file.hostName, was, { now.value(), 0 });
+}
 
 }
 

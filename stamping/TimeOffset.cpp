@@ -71,7 +71,8 @@ std::optional<Span> ReadUnits(std::string_view text)
         size_t unit = next;
         while (unit < Units.size() && Units[unit].letter != text.front())
             ++unit;
-        if (unit == Units.size() || (*fraction != 0 && Units[unit].letter != 's') || !span.Add(*count, Units[unit].seconds))
+        if (unit == Units.size() || (*fraction != 0 && Units[unit].letter != 's')
+            || !span.Add(*count, Units[unit].seconds))
             return std::nullopt;
         span.nanoseconds = *fraction;
         text.remove_prefix(1);
@@ -141,7 +142,8 @@ std::optional<timespec> Shifted(timespec moment, TimeOffset offset)
     long nanoseconds = moment.tv_nsec + offset.nanoseconds;
     const time_t carry = nanoseconds >= NanosPerSecond ? 1 : 0;
     nanoseconds -= carry * NanosPerSecond;
-    if (__builtin_add_overflow(moment.tv_sec, offset.seconds, &seconds) || __builtin_add_overflow(seconds, carry, &seconds))
+    if (__builtin_add_overflow(moment.tv_sec, offset.seconds, &seconds)
+        || __builtin_add_overflow(seconds, carry, &seconds))
         return std::nullopt;
     return timespec { seconds, nanoseconds };
 }

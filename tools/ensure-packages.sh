@@ -19,10 +19,11 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-d
 # man-db, groff-base and mandoc: the test that the manuals render and lint without a warning.
 # bash-completion, zsh and fish: the test that completes command lines in each shell.
 # lintian: the test that builds the Debian package checks it as Debian's archive would.
+# clang-format-14: the test that the sources keep the style of .clang-format.
 test_packages=(samba smbclient clang-14 libclang-rt-14-dev llvm-14
   orca speech-dispatcher speech-dispatcher-audio-plugins openbox xdotool dbus-x11
   libimage-exiftool-perl python3-pil desktop-file-utils appstream man-db groff-base mandoc
-  bash-completion zsh fish lintian)
+  bash-completion zsh fish lintian clang-format-14)
 for argument in "$@"; do
   case "$argument" in
     --tests) packages+=("${test_packages[@]}") ;;

@@ -77,7 +77,8 @@ void AboutBox::LayOut()
     const QFontMetrics metrics(font());
     const int right = 270 - Margin;
     const QRect notice = DialogUnitRect(metrics, 63, 6, 70, 44);
-    m_notice->setGeometry(notice.x(), notice.y(), right - notice.x(), std::max(notice.height(), 5 * metrics.lineSpacing()));
+    m_notice->setGeometry(
+        notice.x(), notice.y(), right - notice.x(), std::max(notice.height(), 5 * metrics.lineSpacing()));
     // The line stands right of the picture, which is measured in pixels and reaches past the
     // line's place in this font; a gap of one pixel keeps the picture's last column clear.
     const QRect rule = DialogUnitRect(metrics, 57, 6, 1, 102);

@@ -10,10 +10,10 @@ class QLineEdit;
 namespace zarvo {
 
 struct TextQuestion {
-    QString title;    // the command: "Shift Dates"
-    QString label;    // the field's label, with its mnemonic: "&Offset:"
+    QString title; // the command: "Shift Dates"
+    QString label; // the field's label, with its mnemonic: "&Offset:"
     QString examples; // what may be typed, shown under the field
-    QString text;     // the field's text when the dialog opens
+    QString text; // the field's text when the dialog opens
 };
 
 class AskTextDlg final : public LaidOutDialog {

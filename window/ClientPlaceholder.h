@@ -13,7 +13,7 @@ public:
 
     bool CanClose() override { return true; }
     bool HandlesCommand(int) const override { return false; }
-    void Command(int) override { }
+    void Command(int) override {}
 };
 
 }

@@ -40,8 +40,8 @@ QRect DialogUnitRect(const QFontMetrics& font, Units at)
 
 QRect WholeDevicePixels(const QWidget& window, QRect rect)
 {
-    const Placement at = OnDevicePixels({ rect.x(), rect.y(), rect.width(), rect.height() },
-        DevicePixelStep(window.devicePixelRatioF()));
+    const Placement at = OnDevicePixels(
+        { rect.x(), rect.y(), rect.width(), rect.height() }, DevicePixelStep(window.devicePixelRatioF()));
     return { at.x, at.y, at.width, at.height };
 }
 

@@ -17,9 +17,9 @@ public:
     // in the window.
     explicit HelpWindow(const QString& document, QWidget* parent = nullptr);
 
-    void ShowIndex();   // the index, its first topic current
-    void ShowSearch();  // the search field, ready for a keyword
-    void Quit();        // closes the window, if open
+    void ShowIndex(); // the index, its first topic current
+    void ShowSearch(); // the search field, ready for a keyword
+    void Quit(); // closes the window, if open
 
     QListWidget* Index() const { return m_index; }
     QLineEdit* SearchField() const { return m_search; }

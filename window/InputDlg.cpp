@@ -32,7 +32,8 @@ InputDlg::InputDlg(const InputDialogModel& model, QWidget* parent)
     oldText->setAccessibleName(QtText(model.FirstLabel()));
     Place(*oldText, OldTextId, { 50, 20, 165, 12 });
     AddLabel(SecondLabelId, QtText(model.SecondLabel()), Qt::AlignRight, { 5, 38, 41, 10 });
-    QLabel* question = AddLabel(QuestionId, InputDialogModel::DeleteQuestionText, Qt::AlignHCenter, { 26, 40, 170, 10 });
+    QLabel* question
+        = AddLabel(QuestionId, InputDialogModel::DeleteQuestionText, Qt::AlignHCenter, { 26, 40, 170, 10 });
     // One of the two stands below the names: the field, or the question of a deletion.
     const bool asking = model.ShownField() == InputField::DeleteQuestion;
     question->setVisible(asking);

@@ -35,25 +35,25 @@ QColor TextColour(const SystemColours& colours, ItemSelection selection)
 
 namespace {
 
-    void PaintCell(QPainter& painter, QPoint origin, const PictureCell& cell, QImage picture)
-    {
-        const QRect target = ToRect(cell.box, origin);
-        if (picture.isNull() || target.isEmpty())
-            return;
-        const QRect source(cell.sourceX, CellTopRow(picture.height(), cell.sourceY, target.height()), target.width(),
-            target.height());
-        // Rows or columns beyond the bitmap are left as they are (the background).
-        const QRect inside = source.intersected(picture.rect());
-        if (inside.isEmpty())
-            return;
-        painter.drawImage(inside.topLeft() - source.topLeft() + target.topLeft(), picture, inside);
-    }
+void PaintCell(QPainter& painter, QPoint origin, const PictureCell& cell, QImage picture)
+{
+    const QRect target = ToRect(cell.box, origin);
+    if (picture.isNull() || target.isEmpty())
+        return;
+    const QRect source(
+        cell.sourceX, CellTopRow(picture.height(), cell.sourceY, target.height()), target.width(), target.height());
+    // Rows or columns beyond the bitmap are left as they are (the background).
+    const QRect inside = source.intersected(picture.rect());
+    if (inside.isEmpty())
+        return;
+    painter.drawImage(inside.topLeft() - source.topLeft() + target.topLeft(), picture, inside);
+}
 
-    Qt::Alignment AlignmentOf(const ItemText& text)
-    {
-        const Qt::Alignment horizontal = text.alignment == TextAlignment::Right ? Qt::AlignRight : Qt::AlignLeft;
-        return horizontal | (text.rows == TextRows::Centred ? Qt::AlignVCenter : Qt::AlignTop);
-    }
+Qt::Alignment AlignmentOf(const ItemText& text)
+{
+    const Qt::Alignment horizontal = text.alignment == TextAlignment::Right ? Qt::AlignRight : Qt::AlignLeft;
+    return horizontal | (text.rows == TextRows::Centred ? Qt::AlignVCenter : Qt::AlignTop);
+}
 
 }
 

@@ -6,8 +6,9 @@
 namespace zarvo {
 
 LaidOutDialog::LaidOutDialog(const QString& caption, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-              | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
     , m_ok(new FocusedPushButton("OK", this))
     , m_cancel(new FocusedPushButton("Cancel", this))
 {

@@ -11,8 +11,7 @@ bool ComesBefore(std::string_view a, std::string_view b);
 
 // Where an added text goes in a list of `count` items whose texts `textAt` gives: at the end, or
 // in its place in a sorted list.
-template<typename TextAt>
-int AddedPosition(ListOrder order, int count, std::string_view text, const TextAt& textAt)
+template <typename TextAt> int AddedPosition(ListOrder order, int count, std::string_view text, const TextAt& textAt)
 {
     if (order == ListOrder::AsAdded)
         return count;

@@ -33,8 +33,10 @@ QImage ProgramIcon(const QImage& stamp, int size)
 {
     const QImage clear = StampWithoutBackground(stamp);
     const int whole = size / std::max(clear.width(), clear.height());
-    const QImage enlarged = clear.scaled(clear.size() * std::max(whole, 2), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QImage drawn = whole >= 2 ? enlarged : enlarged.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage enlarged
+        = clear.scaled(clear.size() * std::max(whole, 2), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage drawn
+        = whole >= 2 ? enlarged : enlarged.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);

@@ -18,7 +18,8 @@ void OwnerDrawnDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 {
     const ItemSelection selection
         = option.state & QStyle::State_Selected ? ItemSelection::Selected : ItemSelection::NotSelected;
-    const OwnerDrawnItem item = Describe(index, selection, { option.rect.width(), option.rect.height() }, option.fontMetrics);
+    const OwnerDrawnItem item
+        = Describe(index, selection, { option.rect.width(), option.rect.height() }, option.fontMetrics);
     PaintOwnerDrawnItem(*painter, option.rect, item, m_pictures, m_colours, option.font);
     if (option.state & QStyle::State_HasFocus)
         PaintFocusRectangle(*painter, option.rect, TextColour(m_colours, selection));
@@ -56,8 +57,8 @@ OwnerDrawnItem DriveItemDelegate::Describe(
     return DriveListItem(TextOf(index), selection, size);
 }
 
-DirectoryItemDelegate::DirectoryItemDelegate(const ItemPictures& pictures, const SystemColours& colours,
-    std::function<int()> currentItem, QObject* parent)
+DirectoryItemDelegate::DirectoryItemDelegate(
+    const ItemPictures& pictures, const SystemColours& colours, std::function<int()> currentItem, QObject* parent)
     : OwnerDrawnDelegate(pictures, colours, parent)
     , m_currentItem(std::move(currentItem))
 {

@@ -53,8 +53,8 @@ protected:
 class DirectoryItemDelegate final : public OwnerDrawnDelegate {
 public:
     // `currentItem` answers the row of the current directory when a row is drawn.
-    DirectoryItemDelegate(const ItemPictures& pictures, const SystemColours& colours, std::function<int()> currentItem,
-        QObject* parent);
+    DirectoryItemDelegate(
+        const ItemPictures& pictures, const SystemColours& colours, std::function<int()> currentItem, QObject* parent);
 
 protected:
     OwnerDrawnItem Describe(

@@ -5,70 +5,70 @@ namespace zarvo {
 
 namespace {
 
-    // The columns' left edges as laid out, and the room between the size and the rest.
-    constexpr int NameColumnLeft = 17;
-    constexpr int SizeColumnLeft = 106;
-    constexpr int RestColumnLeft = 196;
-    constexpr int ColumnGap = 4;
-    // Just before the rest's column at 196: room for a size of 13 digits and separators.
-    constexpr int SizeColumnLeastRight = RestColumnLeft - ColumnGap;
-    // The widest rests a line can have: every attribute, either half of the day.
-    constexpr std::string_view WidestRests[] = { "00/00/00    00:00:00 am    rhsa", "00/00/00    00:00:00 pm    rhsa" };
+// The columns' left edges as laid out, and the room between the size and the rest.
+constexpr int NameColumnLeft = 17;
+constexpr int SizeColumnLeft = 106;
+constexpr int RestColumnLeft = 196;
+constexpr int ColumnGap = 4;
+// Just before the rest's column at 196: room for a size of 13 digits and separators.
+constexpr int SizeColumnLeastRight = RestColumnLeft - ColumnGap;
+// The widest rests a line can have: every attribute, either half of the day.
+constexpr std::string_view WidestRests[] = { "00/00/00    00:00:00 am    rhsa", "00/00/00    00:00:00 pm    rhsa" };
 
-    // The longest parts the columns are laid out for; longer ones are clipped by their boxes.
-    constexpr size_t NameLength = 13;
-    constexpr size_t SizeLength = 15;
-    constexpr size_t RestLength = 31;
+// The longest parts the columns are laid out for; longer ones are clipped by their boxes.
+constexpr size_t NameLength = 13;
+constexpr size_t SizeLength = 15;
+constexpr size_t RestLength = 31;
 
-    size_t SkipBlanks(std::string_view text, size_t from)
-    {
-        while (from < text.size() && text[from] == ' ')
-            ++from;
-        return from;
+size_t SkipBlanks(std::string_view text, size_t from)
+{
+    while (from < text.size() && text[from] == ' ')
+        ++from;
+    return from;
+}
+
+size_t WordEnd(std::string_view text, size_t from)
+{
+    while (from < text.size() && text[from] != ' ')
+        ++from;
+    return from;
+}
+
+std::string Limited(std::string_view text, size_t length)
+{
+    return std::string(text.substr(0, length));
+}
+
+int DriveCellX(std::string_view text)
+{
+    const char letter = text.empty() ? '\0' : text.front();
+    switch (letter & ~0x20) { // the letter in upper case
+    case 'A':
+    case 'B':
+        return 48;
+    case 'C':
+        return 66;
+    case 'D':
+        return 84;
+    case 'E':
+        return 102;
+    default:
+        return 120;
     }
+}
 
-    size_t WordEnd(std::string_view text, size_t from)
-    {
-        while (from < text.size() && text[from] != ' ')
-            ++from;
-        return from;
+int DirectoryCellX(DirectoryPlace place)
+{
+    switch (place) {
+    case DirectoryPlace::Above:
+        return 0;
+    case DirectoryPlace::Current:
+        return 16;
+    case DirectoryPlace::Below:
+        break;
     }
-
-    std::string Limited(std::string_view text, size_t length)
-    {
-        return std::string(text.substr(0, length));
-    }
-
-    int DriveCellX(std::string_view text)
-    {
-        const char letter = text.empty() ? '\0' : text.front();
-        switch (letter & ~0x20) { // the letter in upper case
-        case 'A':
-        case 'B':
-            return 48;
-        case 'C':
-            return 66;
-        case 'D':
-            return 84;
-        case 'E':
-            return 102;
-        default:
-            return 120;
-        }
-    }
-
-    int DirectoryCellX(DirectoryPlace place)
-    {
-        switch (place) {
-        case DirectoryPlace::Above:
-            return 0;
-        case DirectoryPlace::Current:
-            return 16;
-        case DirectoryPlace::Below:
-            break;
-        }
-        return 32;
-    }
+    return 32;
+}
 
 }
 
@@ -158,7 +158,8 @@ OwnerDrawnItem LongNameListItem(
     item.selection = selection;
     item.cell = { "Page", selection == ItemSelection::Selected ? 12 : 0, 0, { 2, 2, 14, 14 } };
     item.texts = {
-        { std::move(parts.name), { NameColumnLeft, 1, nameRight, b }, TextAlignment::Left, TextRows::Top, TextElision::Middle },
+        { std::move(parts.name), { NameColumnLeft, 1, nameRight, b }, TextAlignment::Left, TextRows::Top,
+            TextElision::Middle },
         { std::move(parts.size), { sizeLeft, 1, sizeRight, b }, TextAlignment::Right },
         { std::move(parts.rest), { restLeft, 1, r - 2, b }, TextAlignment::Left },
     };
@@ -171,7 +172,8 @@ OwnerDrawnItem DriveListItem(std::string_view text, ItemSelection selection, Ite
     item.selection = selection;
     item.cell = { "CommDlg", DriveCellX(text), 0, { 4, 1, 22, size.height } };
     // A drive's field is taller than its line: the letter stands in its middle.
-    item.texts = { { std::string(text), { 26, 1, size.width - 2, size.height }, TextAlignment::Left, TextRows::Centred } };
+    item.texts
+        = { { std::string(text), { 26, 1, size.width - 2, size.height }, TextAlignment::Left, TextRows::Centred } };
     return item;
 }
 

@@ -15,25 +15,26 @@ namespace zarvo {
 
 namespace {
 
-    constexpr std::array<const char*, 4> ColumnTitles { "Name", "Before", "After", "Note" };
-    // Rows shown without scrolling; more scroll.
-    constexpr int VisibleRows = 16;
+constexpr std::array<const char*, 4> ColumnTitles { "Name", "Before", "After", "Note" };
+// Rows shown without scrolling; more scroll.
+constexpr int VisibleRows = 16;
 
-    QTableWidgetItem* Cell(const std::string& text)
-    {
-        auto* item = new QTableWidgetItem(QtText(text));
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        return item;
-    }
+QTableWidgetItem* Cell(const std::string& text)
+{
+    auto* item = new QTableWidgetItem(QtText(text));
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
 
-    QString SummaryText(const std::vector<PreviewRow>& rows)
-    {
-        const auto changing = std::count_if(rows.begin(), rows.end(), [](const PreviewRow& row) { return !row.after.empty(); });
-        const auto files = [](qsizetype n) { return QString::number(n) + (n == 1 ? " file" : " files"); };
-        if (changing == static_cast<qsizetype>(rows.size()))
-            return files(changing) + " to change:";
-        return QString::number(changing) + " of " + files(static_cast<qsizetype>(rows.size())) + " to change:";
-    }
+QString SummaryText(const std::vector<PreviewRow>& rows)
+{
+    const auto changing
+        = std::count_if(rows.begin(), rows.end(), [](const PreviewRow& row) { return !row.after.empty(); });
+    const auto files = [](qsizetype n) { return QString::number(n) + (n == 1 ? " file" : " files"); };
+    if (changing == static_cast<qsizetype>(rows.size()))
+        return files(changing) + " to change:";
+    return QString::number(changing) + " of " + files(static_cast<qsizetype>(rows.size())) + " to change:";
+}
 
 }
 
@@ -99,8 +100,8 @@ void PreviewDlg::FitToScreen()
     constexpr int WindowFrame = 16;
     const QMargins margins = layout()->contentsMargins();
     const int roomAcross = free.width() - WindowFrame - margins.left() - margins.right();
-    const int roomDown = free.height() - 2 * WindowFrame - margins.top() - margins.bottom() - m_summary->sizeHint().height()
-        - OkButton().sizeHint().height() - 2 * layout()->spacing();
+    const int roomDown = free.height() - 2 * WindowFrame - margins.top() - margins.bottom()
+        - m_summary->sizeHint().height() - OkButton().sizeHint().height() - 2 * layout()->spacing();
 
     const int around = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
     int width = around;

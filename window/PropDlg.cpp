@@ -63,7 +63,8 @@ PropDlg::PropDlg(PropertiesModel& model, QWidget* parent)
         AddLabel(-1, row.label, Qt::AlignRight, row.labelAt);
     const std::array<std::string, 3> texts { model.SelectedText(), model.DirText(), model.SizeText() };
     for (size_t i = 0; i < FieldRows.size(); ++i)
-        AddLabel(FieldRows[i].id, QtText(texts[i]), Qt::AlignLeft, FieldRows[i].at)->setAccessibleName(FieldRows[i].label);
+        AddLabel(FieldRows[i].id, QtText(texts[i]), Qt::AlignLeft, FieldRows[i].at)
+            ->setAccessibleName(FieldRows[i].label);
     // The margin of the labels on the left.
     ReachRightEdge(*Control(DirectoryId), 8);
     auto* group = new QGroupBox("Attributes", this);
@@ -94,7 +95,8 @@ ThreeStateBox& PropDlg::Box(AttributeBox box) const
 
 void PropDlg::ShowAttributes()
 {
-    for (AttributeBox box : { AttributeBox::ReadOnly, AttributeBox::Hidden, AttributeBox::System, AttributeBox::Archive })
+    for (AttributeBox box :
+        { AttributeBox::ReadOnly, AttributeBox::Hidden, AttributeBox::System, AttributeBox::Archive })
         Box(box).Draw(m_model.State(box));
 }
 

@@ -12,36 +12,37 @@ namespace zarvo {
 
 namespace {
 
-    // Template 2006, in dialog units.
-    constexpr int TemplateX = 65;
-    constexpr int TemplateY = 79;
-    constexpr int TemplateWidth = 214;
-    constexpr int TemplateHeight = 107;
+// Template 2006, in dialog units.
+constexpr int TemplateX = 65;
+constexpr int TemplateY = 79;
+constexpr int TemplateWidth = 214;
+constexpr int TemplateHeight = 107;
 
-    constexpr std::array<NamedControl, 3> FieldRows { {
-        { 309, { 14, 19, 40, 11 }, "State" },
-        { 310, { 57, 19, 143, 11 }, "Source" },
-        { 311, { 57, 35, 143, 11 }, "Destination" },
-    } };
+constexpr std::array<NamedControl, 3> FieldRows { {
+    { 309, { 14, 19, 40, 11 }, "State" },
+    { 310, { 57, 19, 143, 11 }, "Source" },
+    { 311, { 57, 35, 143, 11 }, "Destination" },
+} };
 
-    constexpr Units TextFrame { 7, 11, 200, 64 };
-    constexpr Units CancelAt { 82, 85, 50, 14 };
+constexpr Units TextFrame { 7, 11, 200, 64 };
+constexpr Units CancelAt { 82, 85, 50, 14 };
 
-    // The gauge was drawn 82 pixels down and 28 high for fonts 13 pixels high; across, its 324
-    // pixels were the texts' column, from field 309's left edge to the right edge of 310 and 311.
-    // Taken so, it stays inside the frame below the texts in any font.
-    constexpr int GaugeId = 312;
-    constexpr int GaugeTop = 82;
-    constexpr int GaugeHeight = 28;
-    constexpr int GaugeDrawnFontHeight = 13;
+// The gauge was drawn 82 pixels down and 28 high for fonts 13 pixels high; across, its 324
+// pixels were the texts' column, from field 309's left edge to the right edge of 310 and 311.
+// Taken so, it stays inside the frame below the texts in any font.
+constexpr int GaugeId = 312;
+constexpr int GaugeTop = 82;
+constexpr int GaugeHeight = 28;
+constexpr int GaugeDrawnFontHeight = 13;
 
-    QRect GaugeRect(const QFontMetrics& metrics)
-    {
-        const int left = DialogUnitRect(metrics, FieldRows[0].at).left();
-        const int right = DialogUnitRect(metrics, FieldRows[1].at).right();
-        const int down = metrics.height();
-        return { left, GaugeTop * down / GaugeDrawnFontHeight, right - left + 1, GaugeHeight * down / GaugeDrawnFontHeight };
-    }
+QRect GaugeRect(const QFontMetrics& metrics)
+{
+    const int left = DialogUnitRect(metrics, FieldRows[0].at).left();
+    const int right = DialogUnitRect(metrics, FieldRows[1].at).right();
+    const int down = metrics.height();
+    return { left, GaugeTop * down / GaugeDrawnFontHeight, right - left + 1,
+        GaugeHeight * down / GaugeDrawnFontHeight };
+}
 
 }
 

@@ -6,7 +6,8 @@ namespace zarvo {
 std::optional<std::string> QtSettingsDialogs::RunFileDialog(const FileDialogRequest& request)
 {
     // Opened in the working directory, which the dialog leaves as it was.
-    QFileDialog dialog(m_owner, QString::fromStdString(request.title), QString(), QString::fromStdString(request.filter));
+    QFileDialog dialog(
+        m_owner, QString::fromStdString(request.title), QString(), QString::fromStdString(request.filter));
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
     if (request.kind == FileDialogKind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -4,8 +4,8 @@
 
 namespace zarvo {
 
-StampFieldControls::StampFieldControls(std::array<QLineEdit*, 6> fields, QRadioButton& useSettings,
-    QRadioButton& useSystemTime, TVxButton& clockButton)
+StampFieldControls::StampFieldControls(
+    std::array<QLineEdit*, 6> fields, QRadioButton& useSettings, QRadioButton& useSystemTime, TVxButton& clockButton)
     : m_fields(fields)
     , m_useSettings(useSettings)
     , m_useSystemTime(useSystemTime)

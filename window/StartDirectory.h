@@ -8,7 +8,7 @@
 namespace zarvo {
 
 struct StartPlace {
-    DosStatus drives;                   // without them the window cannot start
+    DosStatus drives; // without them the window cannot start
     std::optional<std::string> refused; // the given directory that could not be entered, in one line
 };
 

@@ -20,8 +20,8 @@ int PercentOf(uint64_t part, uint64_t whole)
 uint16_t HostFlags(const std::string& machine)
 {
     uint16_t flags = winflags::ProtectedMode | winflags::Enhanced;
-    const bool x86 = machine == "x86_64" || machine == "i386" || machine == "i486" || machine == "i586"
-        || machine == "i686";
+    const bool x86
+        = machine == "x86_64" || machine == "i386" || machine == "i486" || machine == "i586" || machine == "i686";
     if (x86)
         flags |= winflags::Cpu486;
     return flags;
@@ -80,7 +80,8 @@ std::string SystemSummaryText(const SystemFigures& figures, const ResourceString
     const std::string processor = strings.LoadString(ProcessorName(figures.flags)).substr(0, NameLimit);
     char text[SummaryLimit + 1];
     std::snprintf(text, sizeof text,
-        "Win Version:  %d.%d\nWin Mode:  %s\nCPU Type:  %s\nUSER Heap:  %d%% Free\nGDI Heap:  %d%% Free\nMemory:  %llu KB Free",
+        "Win Version:  %d.%d\nWin Mode:  %s\nCPU Type:  %s\nUSER Heap:  %d%% Free\nGDI Heap:  %d%% Free\nMemory:  %llu "
+        "KB Free",
         figures.versionMajor, figures.versionMinor, mode.c_str(), processor.c_str(), figures.userFreePercent,
         figures.gdiFreePercent, static_cast<unsigned long long>(figures.freeKb));
     return text;

@@ -11,12 +11,12 @@ namespace zarvo {
 
 // The old system's flags for the mode and the processor.
 namespace winflags {
-    constexpr uint16_t ProtectedMode = 0x01;
-    constexpr uint16_t Cpu286 = 0x02;
-    constexpr uint16_t Cpu386 = 0x04;
-    constexpr uint16_t Cpu486 = 0x08;
-    constexpr uint16_t Standard = 0x10;
-    constexpr uint16_t Enhanced = 0x20;
+constexpr uint16_t ProtectedMode = 0x01;
+constexpr uint16_t Cpu286 = 0x02;
+constexpr uint16_t Cpu386 = 0x04;
+constexpr uint16_t Cpu486 = 0x08;
+constexpr uint16_t Standard = 0x10;
+constexpr uint16_t Enhanced = 0x20;
 }
 
 struct SystemFigures {

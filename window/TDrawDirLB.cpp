@@ -8,16 +8,20 @@ TDrawDirLB::TDrawDirLB(QWidget* parent, int id, const ResourceModule& module, co
     , m_pictures(module)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setItemDelegate(new DirectoryItemDelegate(m_pictures, colours, [this] { return m_currentItem; }, this));
+    setItemDelegate(new DirectoryItemDelegate(
+        m_pictures, colours, [this] { return m_currentItem; }, this));
     // The keyboard, the mouse and the program move the caret with the selection; only assistive
     // technology's action on an item selects it alone. Looked at once the change is complete
     // (the caret follows the selection), and entering refills the list.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        QMetaObject::invokeMethod(this, [this] {
-            const int selected = GetSelIndex();
-            if (selected >= 0 && selected != currentRow())
-                emit itemActionRequested();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const int selected = GetSelIndex();
+                if (selected >= 0 && selected != currentRow())
+                    emit itemActionRequested();
+            },
+            Qt::QueuedConnection);
     });
 }
 

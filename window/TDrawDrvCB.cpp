@@ -7,15 +7,16 @@ namespace zarvo {
 
 namespace {
 
-    class DropBelowStyle final : public QProxyStyle {
-    public:
-        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* answer) const override
-        {
-            if (hint == SH_ComboBox_Popup)
-                return 0;
-            return QProxyStyle::styleHint(hint, option, widget, answer);
-        }
-    };
+class DropBelowStyle final : public QProxyStyle {
+public:
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* answer) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
 
 }
 

@@ -10,27 +10,27 @@ namespace zarvo {
 
 namespace {
 
-    // The selection changes it makes are the program's, not the user's.
-    class ProgramChange {
-    public:
-        explicit ProgramChange(int& depth)
-            : m_depth(depth)
-        {
-            ++m_depth;
-        }
-        ~ProgramChange() { --m_depth; }
-        ProgramChange(const ProgramChange&) = delete;
-        ProgramChange& operator=(const ProgramChange&) = delete;
-
-    private:
-        int& m_depth;
-    };
-
-    bool RightButtonOnly(const QMouseEvent* event)
+// The selection changes it makes are the program's, not the user's.
+class ProgramChange {
+public:
+    explicit ProgramChange(int& depth)
+        : m_depth(depth)
     {
-        const Qt::MouseButtons involved = event->buttons() | event->button();
-        return (involved & Qt::RightButton) && !(involved & Qt::LeftButton);
+        ++m_depth;
     }
+    ~ProgramChange() { --m_depth; }
+    ProgramChange(const ProgramChange&) = delete;
+    ProgramChange& operator=(const ProgramChange&) = delete;
+
+private:
+    int& m_depth;
+};
+
+bool RightButtonOnly(const QMouseEvent* event)
+{
+    const Qt::MouseButtons involved = event->buttons() | event->button();
+    return (involved & Qt::RightButton) && !(involved & Qt::LeftButton);
+}
 
 }
 
@@ -39,7 +39,8 @@ TDrawLB::TDrawLB(QWidget* parent, int id, const ResourceModule& module, const Sy
     , m_pictures(module)
 {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setItemDelegate(new FileItemDelegate(m_pictures, colours, [this] { return LongNameColumns(); }, this));
+    setItemDelegate(new FileItemDelegate(
+        m_pictures, colours, [this] { return LongNameColumns(); }, this));
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (m_programChanges == 0)
             emit selectionNotified();

@@ -6,15 +6,15 @@ namespace zarvo {
 
 namespace {
 
-    bool BeginsWith(std::string_view text, std::string_view start)
-    {
-        if (start.size() > text.size())
+bool BeginsWith(std::string_view text, std::string_view start)
+{
+    if (start.size() > text.size())
+        return false;
+    for (size_t i = 0; i < start.size(); ++i)
+        if (LowerAsciiChar(text[i]) != LowerAsciiChar(start[i]))
             return false;
-        for (size_t i = 0; i < start.size(); ++i)
-            if (LowerAsciiChar(text[i]) != LowerAsciiChar(start[i]))
-                return false;
-        return true;
-    }
+    return true;
+}
 
 }
 

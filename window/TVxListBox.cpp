@@ -74,7 +74,8 @@ void TVxListBox::focusInEvent(QFocusEvent* event)
 {
     QListWidget::focusInEvent(event);
     // After the list's own focus event, which the toolkit sends once this returns.
-    QMetaObject::invokeMethod(this, [this] { AnnounceCurrentItem(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { AnnounceCurrentItem(); }, Qt::QueuedConnection);
 }
 
 void TVxListBox::AnnounceCurrentItem()

@@ -9,8 +9,9 @@
 namespace zarvo {
 
 TemplateDialog::TemplateDialog(const QString& caption, QSize templateUnits, PlacementRule placement, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-              | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
     , m_placement(placement)
     , m_unitsFont(DialogFont(font()))
 {
@@ -18,7 +19,8 @@ TemplateDialog::TemplateDialog(const QString& caption, QSize templateUnits, Plac
     setAccessibleName(caption);
     setModal(true);
     setFont(DialogTextFont(m_unitsFont));
-    m_templateSize = DialogUnitRect(QFontMetrics(m_unitsFont), 0, 0, templateUnits.width(), templateUnits.height()).size();
+    m_templateSize
+        = DialogUnitRect(QFontMetrics(m_unitsFont), 0, 0, templateUnits.width(), templateUnits.height()).size();
     PlaceOnScreen();
 }
 

@@ -4,37 +4,38 @@ namespace zarvo {
 
 namespace {
 
-    bool IsWordCharacter(char16_t c)
-    {
-        // Beyond ASCII every character counts as a letter: the fields hold names and numbers.
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c > 0x7f || c == u'_';
-    }
+bool IsWordCharacter(char16_t c)
+{
+    // Beyond ASCII every character counts as a letter: the fields hold names and numbers.
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c > 0x7f || c == u'_';
+}
 
-    int Length(std::u16string_view text)
-    {
-        return static_cast<int>(text.size());
-    }
+int Length(std::u16string_view text)
+{
+    return static_cast<int>(text.size());
+}
 
-    bool WordStartsAt(std::u16string_view text, int position)
-    {
-        if (position <= 0)
-            return true;
-        return IsWordCharacter(text[static_cast<size_t>(position)]) && !IsWordCharacter(text[static_cast<size_t>(position - 1)]);
-    }
+bool WordStartsAt(std::u16string_view text, int position)
+{
+    if (position <= 0)
+        return true;
+    return IsWordCharacter(text[static_cast<size_t>(position)])
+        && !IsWordCharacter(text[static_cast<size_t>(position - 1)]);
+}
 
-    TextSpan WordAt(std::u16string_view text, int offset)
-    {
-        const int length = Length(text);
-        if (length == 0)
-            return {};
-        int start = offset == length ? length - 1 : offset;
-        while (start > 0 && !WordStartsAt(text, start))
-            --start;
-        int end = start + 1;
-        while (end < length && !WordStartsAt(text, end))
-            ++end;
-        return { start, end };
-    }
+TextSpan WordAt(std::u16string_view text, int offset)
+{
+    const int length = Length(text);
+    if (length == 0)
+        return {};
+    int start = offset == length ? length - 1 : offset;
+    while (start > 0 && !WordStartsAt(text, start))
+        --start;
+    int end = start + 1;
+    while (end < length && !WordStartsAt(text, end))
+        ++end;
+    return { start, end };
+}
 
 }
 

@@ -12,10 +12,7 @@ public:
         : m_typeList(typeList)
     {
     }
-    void SetPatternText(std::string_view text) override
-    {
-        m_typeList.setEditText(QtText(text));
-    }
+    void SetPatternText(std::string_view text) override { m_typeList.setEditText(QtText(text)); }
 
 private:
     TVxComboBox& m_typeList;

@@ -5,10 +5,10 @@ namespace zarvo {
 
 namespace {
 
-    WindowCommandLine Fault(const std::string& what)
-    {
-        return { WindowAsk::BadUsage, std::nullopt, "zarvo-window: " + what + " (try zarvo-window --help)" };
-    }
+WindowCommandLine Fault(const std::string& what)
+{
+    return { WindowAsk::BadUsage, std::nullopt, "zarvo-window: " + what + " (try zarvo-window --help)" };
+}
 
 }
 
@@ -40,17 +40,19 @@ std::string WindowHelpText()
     return "usage: zarvo-window [DIR]\n"
            "       zarvo-window --help | --version\n"
            "\n"
-           "The window of Zarvo " + std::string(ZarvoVersion) + ": stamps files with a chosen last-written date and time,\n"
-           "backs up and restores their dates, and copies, moves, deletes and renames them. It opens in\n"
-           "DIR, or in the working directory; a DIR that cannot be entered is said and left.\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help     print this help and exit\n"
-           "      --version  print the version and the licence and exit\n"
-           "\n"
-           "Keys: F1 help, Ctrl+O load settings, Ctrl+S save them, Ctrl+Q quit; Alt and a menu's\n"
-           "underlined letter open it.\n"
-           "Exit status: 0 the window was closed, 1 it could not start, 2 bad usage, 3 no display.\n";
+           "The window of Zarvo "
+        + std::string(ZarvoVersion)
+        + ": stamps files with a chosen last-written date and time,\n"
+          "backs up and restores their dates, and copies, moves, deletes and renames them. It opens in\n"
+          "DIR, or in the working directory; a DIR that cannot be entered is said and left.\n"
+          "\n"
+          "Options:\n"
+          "  -h, --help     print this help and exit\n"
+          "      --version  print the version and the licence and exit\n"
+          "\n"
+          "Keys: F1 help, Ctrl+O load settings, Ctrl+S save them, Ctrl+Q quit; Alt and a menu's\n"
+          "underlined letter open it.\n"
+          "Exit status: 0 the window was closed, 1 it could not start, 2 bad usage, 3 no display.\n";
 }
 
 }

@@ -12,7 +12,7 @@ enum class WindowAsk { Open, Help, Version, BadUsage };
 struct WindowCommandLine {
     WindowAsk ask { WindowAsk::Open };
     std::optional<std::string> directory; // Open: the directory to open in, as given
-    std::string fault;                    // BadUsage: the line that says what is wrong
+    std::string fault; // BadUsage: the line that says what is wrong
 };
 
 // `args`: the arguments after the program's name.

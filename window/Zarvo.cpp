@@ -46,46 +46,47 @@ void Zarvo::InitMainWindow()
 
 namespace {
 
-    // Waits for the file list's next paint, then says how many lines it drew and ends the
-    // event loop.
-    class PaintReport final : public QObject {
-    public:
-        explicit PaintReport(TDrawLB& list)
-            : QObject(&list)
-            , m_list(list)
-        {
-            list.viewport()->installEventFilter(this);
-            list.viewport()->update();
-        }
+// Waits for the file list's next paint, then says how many lines it drew and ends the
+// event loop.
+class PaintReport final : public QObject {
+public:
+    explicit PaintReport(TDrawLB& list)
+        : QObject(&list)
+        , m_list(list)
+    {
+        list.viewport()->installEventFilter(this);
+        list.viewport()->update();
+    }
 
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint && !m_painted) {
-                m_painted = true;
-                // After the paint itself, not before it.
-                QTimer::singleShot(0, this, [this] { Report(); });
-            }
-            return false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            // After the paint itself, not before it.
+            QTimer::singleShot(0, this, [this] { Report(); });
         }
+        return false;
+    }
 
-    private:
-        void Report()
-        {
-            std::printf("zarvo-window: file list filled, %d lines\n", m_list.LineCount());
-            std::fflush(stdout);
-            QCoreApplication::quit();
-        }
+private:
+    void Report()
+    {
+        std::printf("zarvo-window: file list filled, %d lines\n", m_list.LineCount());
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    }
 
-        TDrawLB& m_list;
-        bool m_painted { false };
-    };
+    TDrawLB& m_list;
+    bool m_painted { false };
+};
 
 }
 
 void Zarvo::ReportFirstScan()
 {
     // The scan may come before the window is shown: the report waits for the list's paint.
-    connect(m_main, &ZarvoMain::scanFinished, this, [this] { new PaintReport(m_main->FileList()); },
+    connect(
+        m_main, &ZarvoMain::scanFinished, this, [this] { new PaintReport(m_main->FileList()); },
         Qt::SingleShotConnection);
 }
 

@@ -16,9 +16,11 @@
 
 namespace zarvo {
 
-ZarvoFrame::ZarvoFrame(const ResourceModule& module, const QString& helpDocument, QWidget* client, FrameClient& commands)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+ZarvoFrame::ZarvoFrame(
+    const ResourceModule& module, const QString& helpDocument, QWidget* client, FrameClient& commands)
+    : QMainWindow(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_module(module)
     , m_client(commands)
     , m_help(new HelpWindow(helpDocument, this))
@@ -69,7 +71,8 @@ void ZarvoFrame::BuildMenu()
             const int id = item.id;
             // Queued: a command that runs a modal box must not hold up whoever chose it (the menu,
             // or assistive technology waiting for the answer to its press).
-            connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); }, Qt::QueuedConnection);
+            connect(
+                action, &QAction::triggered, this, [this, id] { Dispatch(id); }, Qt::QueuedConnection);
             m_actions[id] = action;
         }
     }

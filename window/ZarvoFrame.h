@@ -23,7 +23,7 @@ class ZarvoFrame final : public QMainWindow, public DocumentTitle {
     Q_OBJECT
 public:
     // `client` is both the widget shown inside and the handler of its commands.
-    template<typename Client>
+    template <typename Client>
     ZarvoFrame(const ResourceModule& module, const QString& helpDocument, Client* client)
         : ZarvoFrame(module, helpDocument, client, *client)
     {

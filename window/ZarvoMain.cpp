@@ -51,79 +51,79 @@ namespace zarvo {
 
 namespace {
 
-    // Template 2000, in dialog units.
-    constexpr int TemplateWidth = 343;
-    constexpr int TemplateHeight = 238;
+// Template 2000, in dialog units.
+constexpr int TemplateWidth = 343;
+constexpr int TemplateHeight = 238;
 
-    struct FieldRow {
-        int id;
-        Units at;
-        int limit;
-        const char* label;
-        Units labelAt;
-    };
+struct FieldRow {
+    int id;
+    Units at;
+    int limit;
+    const char* label;
+    Units labelAt;
+};
 
-    // The date and time fields with their labels above them and their text limits.
-    constexpr std::array<FieldRow, 6> StampFieldRows { {
-        { 125, { 8, 18, 13, 12 }, 2, "Mon.", { 8, 7, 16, 9 } },
-        { 126, { 27, 18, 13, 12 }, 2, "Day", { 27, 7, 16, 9 } },
-        { 127, { 46, 18, 21, 12 }, 4, "Year", { 46, 7, 18, 9 } },
-        { 128, { 77, 18, 13, 12 }, 2, "Hr.", { 77, 7, 16, 9 } },
-        { 129, { 96, 18, 13, 12 }, 2, "Min.", { 96, 7, 16, 9 } },
-        { 130, { 115, 18, 13, 12 }, 2, "Sec.", { 115, 7, 16, 9 } },
-    } };
+// The date and time fields with their labels above them and their text limits.
+constexpr std::array<FieldRow, 6> StampFieldRows { {
+    { 125, { 8, 18, 13, 12 }, 2, "Mon.", { 8, 7, 16, 9 } },
+    { 126, { 27, 18, 13, 12 }, 2, "Day", { 27, 7, 16, 9 } },
+    { 127, { 46, 18, 21, 12 }, 4, "Year", { 46, 7, 18, 9 } },
+    { 128, { 77, 18, 13, 12 }, 2, "Hr.", { 77, 7, 16, 9 } },
+    { 129, { 96, 18, 13, 12 }, 2, "Min.", { 96, 7, 16, 9 } },
+    { 130, { 115, 18, 13, 12 }, 2, "Sec.", { 115, 7, 16, 9 } },
+} };
 
-    struct LabelRow {
-        const char* text;
-        Units at;
-    };
+struct LabelRow {
+    const char* text;
+    Units at;
+};
 
-    constexpr std::array<LabelRow, 3> ListLabels { {
-        { "Drives:", { 246, 40, 24, 8 } },
-        { "Directories:", { 246, 69, 40, 9 } },
-        { "List Files of Type:", { 246, 187, 60, 9 } },
-    } };
+constexpr std::array<LabelRow, 3> ListLabels { {
+    { "Drives:", { 246, 40, 24, 8 } },
+    { "Directories:", { 246, 69, 40, 9 } },
+    { "List Files of Type:", { 246, 187, 60, 9 } },
+} };
 
-    constexpr std::array<NamedControl, 4> StatusRows { {
-        { 150, { 10, 221, 103, 10 }, "Totals" },
-        { 151, { 120, 221, 102, 10 }, "Selection" },
-        { 152, { 230, 221, 101, 10 }, "Free space" },
-        { 153, { 246, 78, 91, 10 }, "Current directory" },
-    } };
+constexpr std::array<NamedControl, 4> StatusRows { {
+    { 150, { 10, 221, 103, 10 }, "Totals" },
+    { 151, { 120, 221, 102, 10 }, "Selection" },
+    { 152, { 230, 221, 101, 10 }, "Free space" },
+    { 153, { 246, 78, 91, 10 }, "Current directory" },
+} };
 
-    constexpr std::array<Units, 3> StatusFrames { { { 7, 220, 109, 12 }, { 117, 220, 108, 12 }, { 226, 220, 108, 12 } } };
-    constexpr Units StatusRule { -4, 218, 349, 1 };
+constexpr std::array<Units, 3> StatusFrames { { { 7, 220, 109, 12 }, { 117, 220, 108, 12 }, { 226, 220, 108, 12 } } };
+constexpr Units StatusRule { -4, 218, 349, 1 };
 
-    // The selection fields' heights as the template's item heights give them, with their border.
-    constexpr int DriveItemHeight = 22;
-    constexpr int TypeItemHeight = 21;
-    constexpr int ComboBorder = 4;
+// The selection fields' heights as the template's item heights give them, with their border.
+constexpr int DriveItemHeight = 22;
+constexpr int TypeItemHeight = 21;
+constexpr int ComboBorder = 4;
 
-    QRect InUnits(BaseUnits units, Units at)
-    {
-        return DialogUnitRect(units, at);
-    }
+QRect InUnits(BaseUnits units, Units at)
+{
+    return DialogUnitRect(units, at);
+}
 
-    // The status line's own font, variable pitch, Swiss family: 11 pixels where the old face
-    // had 14, the largest size at which a field of 10 units holds its longest texts.
-    QFont StatusFont(const QFont& textFont)
-    {
-        QFont font = textFont;
-        font.setStyleHint(QFont::SansSerif);
-        font.setPixelSize(11);
-        font.setWeight(QFont::Normal);
-        return font;
-    }
+// The status line's own font, variable pitch, Swiss family: 11 pixels where the old face
+// had 14, the largest size at which a field of 10 units holds its longest texts.
+QFont StatusFont(const QFont& textFont)
+{
+    QFont font = textFont;
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setWeight(QFont::Normal);
+    return font;
+}
 
-    QFrame* BlackFrame(QWidget* parent, QFrame::Shape shape)
-    {
-        auto* frame = new QFrame(parent);
-        frame->setFrameShape(shape);
-        frame->setLineWidth(1);
-        PaintBlack(*frame);
-        frame->setAutoFillBackground(shape == QFrame::NoFrame);
-        return frame;
-    }
+QFrame* BlackFrame(QWidget* parent, QFrame::Shape shape)
+{
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(shape);
+    frame->setLineWidth(1);
+    PaintBlack(*frame);
+    frame->setAutoFillBackground(shape == QFrame::NoFrame);
+    return frame;
+}
 
 }
 
@@ -285,10 +285,13 @@ void ZarvoMain::ConnectNotifications()
     connect(m_fileList, &TDrawLB::doubleClickNotified, this, &ZarvoMain::RunFile);
     connect(m_fileList, &TDrawLB::stampRequested, this, &ZarvoMain::Stamp);
     // Queued, as from the menu: the dialog a command runs must not hold up the context menu.
-    connect(m_fileList, &TDrawLB::mainWindowCommand, this, [this](int id) {
-        if (HandlesCommand(id))
-            Command(id);
-    }, Qt::QueuedConnection);
+    connect(
+        m_fileList, &TDrawLB::mainWindowCommand, this,
+        [this](int id) {
+            if (HandlesCommand(id))
+                Command(id);
+        },
+        Qt::QueuedConnection);
     connect(m_stampButton, &QPushButton::clicked, this, &ZarvoMain::Stamp);
     for (const FieldRow& row : StampFieldRows)
         connect(static_cast<QLineEdit*>(m_controls[row.id]), &QLineEdit::textEdited, this, &ZarvoMain::MarkChanged);
@@ -495,8 +498,9 @@ void ZarvoMain::DatesFromPictures()
 void ZarvoMain::DatesFromNames()
 {
     for (;;) {
-        const std::optional<std::string> typed = AskTextDlg::Ask({ "Dates from Names", "&Pattern:",
-            "as IMG_%Y%m%d_%H%M%S; empty: the common forms", QtText(m_lastPattern) }, this);
+        const std::optional<std::string> typed = AskTextDlg::Ask(
+            { "Dates from Names", "&Pattern:", "as IMG_%Y%m%d_%H%M%S; empty: the common forms", QtText(m_lastPattern) },
+            this);
         if (!typed)
             return;
         m_lastPattern = *typed;
@@ -531,20 +535,20 @@ void ZarvoMain::UndoLastChange()
 
 namespace {
 
-    // Return, or Enter on the keypad, which carries the keypad modifier.
-    bool IsEnter(const QKeyEvent& event)
-    {
-        const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-        return enter && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    }
+// Return, or Enter on the keypad, which carries the keypad modifier.
+bool IsEnter(const QKeyEvent& event)
+{
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    return enter && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
-    int TemplateIdOf(const std::map<int, QWidget*>& controls, const QWidget* focus)
-    {
-        for (const auto& [id, control] : controls)
-            if (focus && (focus == control || control->isAncestorOf(focus)))
-                return id;
-        return 0;
-    }
+int TemplateIdOf(const std::map<int, QWidget*>& controls, const QWidget* focus)
+{
+    for (const auto& [id, control] : controls)
+        if (focus && (focus == control || control->isAncestorOf(focus)))
+            return id;
+    return 0;
+}
 
 }
 
@@ -620,26 +624,30 @@ std::span<const ZarvoMain::CommandRow> ZarvoMain::Commands()
             [](const ZarvoMain& w) { return w.m_catalogue->ViewAllFiles != 0; } },
         { cmd::LongFileNames, [](ZarvoMain& w) { w.ToggleLongFileNames(); },
             [](const ZarvoMain& w) { return w.m_catalogue->Names == NameForm::Host; } },
-        { cmd::BackUpEntries, [](ZarvoMain& w) {
-             CommandContext context = w.Context();
-             (void)BackUpEntries(w.m_browser.CurDir(), context);
-         } },
-        { cmd::RestoreEntries, [](ZarvoMain& w) {
-             CommandContext context = w.Context();
-             (void)RestoreEntries(w.m_browser.CurDir(), context);
-         } },
+        { cmd::BackUpEntries,
+            [](ZarvoMain& w) {
+                CommandContext context = w.Context();
+                (void)BackUpEntries(w.m_browser.CurDir(), context);
+            } },
+        { cmd::RestoreEntries,
+            [](ZarvoMain& w) {
+                CommandContext context = w.Context();
+                (void)RestoreEntries(w.m_browser.CurDir(), context);
+            } },
         { cmd::UndoLastChange, [](ZarvoMain& w) { w.UndoLastChange(); } },
         { cmd::Copy, [](ZarvoMain& w) { w.FileOp("Copy", ModeCopy); } },
         { cmd::Move, [](ZarvoMain& w) { w.FileOp("Move", ModeMove); } },
         { cmd::Delete, [](ZarvoMain& w) { w.FileOp("Delete", ModeDelete); } },
-        { cmd::Rename, [](ZarvoMain& w) {
-             CommandContext files = w.Context();
-             (void)RenameCommand(files);
-         } },
-        { cmd::Properties, [](ZarvoMain& w) {
-             CommandContext files = w.Context();
-             (void)PropertiesCommand(files, *w.m_properties, w.m_catalogue->SelectedBytesText);
-         } },
+        { cmd::Rename,
+            [](ZarvoMain& w) {
+                CommandContext files = w.Context();
+                (void)RenameCommand(files);
+            } },
+        { cmd::Properties,
+            [](ZarvoMain& w) {
+                CommandContext files = w.Context();
+                (void)PropertiesCommand(files, *w.m_properties, w.m_catalogue->SelectedBytesText);
+            } },
         { cmd::ShiftDates, [](ZarvoMain& w) { w.ShiftDates(); } },
         { cmd::DatesFromPictures, [](ZarvoMain& w) { w.DatesFromPictures(); } },
         { cmd::DatesFromNames, [](ZarvoMain& w) { w.DatesFromNames(); } },

@@ -56,7 +56,8 @@ enum class EnterAction;
 class ZarvoMain final : public QWidget, public FrameClient {
     Q_OBJECT
 public:
-    ZarvoMain(const ResourceModule& module, const SystemColours& colours, MainWindowHosts hosts, QWidget* parent = nullptr);
+    ZarvoMain(
+        const ResourceModule& module, const SystemColours& colours, MainWindowHosts hosts, QWidget* parent = nullptr);
     ~ZarvoMain() override;
 
     // Once the frame holds the window: the lists filled, the start-up settings read, the first

@@ -63,7 +63,8 @@ int main(int argc, char** argv)
     // The drives and the current one, from the working directory or the directory asked for.
     const StartPlace place = EnterStartPlace(asked.directory);
     if (!place.drives.ok()) {
-        std::fprintf(stderr, "zarvo-window: %s\n", DosFailureText("cannot read the drives", place.drives.error()).c_str());
+        std::fprintf(
+            stderr, "zarvo-window: %s\n", DosFailureText("cannot read the drives", place.drives.error()).c_str());
         return WindowExit::CannotStart;
     }
     if (place.refused)

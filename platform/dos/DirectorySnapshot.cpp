@@ -56,8 +56,8 @@ DosResult<Status> ReadThroughLink(int fd, const char* name, uid_t owner, EntrySt
 }
 
 // The entry's own status and attributes; those of what it leads to for a link.
-DosResult<Status> ReadStatus(int fd, const char* name, const std::string& path, uid_t owner, const HostEntry& host,
-    EntryStatus& status)
+DosResult<Status> ReadStatus(
+    int fd, const char* name, const std::string& path, uid_t owner, const HostEntry& host, EntryStatus& status)
 {
     if (host.directoryType == DT_LNK)
         return ReadThroughLink(fd, name, owner, status);
@@ -74,8 +74,7 @@ DosResult<Status> ReadStatus(int fd, const char* name, const std::string& path, 
 
 // Runs work(i) for every i below count, on a few threads when there are enough items to pay for
 // them: the host calls for an entry mostly wait on the file system, and entries do not share any.
-template<typename Work>
-void ForEachEntry(size_t count, const Work& work)
+template <typename Work> void ForEachEntry(size_t count, const Work& work)
 {
     constexpr size_t EntriesPerThread = 128;
     constexpr size_t MostThreads = 8;
@@ -109,10 +108,9 @@ void ForEachEntry(size_t count, const Work& work)
         helper.join();
 }
 
-
 // Every entry's status and stored attributes, in entry order.
-std::vector<EntryStatus> ReadStatuses(int directoryFd, uid_t owner, const std::string& hostDirectory,
-    const std::vector<HostEntry>& hostEntries)
+std::vector<EntryStatus> ReadStatuses(
+    int directoryFd, uid_t owner, const std::string& hostDirectory, const std::vector<HostEntry>& hostEntries)
 {
     std::vector<EntryStatus> statuses(hostEntries.size());
     // The stored attributes are read by path: the bare name when the directory is the working one.
@@ -120,8 +118,8 @@ std::vector<EntryStatus> ReadStatuses(int directoryFd, uid_t owner, const std::s
     ForEachEntry(hostEntries.size(), [&](size_t i) {
         EntryStatus& status = statuses[i];
         const HostEntry& host = hostEntries[i];
-        status.status = ReadStatus(directoryFd, host.hostName.data(), prefix + std::string(host.hostName), owner,
-            host, status);
+        status.status
+            = ReadStatus(directoryFd, host.hostName.data(), prefix + std::string(host.hostName), owner, host, status);
     });
     return statuses;
 }
@@ -134,8 +132,8 @@ bool Kept(const std::optional<timespec>& given, const timespec& now)
     constexpr int64_t CoarsestGrain = 2'000'000'000;
     if (!given)
         return true;
-    const __int128 apart = (static_cast<__int128>(given->tv_sec) - now.tv_sec) * 1'000'000'000
-        + (given->tv_nsec - now.tv_nsec);
+    const __int128 apart
+        = (static_cast<__int128>(given->tv_sec) - now.tv_sec) * 1'000'000'000 + (given->tv_nsec - now.tv_nsec);
     return apart < CoarsestGrain && apart > -CoarsestGrain;
 }
 
@@ -314,8 +312,8 @@ const SnapshotEntry* DirectorySnapshot::FindFoldedHostName(std::string_view type
         });
     }
     auto compare = [&](uint32_t position) { return CompareIgnoringAsciiCase(m_entries[position].hostName, typed); };
-    auto at = std::lower_bound(m_byFoldedHost.begin(), m_byFoldedHost.end(), 0,
-        [&](uint32_t position, int) { return compare(position) < 0; });
+    auto at = std::lower_bound(
+        m_byFoldedHost.begin(), m_byFoldedHost.end(), 0, [&](uint32_t position, int) { return compare(position) < 0; });
     for (; at != m_byFoldedHost.end() && compare(*at) == 0; ++at)
         if (m_entries[*at].presence == Presence::Listed)
             return &m_entries[*at];
@@ -401,8 +399,8 @@ DosStatus DirectorySnapshot::SetLastWritten(const SnapshotEntry& entry, DosDateT
     return SetLastWritten(one, words).front();
 }
 
-std::vector<DosStatus> DirectorySnapshot::SetLastWritten(std::span<const SnapshotEntry* const> entries,
-    DosDateTime words)
+std::vector<DosStatus> DirectorySnapshot::SetLastWritten(
+    std::span<const SnapshotEntry* const> entries, DosDateTime words)
 {
     auto moment = HostTimeFromDosDateTime(words);
     if (!moment.ok())
@@ -424,8 +422,9 @@ std::vector<DosStatus> DirectorySnapshot::SetModifiedExactly(std::span<const Tim
 {
     std::vector<DosStatus> statuses(timed.size());
     ForEachEntry(timed.size(), [&](size_t i) {
-        statuses[i] = timed[i].entry ? SetOne(*timed[i].entry, ExactTimes { timed[i].moment, std::nullopt }, ReadBack::Trust)
-                                     : DosStatus(DosError::FileNotFound);
+        statuses[i] = timed[i].entry
+            ? SetOne(*timed[i].entry, ExactTimes { timed[i].moment, std::nullopt }, ReadBack::Trust)
+            : DosStatus(DosError::FileNotFound);
     });
     // Each entry reads what it now has; an entry given twice reads the last time given.
     for (size_t i = 0; i < timed.size(); ++i) {

@@ -34,7 +34,7 @@ struct SnapshotEntry {
     Reached reached { Reached::Directly };
     uint8_t attributes { 0 }; // the DOS attribute byte
     StoreRead store { StoreRead::Read }; // Closed: `attributes` may lack what is stored
-    int64_t size { 0 };        // 0 for a directory
+    int64_t size { 0 }; // 0 for a directory
     time_t modified { 0 };
     long modifiedNanoseconds { 0 }; // the part of a second past `modified`
     timespec accessed {}; // the last-access time, exact

@@ -30,8 +30,8 @@ Fields Unpack(DosDateTime words)
 
 bool NamesCalendarMoment(const Fields& f)
 {
-    return f.month >= 1 && f.month <= 12 && f.day >= 1 && f.day <= DaysInMonth(f.year, f.month)
-        && f.hour <= 23 && f.minute <= 59 && f.second <= 58;
+    return f.month >= 1 && f.month <= 12 && f.day >= 1 && f.day <= DaysInMonth(f.year, f.month) && f.hour <= 23
+        && f.minute <= 59 && f.second <= 58;
 }
 
 // Local moments are found through localtime_r alone, in the zone the C library has loaded, as
@@ -44,8 +44,8 @@ std::optional<time_t> LocalMomentNear(int64_t wanted, time_t guess)
         tm local {};
         if (!localtime_r(&guess, &local))
             return std::nullopt;
-        int64_t reads = SecondsAsUtc(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-            local.tm_min, local.tm_sec);
+        int64_t reads = SecondsAsUtc(
+            local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
         bool leapSecond = local.tm_sec > 59; // reads as the next minute's first second
         if (reads == wanted && !leapSecond)
             return guess;

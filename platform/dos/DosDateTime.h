@@ -38,9 +38,9 @@ DosDateTime DosDateTimeFromHostTime(time_t moment);
 // A local date and time of the civil calendar, to the second.
 struct CivilTime {
     int year { 1970 };
-    int month { 1 };  // 1-12
-    int day { 1 };    // 1-31
-    int hour { 0 };   // 0-23
+    int month { 1 }; // 1-12
+    int day { 1 }; // 1-31
+    int hour { 0 }; // 0-23
     int minute { 0 }; // 0-59
     int second { 0 }; // 0-59
 };

@@ -129,7 +129,8 @@ std::vector<Drive> ReadDriveMap()
     }
     for (const HostEntry& entry : listing.value()->Entries()) {
         std::string_view name = entry.hostName;
-        if (entry.kind != EntryKind::Directory || name.size() != 2 || name[1] != ':' || !std::isalpha(static_cast<unsigned char>(name[0])))
+        if (entry.kind != EntryKind::Directory || name.size() != 2 || name[1] != ':'
+            || !std::isalpha(static_cast<unsigned char>(name[0])))
             continue;
         std::string root = CanonicalPath(map + "/" + std::string(name));
         if (root.empty() || !IsAccessibleDirectory(root))
@@ -290,7 +291,8 @@ DosStatus ChangeDirectoryToHost(std::string_view hostPath)
         return DosError::PathNotFound;
     // The kernel's meaning, not the text's: "hop/.." is the parent of hop's target. Drive roots
     // are resolved too, so the drive is found on the resolved path.
-    auto resolved = RealHostPath(hostPath[0] == '/' ? std::string(hostPath) : JoinHostPath(CurrentHostDirectory(), hostPath));
+    auto resolved
+        = RealHostPath(hostPath[0] == '/' ? std::string(hostPath) : JoinHostPath(CurrentHostDirectory(), hostPath));
     if (!resolved.ok())
         return resolved.error() == DosError::FileNotFound ? DosError::PathNotFound : resolved.error();
     const std::string& path = resolved.value();

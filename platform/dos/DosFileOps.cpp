@@ -38,7 +38,8 @@ DosResult<ResolvedDosPath> ResolveExisting(std::string_view name, Accepts accept
 
 bool SameEntry(const std::string& a, const std::string& b)
 {
-    struct stat first {}, second {};
+    struct stat first {
+    }, second {};
     return host::Lstat(a.c_str(), &first) == 0 && host::Lstat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev
         && first.st_ino == second.st_ino;
 }

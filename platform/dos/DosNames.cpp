@@ -21,8 +21,8 @@ bool IsAllowedNameChar(char c)
 // Characters that survive in an alias (its first character and its extension).
 bool IsAliasChar(char c)
 {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'
-        || c == '-' || c == '$' || c == '~';
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-'
+        || c == '$' || c == '~';
 }
 
 char UpperAsciiChar(char c)
@@ -32,8 +32,8 @@ char UpperAsciiChar(char c)
 
 bool IsDeviceName(std::string_view hostName)
 {
-    static const std::array<std::string_view, 12> devices { "AUX", "CON", "NUL", "PRN", "COM1", "COM2",
-        "COM3", "COM4", "LPT1", "LPT2", "LPT3", "LOCK$" };
+    static const std::array<std::string_view, 12> devices { "AUX", "CON", "NUL", "PRN", "COM1", "COM2", "COM3", "COM4",
+        "LPT1", "LPT2", "LPT3", "LOCK$" };
     std::string_view base = hostName.substr(0, hostName.find('.'));
     for (auto device : devices)
         if (EqualsIgnoringAsciiCase(base, device))

@@ -10,10 +10,10 @@
 namespace zarvo {
 
 struct ResolvedDosPath {
-    std::string hostPath;   // the existing entry's host path, or the directory joined with the typed name
-    std::string directory;  // host path of the directory that holds the last component
-    std::string typedName;  // the last component as typed; empty when the path ends in a directory
-    bool exists { false };  // the last component names an entry DOS lists
+    std::string hostPath; // the existing entry's host path, or the directory joined with the typed name
+    std::string directory; // host path of the directory that holds the last component
+    std::string typedName; // the last component as typed; empty when the path ends in a directory
+    bool exists { false }; // the last component names an entry DOS lists
     EntryKind kind { EntryKind::File };
     char drive { 0 };
     // Where the last component begins in hostPath when its directory is the working directory,

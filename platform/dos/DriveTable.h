@@ -8,7 +8,7 @@ namespace zarvo {
 
 struct Drive {
     char letter;
-    std::string root;      // canonical host path of the drive's target
+    std::string root; // canonical host path of the drive's target
     std::string directory; // the drive's current directory (host path at or below root)
 };
 

@@ -29,8 +29,8 @@ bool RangeRefused(int error)
 
 }
 
-DosResult<FileReplacement> FileReplacement::Begin(const DestinationDirectory& directory, std::string_view name,
-    NameHolds holds, const CopySource& source)
+DosResult<FileReplacement> FileReplacement::Begin(
+    const DestinationDirectory& directory, std::string_view name, NameHolds holds, const CopySource& source)
 {
     FileReplacement replacement;
     replacement.m_directory = directory.Descriptor();
@@ -251,8 +251,8 @@ DosStatus FileReplacement::Commit()
         return DosError::InvalidHandle;
     TRY(KeepSetIdBits());
     struct stat old {};
-    bool replacing = m_holds == NameHolds::AFile
-        && host::FstatAt(m_directory, m_name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    bool replacing
+        = m_holds == NameHolds::AFile && host::FstatAt(m_directory, m_name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (replacing && S_ISDIR(old.st_mode))
         return DosError::AccessDenied;
     // The new contents reach the disk before the name does, so a crash leaves the old file or

@@ -43,8 +43,8 @@ public:
     FileReplacement() = default; // nothing open
     // The temporary in the directory (which must outlive the replacement) for the entry `name`,
     // the copy of `source`. Whatever stands under `name` now is not looked at until Commit.
-    static DosResult<FileReplacement> Begin(const DestinationDirectory& directory, std::string_view name,
-        NameHolds holds, const CopySource& source);
+    static DosResult<FileReplacement> Begin(
+        const DestinationDirectory& directory, std::string_view name, NameHolds holds, const CopySource& source);
     ~FileReplacement(); // abandons what was not committed
     FileReplacement(FileReplacement&& other) noexcept;
     FileReplacement& operator=(FileReplacement&& other) noexcept;

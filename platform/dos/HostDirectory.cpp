@@ -69,8 +69,7 @@ std::optional<EntryKind> KindOf(int directoryFd, const dirent& entry, uid_t owne
 }
 
 // Positions ordered by the key, ties by position, i.e. by host byte order.
-template<typename Compare>
-std::vector<uint32_t> OrderBy(const std::vector<HostEntry>& entries, Compare compare)
+template <typename Compare> std::vector<uint32_t> OrderBy(const std::vector<HostEntry>& entries, Compare compare)
 {
     std::vector<uint32_t> order(entries.size());
     for (uint32_t i = 0; i < order.size(); ++i)
@@ -83,12 +82,12 @@ std::vector<uint32_t> OrderBy(const std::vector<HostEntry>& entries, Compare com
 }
 
 // The first in `order` whose key compares equal to the name sought.
-template<typename CompareTo>
-const HostEntry* FirstEqual(const std::vector<HostEntry>& entries, const std::vector<uint32_t>& order,
-    CompareTo compare)
+template <typename CompareTo>
+const HostEntry* FirstEqual(
+    const std::vector<HostEntry>& entries, const std::vector<uint32_t>& order, CompareTo compare)
 {
-    auto found = std::lower_bound(order.begin(), order.end(), 0,
-        [&](uint32_t position, int) { return compare(entries[position]) < 0; });
+    auto found = std::lower_bound(
+        order.begin(), order.end(), 0, [&](uint32_t position, int) { return compare(entries[position]) < 0; });
     return found != order.end() && compare(entries[*found]) == 0 ? &entries[*found] : nullptr;
 }
 
@@ -116,8 +115,8 @@ DosResult<std::shared_ptr<const HostListing>> HostListing::Read(DIR* directory)
         if (refused)
             listing->m_refusedLinks.emplace_back(name);
         if (kind) {
-            listed.push_back(ReadName { static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size()),
-                kind, entry->d_type });
+            listed.push_back(ReadName {
+                static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size()), kind, entry->d_type });
             names.insert(names.end(), name.data(), name.data() + name.size() + 1);
         }
         errno = 0;
@@ -127,8 +126,8 @@ DosResult<std::shared_ptr<const HostListing>> HostListing::Read(DIR* directory)
     std::sort(listing->m_refusedLinks.begin(), listing->m_refusedLinks.end());
     // The names are all in place now, so views of them stay valid.
     auto nameOf = [&](const ReadName& read) { return std::string_view(names.data() + read.offset, read.length); };
-    std::sort(listed.begin(), listed.end(),
-        [&](const ReadName& a, const ReadName& b) { return nameOf(a) < nameOf(b); });
+    std::sort(
+        listed.begin(), listed.end(), [&](const ReadName& a, const ReadName& b) { return nameOf(a) < nameOf(b); });
     listing->m_entries.reserve(listed.size());
     for (const ReadName& read : listed)
         listing->m_entries.push_back(HostEntry { nameOf(read), {}, *read.kind, read.directoryType });
@@ -149,11 +148,11 @@ const HostEntry* HostListing::ResolveTypedName(std::string_view typed) const
         return exact;
     if (typed.size() < sizeof(ShortName::text)) {
         if (m_byShown.size() != m_entries.size())
-            m_byShown = OrderBy(m_entries,
-                [](const HostEntry& a, const HostEntry& b) { return a.ShownName().compare(b.ShownName()); });
+            m_byShown = OrderBy(
+                m_entries, [](const HostEntry& a, const HostEntry& b) { return a.ShownName().compare(b.ShownName()); });
         ShortName upper = LegalDosName(typed);
-        if (const HostEntry* shown = FirstEqual(m_entries, m_byShown,
-                [&](const HostEntry& entry) { return entry.ShownName().compare(upper.View()); }))
+        if (const HostEntry* shown = FirstEqual(
+                m_entries, m_byShown, [&](const HostEntry& entry) { return entry.ShownName().compare(upper.View()); }))
             return shown;
     }
     if (m_byFoldedHost.size() != m_entries.size())

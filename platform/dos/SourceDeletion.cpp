@@ -8,8 +8,8 @@
 
 namespace zarvo {
 
-DosResult<SourceDeletion> DeleteIfUnchanged(DirectorySnapshot& snapshot, const SnapshotEntry& entry,
-    const FileVersion& copied)
+DosResult<SourceDeletion> DeleteIfUnchanged(
+    DirectorySnapshot& snapshot, const SnapshotEntry& entry, const FileVersion& copied)
 {
     const std::string name(entry.hostName);
     // As the copy opened it: a link listed as one is followed, a link put in a file's place is not.

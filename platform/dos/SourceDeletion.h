@@ -15,7 +15,7 @@ enum class SourceDeletion {
 
 // `copied`: the source as its copy began. Fails where the name cannot be looked at or the delete
 // is refused; the file is then where it was. A deleted entry is Gone from the snapshot.
-DosResult<SourceDeletion> DeleteIfUnchanged(DirectorySnapshot& snapshot, const SnapshotEntry& entry,
-    const FileVersion& copied);
+DosResult<SourceDeletion> DeleteIfUnchanged(
+    DirectorySnapshot& snapshot, const SnapshotEntry& entry, const FileVersion& copied);
 
 }

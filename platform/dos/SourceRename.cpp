@@ -53,7 +53,8 @@ DosStatus SourceRename::SetAttributes(uint8_t attributes)
 
 DosStatus SourceRename::MoveBack()
 {
-    if (host::MoveEntryAt(m_destinationDirectory, m_newName.c_str(), m_sourceDirectory, m_name.c_str(), RENAME_NOREPLACE)
+    if (host::MoveEntryAt(
+            m_destinationDirectory, m_newName.c_str(), m_sourceDirectory, m_name.c_str(), RENAME_NOREPLACE)
         != 0)
         return LastHostError();
     return {};

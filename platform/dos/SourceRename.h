@@ -17,7 +17,7 @@ namespace zarvo {
 enum class RenameMove {
     Renamed,
     OtherFileSystem, // no rename reaches the destination: nor will one for the next file
-    Refused,         // anything else; nothing moved
+    Refused, // anything else; nothing moved
 };
 
 class SourceRename {

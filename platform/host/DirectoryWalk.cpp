@@ -12,65 +12,65 @@ namespace zarvo {
 
 namespace {
 
-    constexpr int DirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+constexpr int DirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
-    DirectoryIdentity IdentityOf(const struct stat& st)
-    {
-        return { st.st_dev, st.st_ino };
+DirectoryIdentity IdentityOf(const struct stat& st)
+{
+    return { st.st_dev, st.st_ino };
+}
+
+// The status of an open directory, looked up through "." so that a directory that may be
+// read but not searched (no x) fails here: nothing in it could be entered or listed.
+DosResult<struct stat> SearchedStatus(int fd)
+{
+    struct stat st {};
+    if (host::FstatAt(fd, ".", &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return LastHostError();
+    return st;
+}
+
+bool IsDirectoryEntry(int fd, const dirent& entry)
+{
+    if (entry.d_type != DT_UNKNOWN)
+        return entry.d_type == DT_DIR;
+    struct stat st {};
+    // One that cannot be looked at is kept: entering it says why.
+    return host::FstatAt(fd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode);
+}
+
+// The names of the subdirectories of the open directory, links left out, in byte order.
+DosResult<std::vector<std::string>> SubdirectoryNames(int fd)
+{
+    // A description of its own, so that the held descriptor's position never moves.
+    const int copy = host::OpenAt(fd, ".", DirectoryFlags);
+    if (copy < 0)
+        return LastHostError();
+    DIR* dir = host::FdOpenDir(copy);
+    if (!dir) {
+        DosError error = LastHostError();
+        host::Close(copy);
+        return error;
     }
-
-    // The status of an open directory, looked up through "." so that a directory that may be
-    // read but not searched (no x) fails here: nothing in it could be entered or listed.
-    DosResult<struct stat> SearchedStatus(int fd)
-    {
-        struct stat st {};
-        if (host::FstatAt(fd, ".", &st, AT_SYMLINK_NOFOLLOW) != 0)
-            return LastHostError();
-        return st;
-    }
-
-    bool IsDirectoryEntry(int fd, const dirent& entry)
-    {
-        if (entry.d_type != DT_UNKNOWN)
-            return entry.d_type == DT_DIR;
-        struct stat st {};
-        // One that cannot be looked at is kept: entering it says why.
-        return host::FstatAt(fd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode);
-    }
-
-    // The names of the subdirectories of the open directory, links left out, in byte order.
-    DosResult<std::vector<std::string>> SubdirectoryNames(int fd)
-    {
-        // A description of its own, so that the held descriptor's position never moves.
-        const int copy = host::OpenAt(fd, ".", DirectoryFlags);
-        if (copy < 0)
-            return LastHostError();
-        DIR* dir = host::FdOpenDir(copy);
-        if (!dir) {
-            DosError error = LastHostError();
-            host::Close(copy);
-            return error;
-        }
-        std::vector<std::string> names;
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent* entry = host::ReadDir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != ".." && IsDirectoryEntry(fd, *entry))
+            names.emplace_back(name);
         errno = 0;
-        while (const dirent* entry = host::ReadDir(dir)) {
-            const std::string_view name = entry->d_name;
-            if (name != "." && name != ".." && IsDirectoryEntry(fd, *entry))
-                names.emplace_back(name);
-            errno = 0;
-        }
-        const DosError error = errno != 0 ? LastHostError() : DosError::None;
-        host::CloseDir(dir);
-        if (error != DosError::None)
-            return error;
-        std::sort(names.begin(), names.end());
-        return names;
     }
+    const DosError error = errno != 0 ? LastHostError() : DosError::None;
+    host::CloseDir(dir);
+    if (error != DosError::None)
+        return error;
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
-    std::string JoinRelative(const std::string& relative, const std::string& name)
-    {
-        return relative.empty() ? name : relative + "/" + name;
-    }
+std::string JoinRelative(const std::string& relative, const std::string& name)
+{
+    return relative.empty() ? name : relative + "/" + name;
+}
 
 }
 
@@ -154,7 +154,9 @@ std::optional<WalkStep> DirectoryWalk::Descend(const std::string& name)
 {
     const Level& parent = m_levels.back();
     const std::string relative = JoinRelative(parent.directory.relative, name);
-    auto unreadable = [&](DosError error) { return WalkStep(PassedOver { PassOver::Unreadable, relative, error, {} }); };
+    auto unreadable = [&](DosError error) {
+        return WalkStep(PassedOver { PassOver::Unreadable, relative, error, {} });
+    };
     // Looked at before it is opened: a directory of another file system is never opened.
     struct stat found {};
     if (host::FstatAt(parent.fd, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0)

@@ -30,9 +30,9 @@ struct WalkedDirectory {
 };
 
 enum class PassOver {
-    Unreadable,  // it cannot be opened, read or searched: `error` says why
+    Unreadable, // it cannot be opened, read or searched: `error` says why
     OtherDevice, // it lies on another file system, and the walk stays on one
-    Loop,        // it is a directory above it again (a bind mount): `above` names that one
+    Loop, // it is a directory above it again (a bind mount): `above` names that one
 };
 
 // A directory below the start that is not visited, nor anything below it.

@@ -44,8 +44,7 @@ enum class DosError : uint16_t {
 // A short English text for an error, for messages that name the reason.
 const char* DosErrorText(DosError error);
 
-template<typename T>
-using DosResult = Result<T, DosError>;
+template <typename T> using DosResult = Result<T, DosError>;
 
 using DosStatus = DosResult<void>;
 
@@ -54,8 +53,7 @@ std::string DosFailureText(std::string_view what, DosError error);
 
 // A service's result with its failure in those words, so that TRY passes it up to a caller that
 // speaks in texts.
-template<typename T>
-Result<T, std::string> Described(DosResult<T> result, std::string_view what)
+template <typename T> Result<T, std::string> Described(DosResult<T> result, std::string_view what)
 {
     if (!result.ok())
         return Failure { DosFailureText(what, result.error()) };

@@ -32,8 +32,8 @@ mode_t WantedMode(mode_t mode, bool directory, uint8_t attributes)
 
 }
 
-DosResult<DosAttributeReading> ReadDosAttributes(const char* hostPath, std::string_view hostName, const struct stat& st,
-    PathLinks links)
+DosResult<DosAttributeReading> ReadDosAttributes(
+    const char* hostPath, std::string_view hostName, const struct stat& st, PathLinks links)
 {
     const auto stored = ReadStoredAttributes(hostPath, links);
     if (!stored.ok() && stored.error() != DosError::AccessDenied)

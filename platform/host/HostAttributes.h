@@ -21,8 +21,8 @@ struct DosAttributeReading {
 
 // `st` is the file's stat (links followed unless told); `hostName` its name in its directory.
 // A store that fails to be read fails this too, except one closed to its user.
-DosResult<DosAttributeReading> ReadDosAttributes(const char* hostPath, std::string_view hostName, const struct stat& st,
-    PathLinks links = PathLinks::Followed);
+DosResult<DosAttributeReading> ReadDosAttributes(
+    const char* hostPath, std::string_view hostName, const struct stat& st, PathLinks links = PathLinks::Followed);
 // The byte alone.
 DosResult<uint8_t> DosAttributesOf(const char* hostPath, std::string_view hostName, const struct stat& st);
 

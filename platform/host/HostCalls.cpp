@@ -19,20 +19,21 @@ bool Fails(HostCall call)
 }
 
 // A write cut short moves half of what it was given, as one that meets a full disk may.
-template<typename Move>
-ssize_t Moving(HostCall call, size_t count, const Move& move)
+template <typename Move> ssize_t Moving(HostCall call, size_t count, const Move& move)
 {
     switch (HostFaultFor(call, count)) {
-    case FaultTaken::Error: return -1;
-    case FaultTaken::Short: return move(count / 2);
-    case FaultTaken::None: break;
+    case FaultTaken::Error:
+        return -1;
+    case FaultTaken::Short:
+        return move(count / 2);
+    case FaultTaken::None:
+        break;
     }
     return move(count);
 }
 
 // A failed close still releases what it closes, as the kernel's does.
-template<typename Release>
-int Releasing(HostCall call, const Release& release)
+template <typename Release> int Releasing(HostCall call, const Release& release)
 {
     if (!Fails(call))
         return release();

@@ -54,8 +54,8 @@ int Access(const char* path, int mode);
 ssize_t ReadLink(const char* path, char* buffer, size_t size);
 int Ftruncate(int fd, off_t length);
 int SetStatusFlags(int fd, int flags); // fcntl F_SETFL
-int DuplicateFd(int fd);               // fcntl F_DUPFD_CLOEXEC
-int AdviseSequential(int fd);          // posix_fadvise, the result as it gives it
+int DuplicateFd(int fd); // fcntl F_DUPFD_CLOEXEC
+int AdviseSequential(int fd); // posix_fadvise, the result as it gives it
 // By path, for the /proc/self/fd path of a held descriptor (one opened with O_PATH too).
 ssize_t LgetXattr(const char* path, const char* name, void* value, size_t size);
 int SetXattr(const char* path, const char* name, const void* value, size_t size, int flags);

@@ -8,33 +8,48 @@ namespace zarvo {
 DosError DosErrorFromErrno(int error)
 {
     switch (error) {
-    case 0: return DosError::GeneralFailure; // a failure without a reason is still a failure
-    case ENOENT: return DosError::FileNotFound;
+    case 0:
+        return DosError::GeneralFailure; // a failure without a reason is still a failure
+    case ENOENT:
+        return DosError::FileNotFound;
     case ENOTDIR:
-    case ELOOP: return DosError::PathNotFound;
+    case ELOOP:
+        return DosError::PathNotFound;
     case EACCES:
     case EPERM:
     case EISDIR:
     case ETXTBSY:
     case EBUSY:
-    case ENOTEMPTY: return DosError::AccessDenied;
-    case EROFS: return DosError::WriteProtected;
+    case ENOTEMPTY:
+        return DosError::AccessDenied;
+    case EROFS:
+        return DosError::WriteProtected;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return DosError::DiskFull;
-    case EEXIST: return DosError::FileExists;
-    case ENAMETOOLONG: return DosError::NameTooLong;
-    case EBADF: return DosError::InvalidHandle;
+    case EFBIG:
+        return DosError::DiskFull;
+    case EEXIST:
+        return DosError::FileExists;
+    case ENAMETOOLONG:
+        return DosError::NameTooLong;
+    case EBADF:
+        return DosError::InvalidHandle;
     case EMFILE:
-    case ENFILE: return DosError::TooManyOpenFiles;
-    case ENOMEM: return DosError::NotEnoughMemory;
-    case EINVAL: return DosError::InvalidParameter;
+    case ENFILE:
+        return DosError::TooManyOpenFiles;
+    case ENOMEM:
+        return DosError::NotEnoughMemory;
+    case EINVAL:
+        return DosError::InvalidParameter;
     case ENOTSUP:
     case EXDEV:
-    case ENOSYS: return DosError::NotSupported;
+    case ENOSYS:
+        return DosError::NotSupported;
     case ENODEV:
-    case ENXIO: return DosError::InvalidDrive;
-    default: return DosError::GeneralFailure;
+    case ENXIO:
+        return DosError::InvalidDrive;
+    default:
+        return DosError::GeneralFailure;
     }
 }
 
@@ -47,21 +62,36 @@ thread_local int lastHostErrno = 0;
 int TypicalErrno(DosError error)
 {
     switch (error) {
-    case DosError::FileNotFound: return ENOENT;
-    case DosError::PathNotFound: return ENOTDIR;
-    case DosError::TooManyOpenFiles: return EMFILE;
-    case DosError::AccessDenied: return EACCES;
-    case DosError::InvalidHandle: return EBADF;
-    case DosError::NotEnoughMemory: return ENOMEM;
-    case DosError::InvalidDrive: return ENODEV;
-    case DosError::WriteProtected: return EROFS;
-    case DosError::GeneralFailure: return EIO;
-    case DosError::DiskFull: return ENOSPC;
-    case DosError::NotSupported: return EOPNOTSUPP;
-    case DosError::FileExists: return EEXIST;
-    case DosError::InvalidParameter: return EINVAL;
-    case DosError::NameTooLong: return ENAMETOOLONG;
-    default: return 0;
+    case DosError::FileNotFound:
+        return ENOENT;
+    case DosError::PathNotFound:
+        return ENOTDIR;
+    case DosError::TooManyOpenFiles:
+        return EMFILE;
+    case DosError::AccessDenied:
+        return EACCES;
+    case DosError::InvalidHandle:
+        return EBADF;
+    case DosError::NotEnoughMemory:
+        return ENOMEM;
+    case DosError::InvalidDrive:
+        return ENODEV;
+    case DosError::WriteProtected:
+        return EROFS;
+    case DosError::GeneralFailure:
+        return EIO;
+    case DosError::DiskFull:
+        return ENOSPC;
+    case DosError::NotSupported:
+        return EOPNOTSUPP;
+    case DosError::FileExists:
+        return EEXIST;
+    case DosError::InvalidParameter:
+        return EINVAL;
+    case DosError::NameTooLong:
+        return ENAMETOOLONG;
+    default:
+        return 0;
     }
 }
 

@@ -41,7 +41,8 @@ FaultTaken TakeHostFault(HostCall call, size_t bytes)
     record.kinds.push_back(call);
     const uint64_t at = ++record.counted;
     const HostFaultPlan& plan = state.plan;
-    const bool inRun = plan.failAt != 0 && at >= plan.failAt && (plan.failTimes == 0 || at - plan.failAt < plan.failTimes);
+    const bool inRun
+        = plan.failAt != 0 && at >= plan.failAt && (plan.failTimes == 0 || at - plan.failAt < plan.failTimes);
     if (!inRun)
         return FaultTaken::None;
     if (plan.form == FaultForm::ShortWrite && bytes < 2)
@@ -64,8 +65,8 @@ const char* HostCallName(HostCall call)
         "fstat", "fstatat", "fdopendir", "readdir", "closedir", "getxattr", "fsetxattr", "renameat", "renameat2",
         "link", "unlink", "unlinkat", "utimensat", "futimens", "fchmod", "fchown", "statvfs", "fstatvfs",
         "copy_file_range", "realpath", "getcwd", "chdir", "mkdir", "access", "readlink", "ftruncate", "fcntl",
-        "posix_fadvise", "fgetxattr", "fremovexattr", "lgetxattr", "setxattr", "removexattr", "chmod",
-        "readlinkat", "flistxattr", "sigaction", "lseek", "renameat2 (move)", "dlopen", "dlsym" };
+        "posix_fadvise", "fgetxattr", "fremovexattr", "lgetxattr", "setxattr", "removexattr", "chmod", "readlinkat",
+        "flistxattr", "sigaction", "lseek", "renameat2 (move)", "dlopen", "dlsym" };
     static_assert(std::size(Names) == static_cast<size_t>(HostCall::Count));
     return call < HostCall::Count ? Names[static_cast<size_t>(call)] : "none";
 }

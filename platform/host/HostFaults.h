@@ -10,18 +10,66 @@
 namespace zarvo {
 
 enum class HostCall : uint8_t {
-    Open, OpenAt, Read, Write, Close, Fsync, Stat, Lstat, Fstat, FstatAt, FdOpenDir, ReadDir, CloseDir,
-    GetXattr, FsetXattr, RenameAt, RenameNoReplace, Link, Unlink, UnlinkAt, UtimensAt, Futimens, Fchmod,
-    Fchown, Statvfs, Fstatvfs, CopyFileRange, RealPath, GetCwd, ChDir, Mkdir, Access, ReadLink, Ftruncate,
-    Fcntl, Fadvise, FgetXattr, FremoveXattr, LgetXattr, SetXattr, RemoveXattr, Chmod, ReadLinkAt, FlistXattr, Sigaction,
-    Lseek, MoveEntry, DlOpen, DlSym, Count
+    Open,
+    OpenAt,
+    Read,
+    Write,
+    Close,
+    Fsync,
+    Stat,
+    Lstat,
+    Fstat,
+    FstatAt,
+    FdOpenDir,
+    ReadDir,
+    CloseDir,
+    GetXattr,
+    FsetXattr,
+    RenameAt,
+    RenameNoReplace,
+    Link,
+    Unlink,
+    UnlinkAt,
+    UtimensAt,
+    Futimens,
+    Fchmod,
+    Fchown,
+    Statvfs,
+    Fstatvfs,
+    CopyFileRange,
+    RealPath,
+    GetCwd,
+    ChDir,
+    Mkdir,
+    Access,
+    ReadLink,
+    Ftruncate,
+    Fcntl,
+    Fadvise,
+    FgetXattr,
+    FremoveXattr,
+    LgetXattr,
+    SetXattr,
+    RemoveXattr,
+    Chmod,
+    ReadLinkAt,
+    FlistXattr,
+    Sigaction,
+    Lseek,
+    MoveEntry,
+    DlOpen,
+    DlSym,
+    Count
 };
 
 const char* HostCallName(HostCall call);
 
 // A set of kinds, one bit each.
 using HostCallSet = uint64_t;
-constexpr HostCallSet CallBit(HostCall call) { return HostCallSet(1) << static_cast<unsigned>(call); }
+constexpr HostCallSet CallBit(HostCall call)
+{
+    return HostCallSet(1) << static_cast<unsigned>(call);
+}
 constexpr HostCallSet AllHostCalls = (HostCallSet(1) << static_cast<unsigned>(HostCall::Count)) - 1;
 
 // How the chosen call fails: with an error, or (a write or a copy of two bytes or more) by
@@ -31,7 +79,7 @@ enum class FaultForm { Error, ShortWrite };
 struct HostFaultPlan {
     HostCallSet counted { AllHostCalls };
     uint64_t failAt { 0 }; // the counted call that fails, from 1; 0: none, only counting
-    int error { 0 };       // errno for FaultForm::Error
+    int error { 0 }; // errno for FaultForm::Error
     FaultForm form { FaultForm::Error };
     // Calls the host does not offer at all (every one fails with refusedError, uncounted), as
     // on a file system or kernel without them.
@@ -44,9 +92,9 @@ struct HostFaultPlan {
 struct HostFaultRecord {
     uint64_t counted { 0 }; // calls counted since armed
     bool fired { false };
-    uint64_t failures { 0 };             // counted calls the fault hit
+    uint64_t failures { 0 }; // counted calls the fault hit
     HostCall failed { HostCall::Count }; // the kind the fault first hit
-    std::vector<HostCall> kinds;         // every counted call, in order
+    std::vector<HostCall> kinds; // every counted call, in order
 };
 
 // Counting starts afresh; DisarmHostFaults ends it and gives what was seen.

@@ -94,8 +94,8 @@ Target SplitTarget(const std::string& hostPath)
 // The old file's status, nothing when there is none. A link, anything but a regular file, or a
 // file DOS shows as read-only is left alone; the entry is looked at by name and again opened
 // (without following a link, without opening its contents) so both looks agree.
-DosResult<std::optional<struct stat>> ExistingTarget(int directoryFd, const std::string& name,
-    const std::string& hostPath)
+DosResult<std::optional<struct stat>> ExistingTarget(
+    int directoryFd, const std::string& name, const std::string& hostPath)
 {
     struct stat seen {};
     if (host::FstatAt(directoryFd, name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0)

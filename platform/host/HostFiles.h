@@ -25,8 +25,8 @@ DosResult<CreatedTemporary> CreateTemporaryFile(int directoryFd, std::string_vie
 // device gives NotPlainFile, a larger file InvalidData at once.
 enum class LinkAtName { Followed, Refused };
 // `links` Refused: a link at the path's last name is NotPlainFile, never read through.
-DosResult<std::string> ReadWholeFile(const std::string& hostPath, size_t maxBytes,
-    LinkAtName links = LinkAtName::Followed);
+DosResult<std::string> ReadWholeFile(
+    const std::string& hostPath, size_t maxBytes, LinkAtName links = LinkAtName::Followed);
 // The same, of a regular file already open (and its status, as read on opening): read from where
 // it stands. The caller keeps the descriptor.
 DosResult<std::string> ReadOpenFile(int fd, const struct stat& status, size_t maxBytes);

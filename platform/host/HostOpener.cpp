@@ -6,20 +6,20 @@ namespace zarvo {
 
 namespace {
 
-    // The first word of the first line: "text/plain" of "text/plain; charset=us-ascii\n".
-    std::string FirstWord(const std::string& output)
-    {
-        const size_t end = output.find_first_of(" \t\r\n;");
-        return output.substr(0, end);
-    }
+// The first word of the first line: "text/plain" of "text/plain; charset=us-ascii\n".
+std::string FirstWord(const std::string& output)
+{
+    const size_t end = output.find_first_of(" \t\r\n;");
+    return output.substr(0, end);
+}
 
-    // type/subtype, and nothing xdg-mime could read as an option.
-    bool IsMimeType(std::string_view type)
-    {
-        const size_t slash = type.find('/');
-        return !type.empty() && type.front() != '-' && slash != std::string_view::npos && slash > 0
-            && slash + 1 < type.size();
-    }
+// type/subtype, and nothing xdg-mime could read as an option.
+bool IsMimeType(std::string_view type)
+{
+    const size_t slash = type.find('/');
+    return !type.empty() && type.front() != '-' && slash != std::string_view::npos && slash > 0
+        && slash + 1 < type.size();
+}
 
 }
 

@@ -8,7 +8,7 @@ namespace zarvo {
 enum class OpenOutcome {
     Started,
     NoAssociatedProgram, // the file's type has none, or is none xdg-mime knows
-    NotStarted,          // xdg-mime or xdg-open could not be run, or failed
+    NotStarted, // xdg-mime or xdg-open could not be run, or failed
 };
 
 // `hostPath` must be absolute: a path that begins with '/' is never taken for an option or a

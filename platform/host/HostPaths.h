@@ -13,7 +13,10 @@ std::string ParentHostPath(std::string_view path);
 bool IsHostPathUnder(std::string_view path, std::string_view root);
 // The last component of a host path, whole: the file's title as messages and the caption show it.
 std::string_view HostBaseName(std::string_view hostPath);
-inline std::string GetFileTitle(std::string_view hostPath) { return std::string(HostBaseName(hostPath)); }
+inline std::string GetFileTitle(std::string_view hostPath)
+{
+    return std::string(HostBaseName(hostPath));
+}
 // The non-empty parts of `path` between any of the separators.
 std::vector<std::string_view> SplitPathComponents(std::string_view path, std::string_view separators);
 // The components of `path` below `root` (which it must lie under).

@@ -17,108 +17,109 @@ namespace zarvo {
 
 namespace {
 
-    constexpr size_t OutputLimit = 64 * 1024;
-    constexpr std::chrono::milliseconds RunLimit { 10'000 };
+constexpr size_t OutputLimit = 64 * 1024;
+constexpr std::chrono::milliseconds RunLimit { 10'000 };
 
-    // The vector execv takes; it points into `args`, which must outlive it.
-    std::vector<char*> ArgumentVector(const std::vector<std::string>& args)
+// The vector execv takes; it points into `args`, which must outlive it.
+std::vector<char*> ArgumentVector(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    for (const auto& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// A pipe whose ends close on exec and with it.
+class Pipe {
+public:
+    Pipe() = default;
+    ~Pipe()
     {
-        std::vector<char*> argv;
-        for (const auto& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        return argv;
+        CloseWriteEnd();
+        if (m_read >= 0)
+            host::Close(m_read);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+
+    DosStatus Open()
+    {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0)
+            return LastHostError();
+        m_read = fds[0];
+        m_write = fds[1];
+        return {};
+    }
+    int ReadEnd() const { return m_read; }
+    int WriteEnd() const { return m_write; }
+    void CloseWriteEnd()
+    {
+        if (m_write >= 0)
+            host::Close(m_write);
+        m_write = -1;
     }
 
-    // A pipe whose ends close on exec and with it.
-    class Pipe {
-    public:
-        Pipe() = default;
-        ~Pipe()
-        {
-            CloseWriteEnd();
-            if (m_read >= 0)
-                host::Close(m_read);
-        }
-        Pipe(const Pipe&) = delete;
-        Pipe& operator=(const Pipe&) = delete;
+private:
+    int m_read { -1 };
+    int m_write { -1 };
+};
 
-        DosStatus Open()
-        {
-            int fds[2];
-            if (pipe2(fds, O_CLOEXEC) != 0)
-                return LastHostError();
-            m_read = fds[0];
-            m_write = fds[1];
-            return {};
-        }
-        int ReadEnd() const { return m_read; }
-        int WriteEnd() const { return m_write; }
-        void CloseWriteEnd()
-        {
-            if (m_write >= 0)
-                host::Close(m_write);
-            m_write = -1;
-        }
+int WaitForExit(pid_t pid)
+{
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    return status;
+}
 
-    private:
-        int m_read { -1 };
-        int m_write { -1 };
-    };
-
-    int WaitForExit(pid_t pid)
-    {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
-        return status;
+// Reads `fd` to its end, or until the deadline passes: false then.
+bool ReadUntilEnd(int fd, std::string& kept, std::chrono::steady_clock::time_point deadline)
+{
+    char buffer[4096];
+    for (;;) {
+        const auto left
+            = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd wanted { fd, POLLIN, 0 };
+        const int ready = poll(&wanted, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        const ssize_t got = host::Read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return true;
+        kept.append(buffer, std::min(static_cast<size_t>(got), OutputLimit - std::min(kept.size(), OutputLimit)));
     }
+}
 
-    // Reads `fd` to its end, or until the deadline passes: false then.
-    bool ReadUntilEnd(int fd, std::string& kept, std::chrono::steady_clock::time_point deadline)
-    {
-        char buffer[4096];
-        for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                return false;
-            pollfd wanted { fd, POLLIN, 0 };
-            const int ready = poll(&wanted, 1, static_cast<int>(left.count()));
-            if (ready < 0 && errno == EINTR)
-                continue;
-            if (ready <= 0)
-                return false;
-            const ssize_t got = host::Read(fd, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                return true;
-            kept.append(buffer, std::min(static_cast<size_t>(got), OutputLimit - std::min(kept.size(), OutputLimit)));
+// In the first child, after fork: only calls that are safe there. Starts the program in a
+// grandchild and ends, so that init adopts the program; a failed start is written to `report`.
+[[noreturn]] void StartGrandchild(const char* path, char* const* argv, int report)
+{
+    setsid();
+    const pid_t grandchild = fork();
+    if (grandchild != 0) {
+        if (grandchild < 0) {
+            const int error = errno;
+            (void)!write(report, &error, sizeof error);
         }
+        _exit(0);
     }
-
-    // In the first child, after fork: only calls that are safe there. Starts the program in a
-    // grandchild and ends, so that init adopts the program; a failed start is written to `report`.
-    [[noreturn]] void StartGrandchild(const char* path, char* const* argv, int report)
-    {
-        setsid();
-        const pid_t grandchild = fork();
-        if (grandchild != 0) {
-            if (grandchild < 0) {
-                const int error = errno;
-                (void)!write(report, &error, sizeof error);
-            }
-            _exit(0);
-        }
-        const int input = open("/dev/null", O_RDONLY);
-        if (input >= 0 && input != STDIN_FILENO) {
-            dup2(input, STDIN_FILENO);
-            close(input);
-        }
-        execv(path, argv);
-        const int error = errno;
-        (void)!write(report, &error, sizeof error);
-        _exit(127);
+    const int input = open("/dev/null", O_RDONLY);
+    if (input >= 0 && input != STDIN_FILENO) {
+        dup2(input, STDIN_FILENO);
+        close(input);
     }
+    execv(path, argv);
+    const int error = errno;
+    (void)!write(report, &error, sizeof error);
+    _exit(127);
+}
 
 }
 
@@ -174,7 +175,7 @@ DosStatus StartDetached(const std::string& program, const std::vector<std::strin
     // error number in front of it.
     int error = 0;
     ssize_t got;
-    while ((got = host::Read(pipe.ReadEnd(), &error, sizeof error)) < 0 && errno == EINTR) { }
+    while ((got = host::Read(pipe.ReadEnd(), &error, sizeof error)) < 0 && errno == EINTR) {}
     if (got == static_cast<ssize_t>(sizeof error))
         return DosErrorFromErrno(error);
     return {};

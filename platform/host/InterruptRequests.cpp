@@ -18,10 +18,14 @@ void Note(int signal)
 int SignalOf(InterruptRequest request)
 {
     switch (request) {
-    case InterruptRequest::Interrupt: return SIGINT;
-    case InterruptRequest::Terminate: return SIGTERM;
-    case InterruptRequest::HangUp: return SIGHUP;
-    case InterruptRequest::None: break;
+    case InterruptRequest::Interrupt:
+        return SIGINT;
+    case InterruptRequest::Terminate:
+        return SIGTERM;
+    case InterruptRequest::HangUp:
+        return SIGHUP;
+    case InterruptRequest::None:
+        break;
     }
     return 0;
 }
@@ -39,20 +43,28 @@ DosStatus CatchInterruptRequests()
 InterruptRequest PendingInterruptRequest()
 {
     switch (noted) {
-    case SIGINT: return InterruptRequest::Interrupt;
-    case SIGTERM: return InterruptRequest::Terminate;
-    case SIGHUP: return InterruptRequest::HangUp;
-    default: return InterruptRequest::None;
+    case SIGINT:
+        return InterruptRequest::Interrupt;
+    case SIGTERM:
+        return InterruptRequest::Terminate;
+    case SIGHUP:
+        return InterruptRequest::HangUp;
+    default:
+        return InterruptRequest::None;
     }
 }
 
 const char* InterruptRequestName(InterruptRequest request)
 {
     switch (request) {
-    case InterruptRequest::Interrupt: return "SIGINT";
-    case InterruptRequest::Terminate: return "SIGTERM";
-    case InterruptRequest::HangUp: return "SIGHUP";
-    case InterruptRequest::None: break;
+    case InterruptRequest::Interrupt:
+        return "SIGINT";
+    case InterruptRequest::Terminate:
+        return "SIGTERM";
+    case InterruptRequest::HangUp:
+        return "SIGHUP";
+    case InterruptRequest::None:
+        break;
     }
     return "none";
 }

@@ -40,14 +40,15 @@ ProgramFiles::FindResult ProgramFiles::Find(const char* argv0)
 {
     const std::string programs = ResolvedProgramDirectory(argv0);
     const std::string prefix = ParentHostPath(programs);
-    ProgramFiles installed(programs, JoinHostPath(prefix, InstalledDataDirectory), JoinHostPath(prefix, InstalledModuleDirectory));
+    ProgramFiles installed(
+        programs, JoinHostPath(prefix, InstalledDataDirectory), JoinHostPath(prefix, InstalledModuleDirectory));
     if (Exists(installed.ResourceModule()))
         return installed;
     ProgramFiles beside(programs, programs, programs);
     if (Exists(beside.ResourceModule()))
         return beside;
-    return Failure { "cannot find the resource module: neither " + installed.ResourceModule() + " nor " + beside.ResourceModule()
-        + " exists" };
+    return Failure { "cannot find the resource module: neither " + installed.ResourceModule() + " nor "
+        + beside.ResourceModule() + " exists" };
 }
 
 std::string ProgramFiles::ResourceModule() const

@@ -8,10 +8,22 @@ namespace zarvo::resources {
 std::vector<Rgb> VgaColours()
 {
     return {
-        { 0, 0, 0 }, { 128, 0, 0 }, { 0, 128, 0 }, { 128, 128, 0 },
-        { 0, 0, 128 }, { 128, 0, 128 }, { 0, 128, 128 }, { 192, 192, 192 },
-        { 128, 128, 128 }, { 255, 0, 0 }, { 0, 255, 0 }, { 255, 255, 0 },
-        { 0, 0, 255 }, { 255, 0, 255 }, { 0, 255, 255 }, { 255, 255, 255 },
+        { 0, 0, 0 },
+        { 128, 0, 0 },
+        { 0, 128, 0 },
+        { 128, 128, 0 },
+        { 0, 0, 128 },
+        { 128, 0, 128 },
+        { 0, 128, 128 },
+        { 192, 192, 192 },
+        { 128, 128, 128 },
+        { 255, 0, 0 },
+        { 0, 255, 0 },
+        { 255, 255, 0 },
+        { 0, 0, 255 },
+        { 255, 0, 255 },
+        { 0, 255, 255 },
+        { 255, 255, 255 },
     };
 }
 
@@ -77,9 +89,8 @@ bool InEllipse(double px, double py, double cx, double cy, double rx, double ry)
 
 void Canvas::FillEllipse(double cx, double cy, double rx, double ry, uint8_t colour)
 {
-    Paint(0, 0, m_width, m_height, [&](int x, int y) {
-        return InEllipse(x + 0.5, y + 0.5, cx, cy, rx, ry) ? colour : -1;
-    });
+    Paint(0, 0, m_width, m_height,
+        [&](int x, int y) { return InEllipse(x + 0.5, y + 0.5, cx, cy, rx, ry) ? colour : -1; });
 }
 
 void Canvas::EllipseOutline(double cx, double cy, double rx, double ry, uint8_t colour)

@@ -44,7 +44,7 @@ Canvas DrawFolder(Folder kind)
     }
     // The front flap, tipped forward.
     art.Paint(0, 6, 16, 7, [](int x, int y) {
-        const int left = 12 - y;  // the slanted left edge: x 6 at the top row, x 0 at the bottom
+        const int left = 12 - y; // the slanted left edge: x 6 at the top row, x 0 at the bottom
         const int right = 15 - (y - 6) / 3;
         if (x < left || x > right)
             return -1;
@@ -120,8 +120,8 @@ IndexedBitmap DrawCommDlg()
     picture.PasteAtOrigin(DrawNetworkDrive(), 120, 1);
     auto colours = VgaColours();
     colours.push_back({ 255, 244, 160 }); // FolderLight
-    colours.push_back({ 232, 200, 64 });  // FolderMid
-    colours.push_back({ 168, 128, 16 });  // FolderDark
+    colours.push_back({ 232, 200, 64 }); // FolderMid
+    colours.push_back({ 168, 128, 16 }); // FolderDark
     colours.push_back({ 200, 200, 200 }); // DriveFace
     colours.push_back({ 240, 240, 240 }); // DriveTop
     return picture.ToBitmap(colours);

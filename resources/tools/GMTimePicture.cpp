@@ -28,7 +28,8 @@ void DrawFrame(Canvas& cell, ButtonState state)
         cell.Line(1, 1, 1, CellHeight - 2, Grey);
     }
     // Rounded corners, as the buttons of the window system have them.
-    for (auto [x, y] : { std::pair { 0, 0 }, { CellWidth - 1, 0 }, { 0, CellHeight - 1 }, { CellWidth - 1, CellHeight - 1 } })
+    for (auto [x, y] :
+        { std::pair { 0, 0 }, { CellWidth - 1, 0 }, { 0, CellHeight - 1 }, { CellWidth - 1, CellHeight - 1 } })
         cell.Set(x, y, Silver);
 }
 

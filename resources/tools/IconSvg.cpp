@@ -9,8 +9,8 @@ namespace {
 std::string RunRect(int x, int y, int length, QRgb colour)
 {
     char rect[96];
-    std::snprintf(rect, sizeof rect, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" fill=\"#%02x%02x%02x\"/>\n", x, y, length,
-        qRed(colour), qGreen(colour), qBlue(colour));
+    std::snprintf(rect, sizeof rect, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" fill=\"#%02x%02x%02x\"/>\n", x,
+        y, length, qRed(colour), qGreen(colour), qBlue(colour));
     return rect;
 }
 
@@ -38,8 +38,9 @@ std::string IconSvg(const QImage& picture)
     const int left = (side - argb.width()) / 2;
     const int top = (side - argb.height()) / 2;
     const std::string size = std::to_string(side);
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size
-        + "\" height=\"" + size + "\" viewBox=\"0 0 " + size + " " + size + "\" shape-rendering=\"crispEdges\">\n";
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
+        + size + "\" height=\"" + size + "\" viewBox=\"0 0 " + size + " " + size
+        + "\" shape-rendering=\"crispEdges\">\n";
     for (int y = 0; y < argb.height(); ++y)
         svg += RowRuns(argb, y, left, top);
     return svg + "</svg>\n";

@@ -13,8 +13,8 @@ bool WriteSvg(const QImage& stamp, const char* path)
 {
     QFile out(path);
     const std::string svg = zarvo::resources::IconSvg(zarvo::StampWithoutBackground(stamp));
-    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(svg.data(), qint64(svg.size())) == qint64(svg.size())
-        && out.flush();
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && out.write(svg.data(), qint64(svg.size())) == qint64(svg.size()) && out.flush();
 }
 
 bool IsSvg(std::string_view path)
@@ -38,7 +38,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const QByteArray bytes = in.readAll();
-    const QImage stamp = zarvo::PictureImage({ reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<size_t>(bytes.size()) });
+    const QImage stamp
+        = zarvo::PictureImage({ reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<size_t>(bytes.size()) });
     if (stamp.isNull()) {
         std::fprintf(stderr, "zarvo_icon: %s is not a picture\n", argv[1]);
         return 1;

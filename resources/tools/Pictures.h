@@ -4,9 +4,9 @@
 
 namespace zarvo::resources {
 
-IndexedBitmap DrawGMTime();  // the clock button: AM and PM, released and pressed
+IndexedBitmap DrawGMTime(); // the clock button: AM and PM, released and pressed
 IndexedBitmap DrawCommDlg(); // directory and drive pictures of the lists
-IndexedBitmap DrawPage();    // the file picture of the file list
-IndexedBitmap DrawStamp();   // the About box picture
+IndexedBitmap DrawPage(); // the file picture of the file list
+IndexedBitmap DrawStamp(); // the About box picture
 
 }

@@ -13,7 +13,8 @@ int main(int argc, char** argv)
     }
     const auto data = zarvo::ReadWholeFile(argv[1], MaxModuleBytes);
     if (!data.ok()) {
-        std::fprintf(stderr, "zarvo_module_seal: %s: cannot be read (%s)\n", argv[1], zarvo::DosErrorText(data.error()));
+        std::fprintf(
+            stderr, "zarvo_module_seal: %s: cannot be read (%s)\n", argv[1], zarvo::DosErrorText(data.error()));
         return 1;
     }
     const std::string& bytes = data.value();

@@ -45,13 +45,13 @@ void AddRamp(std::vector<Rgb>& colours, Rgb dark, Rgb mid, Rgb light)
 std::vector<Rgb> StampColours()
 {
     auto colours = VgaColours();
-    AddRamp(colours, { 48, 24, 8 }, { 176, 112, 56 }, { 248, 216, 160 });  // wood
-    AddRamp(colours, { 64, 0, 0 }, { 200, 24, 32 }, { 255, 224, 224 });    // lacquered knob
-    AddRamp(colours, { 16, 16, 16 }, { 72, 60, 56 }, { 150, 140, 136 });   // rubber
+    AddRamp(colours, { 48, 24, 8 }, { 176, 112, 56 }, { 248, 216, 160 }); // wood
+    AddRamp(colours, { 64, 0, 0 }, { 200, 24, 32 }, { 255, 224, 224 }); // lacquered knob
+    AddRamp(colours, { 16, 16, 16 }, { 72, 60, 56 }, { 150, 140, 136 }); // rubber
     colours.push_back({ 255, 255, 248 }); // Paper
     colours.push_back({ 128, 128, 120 }); // PaperShadow
-    colours.push_back({ 208, 16, 32 });   // Ink
-    colours.push_back({ 40, 20, 8 });     // Outline
+    colours.push_back({ 208, 16, 32 }); // Ink
+    colours.push_back({ 40, 20, 8 }); // Outline
     while (colours.size() < 256)
         colours.push_back(Mix({ 0, 0, 0 }, { 255, 255, 255 }, (colours.size() - 212) / 44.0));
     colours[Background] = { 192, 192, 192 };
@@ -136,9 +136,8 @@ void DrawBlock(Canvas& canvas)
 
 void DrawRubber(Canvas& canvas)
 {
-    canvas.Paint(10, 58, 53, 4, [&](int x, int y) {
-        return RampEntry(RubberRamp, 0.8 - 0.2 * (y - 58) - 0.3 * (x - 10) / 52.0);
-    });
+    canvas.Paint(10, 58, 53, 4,
+        [&](int x, int y) { return RampEntry(RubberRamp, 0.8 - 0.2 * (y - 58) - 0.3 * (x - 10) / 52.0); });
     canvas.Line(10, 61, 62, 61, Black);
 }
 

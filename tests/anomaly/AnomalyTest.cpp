@@ -57,10 +57,13 @@ public:
         shown.emplace_back(text);
         switch (style.buttons) {
         case MessageButtons::Ok:
-        case MessageButtons::OkCancel: return MessageAnswer::Ok;
+        case MessageButtons::OkCancel:
+            return MessageAnswer::Ok;
         case MessageButtons::YesNo:
-        case MessageButtons::YesNoCancel: return MessageAnswer::Yes;
-        case MessageButtons::RetryCancel: return MessageAnswer::Cancel;
+        case MessageButtons::YesNoCancel:
+            return MessageAnswer::Yes;
+        case MessageButtons::RetryCancel:
+            return MessageAnswer::Cancel;
         }
         return MessageAnswer::Ok;
     }
@@ -250,7 +253,12 @@ const Command Commands[] = {
             rig.Select({});
         },
         BackUp },
-    { "FirstBackup", [](Rig& rig) { TwoFiles(rig); rig.Select({}); }, BackUp },
+    { "FirstBackup",
+        [](Rig& rig) {
+            TwoFiles(rig);
+            rig.Select({});
+        },
+        BackUp },
     { "Restore",
         [](Rig& rig) {
             TwoFiles(rig);
@@ -293,13 +301,21 @@ const Command Commands[] = {
             rig.Select({ "a.txt", "b.txt" });
         },
         [](Rig& rig) { FileCommand(rig, ModeDelete, ""); } },
-    { "Rename", [](Rig& rig) { TwoFiles(rig); rig.Select({ "a.txt" }); },
+    { "Rename",
+        [](Rig& rig) {
+            TwoFiles(rig);
+            rig.Select({ "a.txt" });
+        },
         [](Rig& rig) {
             rig.input.answers.push_back("c.txt");
             auto context = rig.Context();
             rig.shownState = std::to_string(static_cast<int>(RenameCommand(context)));
         } },
-    { "Attributes", [](Rig& rig) { TwoFiles(rig); rig.Select({ "a.txt", "b.txt" }); },
+    { "Attributes",
+        [](Rig& rig) {
+            TwoFiles(rig);
+            rig.Select({ "a.txt", "b.txt" });
+        },
         [](Rig& rig) {
             auto context = rig.Context();
             AttributeChange change { AttrReadOnly | AttrArchive, 0 };
@@ -417,7 +433,8 @@ std::string Difference(const Outcome& after, const Outcome& clean)
         auto found = after.tree.find(path);
         if (found == after.tree.end())
             return path + " missing";
-        if (!(found->second == held) && !(found->second.contents == held.contents && SameTime(found->second, held)
+        if (!(found->second == held)
+            && !(found->second.contents == held.contents && SameTime(found->second, held)
                 && found->second.mode == held.mode && found->second.stored == held.stored))
             return path + " differs (mode " + std::to_string(found->second.mode) + " stored '" + found->second.stored
                 + "' vs mode " + std::to_string(held.mode) + " stored '" + held.stored + "')";
@@ -472,8 +489,8 @@ std::vector<std::string> Breaches(const Tree& before, const Outcome& after, cons
         told = told || cleanShown.count(text) == 0;
     bool same = SameTree(after.tree, clean.tree) && after.shown == clean.shown && after.state == clean.state;
     if (!told && !same)
-        breaches.push_back("the user was not told, and the outcome differs from the run without faults: "
-            + Difference(after, clean));
+        breaches.push_back(
+            "the user was not told, and the outcome differs from the run without faults: " + Difference(after, clean));
     return breaches;
 }
 
@@ -509,10 +526,10 @@ const FaultKind FaultKinds[] = {
     // A store its user may not read is shown as none by design, so getxattr is left out here.
     { "EACCES", EACCES, FaultForm::Error,
         Bits({ HostCall::Open, HostCall::OpenAt, HostCall::Stat, HostCall::Lstat, HostCall::FstatAt,
-            HostCall::FsetXattr, HostCall::SetXattr, HostCall::RenameAt, HostCall::RenameNoReplace, HostCall::MoveEntry, HostCall::Link,
-            HostCall::Unlink, HostCall::UnlinkAt, HostCall::UtimensAt, HostCall::Futimens, HostCall::Fchmod,
-            HostCall::Chmod, HostCall::RemoveXattr, HostCall::Statvfs,
-            HostCall::RealPath, HostCall::GetCwd, HostCall::ChDir, HostCall::Mkdir, HostCall::Access }) },
+            HostCall::FsetXattr, HostCall::SetXattr, HostCall::RenameAt, HostCall::RenameNoReplace, HostCall::MoveEntry,
+            HostCall::Link, HostCall::Unlink, HostCall::UnlinkAt, HostCall::UtimensAt, HostCall::Futimens,
+            HostCall::Fchmod, HostCall::Chmod, HostCall::RemoveXattr, HostCall::Statvfs, HostCall::RealPath,
+            HostCall::GetCwd, HostCall::ChDir, HostCall::Mkdir, HostCall::Access }) },
     { "short write", 0, FaultForm::ShortWrite, Bits({ HostCall::Write, HostCall::CopyFileRange }) },
 };
 
@@ -526,7 +543,8 @@ struct Host {
 
 const Host Hosts[] = {
     { "", 0 },
-    { " without renameat2 and copy_file_range", Bits({ HostCall::RenameNoReplace, HostCall::MoveEntry, HostCall::CopyFileRange }) },
+    { " without renameat2 and copy_file_range",
+        Bits({ HostCall::RenameNoReplace, HostCall::MoveEntry, HostCall::CopyFileRange }) },
 };
 
 HostFaultPlan PlanOn(const Host& host, HostFaultPlan plan)

@@ -51,8 +51,9 @@ TEST_F(CurDirOnDriveD, LongPathIsNotCut)
     Enter(relative);
     auto curDir = ReadCurDir();
     ASSERT_TRUE(curDir.ok());
-    EXPECT_EQ(curDir.value(), "d:\\level0\\level1\\level2\\level3\\level4\\level5\\level6\\level7\\level8\\level9"
-                              "\\level10\\level11");
+    EXPECT_EQ(curDir.value(),
+        "d:\\level0\\level1\\level2\\level3\\level4\\level5\\level6\\level7\\level8\\level9"
+        "\\level10\\level11");
 }
 
 TEST(ReadCurDir, HostRootIsDriveCWithoutAFinalBackslash)

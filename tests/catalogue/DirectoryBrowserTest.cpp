@@ -51,8 +51,8 @@ TEST(DirectoryBrowser, ListsTheRootThePathDownToTheCurrentDirectoryThenItsSubdir
         { "root with one subdirectory", { "sub" }, "", "d:", { { "d:\\", 0 }, { "sub", 1 } }, 0 },
         { "root alone", {}, "", "d:", { { "d:\\", 0 } }, 0 },
         { "nested", Nested, "sub/deeper", "d:\\sub\\deeper", NestedLines, 2 },
-        { "subdirectories lower-cased in name order", { "Zeta", "alpha", "Mid" }, "", "d:",
-            { { "d:\\", 0 }, { "alpha", 1 }, { "mid", 1 }, { "zeta", 1 } }, 0 },
+        { "subdirectories lower-cased in name order", { "Zeta", "alpha", "Mid" }, "",
+            "d:", { { "d:\\", 0 }, { "alpha", 1 }, { "mid", 1 }, { "zeta", 1 } }, 0 },
         { "components by their shown names", { "Docs/Holiday Photo 2024.jpg/SUB" }, "Docs/Holiday Photo 2024.jpg",
             "d:\\docs\\hcrv1i~l.jpg", { { "d:\\", 0 }, { "docs", 1 }, { "hcrv1i~l.jpg", 2 }, { "sub", 3 } }, 2 },
     };
@@ -112,12 +112,14 @@ struct MoveRow {
 TEST(DirectoryBrowser, ALineLeadsToItsDirectoryAndEnteringItListsTheTreeThere)
 {
     const MoveRow rows[] = {
-        { "the current directory is no move", Nested, "sub/deeper", 2, std::nullopt, "d:\\sub\\deeper", NestedLines, 2 },
+        { "the current directory is no move", Nested, "sub/deeper", 2, std::nullopt, "d:\\sub\\deeper", NestedLines,
+            2 },
         { "no line is no move", Nested, "sub/deeper", -1, std::nullopt, "d:\\sub\\deeper", NestedLines, 2 },
         { "past the last line is no move", Nested, "sub/deeper", 5, std::nullopt, "d:\\sub\\deeper", NestedLines, 2 },
         { "down into a subdirectory", Nested, "sub/deeper", 3, "d:\\sub\\deeper\\xray", "d:\\sub\\deeper\\xray",
             { { "d:\\", 0 }, { "sub", 1 }, { "deeper", 2 }, { "xray", 3 } }, 3 },
-        { "down from the root", Nested, "", 2, "d:\\sub", "d:\\sub", { { "d:\\", 0 }, { "sub", 1 }, { "deeper", 2 } }, 1 },
+        { "down from the root", Nested, "", 2, "d:\\sub", "d:\\sub", { { "d:\\", 0 }, { "sub", 1 }, { "deeper", 2 } },
+            1 },
         { "up to a directory on the path", Nested, "sub/deeper", 1, "d:\\sub", "d:\\sub",
             { { "d:\\", 0 }, { "sub", 1 }, { "deeper", 2 } }, 1 },
         { "up to the root", Nested, "sub/deeper", 0, "d:\\", "d:", { { "d:\\", 0 }, { "other", 1 }, { "sub", 1 } }, 0 },

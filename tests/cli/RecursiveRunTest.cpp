@@ -27,7 +27,10 @@ struct ListedBlock {
     bool operator==(const ListedBlock&) const = default;
 };
 
-void PrintTo(const ListedBlock& block, std::ostream* out) { *out << block.heading << " (" << block.files << ")"; }
+void PrintTo(const ListedBlock& block, std::ostream* out)
+{
+    *out << block.heading << " (" << block.files << ")";
+}
 
 // The blocks of `ls -R` form: a heading line "DIR:" first and after each blank line, then the
 // directory's lines; for list, "Total N Files" among them.
@@ -77,14 +80,16 @@ protected:
     const std::string scratch = dir.Path() + "/..";
     const std::vector<std::string> files { "zz/z.txt", "b dir/x/i.txt", "b dir/g.txt", "a/low.txt", "A/up.txt",
         ".hid/h.txt", "f.txt" };
-    const std::vector<std::string> treeHeadings { "tree", "tree/.hid", "tree/A", "tree/a", "tree/b dir",
-        "tree/b dir/x", "tree/zz", "tree/zz/empty" };
+    const std::vector<std::string> treeHeadings { "tree", "tree/.hid", "tree/A", "tree/a", "tree/b dir", "tree/b dir/x",
+        "tree/zz", "tree/zz/empty" };
 
     void SetUp() override
     {
         fs::create_directories(tree / "zz/empty");
         fs::create_directories(dir.HostPath("outside"));
-        { std::ofstream(dir.HostPath("outside/o.txt")) << "o"; }
+        {
+            std::ofstream(dir.HostPath("outside/o.txt")) << "o";
+        }
         for (const std::string& name : files) {
             fs::create_directories((tree / name).parent_path());
             std::ofstream(tree / name) << name;
@@ -108,17 +113,20 @@ TEST_F(RecursiveRun, ListVisitsEachDirectoryOnceDepthFirstInByteOrder)
     EXPECT_EQ(run.out.find("o.txt"), std::string::npos) << "the link to a directory was followed";
     // Without DIR the headings start from ".", as ls -R names them.
     const auto here = Zarvo({ "list", "--recursive" }, "tree");
-    const std::vector<std::string> fromHere { ".", "./.hid", "./A", "./a", "./b dir", "./b dir/x", "./zz", "./zz/empty" };
+    const std::vector<std::string> fromHere { ".", "./.hid", "./A", "./a", "./b dir", "./b dir/x", "./zz",
+        "./zz/empty" };
     EXPECT_EQ(Headings(here.out), fromHere);
 }
 
 TEST_F(RecursiveRun, StampAndAttribActInEveryDirectoryAndNotThroughTheLink)
 {
     const timespec outside = ModifiedTime(dir.HostPath("outside/o.txt"));
-    auto stamped = Zarvo({ "stamp", "--recursive", "--dir", "tree", "--date", "3-15-2024", "--time", "10:15:00", "*.txt" });
+    auto stamped
+        = Zarvo({ "stamp", "--recursive", "--dir", "tree", "--date", "3-15-2024", "--time", "10:15:00", "*.txt" });
     EXPECT_EQ(stamped.status, 0) << stamped.err;
     std::tm local {};
-    local.tm_year = 124, local.tm_mon = 2, local.tm_mday = 15, local.tm_hour = 10, local.tm_min = 15, local.tm_isdst = -1;
+    local.tm_year = 124, local.tm_mon = 2, local.tm_mday = 15, local.tm_hour = 10, local.tm_min = 15,
+    local.tm_isdst = -1;
     const time_t expected = mktime(&local);
     for (const std::string& name : files)
         EXPECT_EQ(ModifiedTime(tree / name).tv_sec, expected) << name;
@@ -136,17 +144,21 @@ TEST_F(RecursiveRun, StampAndAttribActInEveryDirectoryAndNotThroughTheLink)
 TEST_F(RecursiveRun, DryRunsNameEachFileUnderItsDirectory)
 {
     const timespec before = ModifiedTime(tree / "a/low.txt");
-    { std::ofstream(tree / "a/second.txt") << "two lines, one heading"; }
+    {
+        std::ofstream(tree / "a/second.txt") << "two lines, one heading";
+    }
     for (const std::vector<std::string>& args : {
-             std::vector<std::string> { "stamp", "--recursive", "--dry-run", "--dir", "tree", "--shift", "+1h", "*.txt" },
+             std::vector<std::string> {
+                 "stamp", "--recursive", "--dry-run", "--dir", "tree", "--shift", "+1h", "*.txt" },
              std::vector<std::string> { "attrib", "--recursive", "--dry-run", "--dir", "tree", "+r", "*.txt" },
          }) {
         const auto run = Zarvo(args);
         EXPECT_EQ(run.status, 0) << args[0] << ": " << run.err;
-        const std::vector<std::string> withFiles { "tree", "tree/.hid", "tree/A", "tree/a", "tree/b dir", "tree/b dir/x",
-            "tree/zz" };
+        const std::vector<std::string> withFiles { "tree", "tree/.hid", "tree/A", "tree/a", "tree/b dir",
+            "tree/b dir/x", "tree/zz" };
         EXPECT_EQ(Headings(run.out), withFiles) << args[0];
-        EXPECT_NE(run.out.find("tree/a:\nwould " + std::string(args[0] == "stamp" ? "stamp" : "set attributes of") + " low.txt"),
+        EXPECT_NE(run.out.find(
+                      "tree/a:\nwould " + std::string(args[0] == "stamp" ? "stamp" : "set attributes of") + " low.txt"),
             std::string::npos)
             << run.out;
     }
@@ -159,11 +171,13 @@ TEST_F(RecursiveRun, DryRunsNameEachFileUnderItsDirectory)
 TEST_F(RecursiveRun, ATimeTheClocksSkipIsRefusedOnceForTheWholeTree)
 {
     const timespec before = ModifiedTime(tree / "zz/z.txt");
-    const auto run = Zarvo({ "stamp", "--recursive", "--dir", "tree", "--date", "3-31-2024", "--time", "2:30:00", "*.txt" },
-        ".", { {}, { { "TZ", "Europe/Berlin" } } });
+    const auto run
+        = Zarvo({ "stamp", "--recursive", "--dir", "tree", "--date", "3-31-2024", "--time", "2:30:00", "*.txt" }, ".",
+            { {}, { { "TZ", "Europe/Berlin" } } });
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(SplitLines(run.err),
-        std::vector<std::string> { "zarvo: tree: The time 3-31-2024 2:30:00 AM does not exist here (the clocks skip it); nothing was stamped." });
+        std::vector<std::string> { "zarvo: tree: The time 3-31-2024 2:30:00 AM does not exist here (the clocks skip "
+                                   "it); nothing was stamped." });
     EXPECT_EQ(ModifiedTime(tree / "zz/z.txt").tv_sec, before.tv_sec);
 }
 
@@ -179,7 +193,8 @@ TEST_F(RecursiveRun, AnOperandIsMissedOnlyWhereItReachesNothingInTheWholeTree)
     };
     const Case cases[] = {
         { "a name in one directory", "g.txt", 0, "", { "tree/b dir" } },
-        { "a mask in some", "*.txt", 0, "", { "tree", "tree/.hid", "tree/A", "tree/a", "tree/b dir", "tree/b dir/x", "tree/zz" } },
+        { "a mask in some", "*.txt", 0, "",
+            { "tree", "tree/.hid", "tree/A", "tree/a", "tree/b dir", "tree/b dir/x", "tree/zz" } },
         { "a mask in none", "*.doc", 1, "zarvo: *.doc names no listed file; nothing was done with it.\n", {} },
     };
     for (const Case& c : cases) {
@@ -230,8 +245,10 @@ TEST_F(RecursiveRun, ADirectoryThatCannotBeReadIsReportedAndTheRestGoesOn)
     fs::permissions(tree / "b dir/unsearchable", fs::perms::owner_all);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
-        "zarvo: Cannot read the directory tree/b dir/locked (Permission denied); it and all below it were passed over.\n"
-        "zarvo: Cannot read the directory tree/b dir/unsearchable (Permission denied); it and all below it were passed over.\n");
+        "zarvo: Cannot read the directory tree/b dir/locked (Permission denied); it and all below it were passed "
+        "over.\n"
+        "zarvo: Cannot read the directory tree/b dir/unsearchable (Permission denied); it and all below it were passed "
+        "over.\n");
     EXPECT_EQ(Headings(run.out), treeHeadings);
 }
 
@@ -259,8 +276,8 @@ TEST_F(RecursiveRun, ListOfACopyOfUsrShareDocAgreesWithFind)
     ASSERT_FALSE(error) << error.message();
 
     const auto found = RunProgram("/usr/bin/find", { "doc", "-xdev", "-type", "d" }, dir.Path(), scratch);
-    const auto files = RunProgram("/usr/bin/find", { "doc", "-xdev", "-mindepth", "1", "-xtype", "f", "-printf", "%h\\n" },
-        dir.Path(), scratch);
+    const auto files = RunProgram(
+        "/usr/bin/find", { "doc", "-xdev", "-mindepth", "1", "-xtype", "f", "-printf", "%h\\n" }, dir.Path(), scratch);
     ASSERT_EQ(found.status, 0) << found.err;
     ASSERT_EQ(files.status, 0) << files.err;
     std::vector<std::vector<std::string>> paths;

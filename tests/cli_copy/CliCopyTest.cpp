@@ -86,7 +86,7 @@ struct ReplaceRow {
     std::vector<std::string> lines; // after the question's line; {out} stands for the copy's DOS path
 };
 
-class CliReplaceTest : public CliCopyTest, public testing::WithParamInterface<ReplaceRow> { };
+class CliReplaceTest : public CliCopyTest, public testing::WithParamInterface<ReplaceRow> {};
 
 TEST_P(CliReplaceTest, TheQuestionIsAnsweredByTheOption)
 {
@@ -127,7 +127,7 @@ struct RefusedRow {
     std::string line; // {work} stands for the working directory's DOS path
 };
 
-class CliRefusedTest : public CliCopyTest, public testing::WithParamInterface<RefusedRow> { };
+class CliRefusedTest : public CliCopyTest, public testing::WithParamInterface<RefusedRow> {};
 
 TEST_P(CliRefusedTest, SaysWhyAndCopiesNothing)
 {
@@ -144,11 +144,12 @@ TEST_P(CliRefusedTest, SaysWhyAndCopiesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliRefusedTest,
-    testing::Values(
-        RefusedRow { "SeveralToAMissingDirectory", { "copy", "a.txt", "b.txt", "nowhere" }, 1,
-            "zarvo: Cannot copy or move to {work}\\nowhere. Name an existing directory or drive, or a new name for one file." },
+    testing::Values(RefusedRow { "SeveralToAMissingDirectory", { "copy", "a.txt", "b.txt", "nowhere" }, 1,
+                        "zarvo: Cannot copy or move to {work}\\nowhere. Name an existing directory or drive, or a new "
+                        "name for one file." },
         RefusedRow { "AWildcardDestination", { "copy", "a.txt", "*.txt" }, 1,
-            "zarvo: Cannot copy or move to {work}\\*.txt. Name an existing directory or drive, or a new name for one file." },
+            "zarvo: Cannot copy or move to {work}\\*.txt. Name an existing directory or drive, or a new name for one "
+            "file." },
         RefusedRow { "OntoItself", { "move", "a.txt", "." }, 1,
             "zarvo: {work}\\.\\a.txt is the file being copied. A file cannot be copied onto itself." },
         RefusedRow { "NoDestination", { "copy", "a.txt" }, 2,
@@ -225,15 +226,16 @@ TEST_F(CliCopyTest, ADestinationAnUnprivilegedUserCannotWriteIsReported)
     ASSERT_EQ(chmod(dir.HostPath("out").c_str(), 0755), 0);
     auto run = ZarvoAsNobody({ "copy", "a.txt", "out" });
     EXPECT_EQ(run.status, 1);
-        // The copy dialog's texts: its directory cut to the last two components.
-    EXPECT_EQ(run.err, "zarvo: Cannot create c:\\... \\work\\out\\a.txt (Permission denied); skipped.\n"
-                       "zarvo: 1 of 1 files were not copied.\n");
+    // The copy dialog's texts: its directory cut to the last two components.
+    EXPECT_EQ(run.err,
+        "zarvo: Cannot create c:\\... \\work\\out\\a.txt (Permission denied); skipped.\n"
+        "zarvo: 1 of 1 files were not copied.\n");
     EXPECT_FALSE(Exists("out/a.txt"));
 }
 
 // One unreadable file among 31: it is named with the system's reason, the other 30 are copied (and,
 // by a move, deleted), and the last line counts what was not copied.
-class CliUnreadableFileTest : public CliCopyTest, public testing::WithParamInterface<const char*> { };
+class CliUnreadableFileTest : public CliCopyTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(CliUnreadableFileTest, IsSkippedWithItsReasonAndTheRunGoesOn)
 {
@@ -269,7 +271,8 @@ TEST_F(CliCopyTest, HelpNamesTheOptions)
 {
     auto run = Zarvo({ "move", "--help" });
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("zarvo move [--dir DIR] [--types LIST] [--all] [--yes] [--dry-run] MASK... DEST"), std::string::npos);
+    EXPECT_NE(run.out.find("zarvo move [--dir DIR] [--types LIST] [--all] [--yes] [--dry-run] MASK... DEST"),
+        std::string::npos);
     EXPECT_NE(run.out.find("--yes"), std::string::npos);
 }
 
@@ -313,7 +316,8 @@ TEST_F(CliCopyTest, ANewNameIsTakenWholeOrRefused)
             SCOPED_TRACE(std::string(command) + " " + c.fault);
             auto bad = Zarvo({ command, "a.txt", c.dest });
             EXPECT_EQ(bad.status, 2);
-            EXPECT_EQ(bad.err, std::string("zarvo ") + command + ": " + c.fault + " (try zarvo " + command + " --help)\n");
+            EXPECT_EQ(
+                bad.err, std::string("zarvo ") + command + ": " + c.fault + " (try zarvo " + command + " --help)\n");
             EXPECT_FALSE(Exists(c.dest));
             EXPECT_EQ(Read("a.txt"), "alpha");
         }
@@ -335,7 +339,7 @@ struct OwnerCase {
     mode_t copyMode; // as cp -p: the set-ID bits go with an owner that cannot be kept
 };
 
-class OwnerTest : public CliCopyTest, public testing::WithParamInterface<std::tuple<OwnerCase, std::string>> { };
+class OwnerTest : public CliCopyTest, public testing::WithParamInterface<std::tuple<OwnerCase, std::string>> {};
 
 TEST_P(OwnerTest, TheCopyHasTheOwnerItMayKeepAndNoWiderMode)
 {
@@ -429,7 +433,7 @@ protected:
     }
 };
 
-class InterruptTest : public HugeCopyTest, public testing::WithParamInterface<InterruptCase> { };
+class InterruptTest : public HugeCopyTest, public testing::WithParamInterface<InterruptCase> {};
 
 // The signal is sent once the copy's temporary holds some bytes, not all of them; the run stops
 // after its step, removes the temporary, says so in one line and exits as the signal says.
@@ -448,15 +452,14 @@ TEST_P(InterruptTest, StopsMidCopyAndLeavesNothingHalfMade)
         Write("out/huge.bin", old);
     off_t sizeWhenSignalled = 0;
     auto ready = [&] { return (sizeWhenSignalled = Written(row.existing)) > 0; };
-    auto run = RunProgramSignalling(ZARVO_BINARY, { row.verb, "huge.bin", "out" }, dir.Path(), dir.HostPath(".."),
-        row.signal, ready);
+    auto run = RunProgramSignalling(
+        ZARVO_BINARY, { row.verb, "huge.bin", "out" }, dir.Path(), dir.HostPath(".."), row.signal, ready);
     ASSERT_TRUE(run.signalled) << "the copy ended before its temporary held a byte: " << run.err;
     EXPECT_LT(sizeWhenSignalled, Huge);
     EXPECT_EQ(run.status, row.status);
     const std::vector<std::string> lines = SplitLines(run.err);
     ASSERT_EQ(lines.size(), 1u) << run.err;
-    EXPECT_EQ(lines[0].rfind(std::string("zarvo: ") + row.verb + " stopped by " + row.signalName, 0), 0u)
-        << lines[0];
+    EXPECT_EQ(lines[0].rfind(std::string("zarvo: ") + row.verb + " stopped by " + row.signalName, 0), 0u) << lines[0];
     EXPECT_TRUE(Temporaries().empty());
     if (row.existing)
         EXPECT_EQ(Read("out/huge.bin"), old);
@@ -489,8 +492,8 @@ TEST_F(HugeCopyTest, AStoppedMoveCountsTheFilesItRenamed)
         dir.HostPath(".."), SIGTERM, [&] { return Written(false) > 0; });
     ASSERT_TRUE(run.signalled) << "the copy ended before its temporary held a byte: " << run.err;
     EXPECT_EQ(run.status, 143);
-    EXPECT_NE(run.err.find("; 1 file was moved and 0 copied before it, and no copied source was deleted"),
-        std::string::npos)
+    EXPECT_NE(
+        run.err.find("; 1 file was moved and 0 copied before it, and no copied source was deleted"), std::string::npos)
         << run.err;
     EXPECT_FALSE(Exists("a.txt"));
     EXPECT_EQ(Read("out/a.txt"), "renamed before the stop");

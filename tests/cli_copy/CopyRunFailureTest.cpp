@@ -47,7 +47,8 @@ TEST_P(CommandLineReadFailureTest, SkipsTheFileWithTheReasonAndGoesOn)
     EXPECT_TRUE(record.fired);
     EXPECT_EQ(outcome, FileOpOutcome::Partial);
     EXPECT_EQ(caught.Lines(),
-        (std::vector<std::string> { "zarvo: 123:d:\\work\\b.bin:" + std::string(GetParam().reason), "zarvo: 126:1:3" }));
+        (std::vector<std::string> {
+            "zarvo: 123:d:\\work\\b.bin:" + std::string(GetParam().reason), "zarvo: 126:1:3" }));
     EXPECT_EQ(Contents(dir.HostPath("out/a.txt")), a);
     EXPECT_EQ(Contents(dir.HostPath("out/c.txt")), c); // after the failure
     EXPECT_FALSE(Exists(dir.HostPath("out/b.bin")));
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandLineReadFailureTest,
         ReadFailureCase { "StaleHandle", ModeCopy, ESTALE, "Stale file handle", { "a.txt", "b.bin", "c.txt" } }),
     [](const auto& info) { return std::string(info.param.name); });
 
-class CommandLineDateTest : public CommandLineReadFailureTest { };
+class CommandLineDateTest : public CommandLineReadFailureTest {};
 
 // The copy is kept with today's date, and the line says why its own date could not be set.
 TEST_F(CommandLineDateTest, ADateThatCannotBeSetIsSaidWithTheReason)

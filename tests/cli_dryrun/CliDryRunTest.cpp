@@ -91,10 +91,7 @@ protected:
     }
     void Backup() const { ASSERT_EQ(Zarvo({ "backup", "--yes" }).status, 0); }
     // The host path of the working directory's `name`, as the lines give it.
-    std::string Host(const std::string& name) const
-    {
-        return (std::filesystem::canonical(dir.Path()) / name).string();
-    }
+    std::string Host(const std::string& name) const { return (std::filesystem::canonical(dir.Path()) / name).string(); }
 
     TempDirectory dir;
 };
@@ -121,17 +118,25 @@ TEST_F(CliDryRunTest, ADryRunChangesNothingAndSaysWhatItWouldDo)
         std::string out;
     };
     const Case cases[] = {
-        { "restore", [&] { Backup(); SetTime("b.txt", Latest); }, { "restore" },
-            Restored("b.txt", Latest, Later) },
+        { "restore",
+            [&] {
+                Backup();
+                SetTime("b.txt", Latest);
+            },
+            { "restore" }, Restored("b.txt", Latest, Later) },
         { "copy, replacing a plain file", [&] { Make("out/a.txt", "old", Later); }, { "copy", "*.txt", "out" },
-            "would copy a.txt to " + Host("out/a.txt") + ", replacing it\nwould copy b.txt to " + Host("out/b.txt") + "\n" },
+            "would copy a.txt to " + Host("out/a.txt") + ", replacing it\nwould copy b.txt to " + Host("out/b.txt")
+                + "\n" },
         { "copy to a new name", {}, { "copy", "c.doc", "out\\new.doc" },
             "would copy c.doc to " + Host("out/new.doc") + "\n" },
         { "move", {}, { "move", "*.txt", "out" },
             "would move a.txt to " + Host("out/a.txt") + "\nwould move b.txt to " + Host("out/b.txt") + "\n" },
         { "delete", {}, { "delete", "*.txt" }, "would delete a.txt\nwould delete b.txt\n" },
         { "rename", {}, { "rename", "a.txt", "Long Name.txt" }, "would rename a.txt to Long Name.txt\n" },
-        { "attrib", [&] { ASSERT_EQ(Zarvo({ "attrib", "+a", "+s", "b.txt" }).status, 0); },
+        { "attrib",
+            [&] {
+                ASSERT_EQ(Zarvo({ "attrib", "+a", "+s", "b.txt" }).status, 0);
+            },
             { "attrib", "+r", "-a", "--all", "*.txt" },
             "would set attributes of a.txt: ---- -> r---\nwould set attributes of b.txt: --sa -> r-s-\n" },
     };
@@ -179,7 +184,8 @@ TEST_F(CliDryRunTest, ADryRunSaysWhatWouldFailAsTheRealRunSaysIt)
     };
     const Case cases[] = {
         { "a directory that keeps its names, delete", closed({ "." }), { "delete", "*.txt" }, 1, "", asNobody },
-        { "a directory that keeps its names, rename", closed({ "." }), { "rename", "a.txt", "x.txt" }, 1, "", asNobody },
+        { "a directory that keeps its names, rename", closed({ "." }), { "rename", "a.txt", "x.txt" }, 1, "",
+            asNobody },
         { "a destination that cannot be written", closed({ "out" }), { "copy", "a.txt", "out" }, 1, "", asNobody },
         { "a read-only file in the way", readOnlyInTheWay, { "copy", "*.txt", "out" }, 1,
             "would copy a.txt to " + Host("out/a.txt") + "\n", asUser },
@@ -187,14 +193,18 @@ TEST_F(CliDryRunTest, ADryRunSaysWhatWouldFailAsTheRealRunSaysIt)
         { "a read-only file in the way, with --yes", readOnlyInTheWay, { "copy", "--yes", "b.txt", "out" }, 0,
             "would copy b.txt to " + Host("out/b.txt") + ", replacing it\n", asUser },
         { "a name taken", {}, { "rename", "a.txt", "c.doc" }, 1, "", asUser },
-        { "a restore entry with no file", [&] { Backup(); std::filesystem::remove(dir.HostPath("a.txt")); SetTime("b.txt", Latest); },
+        { "a restore entry with no file",
+            [&] {
+                Backup();
+                std::filesystem::remove(dir.HostPath("a.txt"));
+                SetTime("b.txt", Latest);
+            },
             { "restore" }, 1, Restored("b.txt", Latest, Later), asUser },
-        { "a source that cannot be read", unreadable,
-            { "copy", "*.*", "out" }, 1,
-            "would copy a.txt to " + Host("out/a.txt") + "\nwould copy b.txt to " + Host("out/b.txt") + "\n", asNobody },
+        { "a source that cannot be read", unreadable, { "copy", "*.*", "out" }, 1,
+            "would copy a.txt to " + Host("out/a.txt") + "\nwould copy b.txt to " + Host("out/b.txt") + "\n",
+            asNobody },
         // Its stored attributes cannot be read either: it is copied, not renamed.
-        { "a source that cannot be read, moved", unreadable,
-            { "move", "c.doc", "out" }, 1, "", asNobody },
+        { "a source that cannot be read, moved", unreadable, { "move", "c.doc", "out" }, 1, "", asNobody },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,7 +241,8 @@ std::set<std::string> Changed(const TreeState& before, const TreeState& after)
 std::set<std::string> Named(const std::string& out, const std::string& root)
 {
     std::set<std::string> named;
-    auto relative = [&](const std::string& host) { return std::filesystem::path(host).lexically_relative(root).string(); };
+    auto relative
+        = [&](const std::string& host) { return std::filesystem::path(host).lexically_relative(root).string(); };
     for (std::string line : SplitLines(out)) {
         if (line.ends_with(", replacing it"))
             line.resize(line.size() - std::string_view(", replacing it").size());
@@ -281,11 +292,12 @@ TEST_F(CliDryRunTest, TheRealRunActsOnWhatTheDryRunNamed)
             { "move", "*.*", "out" } },
         { "delete", {}, { "delete", "*.txt" } },
         { "rename", {}, { "rename", "b.txt", "beta.txt" } },
-        { "restore with a file gone", [&] {
-             Backup();
-             std::filesystem::remove(dir.HostPath("a.txt"));
-             SetTime("b.txt", Latest);
-         },
+        { "restore with a file gone",
+            [&] {
+                Backup();
+                std::filesystem::remove(dir.HostPath("a.txt"));
+                SetTime("b.txt", Latest);
+            },
             { "restore" } },
         { "attrib past a link", [&] { std::filesystem::create_symlink("a.txt", dir.HostPath("link.txt")); },
             { "attrib", "+r", "*.txt" } },
@@ -343,18 +355,26 @@ TEST_F(CliDryRunTest, VerboseNamesEachFileDone)
             Change("stamped", "a.txt", Early, { Early.tv_sec + 3600, Early.tv_nsec }) },
         { "plain stamp", {}, { "stamp", "--date", "3-15-2024", "--time", "10:15:00", "b.txt" },
             Change("stamped", "b.txt", Later, LocalMarch15()) },
-        { "restore", [&] { Backup(); SetTime("b.txt", Latest); }, { "restore" },
-            Change("restored", "b.txt", Latest, Later) },
+        { "restore",
+            [&] {
+                Backup();
+                SetTime("b.txt", Latest);
+            },
+            { "restore" }, Change("restored", "b.txt", Latest, Later) },
         { "copy", {}, { "copy", "*.txt", "out" },
             "copied a.txt to " + Host("out/a.txt") + "\ncopied b.txt to " + Host("out/b.txt") + "\n" },
-        { "copy to a new name", {}, { "copy", "c.doc", "out\\new.doc" }, "copied c.doc to " + Host("out/new.doc") + "\n" },
+        { "copy to a new name", {}, { "copy", "c.doc", "out\\new.doc" },
+            "copied c.doc to " + Host("out/new.doc") + "\n" },
         { "move", {}, { "move", "a.txt", "out" }, "moved a.txt to " + Host("out/a.txt") + "\n" },
         { "delete", {}, { "delete", "*.txt" }, "deleted a.txt\ndeleted b.txt\n" },
         { "rename", {}, { "rename", "a.txt", "Long Name.txt" }, "renamed a.txt to Long Name.txt\n" },
         { "attrib", {}, { "attrib", "+r", "*.txt" },
             "set attributes of a.txt: ---- -> r---\nset attributes of b.txt: ---- -> r---\n" },
-        { "undo", [&] { ASSERT_EQ(Zarvo({ "stamp", "--shift", "+1h", "*.txt" }).status, 0); }, { "undo" },
-            "undid a.txt\nundid b.txt\n" },
+        { "undo",
+            [&] {
+                ASSERT_EQ(Zarvo({ "stamp", "--shift", "+1h", "*.txt" }).status, 0);
+            },
+            { "undo" }, "undid a.txt\nundid b.txt\n" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -135,8 +135,9 @@ TEST_F(CliFileOpsTest, DeleteRefusedByTheHostIsReportedAndLeavesTheFile)
     ASSERT_EQ(chmod(files.c_str(), 0755), 0); // root's: user 65534 may list it, not delete in it
     const auto run = ZarvoAsNobody({ "delete", "*.txt" });
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "zarvo: Cannot delete a.txt; it was left as it was.\n"
-                       "zarvo: Cannot delete b.txt; it was left as it was.\n");
+    EXPECT_EQ(run.err,
+        "zarvo: Cannot delete a.txt; it was left as it was.\n"
+        "zarvo: Cannot delete b.txt; it was left as it was.\n");
     EXPECT_EQ(Names(), (std::vector<std::string> { "a.txt", "b.txt" }));
     EXPECT_EQ(Attributes("a.txt"), AttrReadOnly | AttrArchive);
     EXPECT_EQ(Attributes("b.txt"), 0);
@@ -194,7 +195,8 @@ TEST_F(CliFileOpsTest, RenameRefusesNamesThatWouldMoveReplaceOrHideTheFile)
         SCOPED_TRACE(c.typed);
         const auto run = Zarvo({ "rename", "a.txt", c.typed });
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, std::string("zarvo: \"") + c.shown + "\" cannot be used as the new name. Enter another name?\n");
+        EXPECT_EQ(
+            run.err, std::string("zarvo: \"") + c.shown + "\" cannot be used as the new name. Enter another name?\n");
         EXPECT_EQ(Names(), (std::vector<std::string> { "a.txt", "b.txt" }));
         EXPECT_EQ(std::filesystem::file_size(files + "/b.txt"), 5u);
         EXPECT_FALSE(std::filesystem::exists(dir.HostPath("x.txt")));
@@ -267,8 +269,9 @@ TEST_F(CliFileOpsTest, AttribWithoutAWordPrintsTheSelectedLines)
     Make("c.doc");
     const auto run = Zarvo({ "attrib", "--all", "*.txt" });
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "a.txt 1,234 07/04/96    12:00:00 am    ra\n"
-                       "b.txt 10 07/04/96    12:00:00 am    h\n");
+    EXPECT_EQ(run.out,
+        "a.txt 1,234 07/04/96    12:00:00 am    ra\n"
+        "b.txt 10 07/04/96    12:00:00 am    h\n");
     EXPECT_EQ(Attributes("a.txt"), AttrReadOnly | AttrArchive);
 }
 
@@ -307,14 +310,16 @@ TEST_F(CliFileOpsTest, AttribUsage)
     for (const char* word : { "+x", "+rh", "+" }) {
         const auto unknown = Zarvo({ "attrib", "+r", word, "a.txt" });
         EXPECT_EQ(unknown.status, 2) << word;
-        EXPECT_EQ(unknown.err, std::string("zarvo attrib: unknown attribute ") + word
+        EXPECT_EQ(unknown.err,
+            std::string("zarvo attrib: unknown attribute ") + word
                 + " (+r -r +h -h +s -s +a -a are known) (try zarvo attrib --help)\n");
         EXPECT_EQ(Attributes("a.txt"), AttrArchive);
     }
     const auto help = Zarvo({ "attrib", "--help" });
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("usage: zarvo attrib [--dir DIR] [--types LIST] [--all] [--recursive [--cross-devices]] [--dry-run]\n"
-                            "                    [+r|-r|+h|-h|+s|-s|+a|-a]... MASK...\n"),
+    EXPECT_NE(help.out.find(
+                  "usage: zarvo attrib [--dir DIR] [--types LIST] [--all] [--recursive [--cross-devices]] [--dry-run]\n"
+                  "                    [+r|-r|+h|-h|+s|-s|+a|-a]... MASK...\n"),
         std::string::npos);
 }
 
@@ -342,8 +347,9 @@ TEST_F(CliFileOpsTest, ALongPatternIsRefusedAndNothingIsActedOn)
         SCOPED_TRACE(c.name);
         const auto run = Zarvo(c.args);
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err, "zarvo " + c.args[0] + ": --types: the pattern '" + pattern
-                + "' is longer than 12 characters (try zarvo " + c.args[0] + " --help)\n");
+        EXPECT_EQ(run.err,
+            "zarvo " + c.args[0] + ": --types: the pattern '" + pattern + "' is longer than 12 characters (try zarvo "
+                + c.args[0] + " --help)\n");
         EXPECT_EQ(Names(), (std::vector<std::string> { "holiday-pics-1.jpg", "notes.txt", "out" }));
         EXPECT_TRUE(std::filesystem::is_empty(files + "/out"));
         EXPECT_EQ(Attributes("notes.txt"), 0);

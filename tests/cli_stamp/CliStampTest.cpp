@@ -45,8 +45,8 @@ protected:
 
     Outcome Zarvo(const std::vector<std::string>& args, const std::string& workingDirectory = "") const
     {
-        return RunProgram(ZARVO_BINARY, args, workingDirectory.empty() ? dir.Path() : workingDirectory,
-            dir.HostPath(".."));
+        return RunProgram(
+            ZARVO_BINARY, args, workingDirectory.empty() ? dir.Path() : workingDirectory, dir.HostPath(".."));
     }
 
     // The program run as the unprivileged user 65534, for whom the directories above `files` are
@@ -72,8 +72,8 @@ protected:
 };
 
 // Unprivileged runs need root to hand the files over first.
-#define REQUIRE_ROOT()                                                                                  \
-    if (geteuid() != 0)                                                                                 \
+#define REQUIRE_ROOT()                                                                                                 \
+    if (geteuid() != 0)                                                                                                \
     GTEST_SKIP() << "needs root to run the program as another user"
 
 // Sets one environment variable for the programs a test starts, and puts it back afterwards.
@@ -196,8 +196,8 @@ TEST_F(CliStampTest, NamedFileThatIsNotListedFailsAndTheOthersAreStamped)
 {
     MakeFiles({ "a.txt", "b.txt" });
 
-    Outcome run = Zarvo({ "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "--pm", "a.txt",
-        "gone.txt", "b.txt" });
+    Outcome run = Zarvo(
+        { "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "--pm", "a.txt", "gone.txt", "b.txt" });
 
     EXPECT_EQ(run.status, 1);
     auto lines = SplitLines(run.err);
@@ -262,13 +262,14 @@ TEST_P(CliNamedFileTest, StampsTheOneFileItNames)
     const std::vector<std::string> all { "longfilename.txt", "LONGFILE.TXT", "Holiday Photo 2024.jpg", "a.txt" };
     MakeFiles(all);
 
-    Outcome run = Zarvo({ "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "--pm",
-        GetParam().typed });
+    Outcome run
+        = Zarvo({ "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "--pm", GetParam().typed });
 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     for (const auto& name : all) {
-        bool stamped = std::find(GetParam().stamped.begin(), GetParam().stamped.end(), name) != GetParam().stamped.end();
+        bool stamped
+            = std::find(GetParam().stamped.begin(), GetParam().stamped.end(), name) != GetParam().stamped.end();
         EXPECT_EQ(WordsOf(name), stamped ? Target : Old) << name;
     }
 }
@@ -285,19 +286,18 @@ TEST_F(CliStampTest, HiddenFileNamedWithoutAllIsSaidNotToBeListed)
 {
     MakeFiles({ ".hidden.txt", "a.txt" });
 
-    Outcome run = Zarvo({ "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "--pm",
-        ".hidden.txt", "a.txt" });
+    Outcome run = Zarvo(
+        { "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "--pm", ".hidden.txt", "a.txt" });
 
     EXPECT_EQ(run.status, 1);
     auto lines = SplitLines(run.err);
     ASSERT_EQ(lines.size(), 1u) << run.err;
-    EXPECT_NE(lines[0].find(".hidden.txt is hidden or a system file and is not listed"), std::string::npos)
-        << lines[0];
+    EXPECT_NE(lines[0].find(".hidden.txt is hidden or a system file and is not listed"), std::string::npos) << lines[0];
     EXPECT_EQ(WordsOf(".hidden.txt"), Old);
     EXPECT_EQ(WordsOf("a.txt"), Target);
 
-    Outcome all = Zarvo({ "stamp", "--dir", files, "--all", "--date", "3-15-1996", "--time", "2:30:00", "--pm",
-        ".hidden.txt" });
+    Outcome all = Zarvo(
+        { "stamp", "--dir", files, "--all", "--date", "3-15-1996", "--time", "2:30:00", "--pm", ".hidden.txt" });
     EXPECT_EQ(all.status, 0) << all.err;
     EXPECT_EQ(WordsOf(".hidden.txt"), Target);
 }
@@ -311,8 +311,9 @@ TEST_F(CliStampTest, SkippedLocalTimeIsRefusedOnceAndNothingStamped)
     Outcome run = Zarvo({ "stamp", "--dir", files, "--date", "3-29-2026", "--time", "2:30:00", "--am", "*.*" });
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(SplitLines(run.err), std::vector<std::string> { "zarvo: The time 3-29-2026 2:30:00 AM does not exist "
-                                                               "here (the clocks skip it); nothing was stamped." });
+    EXPECT_EQ(SplitLines(run.err),
+        std::vector<std::string> { "zarvo: The time 3-29-2026 2:30:00 AM does not exist "
+                                   "here (the clocks skip it); nothing was stamped." });
     for (const char* name : { "a.txt", "b.txt", "c.txt" })
         EXPECT_EQ(WordsOf(name), Old) << name;
 }
@@ -369,8 +370,9 @@ TEST_F(CliStampTest, OwnerStampsAFileItCannotReadOrWrite)
     Outcome run = ZarvoAsNobody({ "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "--pm", "*.*" });
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(SplitLines(run.err), std::vector<std::string> { "zarvo: Cannot stamp others.txt: the file cannot be "
-                                                               "opened or its date cannot be set." });
+    EXPECT_EQ(SplitLines(run.err),
+        std::vector<std::string> { "zarvo: Cannot stamp others.txt: the file cannot be "
+                                   "opened or its date cannot be set." });
     EXPECT_EQ(WordsOf("none.txt"), Target);
     EXPECT_EQ(WordsOf("writeonly.txt"), Target);
     EXPECT_EQ(WordsOf("others.txt"), Old);
@@ -383,12 +385,13 @@ TEST_F(CliStampTest, UnlistedNamesFollowTheStampsOwnReports)
     MakeFiles({ "others.txt" }); // root's: not nobody's to stamp
     ASSERT_EQ(chmod(files.c_str(), 0777), 0);
 
-    Outcome run = ZarvoAsNobody({ "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "zz.txt",
-        "others.txt" });
+    Outcome run = ZarvoAsNobody(
+        { "stamp", "--dir", files, "--date", "3-15-1996", "--time", "2:30:00", "zz.txt", "others.txt" });
 
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(SplitLines(run.err),
-        (std::vector<std::string> { "zarvo: Cannot stamp others.txt: the file cannot be opened or its date cannot be set.",
+        (std::vector<std::string> {
+            "zarvo: Cannot stamp others.txt: the file cannot be opened or its date cannot be set.",
             "zarvo: Cannot stamp zz.txt: the file cannot be opened or its date cannot be set." }));
 }
 
@@ -402,8 +405,8 @@ TEST_F(CliStampTest, TemporariesAreNeverListedOrStamped)
     EXPECT_EQ(list.status, 0) << list.err;
     EXPECT_NE(list.out.find("Total 1 File "), std::string::npos) << list.out;
 
-    Outcome stamp = Zarvo({ "stamp", "--dir", files, "--all", "--date", "3-15-1996", "--time", "2:30:00", "--pm",
-        "*.*", ".zarvo.log.zarvo~Ab12Cd" });
+    Outcome stamp = Zarvo({ "stamp", "--dir", files, "--all", "--date", "3-15-1996", "--time", "2:30:00", "--pm", "*.*",
+        ".zarvo.log.zarvo~Ab12Cd" });
     EXPECT_EQ(stamp.status, 1);
     EXPECT_EQ(SplitLines(stamp.err).size(), 1u) << stamp.err;
     EXPECT_EQ(WordsOf("a.txt"), Target);
@@ -450,8 +453,8 @@ TEST_F(CliSettingsTest, LaterOptionsOverrideTheSettingsFile)
     MakeFiles({ "a.txt", "b.doc" });
     WriteSettings("*.txt", 0); // "Use system time" chosen in the file
 
-    Outcome run = Zarvo({ "stamp", "--dir", files, "--settings", "work.zvs", "--types", "*.*", "--date", "4-1-1996",
-        "*.*" });
+    Outcome run
+        = Zarvo({ "stamp", "--dir", files, "--settings", "work.zvs", "--types", "*.*", "--date", "4-1-1996", "*.*" });
 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(WordsOf("a.txt"), Words(1996, 4, 1, 14, 30, 0)); // the file's time and PM kept
@@ -481,7 +484,9 @@ TEST_F(CliStampTest, BackupStampRestore)
     EXPECT_EQ(backup.status, 0) << backup.err;
     EXPECT_EQ(SplitLines(backup.err).size(), 1u) << backup.err; // backup written
     const std::string made = ReadHostFile(files + "/zarvo.log");
-    EXPECT_EQ(made.substr(0, 27), "Zarvo Log File\0\0\0\0\0\0\0"s "2.02\r\n");
+    EXPECT_EQ(made.substr(0, 27),
+        "Zarvo Log File\0\0\0\0\0\0\0"s
+        "2.02\r\n");
 
     Outcome stamp = Zarvo({ "stamp", "--dir", files, "--date", "7-4-2001", "--time", "9:00:00", "*.*" });
     EXPECT_EQ(stamp.status, 0) << stamp.err;

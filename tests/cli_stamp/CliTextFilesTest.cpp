@@ -42,10 +42,20 @@ protected:
 };
 
 // The lines of a settings file: 15 March 1996, 2:30:00 PM, "Use settings", *.*.
-const std::string Header = "ZVS\0" "Zarvo\0" "2.02\r\n"s;
-const std::string Line2 = "1\0" "0\0" "0\0" "0\0" "0\r\n"s;
-const std::string Line3 = "3-15-1996\0" "2:30:0\r\n"s;
-const std::string Line4 = "1\0" "1\0" "0\0" "*.*\r\n"s;
+const std::string Header = "ZVS\0"
+                           "Zarvo\0"
+                           "2.02\r\n"s;
+const std::string Line2 = "1\0"
+                          "0\0"
+                          "0\0"
+                          "0\0"
+                          "0\r\n"s;
+const std::string Line3 = "3-15-1996\0"
+                          "2:30:0\r\n"s;
+const std::string Line4 = "1\0"
+                          "1\0"
+                          "0\0"
+                          "*.*\r\n"s;
 const std::string Line5 = "work.zvs\r\n"s;
 
 struct CutSettings {
@@ -68,9 +78,11 @@ TEST_P(CliCutSettings, AreRefusedAndNothingIsStamped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CliCutSettings,
-    testing::Values(CutSettings { "InsideLine2", Header + "1\0" "0\0"s },
-        CutSettings { "AfterLine2", Header + Line2 },
-        CutSettings { "InsideLine3", Header + Line2 + "3-15-19" },
+    testing::Values(CutSettings { "InsideLine2",
+                        Header
+                            + "1\0"
+                              "0\0"s },
+        CutSettings { "AfterLine2", Header + Line2 }, CutSettings { "InsideLine3", Header + Line2 + "3-15-19" },
         CutSettings { "AfterLine3", Header + Line2 + Line3 },
         CutSettings { "AfterLine4", Header + Line2 + Line3 + Line4 }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -109,7 +121,8 @@ TEST_F(CliTextFiles, SettingsFromADevicePipeOrHugeFileAreRefused)
         SCOPED_TRACE(path);
         ProgramRun run = Zarvo({ "stamp", "--settings", path, "*.*" });
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "zarvo: " + std::filesystem::path(path).filename().string() + " is not a Zarvo settings file.\n");
+        EXPECT_EQ(
+            run.err, "zarvo: " + std::filesystem::path(path).filename().string() + " is not a Zarvo settings file.\n");
         EXPECT_EQ(WordsOfA(), Old);
     }
 }

@@ -63,7 +63,8 @@ TEST_F(LinkedDirectoryTest, ABackupMadeThroughALinkRestoresFromTheRealPath)
 {
     ASSERT_EQ(Zarvo({ "backup", "hop" }).status, 0);
     const int64_t recorded = Seconds("a/b/in.txt");
-    ASSERT_EQ(Zarvo({ "stamp", "--dir", "a/b", "--date", "3-15-1996", "--time", "2:30:00", "--pm", "in.txt" }).status, 0);
+    ASSERT_EQ(
+        Zarvo({ "stamp", "--dir", "a/b", "--date", "3-15-1996", "--time", "2:30:00", "--pm", "in.txt" }).status, 0);
     ASSERT_NE(Seconds("a/b/in.txt"), recorded);
 
     ProgramRun run = Zarvo({ "restore", dir.HostPath("a/b") });

@@ -131,7 +131,6 @@ TEST_F(ManyFilesTest, EveryCommandReachesEveryMatchBeyondTheWindowsList)
     }
 }
 
-
 // The count line holds 32,767: one file more and the backup is refused before anything is
 // written, a first one or one over an earlier backup; a backup of 32,767 restores whole, to the
 // nanosecond.

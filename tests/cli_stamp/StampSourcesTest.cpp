@@ -84,7 +84,8 @@ TEST_F(StampSourcesTest, ShiftMovesEachTimeSetByExactlyTheOffset)
 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(TimesOf("a.txt"), (Times { { Modified.tv_sec - 1801, 623456789 }, { Accessed.tv_sec - 1800, 487654321 } }));
+    EXPECT_EQ(
+        TimesOf("a.txt"), (Times { { Modified.tv_sec - 1801, 623456789 }, { Accessed.tv_sec - 1800, 487654321 } }));
     EXPECT_EQ(TimesOf("b.txt"), (Times { { 1000 - 1801, 500000001 }, { 2000 - 1800, 499999999 } }));
 }
 
@@ -109,7 +110,7 @@ const ClockChangeCase ClockChangeCases[] = {
         "would stamp a.txt: 2024-04-06 12:00:00.000000250 +11:00 -> 2024-04-07 11:00:00.000000250 +10:00" },
 };
 
-class ShiftAcrossClockChangeTest : public StampSourcesTest, public ::testing::WithParamInterface<ClockChangeCase> { };
+class ShiftAcrossClockChangeTest : public StampSourcesTest, public ::testing::WithParamInterface<ClockChangeCase> {};
 
 TEST_P(ShiftAcrossClockChangeTest, CountsElapsedTime)
 {
@@ -145,8 +146,9 @@ TEST_F(StampSourcesTest, AShiftPastWhatTheFileSystemHoldsRefusesThatFileAndTheRe
     const ProgramRun run = Zarvo({ "--shift", PastTheRange, "*.*" });
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(SplitLines(run.err), std::vector<std::string> {
-        "zarvo: Cannot stamp late.txt: its file system cannot hold the new time; it was left alone." });
+    EXPECT_EQ(SplitLines(run.err),
+        std::vector<std::string> {
+            "zarvo: Cannot stamp late.txt: its file system cannot hold the new time; it was left alone." });
     EXPECT_EQ(TimesOf("a.txt"), (Times { Plus(Modified, 20000 * 86400), Accessed }));
     EXPECT_EQ(TimesOf("late.txt"), (Times { { Late, 5 }, Accessed }));
 }
@@ -202,7 +204,8 @@ TEST_F(StampSourcesTest, ReferenceGivesItsExactTimes)
     const ProgramRun missing = Zarvo({ "--reference", "elsewhere/none", "a.txt" });
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(SplitLines(missing.err),
-        std::vector<std::string> { "zarvo: Cannot read the times of the reference file elsewhere/none; nothing was stamped." });
+        std::vector<std::string> {
+            "zarvo: Cannot read the times of the reference file elsewhere/none; nothing was stamped." });
 }
 
 // The steps follow the list's order, here by size (the largest first); the seconds are set
@@ -244,17 +247,21 @@ TEST_F(StampSourcesTest, DryRunPrintsEachChangeAndChangesNothing)
 
     EXPECT_EQ(shift.status, 0) << shift.err;
     EXPECT_EQ(shift.err, "");
-    const std::string change = ": 2024-03-15 10:15:00.123456789 +00:00 -> 2024-03-15 11:15:00.123456789 +00:00, accessed "
-                               "2024-03-14 07:06:40.987654321 +00:00 -> 2024-03-14 08:06:40.987654321 +00:00";
-    EXPECT_EQ(SplitLines(shift.out), (std::vector<std::string> { "would stamp a.txt" + change,
-                                         "would stamp holiday.jpg" + change, "would stamp IMG_20240101_000001.jpg" + change }));
+    const std::string change
+        = ": 2024-03-15 10:15:00.123456789 +00:00 -> 2024-03-15 11:15:00.123456789 +00:00, accessed "
+          "2024-03-14 07:06:40.987654321 +00:00 -> 2024-03-14 08:06:40.987654321 +00:00";
+    EXPECT_EQ(SplitLines(shift.out),
+        (std::vector<std::string> { "would stamp a.txt" + change, "would stamp holiday.jpg" + change,
+            "would stamp IMG_20240101_000001.jpg" + change }));
     // The plain stamp keeps whole seconds halved, as the run would set them.
     EXPECT_EQ(plain.status, 0) << plain.err;
-    EXPECT_EQ(SplitLines(plain.out), std::vector<std::string> {
-        "would stamp a.txt: 2024-03-15 10:15:00.123456789 +00:00 -> 2024-03-15 10:15:00.000000000 +00:00" });
+    EXPECT_EQ(SplitLines(plain.out),
+        std::vector<std::string> {
+            "would stamp a.txt: 2024-03-15 10:15:00.123456789 +00:00 -> 2024-03-15 10:15:00.000000000 +00:00" });
     EXPECT_EQ(names.status, 1);
-    EXPECT_EQ(SplitLines(names.out), std::vector<std::string> {
-        "would stamp IMG_20240101_000001.jpg: 2024-03-15 10:15:00.123456789 +00:00 -> 2024-01-01 00:00:01.000000000 +00:00" });
+    EXPECT_EQ(SplitLines(names.out),
+        std::vector<std::string> { "would stamp IMG_20240101_000001.jpg: 2024-03-15 10:15:00.123456789 +00:00 -> "
+                                   "2024-01-01 00:00:01.000000000 +00:00" });
     EXPECT_EQ(SplitLines(names.err),
         std::vector<std::string> { "zarvo: Skipped holiday.jpg: its name holds no date in the form looked for." });
     for (const char* name : { "a.txt", "holiday.jpg", "IMG_20240101_000001.jpg" })
@@ -296,7 +303,8 @@ TEST_F(StampSourcesTest, AnotherUsersFileIsReportedAndTheRunGoesOn)
     for (const std::string& path : { dir.HostPath(".."), dir.Path(), files })
         ASSERT_EQ(chmod(path.c_str(), 0777), 0) << path;
     const auto asNobody = [&](std::vector<std::string> args) {
-        args.insert(args.begin(), { "--reuid=65534", "--regid=65534", "--clear-groups", ZARVO_BINARY, "stamp", "--dir", files });
+        args.insert(args.begin(),
+            { "--reuid=65534", "--regid=65534", "--clear-groups", ZARVO_BINARY, "stamp", "--dir", files });
         return RunProgram("/usr/bin/setpriv", args, dir.Path(), dir.HostPath(".."), { {}, { { "TZ", "UTC" } } });
     };
     const std::vector<std::string> refused { "zarvo: Cannot stamp others.txt: the file cannot be opened or its date "
@@ -305,8 +313,9 @@ TEST_F(StampSourcesTest, AnotherUsersFileIsReportedAndTheRunGoesOn)
     const ProgramRun dry = asNobody({ "--shift", "+1h", "--dry-run", "*.*" });
     EXPECT_EQ(dry.status, 1);
     EXPECT_EQ(SplitLines(dry.err), refused);
-    EXPECT_EQ(SplitLines(dry.out), std::vector<std::string> {
-        "would stamp mine.txt: 2024-03-15 10:15:00.123456789 +00:00 -> 2024-03-15 11:15:00.123456789 +00:00" });
+    EXPECT_EQ(SplitLines(dry.out),
+        std::vector<std::string> {
+            "would stamp mine.txt: 2024-03-15 10:15:00.123456789 +00:00 -> 2024-03-15 11:15:00.123456789 +00:00" });
     EXPECT_EQ(TimesOf("mine.txt"), (Times { Modified, Accessed }));
     const ProgramRun run = asNobody({ "--shift", "+1h", "*.*" });
     EXPECT_EQ(run.status, 1);

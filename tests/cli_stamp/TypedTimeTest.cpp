@@ -97,9 +97,8 @@ TEST_P(TimeRefusedTest, NamesWhatWasTypedAndStampsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, TimeRefusedTest,
-    testing::Values(
-        Refused { "HourAbove23", "3-15-1996", { "24:00:00" }, 1,
-            "zarvo: The hour 24 is not valid: enter an hour from 0 to 23." },
+    testing::Values(Refused { "HourAbove23", "3-15-1996", { "24:00:00" }, 1,
+                        "zarvo: The hour 24 is not valid: enter an hour from 0 to 23." },
         Refused { "HourTooLongFor24Hours", "3-15-1996", { "99999999999:00:00" }, 1,
             "zarvo: The hour 99999999999 is not valid: enter an hour from 0 to 23." },
         Refused { "HourNoNumber", "3-15-1996", { "x:00:00" }, 1,

@@ -38,12 +38,14 @@ protected:
         fs::copy_file(built.parent_path() / "zarvo1.rcc", root / "bin/zarvo1.rcc");
         setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
         setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
-        { std::ofstream(root / "p/d/a.txt") << "a"; }
+        {
+            std::ofstream(root / "p/d/a.txt") << "a";
+        }
         if (geteuid() == 0) {
             ASSERT_EQ(chown((root / "p/d/a.txt").c_str(), Nobody, Nobody), 0);
         }
-        fs::permissions(root / "p", fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_exec
-                | fs::perms::others_exec);
+        fs::permissions(root / "p",
+            fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
     }
 
     void TearDown() override

@@ -33,7 +33,7 @@ struct GaugeCase {
     std::vector<int> values; // after the starting 0
 };
 
-class GaugeTest : public CopyRig, public testing::WithParamInterface<GaugeCase> { };
+class GaugeTest : public CopyRig, public testing::WithParamInterface<GaugeCase> {};
 
 TEST_P(GaugeTest, MovesByWholePercentsToAHundred)
 {
@@ -54,13 +54,13 @@ TEST_P(GaugeTest, MovesByWholePercentsToAHundred)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, GaugeTest,
-    testing::Values(GaugeCase { "Three", 3, { 33, 66, 100 } },
-        GaugeCase { "Seven", 7, { 14, 28, 42, 57, 71, 85, 100 } }),
+    testing::Values(
+        GaugeCase { "Three", 3, { 33, 66, 100 } }, GaugeCase { "Seven", 7, { 14, 28, 42, 57, 71, 85, 100 } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- destinations ---------------------------------------------------------------------------
 
-class CopyRunTest : public CopyRig { };
+class CopyRunTest : public CopyRig {};
 
 TEST_F(CopyRunTest, SeveralEntriesToAMissingDirectoryAskWithTheResolvedText)
 {
@@ -171,7 +171,7 @@ struct SameFileCase {
     void (*prepare)(const TempDirectory& dir);
 };
 
-class SameFileTest : public CopyRig, public testing::WithParamInterface<SameFileCase> { };
+class SameFileTest : public CopyRig, public testing::WithParamInterface<SameFileCase> {};
 
 TEST_P(SameFileTest, IsRefusedWithNothingCopiedAndTheSourceIntact)
 {
@@ -211,7 +211,7 @@ struct ReplaceCase {
     bool nextCopied;
 };
 
-class ReadOnlyDestinationTest : public CopyRig, public testing::WithParamInterface<ReplaceCase> { };
+class ReadOnlyDestinationTest : public CopyRig, public testing::WithParamInterface<ReplaceCase> {};
 
 TEST_P(ReadOnlyDestinationTest, AsksAndDoesWhatTheAnswerSays)
 {
@@ -279,7 +279,7 @@ struct SizeCase {
     int steps;
 };
 
-class SizeTest : public CopyRig, public testing::WithParamInterface<SizeCase> { };
+class SizeTest : public CopyRig, public testing::WithParamInterface<SizeCase> {};
 
 TEST_P(SizeTest, CopiesAMebibyteInTheFirstStep)
 {
@@ -346,7 +346,8 @@ TEST_P(SparseCopyTest, KeepsTheHolesTheSizeAndTheBytes)
     if (!byRange && !std::get<0>(GetParam()).data.empty()) {
         EXPECT_GT(EndHostFault(), 0u); // the copy by range was refused
     }
-    struct stat from {}, to {};
+    struct stat from {
+    }, to {};
     ASSERT_EQ(stat(source.c_str(), &from), 0);
     ASSERT_EQ(stat(dir.HostPath("out/sparse.bin").c_str(), &to), 0);
     EXPECT_EQ(to.st_size, from.st_size);
@@ -455,7 +456,7 @@ struct NewDestinationCase {
     FileOpOutcome outcome;
 };
 
-class NewDestinationFailureTest : public CopyRig, public testing::WithParamInterface<NewDestinationCase> { };
+class NewDestinationFailureTest : public CopyRig, public testing::WithParamInterface<NewDestinationCase> {};
 
 TEST_P(NewDestinationFailureTest, LeavesNoFileBehind)
 {
@@ -472,8 +473,10 @@ TEST_P(NewDestinationFailureTest, LeavesNoFileBehind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, NewDestinationFailureTest,
-    testing::Values(NewDestinationCase { "WriteThenOk", HostFault { Transfers, ENOSPC, 1, 2 }, MessageAnswer::Ok, FileOpOutcome::Partial },
-        NewDestinationCase { "ReadThenCancel", HostFault { Transfers, EIO, 2, 2 }, MessageAnswer::Cancel, FileOpOutcome::Cancelled },
+    testing::Values(NewDestinationCase { "WriteThenOk", HostFault { Transfers, ENOSPC, 1, 2 }, MessageAnswer::Ok,
+                        FileOpOutcome::Partial },
+        NewDestinationCase {
+            "ReadThenCancel", HostFault { Transfers, EIO, 2, 2 }, MessageAnswer::Cancel, FileOpOutcome::Cancelled },
         NewDestinationCase { "CancelButton", std::nullopt, MessageAnswer::Ok, FileOpOutcome::Cancelled }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -526,7 +529,7 @@ struct UnstoredCase {
     uint8_t kept;
 };
 
-class UnstoredAttributesTest : public CopyRig, public testing::WithParamInterface<UnstoredCase> { };
+class UnstoredAttributesTest : public CopyRig, public testing::WithParamInterface<UnstoredCase> {};
 
 TEST_P(UnstoredAttributesTest, HiddenAndSystemAreReportedArchiveIsDroppedSilently)
 {
@@ -657,7 +660,7 @@ struct KeptCase {
     const char* name;
     mode_t source;
     std::optional<mode_t> existing; // a destination already under the name, with this mode
-    bool otherGroup;                // as root: the source's group is 65534, not root's
+    bool otherGroup; // as root: the source's group is 65534, not root's
 };
 
 class KeptTest : public CopyRig, public testing::WithParamInterface<std::tuple<KeptCase, FileOpMode>> {
@@ -722,11 +725,11 @@ TEST_P(KeptTest, TheTemporaryIsNeverWiderAndTheCopyKeepsModeGroupAndUserAttribut
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, KeptTest,
-    testing::Combine(testing::Values(KeptCase { "GroupReadable", 0640, std::nullopt, true },
-                         KeptCase { "Program", 0755, std::nullopt, false },
-                         KeptCase { "PrivateOverPublic", 0600, 0644, false },
-                         KeptCase { "ReadOnly", 0444, std::nullopt, false },
-                         KeptCase { "SetUserIdProgram", 04755, std::nullopt, false }),
+    testing::Combine(
+        testing::Values(KeptCase { "GroupReadable", 0640, std::nullopt, true },
+            KeptCase { "Program", 0755, std::nullopt, false }, KeptCase { "PrivateOverPublic", 0600, 0644, false },
+            KeptCase { "ReadOnly", 0444, std::nullopt, false },
+            KeptCase { "SetUserIdProgram", 04755, std::nullopt, false }),
         testing::Values(ModeCopy, ModeMove)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == ModeCopy ? "Copy" : "Move");

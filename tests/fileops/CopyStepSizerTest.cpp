@@ -20,7 +20,7 @@ struct SizerCase {
     uint32_t next; // the size of the step after them
 };
 
-class CopyStepSizerTest : public testing::TestWithParam<SizerCase> { };
+class CopyStepSizerTest : public testing::TestWithParam<SizerCase> {};
 
 TEST_P(CopyStepSizerTest, SizesTheNextStepByThePaceOfTheLast)
 {
@@ -41,8 +41,7 @@ std::vector<Measure> FastThenSlow(std::vector<Measure> fast, std::vector<Measure
 INSTANTIATE_TEST_SUITE_P(Paces, CopyStepSizerTest,
     testing::Values(SizerCase { "StartsAtOneMebibyte", {}, MiB },
         SizerCase { "AFastStepDoubles", { { 0, 3ms } }, 2 * MiB },
-        SizerCase { "FastStepsDoubleToTheCap", SixFast, 64 * MiB },
-        SizerCase { "TheCapHolds", EightFast, 64 * MiB },
+        SizerCase { "FastStepsDoubleToTheCap", SixFast, 64 * MiB }, SizerCase { "TheCapHolds", EightFast, 64 * MiB },
         SizerCase { "AStepNearTheAimKeepsTheSize", { { 0, 1ms }, { 0, 15ms } }, 2 * MiB },
         SizerCase { "ASlowStepHalves", FastThenSlow(SixFast, { { 0, 30ms } }), 32 * MiB },
         SizerCase { "SlowStepsNeverGoBelowTheStart", { { 0, 1ms }, { 0, 50ms }, { 0, 50ms } }, MiB },

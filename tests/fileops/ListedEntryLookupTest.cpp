@@ -90,8 +90,8 @@ TEST_P(ListedEntryLookupTest, ReadsNoMoreOfTheDirectoryForMoreFiles)
     EXPECT_EQ(EntriesReadActingOn(several), EntriesReadActingOn(one));
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, ListedEntryLookupTest, testing::ValuesIn(Commands),
-    [](const testing::TestParamInfo<CommandCase>& info) {
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ListedEntryLookupTest, testing::ValuesIn(Commands), [](const testing::TestParamInfo<CommandCase>& info) {
         std::string name;
         for (const char* c = info.param.name; *c; ++c)
             if (std::isalnum(static_cast<unsigned char>(*c)))

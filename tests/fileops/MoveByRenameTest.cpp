@@ -72,7 +72,8 @@ TEST_P(MoveByRenameTest, KeepsTheFileItselfWithinOneFileSystem)
     EXPECT_EQ(Shown(), std::vector<std::string> {});
     // The marks after each file; a copy's gauge also moves within the large file between them.
     std::vector<int> marks;
-    std::copy_if(dialog.gauge.begin(), dialog.gauge.end(), std::back_inserter(marks), [](int value) { return value % 50 == 0; });
+    std::copy_if(
+        dialog.gauge.begin(), dialog.gauge.end(), std::back_inserter(marks), [](int value) { return value % 50 == 0; });
     EXPECT_EQ(marks, (std::vector<int> { 0, 50, 100 }));
     EXPECT_TRUE(std::is_sorted(dialog.gauge.begin(), dialog.gauge.end()));
     if (Within()) {
@@ -96,11 +97,12 @@ TEST_P(MoveByRenameTest, ShowsWhatEveryMoveShows)
     struct Row {
         const char* name;
         uint8_t attributes; // given through the store
-        uint8_t shown;      // read back: a mode without write permission reads as read-only
+        uint8_t shown; // read back: a mode without write permission reads as read-only
         mode_t mode;
     };
     const Row rows[] = { { "plain.txt", 0, 0, 0644 }, { "archive.txt", AttrArchive, AttrArchive, 0644 },
-        { "readonly.txt", AttrReadOnly, AttrReadOnly, 0444 }, { "hidden.txt", AttrHidden | AttrSystem, AttrHidden | AttrSystem, 0644 },
+        { "readonly.txt", AttrReadOnly, AttrReadOnly, 0444 },
+        { "hidden.txt", AttrHidden | AttrSystem, AttrHidden | AttrSystem, 0644 },
         { "locked.txt", 0, AttrReadOnly, 0444 } };
     std::vector<std::string> names;
     for (const Row& row : rows) {

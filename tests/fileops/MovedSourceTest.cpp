@@ -22,7 +22,7 @@ struct SourceCase {
     bool sourceLeft;
 };
 
-class MovedSourceTest : public CopyRig, public testing::WithParamInterface<SourceCase> { };
+class MovedSourceTest : public CopyRig, public testing::WithParamInterface<SourceCase> {};
 
 TEST_P(MovedSourceTest, IsDeletedOnlyWhenUnchanged)
 {
@@ -43,7 +43,7 @@ TEST_P(MovedSourceTest, IsDeletedOnlyWhenUnchanged)
     EXPECT_EQ(Shown(), unchanged ? std::vector<std::string> {} : std::vector<std::string> { "120:big.bin" });
     EXPECT_EQ(Exists(path), GetParam().sourceLeft);
     EXPECT_TRUE(Exists(dir.HostPath("out/big.bin"))); // the copy is made either way
-    EXPECT_FALSE(Exists(dir.HostPath("small.txt")));   // the other source goes as it should
+    EXPECT_FALSE(Exists(dir.HostPath("small.txt"))); // the other source goes as it should
 }
 
 TEST_F(CopyRig, ASourceSavedAnewDuringItsMoveKeepsTheNewVersionAndTheCopyTheOld)

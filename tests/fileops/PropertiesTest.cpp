@@ -143,18 +143,19 @@ TEST_F(PropertiesTest, AttributesThatCannotBeSetAreReported)
         int error;
         uint64_t before; // calls of the kind that work first: the first file's, the journal's record
         std::vector<AttributeBox> clicks; // from all clear
-        int word;                         // what the other files get
+        int word; // what the other files get
         std::vector<std::string> shown;
-        int bAttributes;                  // of the file that met the fault
+        int bAttributes; // of the file that met the fault
         PropertiesOutcome outcome;
     } cases[] = {
-        { "refused", HostCall::OpenAt, EACCES, 2, { AttributeBox::ReadOnly }, 0x01, { "38:b.txt" }, 0, PropertiesOutcome::SomeFailed },
+        { "refused", HostCall::OpenAt, EACCES, 2, { AttributeBox::ReadOnly }, 0x01, { "38:b.txt" }, 0,
+            PropertiesOutcome::SomeFailed },
         { "no store, hidden", HostCall::SetXattr, ENOTSUP, 1, { AttributeBox::Hidden, AttributeBox::ReadOnly }, 0x03,
             { "39:b.txt" }, AttrReadOnly, PropertiesOutcome::SomeFailed },
         { "no store, system", HostCall::SetXattr, ENOTSUP, 1, { AttributeBox::System }, 0x04, { "39:b.txt" }, 0,
             PropertiesOutcome::SomeFailed },
-        { "no store, archive", HostCall::SetXattr, ENOTSUP, 1, { AttributeBox::Archive, AttributeBox::ReadOnly }, 0x21, {},
-            AttrReadOnly, PropertiesOutcome::Written },
+        { "no store, archive", HostCall::SetXattr, ENOTSUP, 1, { AttributeBox::Archive, AttributeBox::ReadOnly }, 0x21,
+            {}, AttrReadOnly, PropertiesOutcome::Written },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

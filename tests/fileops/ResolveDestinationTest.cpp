@@ -48,8 +48,7 @@ constexpr auto Usable = DestinationUse::Usable;
 constexpr auto Unusable = DestinationUse::Unusable;
 
 INSTANTIATE_TEST_SUITE_P(Typed, ResolveDestinationTest,
-    testing::Values(
-        DestinationCase { "DirectoryInCurrent", "backup", 3, "d:\\work\\backup", Usable, false },
+    testing::Values(DestinationCase { "DirectoryInCurrent", "backup", 3, "d:\\work\\backup", Usable, false },
         DestinationCase { "MissingDirectoryForSeveral", "nothere", 2, "d:\\work\\nothere", Unusable, false },
         DestinationCase { "NewNameInCurrent", "copy.txt", 1, "d:\\work\\copy.txt", Usable, true },
         DestinationCase { "OneLetterIsAFileName", "x", 1, "d:\\work\\x", Usable, true },

@@ -151,8 +151,9 @@ TEST_F(JournalTest, FilesChangedSinceTheRunKeepTheLaterChangeAndAreNamed)
     ExpectModified("a.txt", Before);
     ExpectModified("b.txt", Later);
     ExpectModified("c.txt", stamped);
-    EXPECT_EQ(window.Shown(), (std::vector<std::string> { MessageOf(msg::UndoKeepsLaterChange, "b.txt"),
-                                  MessageOf(msg::UndoOtherFile, "c.txt"), MessageOf(msg::UndoFileGone, "d.txt") }));
+    EXPECT_EQ(window.Shown(),
+        (std::vector<std::string> { MessageOf(msg::UndoKeepsLaterChange, "b.txt"),
+            MessageOf(msg::UndoOtherFile, "c.txt"), MessageOf(msg::UndoFileGone, "d.txt") }));
 }
 
 TEST_F(JournalTest, RunNumberedIsUndoneAndTheTwentyFirstRunDropsTheOldest)
@@ -169,7 +170,8 @@ TEST_F(JournalTest, RunNumberedIsUndoneAndTheTwentyFirstRunDropsTheOldest)
     EXPECT_FALSE(std::filesystem::exists(JournalPath() + "/run-000001"));
 
     EXPECT_EQ(Undo(1), UndoOutcome::NothingToUndo);
-    EXPECT_EQ(window.Shown(), std::vector<std::string> { MessageOf(msg::NothingToUndo, "run 1 is not in the journal") });
+    EXPECT_EQ(
+        window.Shown(), std::vector<std::string> { MessageOf(msg::NothingToUndo, "run 1 is not in the journal") });
     // Run 21 set 2021; run 20 set 2020, which the file no longer has: it keeps 2021.
     EXPECT_EQ(Undo(20), UndoOutcome::InPart);
     EXPECT_EQ(WordsOf("a.txt"), Words(2021, 1, 1, 12, 0, 0));
@@ -184,25 +186,29 @@ TEST_F(JournalTest, JournalThatCannotBeWrittenIsReportedAndNothingChanges)
         const char* name;
         std::function<void(const std::string& state)> prepare;
     } cases[] = {
-        { "state directory is a file", [](const std::string& state) {
-             std::filesystem::create_directories(state);
-             std::ofstream(state + "/zarvo") << "not a directory";
-         } },
-        { "state directory is a link", [&](const std::string& state) {
-             std::filesystem::create_directories(state);
-             std::filesystem::create_directory(dir.HostPath("elsewhere"));
-             std::filesystem::create_directory_symlink(dir.HostPath("elsewhere"), state + "/zarvo");
-         } },
-        { "record is a link", [&](const std::string& state) {
-             std::filesystem::create_directories(state + "/zarvo");
-             chmod((state + "/zarvo").c_str(), 0700);
-             std::filesystem::create_symlink(dir.HostPath("elsewhere.txt"), state + "/zarvo/run-000001");
-         } },
+        { "state directory is a file",
+            [](const std::string& state) {
+                std::filesystem::create_directories(state);
+                std::ofstream(state + "/zarvo") << "not a directory";
+            } },
+        { "state directory is a link",
+            [&](const std::string& state) {
+                std::filesystem::create_directories(state);
+                std::filesystem::create_directory(dir.HostPath("elsewhere"));
+                std::filesystem::create_directory_symlink(dir.HostPath("elsewhere"), state + "/zarvo");
+            } },
+        { "record is a link",
+            [&](const std::string& state) {
+                std::filesystem::create_directories(state + "/zarvo");
+                chmod((state + "/zarvo").c_str(), 0700);
+                std::filesystem::create_symlink(dir.HostPath("elsewhere.txt"), state + "/zarvo/run-000001");
+            } },
         // Root writes anywhere: the unprivileged run of this test is the one that meets it.
-        { "state directory read-only", [](const std::string& state) {
-             std::filesystem::create_directories(state + "/zarvo");
-             chmod((state + "/zarvo").c_str(), 0500);
-         } },
+        { "state directory read-only",
+            [](const std::string& state) {
+                std::filesystem::create_directories(state + "/zarvo");
+                chmod((state + "/zarvo").c_str(), 0500);
+            } },
     };
     MakeFiles({ "a.txt" });
     for (const auto& c : cases) {
@@ -231,12 +237,18 @@ TEST_F(JournalTest, DamagedRecordIsRefusedWithAMessage)
         std::function<std::string(const std::string& record)> damage;
     } cases[] = {
         { "cut short", [](const std::string& record) { return record.substr(0, record.size() - 7); } },
-        { "not a record", [](const std::string&) { return std::string("\x7f" "ELF\x02\x01\x01", 7); } },
-        { "bad number", [](const std::string& record) {
-             std::string text = record;
-             text.replace(text.find("file ") + 5, 1, "x");
-             return text;
-         } },
+        { "not a record",
+            [](const std::string&) {
+                return std::string("\x7f"
+                                   "ELF\x02\x01\x01",
+                    7);
+            } },
+        { "bad number",
+            [](const std::string& record) {
+                std::string text = record;
+                text.replace(text.find("file ") + 5, 1, "x");
+                return text;
+            } },
         { "empty", [](const std::string&) { return std::string(); } },
     };
     MakeFiles({ "a.txt" });

@@ -104,7 +104,8 @@ TEST_F(PictureDateTest, StampTakesEachPicturesOwnMoment)
     for (const Expected& picture : pictures)
         made[picture.name] = { dir.ModifiedSeconds(picture.name), dir.ModifiedNanoseconds(picture.name) };
     const std::string scratch = dir.HostPath("..");
-    const ProgramRun dry = RunProgram(ZARVO_BINARY, { "stamp", "--from-exif", "--dry-run", "*.*" }, dir.Path(), scratch);
+    const ProgramRun dry
+        = RunProgram(ZARVO_BINARY, { "stamp", "--from-exif", "--dry-run", "*.*" }, dir.Path(), scratch);
     const ProgramRun run = RunProgram(ZARVO_BINARY, { "stamp", "--from-exif", "*.*" }, dir.Path(), scratch);
     EXPECT_EQ(dry.status, 1);
     EXPECT_EQ(run.status, 1);
@@ -114,8 +115,9 @@ TEST_F(PictureDateTest, StampTakesEachPicturesOwnMoment)
         const bool named = run.err.find("zarvo: " + picture.name + " ") != std::string::npos;
         EXPECT_EQ(dry.out.find("would stamp " + picture.name + ": ") != std::string::npos, picture.moment.has_value());
         EXPECT_EQ(named, !picture.moment.has_value());
-        const auto expected = picture.moment ? std::pair { static_cast<int64_t>(picture.moment->tv_sec), picture.moment->tv_nsec }
-                                             : made[picture.name];
+        const auto expected = picture.moment
+            ? std::pair { static_cast<int64_t>(picture.moment->tv_sec), picture.moment->tv_nsec }
+            : made[picture.name];
         EXPECT_EQ(dir.ModifiedSeconds(picture.name), expected.first);
         EXPECT_EQ(dir.ModifiedNanoseconds(picture.name), expected.second);
     }
@@ -130,10 +132,11 @@ TEST_F(PictureDateTest, WithoutTheModuleTheStampSaysSoOnce)
     dir.MakeFile("one.jpg", 10);
     dir.MakeFile("two.jpg", 10);
     const int64_t before = dir.ModifiedSeconds("one.jpg");
-    const ProgramRun run = RunProgram(dir.HostPath("program/zarvo"), { "stamp", "--from-exif", "*.jpg" }, dir.Path(),
-        dir.HostPath(".."));
+    const ProgramRun run = RunProgram(
+        dir.HostPath("program/zarvo"), { "stamp", "--from-exif", "*.jpg" }, dir.Path(), dir.HostPath(".."));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "zarvo: The picture reader " + dir.HostPath("program/zarvo-exif.so") + " is missing or cannot be loaded.\n");
+    EXPECT_EQ(run.err,
+        "zarvo: The picture reader " + dir.HostPath("program/zarvo-exif.so") + " is missing or cannot be loaded.\n");
     EXPECT_EQ(dir.ModifiedSeconds("one.jpg"), before);
 }
 

@@ -18,13 +18,9 @@ TEST_P(DaysInMonths, FollowTheCivilCalendar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DaysInMonths,
-    testing::Values(
-        MonthCase { "January", 1980, 1, 31 },
-        MonthCase { "April", 1996, 4, 30 },
-        MonthCase { "December", 2107, 12, 31 },
-        MonthCase { "FebruaryCommonYear", 1997, 2, 28 },
-        MonthCase { "FebruaryLeapYear", 1996, 2, 29 },
-        MonthCase { "FebruaryCenturyNotLeap", 2100, 2, 28 },
+    testing::Values(MonthCase { "January", 1980, 1, 31 }, MonthCase { "April", 1996, 4, 30 },
+        MonthCase { "December", 2107, 12, 31 }, MonthCase { "FebruaryCommonYear", 1997, 2, 28 },
+        MonthCase { "FebruaryLeapYear", 1996, 2, 29 }, MonthCase { "FebruaryCenturyNotLeap", 2100, 2, 28 },
         MonthCase { "FebruaryFourCenturiesLeap", 2000, 2, 29 }),
     [](const auto& info) { return std::string(info.param.label); });
 

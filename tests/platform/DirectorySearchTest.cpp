@@ -50,10 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MaskRules,
         MaskCase { "ExtensionPaddingMustMatch", "*.TX", { "NOTES.TX" } },
         MaskCase { "CaseIgnored", "readme", { "README" } },
         MaskCase { "LowerCaseHostNameShownUpper", "B.DOC", { "B.DOC" } },
-        MaskCase { "SecondDotMatchesNothing", "*.*.*", {} },
-        MaskCase { "EmptyMaskMatchesNothing", "", {} },
-        MaskCase { "DirectoryPartMatchesNothing", "..\\*.*", {} },
-        MaskCase { "SlashMatchesNothing", "./*.*", {} },
+        MaskCase { "SecondDotMatchesNothing", "*.*.*", {} }, MaskCase { "EmptyMaskMatchesNothing", "", {} },
+        MaskCase { "DirectoryPartMatchesNothing", "..\\*.*", {} }, MaskCase { "SlashMatchesNothing", "./*.*", {} },
         MaskCase { "DriveMatchesNothing", "C:*.*", {} }),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -87,8 +85,7 @@ TEST_P(AttributeMasks, AdmitTheirKindsAsWell)
 
 // Host byte order: ".dot" and ".hiddendir" first, then the rest by host name.
 INSTANTIATE_TEST_SUITE_P(Table, AttributeMasks,
-    testing::Values(
-        AttributeCase { "Normal", 0, { "ARCH.TXT", "PLAIN.TXT", "RO.TXT" } },
+    testing::Values(AttributeCase { "Normal", 0, { "ARCH.TXT", "PLAIN.TXT", "RO.TXT" } },
         AttributeCase { "Hidden", AttrHidden, { "_AQSP7~9.DOT", "ARCH.TXT", "HID.TXT", "PLAIN.TXT", "RO.TXT" } },
         AttributeCase { "System", AttrSystem, { "ARCH.TXT", "PLAIN.TXT", "RO.TXT", "SYS.TXT" } },
         AttributeCase { "HiddenAndSystem", AttrHidden | AttrSystem,

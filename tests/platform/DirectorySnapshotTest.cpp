@@ -50,8 +50,8 @@ class TypedNames : public testing::TestWithParam<Typed> {
 protected:
     void SetUp() override
     {
-        for (const char* name : { "longfilename.txt", "LONGFILE.TXT", "Holiday Photo 2024.jpg", "README.TXT",
-                 "readme.txt", "Notes.Md" })
+        for (const char* name :
+            { "longfilename.txt", "LONGFILE.TXT", "Holiday Photo 2024.jpg", "README.TXT", "readme.txt", "Notes.Md" })
             dir.MakeFile(name, 1);
         dir.MakeDirectory("Sub Dir");
     }
@@ -87,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedNames,
         Typed { "CaseTwinByItsHostName", "readme.txt", "readme.txt" },
         Typed { "MixedCaseLegalName", "NOTES.MD", "Notes.Md" },
         Typed { "DirectoryByItsHostName", "Sub Dir", "Sub Dir" },
-        Typed { "EightThreeCutOfALongName", "LONGFILEN.TXT", nullptr },
-        Typed { "Missing", "gone.txt", nullptr }),
+        Typed { "EightThreeCutOfALongName", "LONGFILEN.TXT", nullptr }, Typed { "Missing", "gone.txt", nullptr }),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A shown name (upper case, as in a backup) means the entry shown under it, even where another

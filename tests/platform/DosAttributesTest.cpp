@@ -24,9 +24,8 @@ using namespace std::string_literals;
 
 // Samba 4.17's record for a file marked read-only and hidden: empty text, version 5 twice,
 // valid_flags 0x11, attrib 3, then the creation time.
-const std::string SambaReadOnlyHidden =
-    "\x00\x00\x05\x00\x05\x00\x00\x00\x11\x00\x00\x00\x03\x00\x00\x00"
-    "\x10\x32\x54\x76\x98\xba\xd9\x01"s;
+const std::string SambaReadOnlyHidden = "\x00\x00\x05\x00\x05\x00\x00\x00\x11\x00\x00\x00\x03\x00\x00\x00"
+                                        "\x10\x32\x54\x76\x98\xba\xd9\x01"s;
 
 std::string StoredText(const std::string& path)
 {
@@ -61,20 +60,17 @@ TEST_P(StoredForms, ReadAsSambaWritesThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StoredForms,
-    testing::Values(
-        StoredCase { "Text", "0x21", 0x21 },
-        StoredCase { "TextUpperCase", "0X2A", 0x22 },
-        StoredCase { "TextWithNul", "0x24\0"s, 0x24 },
-        StoredCase { "TextMaskedTo0x27", "0x1ff", 0x27 },
+    testing::Values(StoredCase { "Text", "0x21", 0x21 }, StoredCase { "TextUpperCase", "0X2A", 0x22 },
+        StoredCase { "TextWithNul", "0x24\0"s, 0x24 }, StoredCase { "TextMaskedTo0x27", "0x1ff", 0x27 },
         StoredCase { "Samba417Version5", SambaReadOnlyHidden, 0x03 },
         StoredCase { "Version4", "\x00\x00\x04\x00\x04\x00\x00\x00\x01\x00\x00\x00\x20\x00\x00\x00"s, 0x20 },
         StoredCase { "Version3AttribNotValid", "\x00\x00\x03\x00\x03\x00\x00\x00\x10\x00\x00\x00\x02\x00\x00\x00"s, 0 },
         StoredCase { "Version1", "\x00\x00\x01\x00\x01\x00\x00\x00\x04\x00\x00\x00"s, 0x04 },
         StoredCase { "OldTextPartWithVersion1", "0x2\x00\x01\x00\x01\x00\x06\x00\x00\x00"s, 0x06 },
-        StoredCase { "VersionCopyDiffers", "\x00\x00\x05\x00\x04\x00\x00\x00\x11\x00\x00\x00\x03\x00\x00\x00"s, std::nullopt },
+        StoredCase {
+            "VersionCopyDiffers", "\x00\x00\x05\x00\x04\x00\x00\x00\x11\x00\x00\x00\x03\x00\x00\x00"s, std::nullopt },
         StoredCase { "Truncated", "\x00\x00\x05\x00\x05\x00\x00\x00\x11\x00"s, std::nullopt },
-        StoredCase { "HexWithoutDigits", "0x", std::nullopt },
-        StoredCase { "Garbage", "hello", std::nullopt },
+        StoredCase { "HexWithoutDigits", "0x", std::nullopt }, StoredCase { "Garbage", "hello", std::nullopt },
         StoredCase { "Empty", "", std::nullopt }),
     [](const auto& info) { return std::string(info.param.label); });
 

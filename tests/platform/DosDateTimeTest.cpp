@@ -31,7 +31,7 @@ TEST(DosDateTimeReading, TimesOutsideTheRangeReadClamped)
     TempDirectory dir;
     dir.MakeFile("old.txt", 1);
     dir.MakeFile("future.txt", 1);
-    SetHostTime(dir.HostPath("old.txt"), 13046400);      // 1970-06-01
+    SetHostTime(dir.HostPath("old.txt"), 13046400); // 1970-06-01
     SetHostTime(dir.HostPath("future.txt"), 7258118400); // 2200-01-01
     auto found = SearchAll("*.TXT", 0);
     ASSERT_EQ(found.size(), 2u);
@@ -84,8 +84,7 @@ TEST_P(ImpossibleWords, AreRefusedAndChangeNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ImpossibleWords,
-    testing::Values(
-        ImpossibleCase { "February31", Words(2001, 2, 31, 12, 0, 0) },
+    testing::Values(ImpossibleCase { "February31", Words(2001, 2, 31, 12, 0, 0) },
         ImpossibleCase { "February29In1997", Words(1997, 2, 29, 12, 0, 0) },
         ImpossibleCase { "February29In2100", Words(2100, 2, 29, 12, 0, 0) },
         ImpossibleCase { "April31", Words(2001, 4, 31, 12, 0, 0) },

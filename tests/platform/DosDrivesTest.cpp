@@ -12,8 +12,8 @@
 namespace zarvo {
 namespace {
 
-using test::WorkingDirectorySettles;
 using test::TempDirectory;
+using test::WorkingDirectorySettles;
 using test::WriteHostFile;
 
 std::string WorkingDirectory()
@@ -243,13 +243,12 @@ TEST_P(MovedWorkingDirectory, NamesResolveWhereTheProcessNowIs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MovedWorkingDirectory,
-    testing::Values(
-        WorkingMove { "DirectoryRenamed",
-            [](const std::string& inner) {
-                std::string renamed = inner + "-renamed";
-                EXPECT_EQ(std::rename(inner.c_str(), renamed.c_str()), 0);
-                return renamed;
-            } },
+    testing::Values(WorkingMove { "DirectoryRenamed",
+                        [](const std::string& inner) {
+                            std::string renamed = inner + "-renamed";
+                            EXPECT_EQ(std::rename(inner.c_str(), renamed.c_str()), 0);
+                            return renamed;
+                        } },
         WorkingMove { "ProcessMovedIntoASubdirectory",
             [](const std::string& inner) {
                 EXPECT_EQ(chdir("deeper"), 0);

@@ -41,8 +41,7 @@ TEST_P(NameResolution, FindsTheHostFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NameResolution,
-    testing::Values(
-        ResolutionCase { "Alias", "LNHQX6~C.TXT", "longfilename.txt" },
+    testing::Values(ResolutionCase { "Alias", "LNHQX6~C.TXT", "longfilename.txt" },
         ResolutionCase { "AliasLowerCase", "lnhqx6~c.txt", "longfilename.txt" },
         ResolutionCase { "HostName", "longfilename.txt", "longfilename.txt" },
         ResolutionCase { "HostNameOtherCase", "LongFileName.TXT", "longfilename.txt" },
@@ -109,8 +108,7 @@ TEST_P(RenameRefusal, NeverReplacesAnExistingFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RenameRefusal,
-    testing::Values(RefusedRename { "SameName", "a.txt", "b.txt" },
-        RefusedRename { "OtherCase", "a.txt", "B.TXT" },
+    testing::Values(RefusedRename { "SameName", "a.txt", "b.txt" }, RefusedRename { "OtherCase", "a.txt", "B.TXT" },
         RefusedRename { "AliasOfAnother", "a.txt", "lnhqx6~c.txt" },
         RefusedRename { "HostNameOfAnother", "a.txt", "LongFileName.txt" }),
     [](const auto& info) { return std::string(info.param.label); });

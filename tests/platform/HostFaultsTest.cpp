@@ -40,7 +40,8 @@ TEST(HostFaults, OneCounterAcrossKindsFailsTheCallItNames)
         EXPECT_EQ(errors, expected) << "call " << n;
         EXPECT_TRUE(record.fired);
         EXPECT_EQ(record.counted, 4u);
-        EXPECT_EQ(record.failed, (std::vector<HostCall> { HostCall::Open, HostCall::Write, HostCall::Fstat, HostCall::Close })[n - 1]);
+        EXPECT_EQ(record.failed,
+            (std::vector<HostCall> { HostCall::Open, HostCall::Write, HostCall::Fstat, HostCall::Close })[n - 1]);
     }
 }
 
@@ -97,7 +98,8 @@ TEST(HostFaults, FailsARunOfCallsThenWorksAgain)
         EXPECT_EQ(FourCalls(dir), c.errors);
         HostFaultRecord record = DisarmHostFaults();
         EXPECT_EQ(record.failures, c.failures);
-        EXPECT_EQ(record.failed, (std::vector<HostCall> { HostCall::Open, HostCall::Write, HostCall::Fstat })[c.failAt - 1]);
+        EXPECT_EQ(
+            record.failed, (std::vector<HostCall> { HostCall::Open, HostCall::Write, HostCall::Fstat })[c.failAt - 1]);
     }
 }
 

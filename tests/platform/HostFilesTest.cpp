@@ -174,29 +174,40 @@ TEST(ReplaceFileAtomically, RefusesALinkAPipeADeviceADirectoryAndAReadOnlyFile)
     };
     const std::map<std::string, std::string> none;
     const Case cases[] = {
-        { "link to a file", [](const TempDirectory& dir, const std::string& target) {
-             WriteHostFile(dir.HostPath("elsewhere"), "kept");
-             std::filesystem::create_symlink(dir.HostPath("elsewhere"), target);
-             return true;
-         }, { { "elsewhere", "kept" } } },
-        { "dangling link", [](const TempDirectory& dir, const std::string& target) {
-             std::filesystem::create_symlink(dir.HostPath("elsewhere"), target);
-             return true;
-         }, none },
-        { "pipe", [](const TempDirectory&, const std::string& target) { return mkfifo(target.c_str(), 0666) == 0; }, none },
-        { "device", [](const TempDirectory&, const std::string& target) {
-             return mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; // as /dev/null; needs root
-         }, none },
+        { "link to a file",
+            [](const TempDirectory& dir, const std::string& target) {
+                WriteHostFile(dir.HostPath("elsewhere"), "kept");
+                std::filesystem::create_symlink(dir.HostPath("elsewhere"), target);
+                return true;
+            },
+            { { "elsewhere", "kept" } } },
+        { "dangling link",
+            [](const TempDirectory& dir, const std::string& target) {
+                std::filesystem::create_symlink(dir.HostPath("elsewhere"), target);
+                return true;
+            },
+            none },
+        { "pipe", [](const TempDirectory&, const std::string& target) { return mkfifo(target.c_str(), 0666) == 0; },
+            none },
+        { "device",
+            [](const TempDirectory&, const std::string& target) {
+                return mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; // as /dev/null; needs root
+            },
+            none },
         { "directory", [](const TempDirectory&, const std::string& target) { return mkdir(target.c_str(), 0777) == 0; },
             none },
-        { "no owner write bit", [](const TempDirectory&, const std::string& target) {
-             WriteHostFile(target, "kept");
-             return chmod(target.c_str(), 0444) == 0;
-         }, { { "zarvo.log", "kept" } } },
-        { "read-only in the attribute store", [](const TempDirectory&, const std::string& target) {
-             WriteHostFile(target, "kept");
-             return setxattr(target.c_str(), "user.DOSATTRIB", "0x21", 4, 0) == 0;
-         }, { { "zarvo.log", "kept" } } },
+        { "no owner write bit",
+            [](const TempDirectory&, const std::string& target) {
+                WriteHostFile(target, "kept");
+                return chmod(target.c_str(), 0444) == 0;
+            },
+            { { "zarvo.log", "kept" } } },
+        { "read-only in the attribute store",
+            [](const TempDirectory&, const std::string& target) {
+                WriteHostFile(target, "kept");
+                return setxattr(target.c_str(), "user.DOSATTRIB", "0x21", 4, 0) == 0;
+            },
+            { { "zarvo.log", "kept" } } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

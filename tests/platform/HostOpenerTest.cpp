@@ -27,7 +27,7 @@ struct NameRow {
     const char* name;
 };
 
-class HostOpenerNames : public HostOpenerTest, public testing::WithParamInterface<NameRow> { };
+class HostOpenerNames : public HostOpenerTest, public testing::WithParamInterface<NameRow> {};
 
 TEST_P(HostOpenerNames, TheHostPathIsOneArgumentOfEveryCall)
 {
@@ -52,14 +52,14 @@ INSTANTIATE_TEST_SUITE_P(Names, HostOpenerNames,
 
 struct OutcomeRow {
     const char* title;
-    const char* filetype;   // xdg-mime's answer; nullptr: it fails
+    const char* filetype; // xdg-mime's answer; nullptr: it fails
     const char* program;
-    const char* removed;    // a program taken away, or ""
+    const char* removed; // a program taken away, or ""
     OpenOutcome outcome;
     size_t mimeCalls;
 };
 
-class HostOpenerOutcomes : public HostOpenerTest, public testing::WithParamInterface<OutcomeRow> { };
+class HostOpenerOutcomes : public HostOpenerTest, public testing::WithParamInterface<OutcomeRow> {};
 
 TEST_P(HostOpenerOutcomes, OnlyATypeWithAProgramIsOpened)
 {

@@ -59,8 +59,11 @@ namespace zarvo {
 namespace {
 
 // Table cases print as their label, so the test list reads as names rather than bytes.
-template<typename Case>
-    requires requires(const Case& c) { c.label; }
+template <typename Case>
+requires requires(const Case& c)
+{
+    c.label;
+}
 void PrintTo(const Case& c, std::ostream* out)
 {
     *out << c.label;

@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DirectoryNames,
         DirectoryCase { "CaseTwins", { { "ChangeLog", "CQQREM~X" }, { "changelog", "CQQREM~Y" } } },
         DirectoryCase { "LegalNameHoldsAnotherNamesAlias", { { "x.html", "XKCW69~9" }, { "XKCW69~8", "XKCW69~8" } } },
         // Byte order puts ChangeLog first; the legal name still claims the alias in the first pass.
-        DirectoryCase { "LegalNameLaterInByteOrderStillKeepsIt",
-            { { "ChangeLog", "CQQREM~Y" }, { "cqqrem~x", "CQQREM~X" } } },
+        DirectoryCase {
+            "LegalNameLaterInByteOrderStillKeepsIt", { { "ChangeLog", "CQQREM~Y" }, { "cqqrem~x", "CQQREM~X" } } },
         DirectoryCase { "NaturalHashPair",
             { { "a long name 512789.txt", "A8O0D6~1.TXT" }, { "a long name 749192.txt", "A8O0D6~2.TXT" } } },
         // The list shows names lower-cased: readme.txt is its own shown form and claims it first.
@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DirectoryNames,
             { { "CHANGELOG", "CQQREM~X" }, { "CQQREM~Y", "CQQREM~Y" }, { "ChangeLog", "CQQREM~Z" },
                 { "changelog", "CQQREN~0" } } },
         // wrap_85gqeu's hash is 0x7fffffff, the last one: the next is 0.
-        DirectoryCase { "RaisedHashWrapsAt2To31",
-            { { "wrap_85gqeu.txt", "W00000~0.TXT" }, { "WZIK0Z~J.TXT", "WZIK0Z~J.TXT" } } }),
+        DirectoryCase {
+            "RaisedHashWrapsAt2To31", { { "wrap_85gqeu.txt", "W00000~0.TXT" }, { "WZIK0Z~J.TXT", "WZIK0Z~J.TXT" } } }),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The listing of a host directory, read as the DOS services read it.

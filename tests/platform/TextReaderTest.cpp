@@ -17,8 +17,7 @@ struct NumberCase {
     std::string rest; // what ReadUntil('\n') gives afterwards
 };
 
-template<typename T>
-NumberOrFault Seen(const Result<T, NumberFault>& read)
+template <typename T> NumberOrFault Seen(const Result<T, NumberFault>& read)
 {
     return read.ok() ? NumberOrFault(long { read.value() }) : NumberOrFault(read.error());
 }
@@ -36,20 +35,15 @@ TEST_P(ReadInt16Cases, ReadsASignedDecimal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadInt16Cases,
-    testing::Values(
-        NumberCase { "Plain", "12", 12L, "" },
-        NumberCase { "LeadingBlanksAndTabs", " \t 12 x", 12L, " x" },
-        NumberCase { "Negative", "-32768", -32768L, "" },
-        NumberCase { "PlusSign", "+5;", 5L, ";" },
-        NumberCase { "TooLarge", "32768", OutOfRange, "" },
-        NumberCase { "TooSmall", "-32769", OutOfRange, "" },
+    testing::Values(NumberCase { "Plain", "12", 12L, "" }, NumberCase { "LeadingBlanksAndTabs", " \t 12 x", 12L, " x" },
+        NumberCase { "Negative", "-32768", -32768L, "" }, NumberCase { "PlusSign", "+5;", 5L, ";" },
+        NumberCase { "TooLarge", "32768", OutOfRange, "" }, NumberCase { "TooSmall", "-32769", OutOfRange, "" },
         NumberCase { "TenTimesTheSmallest", "-327680", OutOfRange, "" },
         NumberCase { "TenTimesTheLargest", "327670", OutOfRange, "" },
         NumberCase { "FarTooSmall", "-99999999999999999999", OutOfRange, "" },
         NumberCase { "FarTooLarge", "99999999999999999999", OutOfRange, "" },
         NumberCase { "NoDigitKeepsTheText", "abc", NoDigit, "abc" },
-        NumberCase { "LoneSignKeepsTheSign", "-x", NoDigit, "-x" },
-        NumberCase { "Empty", "", NoDigit, "" },
+        NumberCase { "LoneSignKeepsTheSign", "-x", NoDigit, "-x" }, NumberCase { "Empty", "", NoDigit, "" },
         NumberCase { "StopsAtTheLineEnd", "7\r\n8", 7L, "" }),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -63,12 +57,9 @@ TEST_P(ReadUInt16Cases, ReadsAnUnsignedDecimal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadUInt16Cases,
-    testing::Values(
-        NumberCase { "Largest", "65535", 65535L, "" },
-        NumberCase { "TooLarge", "65536", OutOfRange, "" },
+    testing::Values(NumberCase { "Largest", "65535", 65535L, "" }, NumberCase { "TooLarge", "65536", OutOfRange, "" },
         NumberCase { "TenTimesTheLargest", "655350", OutOfRange, "" },
-        NumberCase { "SignNotTaken", "-1", NoDigit, "-1" },
-        NumberCase { "LeadingZeros", "007,", 7L, "," }),
+        NumberCase { "SignNotTaken", "-1", NoDigit, "-1" }, NumberCase { "LeadingZeros", "007,", 7L, "," }),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(TextReader, CrLfAndLfBothEndALineButALoneCrStays)

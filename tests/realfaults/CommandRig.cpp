@@ -65,8 +65,8 @@ void CommandRig::ExpectRefused(const RefusalCase& refusal, RunAs user) const
     const std::vector<TreeState> before = Capture(refusal.kept);
     const std::vector<std::string> args = WithPaths(refusal.args);
 
-    ProgramRun run = user == RunAs::Nobody ? ZarvoAsNobody(args, refusal.workingDirectory)
-                                           : Zarvo(args, refusal.workingDirectory);
+    ProgramRun run
+        = user == RunAs::Nobody ? ZarvoAsNobody(args, refusal.workingDirectory) : Zarvo(args, refusal.workingDirectory);
 
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find(refusal.told), std::string::npos) << run.err;

@@ -15,11 +15,14 @@ struct RefusalCase {
     const char* name;
     const char* workingDirectory; // relative to the test's
     std::vector<std::string> args; // "@name" stands for the test's directory `name`
-    const char* told;               // a part of what standard error says
-    std::vector<std::string> kept;  // directories left as they were
+    const char* told; // a part of what standard error says
+    std::vector<std::string> kept; // directories left as they were
 };
 
-inline void PrintTo(const RefusalCase& refusal, std::ostream* out) { *out << refusal.name; }
+inline void PrintTo(const RefusalCase& refusal, std::ostream* out)
+{
+    *out << refusal.name;
+}
 
 enum class RunAs { TestUser, Nobody };
 

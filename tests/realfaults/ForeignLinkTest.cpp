@@ -33,7 +33,10 @@ struct LinkCase {
     const char* told; // a part of what standard error says
 };
 
-void PrintTo(const LinkCase& linkCase, std::ostream* out) { *out << linkCase.name; }
+void PrintTo(const LinkCase& linkCase, std::ostream* out)
+{
+    *out << linkCase.name;
+}
 
 class ForeignLink : public CommandRig {
 protected:
@@ -73,7 +76,8 @@ protected:
     {
         char stored[64] {};
         ssize_t length = getxattr(dir.HostPath("outside/secret.txt").c_str(), "user.DOSATTRIB", stored, sizeof stored);
-        return { CaptureTree(dir.HostPath("outside")), std::string(stored, length > 0 ? static_cast<size_t>(length) : 0) };
+        return { CaptureTree(dir.HostPath("outside")),
+            std::string(stored, length > 0 ? static_cast<size_t>(length) : 0) };
     }
 
     // No file of the destination holds the outside file's bytes, and none is as open as 0644 by it.
@@ -143,7 +147,8 @@ TEST_F(ForeignLink, RootsOwnLinkIsDeletedAloneAndNeverGivenAttributes)
 
     ProgramRun attrib = Zarvo({ "attrib", "-r", "-s", "own.txt" }, "sticky");
     EXPECT_EQ(attrib.status, 1);
-    EXPECT_NE(attrib.err.find("own.txt is a link; attributes are never set through one."), std::string::npos) << attrib.err;
+    EXPECT_NE(attrib.err.find("own.txt is a link; attributes are never set through one."), std::string::npos)
+        << attrib.err;
     EXPECT_EQ(Outside(), outside);
 
     ProgramRun deleted = Zarvo({ "delete", "own.txt" }, "sticky");
@@ -185,7 +190,8 @@ protected:
     // The child: as user 65534, exchanges the two names until it is killed.
     [[noreturn]] void Swap() const
     {
-        if (setgroups(0, nullptr) != 0 || setresgid(Nobody, Nobody, Nobody) != 0 || setresuid(Nobody, Nobody, Nobody) != 0)
+        if (setgroups(0, nullptr) != 0 || setresgid(Nobody, Nobody, Nobody) != 0
+            || setresuid(Nobody, Nobody, Nobody) != 0)
             _exit(1);
         const std::string file = dir.HostPath("sticky/race.txt");
         const std::string link = dir.HostPath("sticky/bait.txt");

@@ -37,18 +37,21 @@ INSTANTIATE_TEST_SUITE_P(Commands, ForeignOwner,
     testing::Values(
         RefusalCase { "StampInOpen", "open", { "stamp", "--now", "a.txt" }, "Cannot stamp a.txt", { "open" } },
         RefusalCase { "RestoreInOpen", "open", { "restore" }, "Cannot restore the date of b.txt", { "open" } },
-        RefusalCase { "AttributesInOpen", "open", { "attrib", "+h", "a.txt" }, "Cannot set the attributes of a.txt", { "open" } },
-        RefusalCase { "BackupInSticky", "sticky", { "backup", "--yes" }, "Cannot write the backup zarvo.log", { "sticky" } },
+        RefusalCase {
+            "AttributesInOpen", "open", { "attrib", "+h", "a.txt" }, "Cannot set the attributes of a.txt", { "open" } },
+        RefusalCase {
+            "BackupInSticky", "sticky", { "backup", "--yes" }, "Cannot write the backup zarvo.log", { "sticky" } },
         RefusalCase { "DeleteInSticky", "sticky", { "delete", "a.txt" }, "Cannot delete a.txt", { "sticky" } },
         RefusalCase { "RenameInSticky", "sticky", { "rename", "a.txt", "c.txt" },
             "\"c.txt\" cannot be used as the new name", { "sticky" } },
         RefusalCase { "CopyIntoSticky", ".", { "copy", "--dir", "closed", "--yes", "a.txt", "@sticky" },
             "Cannot write c:\\... \\work\\sticky\\a.txt", { "sticky", "closed" } },
-        RefusalCase { "BackupInClosed", "closed", { "backup", "--yes" }, "Cannot write the backup zarvo.log", { "closed" } },
+        RefusalCase {
+            "BackupInClosed", "closed", { "backup", "--yes" }, "Cannot write the backup zarvo.log", { "closed" } },
         RefusalCase { "CopyIntoClosed", ".", { "copy", "--dir", "open", "--yes", "a.txt", "@closed" }, "Cannot create",
             { "open", "closed" } },
-        RefusalCase { "MoveOutOfClosed", ".", { "move", "--dir", "closed", "--yes", "a.txt", "@open" }, "Cannot delete a.txt",
-            { "closed" } }),
+        RefusalCase { "MoveOutOfClosed", ".", { "move", "--dir", "closed", "--yes", "a.txt", "@open" },
+            "Cannot delete a.txt", { "closed" } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 }

@@ -30,7 +30,7 @@ struct FillCase {
     std::vector<std::string> sourcesLeft; // in files/ afterwards: a move deletes those it copied
 };
 
-class CopyOntoAFullDisk : public FullDiskCommand, public testing::WithParamInterface<FillCase> { };
+class CopyOntoAFullDisk : public FullDiskCommand, public testing::WithParamInterface<FillCase> {};
 
 // The first and the last file fit, the one between does not: it is left with a line naming the
 // small disk by its path, the run goes on, and what was copied is whole (a move deletes its
@@ -50,7 +50,8 @@ TEST_P(CopyOntoAFullDisk, SkipsTheFileThatDoesNotFitAndSaysSo)
     EXPECT_EQ(run.status, 1);
     auto lines = SplitLines(run.err);
     ASSERT_EQ(lines.size(), 2u) << run.err;
-    EXPECT_TRUE(lines[0].starts_with("zarvo: Not enough free space in " + Small() + " for b.bin (needs 921,600 bytes, "))
+    EXPECT_TRUE(
+        lines[0].starts_with("zarvo: Not enough free space in " + Small() + " for b.bin (needs 921,600 bytes, "))
         << lines[0];
     EXPECT_TRUE(lines[0].ends_with(" free); skipped.")) << lines[0];
     EXPECT_EQ(lines[1], "zarvo: 1 of 3 files were not copied.");
@@ -65,8 +66,8 @@ TEST_P(CopyOntoAFullDisk, SkipsTheFileThatDoesNotFitAndSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CopyOntoAFullDisk,
-    testing::Values(FillCase { "Copy", "copy", { "a.bin", "b.bin", "c.bin" } },
-        FillCase { "Move", "move", { "b.bin" } }),
+    testing::Values(
+        FillCase { "Copy", "copy", { "a.bin", "b.bin", "c.bin" } }, FillCase { "Move", "move", { "b.bin" } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A move within the full disk renames: it takes no room, so it is neither refused nor asked about.
@@ -92,7 +93,7 @@ struct BackupCase {
     const char* told;
 };
 
-class BackupOnAFullDisk : public FullDiskCommand, public testing::WithParamInterface<BackupCase> { };
+class BackupOnAFullDisk : public FullDiskCommand, public testing::WithParamInterface<BackupCase> {};
 
 TEST_P(BackupOnAFullDisk, SaysSoAndLeavesTheDirectoryAsItWas)
 {
@@ -114,8 +115,8 @@ TEST_P(BackupOnAFullDisk, SaysSoAndLeavesTheDirectoryAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backups, BackupOnAFullDisk,
-    testing::Values(
-        BackupCase { "OverAnEarlierOne", true, "Cannot write the backup zarvo.log; an earlier backup is left as it was." },
+    testing::Values(BackupCase { "OverAnEarlierOne", true,
+                        "Cannot write the backup zarvo.log; an earlier backup is left as it was." },
         BackupCase { "TheFirst", false, "Cannot write the backup zarvo.log; no backup was made." }),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -27,8 +27,8 @@ protected:
     // files/; nullopt where the machine does not let the test hold the program.
     std::optional<ProgramRun> ZarvoLosing(const std::vector<std::string>& args, const std::vector<std::string>& gone)
     {
-        ProgramRun run = RunProgramChangingItsListing(ZARVO_BINARY, args, dir.Path(), dir.HostPath(".."),
-            dir.HostPath("files"), [&] {
+        ProgramRun run = RunProgramChangingItsListing(
+            ZARVO_BINARY, args, dir.Path(), dir.HostPath(".."), dir.HostPath("files"), [&] {
                 for (const std::string& name : gone)
                     fs::remove_all(dir.HostPath(name));
             });
@@ -55,8 +55,8 @@ TEST_F(ListingRace, AFileAndADirectoryGoneWhileListedAreLeftOut)
 
 TEST_F(ListingRace, TheOthersAreStampedAndBackedUp)
 {
-    auto stamp = ZarvoLosing({ "stamp", "--dir", "files", "--date", "3-15-1996", "--time", "14:30:00", "*.*" },
-        { "files/b.txt" });
+    auto stamp = ZarvoLosing(
+        { "stamp", "--dir", "files", "--date", "3-15-1996", "--time", "14:30:00", "*.*" }, { "files/b.txt" });
     if (!stamp)
         GTEST_SKIP() << Untraced;
     EXPECT_EQ(stamp->status, 0) << stamp->err;

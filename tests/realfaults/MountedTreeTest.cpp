@@ -39,8 +39,10 @@ TEST_F(MountedTree, TheWalkStopsAtAnotherFileSystemUnlessToldToCross)
 
     const auto stayed = Zarvo({ "backup", "--recursive", "tree" });
     EXPECT_EQ(stayed.status, 0) << stayed.err;
-    EXPECT_NE(stayed.err.find("zarvo: tree/mnt is on another file system and was passed over; --cross-devices enters it.\n"),
-        std::string::npos) << stayed.err;
+    EXPECT_NE(
+        stayed.err.find("zarvo: tree/mnt is on another file system and was passed over; --cross-devices enters it.\n"),
+        std::string::npos)
+        << stayed.err;
     EXPECT_FALSE(std::filesystem::exists(dir.HostPath("tree/mnt/zarvo.log")));
     EXPECT_TRUE(std::filesystem::exists(dir.HostPath("tree/z/zarvo.log")));
 
@@ -57,7 +59,8 @@ TEST_F(MountedTree, ADirectoryMountedInsideItselfIsPassedOverAndTheRestGoesOn)
 
     const auto run = Zarvo({ "list", "--recursive", "--cross-devices", "tree" });
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "zarvo: tree/a/loop is the directory tree/a again (mounted inside itself); it was passed over.\n");
+    EXPECT_EQ(
+        run.err, "zarvo: tree/a/loop is the directory tree/a again (mounted inside itself); it was passed over.\n");
     EXPECT_EQ(Headings(run), (std::vector<std::string> { "tree", "tree/a", "tree/z" }));
 }
 

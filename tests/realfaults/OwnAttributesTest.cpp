@@ -58,7 +58,10 @@ struct OwnModeCase {
     const char* stored;
 };
 
-void PrintTo(const OwnModeCase& ownCase, std::ostream* out) { *out << ownCase.name; }
+void PrintTo(const OwnModeCase& ownCase, std::ostream* out)
+{
+    *out << ownCase.name;
+}
 
 class OwnMode : public OwnAttributes, public testing::WithParamInterface<OwnModeCase> {};
 
@@ -105,7 +108,10 @@ struct RoundTripCase {
     mode_t after; // +r, then -r
 };
 
-void PrintTo(const RoundTripCase& roundTrip, std::ostream* out) { *out << roundTrip.name; }
+void PrintTo(const RoundTripCase& roundTrip, std::ostream* out)
+{
+    *out << roundTrip.name;
+}
 
 class ReadOnlyRoundTrip : public OwnAttributes, public testing::WithParamInterface<RoundTripCase> {};
 
@@ -130,8 +136,7 @@ TEST_P(ReadOnlyRoundTrip, GivesWriteBackToWhoMayRead)
 INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyRoundTrip,
     testing::Values(RoundTripCase { "GroupWritable", 0664, 002, 0664 },
         RoundTripCase { "GroupWritableUnderStricterUmask", 0664, 022, 0644 },
-        RoundTripCase { "GroupReadable", 0640, 002, 0660 },
-        RoundTripCase { "OwnerOnly", 0600, 0, 0600 },
+        RoundTripCase { "GroupReadable", 0640, 002, 0660 }, RoundTripCase { "OwnerOnly", 0600, 0, 0600 },
         RoundTripCase { "EveryoneReads", 0644, 0, 0666 }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -140,7 +145,10 @@ struct ClosedStoreCase {
     std::vector<std::string> args;
 };
 
-void PrintTo(const ClosedStoreCase& closed, std::ostream* out) { *out << closed.name; }
+void PrintTo(const ClosedStoreCase& closed, std::ostream* out)
+{
+    *out << closed.name;
+}
 
 class ClosedStore : public OwnAttributes, public testing::WithParamInterface<ClosedStoreCase> {};
 
@@ -155,7 +163,8 @@ TEST_P(ClosedStore, NothingIsDoneWithoutSayingSo)
     ProgramRun run = ZarvoAsNobody(GetParam().args, "own");
 
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.err.find("The stored attributes of locked.txt cannot be read; it was left as it is."), std::string::npos)
+    EXPECT_NE(
+        run.err.find("The stored attributes of locked.txt cannot be read; it was left as it is."), std::string::npos)
         << run.err;
     EXPECT_EQ(Capture({ "own" }), before);
     EXPECT_EQ(StoredOf("locked.txt"), "0x2");

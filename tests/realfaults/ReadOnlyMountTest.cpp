@@ -32,20 +32,21 @@ TEST_P(ReadOnlyMount, TheCommandSaysSoAndNothingChanges)
 const std::vector<std::string> Both { "ro", "src" };
 
 INSTANTIATE_TEST_SUITE_P(Commands, ReadOnlyMount,
-    testing::Values(
-        RefusalCase { "Stamp", "ro", { "stamp", "--now", "*.txt" }, "Cannot stamp a.txt", Both },
+    testing::Values(RefusalCase { "Stamp", "ro", { "stamp", "--now", "*.txt" }, "Cannot stamp a.txt", Both },
         RefusalCase { "Backup", "ro", { "backup", "--yes" }, "Cannot write the backup zarvo.log", Both },
         RefusalCase { "Restore", "ro", { "restore" }, "Cannot restore the date of b.txt", Both },
         RefusalCase { "CopyInto", ".", { "copy", "--dir", "src", "--yes", "a.txt", "@ro" }, "Cannot create", Both },
         RefusalCase { "MoveInto", ".", { "move", "--dir", "src", "--yes", "a.txt", "@ro" }, "Cannot create", Both },
-        RefusalCase { "MoveOut", ".", { "move", "--dir", "@ro", "--yes", "a.txt", "@src" }, "Cannot delete a.txt", { "ro" } },
+        RefusalCase {
+            "MoveOut", ".", { "move", "--dir", "@ro", "--yes", "a.txt", "@src" }, "Cannot delete a.txt", { "ro" } },
         RefusalCase { "Attributes", "ro", { "attrib", "+h", "a.txt" }, "Cannot set the attributes of a.txt", Both },
         RefusalCase { "Delete", "ro", { "delete", "a.txt" }, "Cannot delete a.txt", Both },
-        RefusalCase { "Rename", "ro", { "rename", "a.txt", "c.txt" }, "\"c.txt\" cannot be used as the new name", Both }),
+        RefusalCase {
+            "Rename", "ro", { "rename", "a.txt", "c.txt" }, "\"c.txt\" cannot be used as the new name", Both }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A settings file saved through the logic where it was loaded from, now read-only.
-class SettingsOnAReadOnlyMount : public SettingsRig { };
+class SettingsOnAReadOnlyMount : public SettingsRig {};
 
 TEST_F(SettingsOnAReadOnlyMount, TheSaveIsReportedAndTheFileKept)
 {

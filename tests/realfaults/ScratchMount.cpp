@@ -74,9 +74,9 @@ void FillFileSystem(const std::string& directory, const std::string& name)
     if (fd < 0)
         return;
     const std::vector<char> block(4096, 'f');
-    while (write(fd, block.data(), block.size()) > 0) { }
+    while (write(fd, block.data(), block.size()) > 0) {}
     // The last partial page, byte by byte.
-    while (write(fd, block.data(), 1) > 0) { }
+    while (write(fd, block.data(), 1) > 0) {}
     close(fd);
 }
 

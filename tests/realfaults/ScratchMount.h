@@ -6,9 +6,9 @@
 namespace zarvo::test {
 
 enum class MountKind {
-    SmallTmpfs,   // a 1 MiB tmpfs: a disk that fills
+    SmallTmpfs, // a 1 MiB tmpfs: a disk that fills
     ReadOnlyBind, // the directory itself again, read-only
-    ParentAgain,  // the directory that holds it, again: a directory inside itself
+    ParentAgain, // the directory that holds it, again: a directory inside itself
 };
 
 class ScratchMount {
@@ -30,8 +30,8 @@ private:
 };
 
 // Where the machine refuses the mount, the test says so in one line and stops.
-#define SKIP_UNLESS_MOUNTED(mount)                                                                      \
-    if (!(mount).Mounted())                                                                             \
+#define SKIP_UNLESS_MOUNTED(mount)                                                                                     \
+    if (!(mount).Mounted())                                                                                            \
     GTEST_SKIP() << (mount).Refusal()
 
 // Fills the file system of `directory` to its last byte with a file `name` there.

@@ -53,10 +53,17 @@ public:
         fs::create_directories(m_outside);
         WriteHostFile(m_outside + "/victim.txt", "not to be touched");
         switch (change) {
-        case Change::Removed: break;
-        case Change::ADirectory: fs::create_directory(path); break;
-        case Change::APipe: mkfifo(path.c_str(), 0644); break;
-        case Change::ALinkOutside: fs::create_symlink(m_outside + "/victim.txt", path); break;
+        case Change::Removed:
+            break;
+        case Change::ADirectory:
+            fs::create_directory(path);
+            break;
+        case Change::APipe:
+            mkfifo(path.c_str(), 0644);
+            break;
+        case Change::ALinkOutside:
+            fs::create_symlink(m_outside + "/victim.txt", path);
+            break;
         }
         m_outsideBefore = CaptureTree(m_outside);
         m_inPlace = CaptureTree(dir.Path());
@@ -99,7 +106,7 @@ protected:
     std::string curDir;
 };
 
-class StampOnAStaleTable : public StaleStampTable, public testing::WithParamInterface<ChangeCase> { };
+class StampOnAStaleTable : public StaleStampTable, public testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(StampOnAStaleTable, TheChangedEntryIsReportedAndWhatTookItsPlaceLeftAlone)
 {
@@ -119,7 +126,7 @@ TEST_P(StampOnAStaleTable, TheChangedEntryIsReportedAndWhatTookItsPlaceLeftAlone
 
 INSTANTIATE_TEST_SUITE_P(Changes, StampOnAStaleTable, Changes, ChangeName);
 
-class RestoreOnAStaleTable : public StaleStampTable, public testing::WithParamInterface<ChangeCase> { };
+class RestoreOnAStaleTable : public StaleStampTable, public testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(RestoreOnAStaleTable, TheChangedEntryIsReportedAndTheOthersRestored)
 {
@@ -140,8 +147,8 @@ TEST_P(RestoreOnAStaleTable, TheChangedEntryIsReportedAndTheOthersRestored)
 
 // A restore reads the directory afresh, so a link found there is a listed file like any other.
 INSTANTIATE_TEST_SUITE_P(Changes, RestoreOnAStaleTable,
-    testing::Values(ChangeCase { "Removed", Change::Removed }, ChangeCase { "ReplacedByADirectory", Change::ADirectory },
-        ChangeCase { "ReplacedByAPipe", Change::APipe }),
+    testing::Values(ChangeCase { "Removed", Change::Removed },
+        ChangeCase { "ReplacedByADirectory", Change::ADirectory }, ChangeCase { "ReplacedByAPipe", Change::APipe }),
     ChangeName);
 
 // The listed directory itself is removed (its files first) before the commands run.
@@ -173,7 +180,7 @@ struct StaleCopyCase {
     FileOpMode mode;
 };
 
-class CopyOnAStaleTable : public CopyRig, public testing::WithParamInterface<StaleCopyCase> { };
+class CopyOnAStaleTable : public CopyRig, public testing::WithParamInterface<StaleCopyCase> {};
 
 // Cancel ends the run at the changed source: a.txt is copied (a move renames it), nothing is
 // deleted.

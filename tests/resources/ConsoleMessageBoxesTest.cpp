@@ -33,7 +33,8 @@ TEST(ConsoleMessageBoxesTest, PrintsEachTextAsOneLine)
     PrintedStream printed;
     ConsoleMessageBoxes boxes(QuestionPolicy::DeclineQuestions, printed.get());
     boxes.Show("Cannot stamp a.txt: the file cannot be opened.", {});
-    boxes.Show("Replace:\tc:\\a.txt\n\t12 Bytes\n\nWith:\tc:\\b.txt", { MessageButtons::YesNoCancel, MessageIcon::Question });
+    boxes.Show(
+        "Replace:\tc:\\a.txt\n\t12 Bytes\n\nWith:\tc:\\b.txt", { MessageButtons::YesNoCancel, MessageIcon::Question });
     EXPECT_EQ(printed.Text(),
         "zarvo: Cannot stamp a.txt: the file cannot be opened.\n"
         "zarvo: Replace: c:\\a.txt 12 Bytes With: c:\\b.txt\n");
@@ -70,8 +71,7 @@ constexpr MessageStyle ReadError { MessageButtons::OkCancel, MessageIcon::Exclam
 constexpr MessageStyle NoSpace { MessageButtons::RetryCancel, MessageIcon::Information };
 
 INSTANTIATE_TEST_SUITE_P(Policies, ConsoleAnswerTest,
-    testing::Values(
-        PolicyCase { "InformationIsAcknowledged", Decline, Information, MessageAnswer::Ok },
+    testing::Values(PolicyCase { "InformationIsAcknowledged", Decline, Information, MessageAnswer::Ok },
         PolicyCase { "WarningIsAcknowledged", Yes, Warning, MessageAnswer::Ok },
         PolicyCase { "YesReplacesTheBackup", Yes, ReplaceBackup, MessageAnswer::Yes },
         PolicyCase { "DeclineKeepsTheBackup", Decline, ReplaceBackup, MessageAnswer::No },

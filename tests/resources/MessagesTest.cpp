@@ -41,8 +41,8 @@ TEST_P(ShowTextTest, FillsTheArgumentAsItStands)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fill, ShowTextTest,
-    testing::Values(
-        FillCase { "PercentSignsOfTheArgumentAreText", "Cannot stamp %s now.", "100%s %d%%.txt", "Cannot stamp 100%s %d%%.txt now." },
+    testing::Values(FillCase { "PercentSignsOfTheArgumentAreText", "Cannot stamp %s now.", "100%s %d%%.txt",
+                        "Cannot stamp 100%s %d%%.txt now." },
         FillCase { "ArgumentAtStart", "%s is not a settings file.", "a.zvs", "a.zvs is not a settings file." },
         FillCase { "ArgumentAtEnd", "No program for %s", "x.abc", "No program for x.abc" },
         FillCase { "EmptyArgument", "The month %s is not valid.", "", "The month  is not valid." },
@@ -58,7 +58,8 @@ TEST(AskTextTest, FirstFormatTakesTheArgumentAndSecondThePartnerText)
     test::FakeMessageBoxes boxes;
     Messages messages(strings, boxes);
     // Neither the argument nor the partner text is read as a format.
-    EXPECT_EQ(messages.AskText(msg::AskFirst, msg::ReplaceBackupTail, "%s%d.log"), "\"%s%d.log\" already exists (50%s off). Replace it?");
+    EXPECT_EQ(messages.AskText(msg::AskFirst, msg::ReplaceBackupTail, "%s%d.log"),
+        "\"%s%d.log\" already exists (50%s off). Replace it?");
 }
 
 TEST(AskTextTest, MissingTextsFillAsEmpty)

@@ -18,9 +18,9 @@ TEST(BmpTest, EncodesAnEightBitBottomUpBitmapThatDecodesAsItWas)
 {
     const auto bytes = EncodeBmp(SmallBitmap());
     EXPECT_EQ(bytes.size(), 14u + 40u + 3u * 4u + 3u * 8u);
-    EXPECT_EQ(bytes[28], 8);  // bits per pixel
-    EXPECT_EQ(bytes[22], 3);  // positive height: bottom-up
-    EXPECT_EQ(bytes[46], 3);  // colours used
+    EXPECT_EQ(bytes[28], 8); // bits per pixel
+    EXPECT_EQ(bytes[22], 3); // positive height: bottom-up
+    EXPECT_EQ(bytes[46], 3); // colours used
     EXPECT_EQ(bytes[54 + 4 + 2], 255); // entry 1 written blue, green, red
     const auto decoded = DecodeBmp(bytes);
     ASSERT_TRUE(decoded.ok()) << decoded.error();

@@ -58,7 +58,8 @@ TEST(PictureRulesTest, ACellOutsideItsBitmapIsReported)
 {
     PictureRule rule = *FindPictureRule("GMTime");
     rule.cells[1].x = 25;
-    EXPECT_TRUE(Mentions(CheckPicture(rule, BuiltPicture("GMTime")), "cell \"PM released\" does not lie inside the bitmap"));
+    EXPECT_TRUE(
+        Mentions(CheckPicture(rule, BuiltPicture("GMTime")), "cell \"PM released\" does not lie inside the bitmap"));
 }
 
 struct Damage {
@@ -84,9 +85,8 @@ TEST_P(DamagedPictureTest, IsReported)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, DamagedPictureTest,
-    testing::Values(
-        Damage { "StampBackgroundNotEntry214", "Stamp", [](IndexedBitmap& b) { SetPixel(b, 72, 74, 7); },
-            "corner (72, 74) is not the background entry 214" },
+    testing::Values(Damage { "StampBackgroundNotEntry214", "Stamp", [](IndexedBitmap& b) { SetPixel(b, 72, 74, 7); },
+                        "corner (72, 74) is not the background entry 214" },
         Damage { "StampTableTooShort", "Stamp", [](IndexedBitmap& b) { b.colours.resize(214); },
             "has 214 colours, fewer than 256" },
         Damage { "PageCornerNotKey", "Page", [](IndexedBitmap& b) { SetPixel(b, 12, 0, 15); },

@@ -31,9 +31,9 @@ struct Packed {
 
 const std::vector<Packed>& PackedFiles()
 {
-    static const std::vector<Packed> files { { "strings.txt", "strings.txt" },
-        { "pictures/GMTime.bmp", "GMTime.bmp" }, { "pictures/CommDlg.bmp", "CommDlg.bmp" },
-        { "pictures/Page.bmp", "Page.bmp" }, { "pictures/Stamp.bmp", "Stamp.bmp" } };
+    static const std::vector<Packed> files { { "strings.txt", "strings.txt" }, { "pictures/GMTime.bmp", "GMTime.bmp" },
+        { "pictures/CommDlg.bmp", "CommDlg.bmp" }, { "pictures/Page.bmp", "Page.bmp" },
+        { "pictures/Stamp.bmp", "Stamp.bmp" } };
     return files;
 }
 
@@ -90,8 +90,7 @@ TEST(RccReaderTest, OnlyAWholeFileNameIsFound)
              { "pictures/page.bmp", "it has no entry \"pictures/page.bmp\"" },
              { "Page.bmp", "it has no entry \"Page.bmp\"" },
              { "strings.txt/Page.bmp", "it has no entry \"strings.txt/Page.bmp\"" },
-             { "pictures", "its entry \"pictures\" is a directory" },
-             { "", "its entry \"\" is a directory" } }) {
+             { "pictures", "its entry \"pictures\" is a directory" }, { "", "its entry \"\" is a directory" } }) {
         SCOPED_TRACE(path);
         EXPECT_EQ(opening.value().Find(path).error(), problem);
     }
@@ -154,9 +153,8 @@ TEST_P(RccDamageTest, IsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RccDamageTest,
-    testing::Values(
-        Damage { "BadMagic", Field::Header, 0, [](size_t) { return 0x51524553u; },
-            "it is not a Qt resource file (it does not start with \"qres\")" },
+    testing::Values(Damage { "BadMagic", Field::Header, 0, [](size_t) { return 0x51524553u; },
+                        "it is not a Qt resource file (it does not start with \"qres\")" },
         Damage { "VersionZero", Field::Header, 4, [](size_t) { return 0u; },
             "its Qt resource format version 0 is not 1, 2 or 3" },
         Damage { "VersionFour", Field::Header, 4, [](size_t) { return 4u; },

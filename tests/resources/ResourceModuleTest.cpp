@@ -168,11 +168,9 @@ INSTANTIATE_TEST_SUITE_P(Modules, BadModuleTest,
                 return resources::SealModule(text);
             },
             "it is not a Qt resource file" },
-        BadModule { "Compressed",
-            [] { return resources::SealModule(HostBytes(ZARVO_RCC_DIR "/zlib.rcc")); },
+        BadModule { "Compressed", [] { return resources::SealModule(HostBytes(ZARVO_RCC_DIR "/zlib.rcc")); },
             "its entry \"strings.txt\" is compressed with zlib" },
-        BadModule { "PictureMissing",
-            [] { return resources::SealModule(HostBytes(ZARVO_RCC_DIR "/nostamp.rcc")); },
+        BadModule { "PictureMissing", [] { return resources::SealModule(HostBytes(ZARVO_RCC_DIR "/nostamp.rcc")); },
             "it has no entry \"pictures/Stamp.bmp\"" }),
     [](const testing::TestParamInfo<BadModule>& info) { return info.param.name; });
 
@@ -220,8 +218,7 @@ TEST_P(BadPictureTest, LoadsButFailsThePictureCheck)
 
 INSTANTIATE_TEST_SUITE_P(Pictures, BadPictureTest,
     testing::Values(
-        BadPicture { "NotABmp",
-            [] { return WithPicture("GMTime", [](std::span<uint8_t> bmp) { bmp[0] = 'X'; }); },
+        BadPicture { "NotABmp", [] { return WithPicture("GMTime", [](std::span<uint8_t> bmp) { bmp[0] = 'X'; }); },
             "its picture \"GMTime\" is not an 8-bit BMP with a colour table (not a BMP file)" },
         BadPicture { "LosesItsBackgroundKey",
             [] {
@@ -230,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, BadPictureTest,
                     bmp[bits] = 0;
                 });
             },
-            "its picture \"Page\" breaks its rule (Page cell \"file not selected\": corner (0, 0) is not the background entry 13)" }),
+            "its picture \"Page\" breaks its rule (Page cell \"file not selected\": corner (0, 0) is not the "
+            "background entry 13)" }),
     [](const testing::TestParamInfo<BadPicture>& info) { return info.param.name; });
 
 TEST(BadModuleTest, AnUnreadableModuleIsRefused)

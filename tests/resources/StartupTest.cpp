@@ -47,7 +47,8 @@ TEST_F(StartupTest, WithoutTheModuleZarvoStopsBeforeAnythingElse)
     const test::ProgramRun run = Start({ "list" });
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "zarvo: cannot find the resource module: neither " + m_temp.Path() + "/share/zarvo/zarvo1.rcc nor " + Module()
+    EXPECT_EQ(run.err,
+        "zarvo: cannot find the resource module: neither " + m_temp.Path() + "/share/zarvo/zarvo1.rcc nor " + Module()
             + " exists\n");
 }
 
@@ -55,14 +56,16 @@ TEST_F(StartupTest, WithACorruptModuleZarvoStops)
 {
     std::string bytes = test::ReadHostFile(ZARVO_MODULE_FILE);
     bytes[bytes.size() / 3] = static_cast<char>(bytes[bytes.size() / 3] ^ 0xff);
-    std::ofstream(Module(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    std::ofstream(Module(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
     ExpectRefused("checksum does not match");
 }
 
 TEST_F(StartupTest, WithACutModuleZarvoStops)
 {
     const std::string bytes = test::ReadHostFile(ZARVO_MODULE_FILE);
-    std::ofstream(Module(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size() / 2));
+    std::ofstream(Module(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size() / 2));
     ExpectRefused("no Zarvo seal");
 }
 

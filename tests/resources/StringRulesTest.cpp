@@ -25,14 +25,16 @@ TEST(StringTableTest, ReadsIdsAndTextsAndSkipsComments)
 {
     const auto texts = ReadStringTexts("# comment\r\n\n16\tThe month %s.\r\n65\t\"%s\" %s\n201\tReal");
     ASSERT_TRUE(texts.ok()) << texts.error();
-    EXPECT_EQ(texts.value(), (std::map<int, std::string> { { 16, "The month %s." }, { 65, "\"%s\" %s" }, { 201, "Real" } }));
+    EXPECT_EQ(
+        texts.value(), (std::map<int, std::string> { { 16, "The month %s." }, { 65, "\"%s\" %s" }, { 201, "Real" } }));
 }
 
 TEST(StringTableTest, ReportsMalformedLinesByNumber)
 {
     const auto table = ParseStringTable("16\tone\nno tab here\nx1\ttext\n16\tagain\n");
-    EXPECT_EQ(table.problems, (std::vector<std::string> { "line 2: no tab between id and text",
-                                  "line 3: the id \"x1\" is not a number", "line 4: id 16 given twice" }));
+    EXPECT_EQ(table.problems,
+        (std::vector<std::string> { "line 2: no tab between id and text", "line 3: the id \"x1\" is not a number",
+            "line 4: id 16 given twice" }));
     EXPECT_EQ(table.texts.at(16), "one");
     // What the program loads takes no table with a bad line, and names the first.
     const auto texts = ReadStringTexts("16\tone\nno tab here\nx1\ttext\n16\tagain\n");
@@ -63,11 +65,12 @@ TEST(MessageTableTest, GivesEachMessageItsNumberKindAndArguments)
         TextKind kind;
         int arguments;
     };
-    for (const Row& expected : { Row { 1, "FileTypeAll", TextKind::FileType, 0 },
-             Row { 22, "CannotStamp", TextKind::Shown, 1 }, Row { 25, "SkippedLocalTime", TextKind::Shown, 1 },
-             Row { 33, "SaveChangesAsk", TextKind::AskFirst, 2 }, Row { 71, "ReplaceBackupTail", TextKind::AskSecond, 0 },
-             Row { 80, "CannotOpenSource", TextKind::EngineFirst, 2 }, Row { 88, "CopyOntoItselfTail", TextKind::EngineSecond, 0 },
-             Row { 201, "ModeReal", TextKind::Name, 0 } }) {
+    for (const Row& expected :
+        { Row { 1, "FileTypeAll", TextKind::FileType, 0 }, Row { 22, "CannotStamp", TextKind::Shown, 1 },
+            Row { 25, "SkippedLocalTime", TextKind::Shown, 1 }, Row { 33, "SaveChangesAsk", TextKind::AskFirst, 2 },
+            Row { 71, "ReplaceBackupTail", TextKind::AskSecond, 0 },
+            Row { 80, "CannotOpenSource", TextKind::EngineFirst, 2 },
+            Row { 88, "CopyOntoItselfTail", TextKind::EngineSecond, 0 }, Row { 201, "ModeReal", TextKind::Name, 0 } }) {
         SCOPED_TRACE(expected.id);
         const auto row = msg::Find(expected.id);
         ASSERT_TRUE(row.has_value());
@@ -84,8 +87,9 @@ TEST(MessageTableTest, PairsEachFirstTextWithItsPartner)
     std::vector<std::pair<MessageId, MessageId>> pairs;
     for (const TextPair& pair : ComposedPairs())
         pairs.emplace_back(pair.first, pair.second);
-    EXPECT_EQ(pairs, (std::vector<std::pair<MessageId, MessageId>> { { 33, 34 }, { 65, 71 }, { 65, 72 }, { 66, 74 },
-                         { 80, 84 }, { 81, 84 }, { 82, 84 }, { 83, 84 }, { 100, 84 }, { 85, 86 }, { 222, 86 }, { 87, 88 } }));
+    EXPECT_EQ(pairs,
+        (std::vector<std::pair<MessageId, MessageId>> { { 33, 34 }, { 65, 71 }, { 65, 72 }, { 66, 74 }, { 80, 84 },
+            { 81, 84 }, { 82, 84 }, { 83, 84 }, { 100, 84 }, { 85, 86 }, { 222, 86 }, { 87, 88 } }));
 }
 
 struct BrokenText {
@@ -114,21 +118,30 @@ TEST_P(BrokenTextTest, IsReported)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, BrokenTextTest,
-    testing::Values(
-        BrokenText { "ShownTextWithoutArgument", msg::CannotStamp, "Cannot stamp the file.", "text 22 (CannotStamp) holds 0 \"%s\" instead of 1" },
-        BrokenText { "ShownTextWithTwoArguments", msg::BackupWritten, "%s saved in %s.", "text 49 (BackupWritten) holds 2 \"%s\" instead of 1" },
-        BrokenText { "AskTextWithOneArgument", msg::AskFirst, "%s already", "text 65 (AskFirst) holds 1 \"%s\" instead of 2" },
-        BrokenText { "PartnerWithArgument", msg::ReplaceBackupTail, "exists: %s", "text 71 (ReplaceBackupTail) holds 1 \"%s\" instead of 0" },
+    testing::Values(BrokenText { "ShownTextWithoutArgument", msg::CannotStamp, "Cannot stamp the file.",
+                        "text 22 (CannotStamp) holds 0 \"%s\" instead of 1" },
+        BrokenText { "ShownTextWithTwoArguments", msg::BackupWritten, "%s saved in %s.",
+            "text 49 (BackupWritten) holds 2 \"%s\" instead of 1" },
+        BrokenText {
+            "AskTextWithOneArgument", msg::AskFirst, "%s already", "text 65 (AskFirst) holds 1 \"%s\" instead of 2" },
+        BrokenText { "PartnerWithArgument", msg::ReplaceBackupTail, "exists: %s",
+            "text 71 (ReplaceBackupTail) holds 1 \"%s\" instead of 0" },
         BrokenText { "ShownTextOver79", msg::DefaultsMissing,
             "The defaults file %s is missing or invalid; the time of the system clock is used now.",
             "text 23 (DefaultsMissing) has 85 characters, more than 79" },
-        BrokenText { "CopyTextOver59", msg::CannotOpenSource, "The source file %s cannot be opened for reading just now. %s",
+        BrokenText { "CopyTextOver59", msg::CannotOpenSource,
+            "The source file %s cannot be opened for reading just now. %s",
             "text 80 (CannotOpenSource) has 60 characters, more than 59" },
-        BrokenText { "FileTypeOf30", msg::FileTypePictures, "*.bmp;*.gif;*.jpg;*.png;*.tiff", "text 6 (FileTypePictures) has 30 characters, more than 29" },
-        BrokenText { "FileTypeWithBlank", msg::FileTypeDocuments, "*.doc; *.txt", "text 3 (FileTypeDocuments) is not a ';'-separated pattern list" },
-        BrokenText { "NameOver9", msg::ModeProtected, "Protected!", "text 194 (ModeProtected) has 10 characters, more than 9" },
-        BrokenText { "StrayPercent", msg::MonthOutOfRange, "The month %s is 100% wrong.", "text 16 (MonthOutOfRange) holds a '%' that is not part of" },
-        BrokenText { "NotAscii", msg::NoAssociatedProgram, "No program is associated with %s \xc2\xbb", "not printable ASCII" },
+        BrokenText { "FileTypeOf30", msg::FileTypePictures, "*.bmp;*.gif;*.jpg;*.png;*.tiff",
+            "text 6 (FileTypePictures) has 30 characters, more than 29" },
+        BrokenText { "FileTypeWithBlank", msg::FileTypeDocuments, "*.doc; *.txt",
+            "text 3 (FileTypeDocuments) is not a ';'-separated pattern list" },
+        BrokenText {
+            "NameOver9", msg::ModeProtected, "Protected!", "text 194 (ModeProtected) has 10 characters, more than 9" },
+        BrokenText { "StrayPercent", msg::MonthOutOfRange, "The month %s is 100% wrong.",
+            "text 16 (MonthOutOfRange) holds a '%' that is not part of" },
+        BrokenText {
+            "NotAscii", msg::NoAssociatedProgram, "No program is associated with %s \xc2\xbb", "not printable ASCII" },
         BrokenText { "Empty", msg::SaveChangesTail, "", "text 34 (SaveChangesTail) is empty" },
         BrokenText { "Missing", msg::BackupDamaged, nullptr, "text 53 (BackupDamaged) is missing" },
         BrokenText { "Unknown", 99, "Who uses me? %s", "text 99 has no rule" }),

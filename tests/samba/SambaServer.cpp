@@ -142,7 +142,10 @@ SambaServer::SambaServer(std::string root, std::string share)
 {
 }
 
-SambaServer::~SambaServer() { Stop(); }
+SambaServer::~SambaServer()
+{
+    Stop();
+}
 
 std::string SambaServer::Start()
 {
@@ -175,8 +178,8 @@ std::string SambaServer::TryPort(int port)
     if (port == 0)
         return "no spare port on 127.0.0.1";
     WriteConfiguration(port);
-    m_pid = Spawn({ m_smbd, "--foreground", "--no-process-group", "--debug-stdout", "-s", ConfigPath() },
-        m_root + "/smbd.out");
+    m_pid = Spawn(
+        { m_smbd, "--foreground", "--no-process-group", "--debug-stdout", "-s", ConfigPath() }, m_root + "/smbd.out");
     if (WaitUntilListening(port)) {
         m_port = port;
         return {};
@@ -256,13 +259,12 @@ void SambaServer::Stop()
     kill(-m_pid, SIGKILL);
     Finish(m_pid);
     int status = 0;
-    while (waitpid(-m_pid, &status, 0) > 0) {
-    }
+    while (waitpid(-m_pid, &status, 0) > 0) {}
     m_pid = -1;
 }
 
-ProgramRun SambaServer::Client(const std::string& command, const std::string& directory,
-    const EnvironmentChange& environment) const
+ProgramRun SambaServer::Client(
+    const std::string& command, const std::string& directory, const EnvironmentChange& environment) const
 {
     std::vector<std::string> args { "//127.0.0.1/share", "-p", std::to_string(m_port), "-s", ConfigPath(), "-N" };
     if (!directory.empty())

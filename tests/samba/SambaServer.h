@@ -20,8 +20,8 @@ public:
     // Empty when the server answers on its port; otherwise, in one line, why it cannot run here.
     std::string Start();
     // smbclient on the share running one command (`-c`), in `directory` of the share when given.
-    ProgramRun Client(const std::string& command, const std::string& directory = "",
-        const EnvironmentChange& environment = {}) const;
+    ProgramRun Client(
+        const std::string& command, const std::string& directory = "", const EnvironmentChange& environment = {}) const;
     // The server's version as `smbd --version` gives it ("4.17.12-Debian").
     const std::string& Version() const { return m_version; }
 

@@ -36,7 +36,9 @@ TEST_P(SettingsAskChanges, AnswerDecidesWhetherTheFileIsSavedFirst)
     EXPECT_EQ(boxes.shown[0].text, messages.AskText(33, 34, "work.zvs"));
     EXPECT_EQ(boxes.shown[0].style.buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(boxes.shown[0].style.icon, MessageIcon::Question);
-    const bool rewritten = ReadHostFile(path).find("\r\n7-4-2001\0" "9:9:9\r\n"s) != std::string::npos;
+    const bool rewritten = ReadHostFile(path).find("\r\n7-4-2001\0"
+                                                   "9:9:9\r\n"s)
+        != std::string::npos;
     EXPECT_EQ(rewritten, GetParam().saved);
     EXPECT_EQ(ReadHostFile(path) == ExampleFile(path), !GetParam().saved);
     EXPECT_EQ(settings.SettingsChanged, GetParam().saved ? 0 : 1);
@@ -77,7 +79,9 @@ TEST_F(SettingsAsk, LoadAfterAChangeAsksAndYesSavesToTheLoadedFileFirst)
     Load(second);
 
     EXPECT_EQ(ShownTexts(), std::vector<std::string> { messages.AskText(33, 34, "first.zvs") });
-    EXPECT_NE(ReadHostFile(first).find("1-2-1999\0" "3:4:5"s), std::string::npos);
+    EXPECT_NE(ReadHostFile(first).find("1-2-1999\0"
+                                       "3:4:5"s),
+        std::string::npos);
     EXPECT_EQ(settings.SettingsPath, second);
     EXPECT_EQ(window.caption.titles.back().first, "second.zvs");
 }
@@ -139,10 +143,20 @@ TEST_F(SettingsCloseCheck, WritesTheDefaultsFileFromTheFieldsAndButtons)
 
     EXPECT_EQ(settings.CanClose(), Proceed::GoOn);
 
-    const auto expected = "ZVS\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0" "Zarvo\0" "2.02\r\n"
-                          "1\0" "0\0" "0\0" "0\0" "0\r\n"
-                          "3-15-1996\0" "2:30:0\r\n"
-                          "1\0" "1\0" "0\0" "*.exe;*.com\r\n"
+    const auto expected = "ZVS\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
+                          "Zarvo\0"
+                          "2.02\r\n"
+                          "1\0"
+                          "0\0"
+                          "0\0"
+                          "0\0"
+                          "0\r\n"
+                          "3-15-1996\0"
+                          "2:30:0\r\n"
+                          "1\0"
+                          "1\0"
+                          "0\0"
+                          "*.exe;*.com\r\n"
                           "Do Not Change These Settings!\r\n"s;
     EXPECT_EQ(ReadHostFile(DefaultsPath()), expected);
     EXPECT_TRUE(boxes.shown.empty());

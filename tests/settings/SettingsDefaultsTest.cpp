@@ -21,7 +21,10 @@ TEST_F(SettingsDefaults, FieldThatIsNotANumberIsSavedAsZero)
 {
     TypeFields({ "ab", "", "1996", "2", "30", "0" });
     ASSERT_TRUE(settings.WriteSettingsFile(SettingsSource::Defaults).ok());
-    EXPECT_NE(ReadHostFile(DefaultsPath()).find("\r\n0-0-1996\0" "2:30:0\r\n"s), std::string::npos);
+    EXPECT_NE(ReadHostFile(DefaultsPath())
+                  .find("\r\n0-0-1996\0"
+                        "2:30:0\r\n"s),
+        std::string::npos);
     EXPECT_EQ(stamp.StampMonth, 0);
 }
 
@@ -79,7 +82,8 @@ TEST_P(SettingsUnusableDefaults, FallBackToTheClock)
 
     settings.ReadSettingsFile(SettingsSource::Defaults);
 
-    EXPECT_EQ(ShownTexts(), GetParam().said ? std::vector<std::string> { "23:" + DefaultsPath() } : std::vector<std::string> {});
+    EXPECT_EQ(ShownTexts(),
+        GetParam().said ? std::vector<std::string> { "23:" + DefaultsPath() } : std::vector<std::string> {});
     EXPECT_EQ(State(), "sort 0100 all 1 | 7-4-1996 11:45:31 pm 1 | settings 0 clock 1 | *.*");
     EXPECT_EQ(settings.SettingsChanged, 1);
     // And it is shown.
@@ -94,9 +98,15 @@ TEST_P(SettingsUnusableDefaults, FallBackToTheClock)
 const std::string Full = FormatSettingsFile(ExampleSettings(), "Do Not Change These Settings!");
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingsUnusableDefaults,
-    testing::Values(UnusableCase { "MissingAtAFirstStart", std::nullopt, false, false },
-        UnusableCase { "Empty", "" },
-        UnusableCase { "LowerCaseTag", "zvs\0" "Zarvo\0" "2.02\r\n1\0" "0\0" "0\0" "0\0" "0\r\n"s },
+    testing::Values(UnusableCase { "MissingAtAFirstStart", std::nullopt, false, false }, UnusableCase { "Empty", "" },
+        UnusableCase { "LowerCaseTag",
+            "zvs\0"
+            "Zarvo\0"
+            "2.02\r\n1\0"
+            "0\0"
+            "0\0"
+            "0\0"
+            "0\r\n"s },
         UnusableCase { "CutAfterLine3", Full.substr(0, Full.find("2:30:0\r\n") + 8) },
         UnusableCase { "CutAfterLine4", Full.substr(0, Full.find("Do Not")) },
         UnusableCase { "FarLargerThanAnySettingsFile", Full + std::string(16 * 1024, ' ') },
@@ -151,16 +161,17 @@ TEST_P(SettingsRefusedDefaults, AreLeftAsTheyAre)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingsRefusedDefaults,
-    testing::Values(RefusedCase { "Link", [](const std::string& defaults, const std::string& elsewhere) {
-                        std::filesystem::create_symlink(elsewhere, defaults);
-                    } },
-        RefusedCase { "Pipe", [](const std::string& defaults, const std::string&) {
-                         ASSERT_EQ(mkfifo(defaults.c_str(), 0666), 0);
-                     } },
-        RefusedCase { "ReadOnly", [](const std::string& defaults, const std::string&) {
-                         Put(defaults, "old defaults");
-                         ASSERT_EQ(chmod(defaults.c_str(), 0444), 0);
-                     } }),
+    testing::Values(RefusedCase { "Link",
+                        [](const std::string& defaults, const std::string& elsewhere) {
+                            std::filesystem::create_symlink(elsewhere, defaults);
+                        } },
+        RefusedCase { "Pipe",
+            [](const std::string& defaults, const std::string&) { ASSERT_EQ(mkfifo(defaults.c_str(), 0666), 0); } },
+        RefusedCase { "ReadOnly",
+            [](const std::string& defaults, const std::string&) {
+                Put(defaults, "old defaults");
+                ASSERT_EQ(chmod(defaults.c_str(), 0444), 0);
+            } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsDefaults, WindowsDirectoryThatCannotBeMadeIsNamedInTheMessages)

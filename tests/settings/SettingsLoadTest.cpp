@@ -95,8 +95,22 @@ TEST_F(SettingsLoad, LeavesNothingChangedThoughShowingMarksChanges)
 TEST_F(SettingsLoad, UnreadableValueKeepsTheRestAndTheFileIsStillLoaded)
 {
     auto path = dir.HostPath("edited.zvs");
-    Put(path, "ZVS\0" "Zarvo\0" "2.02\r\n" "0\0" "1\0" "0\0" "1\0" "1\r\n" "3-15-19x\0" "2:30:0\r\n"
-              "1\0" "1\0" "0\0" "*.exe\r\n" "edited.zvs\r\n"s);
+    Put(path,
+        "ZVS\0"
+        "Zarvo\0"
+        "2.02\r\n"
+        "0\0"
+        "1\0"
+        "0\0"
+        "1\0"
+        "1\r\n"
+        "3-15-19x\0"
+        "2:30:0\r\n"
+        "1\0"
+        "1\0"
+        "0\0"
+        "*.exe\r\n"
+        "edited.zvs\r\n"s);
     stamp = { 7, 4, 2001, 9, 9, 9, 0, 0, 1, {} };
     catalogue.PatternList = "*.old";
     settings.SettingsChanged = 1;
@@ -137,15 +151,28 @@ TEST_P(SettingsLoadCut, IsRefusedAndNothingOfItApplied)
     EXPECT_EQ(window.dialogs.requests.size(), 2u);
 }
 
-const std::string Header = "ZVS\0" "Zarvo\0" "2.02\r\n"s;
-const std::string Line2 = "0\0" "1\0" "0\0" "1\0" "1\r\n"s;
-const std::string Line3 = "3-15-1996\0" "2:30:0\r\n"s;
-const std::string Line4 = "1\0" "1\0" "0\0" "*.exe;*.com\r\n"s;
+const std::string Header = "ZVS\0"
+                           "Zarvo\0"
+                           "2.02\r\n"s;
+const std::string Line2 = "0\0"
+                          "1\0"
+                          "0\0"
+                          "1\0"
+                          "1\r\n"s;
+const std::string Line3 = "3-15-1996\0"
+                          "2:30:0\r\n"s;
+const std::string Line4 = "1\0"
+                          "1\0"
+                          "0\0"
+                          "*.exe;*.com\r\n"s;
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingsLoadCut,
     testing::Values(CutFile { "InsideLine3", Header + Line2 + "3-15-19" },
         CutFile { "AfterLine3", Header + Line2 + Line3 },
-        CutFile { "InsideLine4", Header + Line2 + Line3 + "1\0" "1"s },
+        CutFile { "InsideLine4",
+            Header + Line2 + Line3
+                + "1\0"
+                  "1"s },
         CutFile { "AfterLine4", Header + Line2 + Line3 + Line4 }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -170,8 +197,22 @@ TEST_F(SettingsLoad, HugeFileOrPipeIsRefused)
 TEST_F(SettingsLoad, StampPmOtherThanZeroOrOneIsKeptAsRead)
 {
     auto path = dir.HostPath("pm.zvs");
-    Put(path, "ZVS\0" "Zarvo\0" "2.02\r\n" "1\0" "0\0" "0\0" "0\0" "0\r\n" "3-15-1996\0" "2:30:0\r\n" "7\0" "1\0" "0\0" "*.*\r\n"
-              "pm.zvs\r\n"s);
+    Put(path,
+        "ZVS\0"
+        "Zarvo\0"
+        "2.02\r\n"
+        "1\0"
+        "0\0"
+        "0\0"
+        "0\0"
+        "0\r\n"
+        "3-15-1996\0"
+        "2:30:0\r\n"
+        "7\0"
+        "1\0"
+        "0\0"
+        "*.*\r\n"
+        "pm.zvs\r\n"s);
     Load(path);
     EXPECT_EQ(stamp.StampPM, 7);
     EXPECT_EQ(window.controls.clockRedraws, 1);
@@ -182,7 +223,10 @@ TEST_F(SettingsLoad, RejectedFileStartsTheLoadOver)
 {
     auto good = MakeExample("good.zvs");
     auto bad = dir.HostPath("lower.zvs");
-    Put(bad, "zvs\0" "Zarvo\0" "2.02\r\n"s);
+    Put(bad,
+        "zvs\0"
+        "Zarvo\0"
+        "2.02\r\n"s);
     window.dialogs.answers = { bad, dir.HostPath("missing.zvs"), good };
 
     settings.LoadSettings();
@@ -236,8 +280,9 @@ TEST_P(SettingsLoadAfterRefusal, QuestionNamesThePreviousFileAndNothingIsWritten
 
     settings.LoadSettings();
 
-    EXPECT_EQ(ShownTexts(), (std::vector<std::string> { messages.AskText(33, 34, "good.zvs"), "32:notes.txt",
-                                messages.AskText(33, 34, "good.zvs") }));
+    EXPECT_EQ(ShownTexts(),
+        (std::vector<std::string> {
+            messages.AskText(33, 34, "good.zvs"), "32:notes.txt", messages.AskText(33, 34, "good.zvs") }));
     EXPECT_EQ(settings.SettingsFileName, good);
     EXPECT_EQ(settings.SettingsPath, good);
     EXPECT_EQ(ReadHostFile(bad), "plain text\r\n");
@@ -343,7 +388,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingsShow,
     testing::Values(
         ShownCase { "SingleDigits", { 3, 5, 1996, 2, 7, 9, 1, 1, 0, {} }, { "03", "05", "1996", "02", "07", "09" } },
         ShownCase { "TwoDigits", { 12, 31, 2099, 12, 59, 58, 0, 0, 1, {} }, { "12", "31", "2099", "12", "59", "58" } },
-        ShownCase { "HandEditedValues", { 0, 100, 96, -1, 0, 0, 2, 0, 0, {} }, { "00", "100", "0096", "-1", "00", "00" } }),
+        ShownCase {
+            "HandEditedValues", { 0, 100, 96, -1, 0, 0, 2, 0, 0, {} }, { "00", "100", "0096", "-1", "00", "00" } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 }

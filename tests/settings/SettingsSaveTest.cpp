@@ -26,10 +26,21 @@ TEST_F(SettingsSave, SavedFileEndsWithItsOwnFullPath)
 
     EXPECT_EQ(settings.SaveSettingsAs(), SaveResult::Saved);
 
-    EXPECT_EQ(ReadHostFile(path), "ZVS\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0" "Zarvo\0" "2.02\r\n"
-                                  "0\0" "1\0" "0\0" "1\0" "1\r\n"
-                                  "3-15-1996\0" "2:30:0\r\n"
-                                  "1\0" "1\0" "0\0" "*.exe;*.com\r\n"s
+    EXPECT_EQ(ReadHostFile(path),
+        "ZVS\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
+        "Zarvo\0"
+        "2.02\r\n"
+        "0\0"
+        "1\0"
+        "0\0"
+        "1\0"
+        "1\r\n"
+        "3-15-1996\0"
+        "2:30:0\r\n"
+        "1\0"
+        "1\0"
+        "0\0"
+        "*.exe;*.com\r\n"s
             + path + "\r\n");
 }
 

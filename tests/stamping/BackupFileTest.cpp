@@ -28,7 +28,8 @@ namespace {
 
 using namespace std::string_literals;
 
-const std::string Header = "Zarvo Log File\0\0\0\0\0\0\0"s "2.02\r\n";
+const std::string Header = "Zarvo Log File\0\0\0\0\0\0\0"s
+                           "2.02\r\n";
 const DosDateTime Readme = Words(1996, 3, 15, 14, 30, 0);
 const DosDateTime Stamped = Words(2001, 9, 8, 7, 6, 4);
 
@@ -54,15 +55,9 @@ protected:
         ASSERT_TRUE(window.catalogue.ScanDirectory().ok());
     }
 
-    std::string BackupBytes() const
-    {
-        return test::ReadHostFile(dir.HostPath("zarvo.log"));
-    }
+    std::string BackupBytes() const { return test::ReadHostFile(dir.HostPath("zarvo.log")); }
 
-    void WriteBackupBytes(const std::string& bytes) const
-    {
-        test::WriteHostFile(dir.HostPath("zarvo.log"), bytes);
-    }
+    void WriteBackupBytes(const std::string& bytes) const { test::WriteHostFile(dir.HostPath("zarvo.log"), bytes); }
 
     void StampAll(DosDateTime words)
     {
@@ -243,9 +238,12 @@ TEST_F(BackupFileTest, RecordsEveryListedFileByteForByte)
 
     EXPECT_EQ(BackupBytes(),
         Header + curDir + "\r\n2\r\n" + "b.txt\0"s + std::to_string(PackDosDate(2000, 1, 2)) + "\0"s
-            + std::to_string(PackDosTime(3, 4, 5)) + "\r\nreadme.txt\0"s "8303\0"s "29632\r\n"
-            + "Zarvo Exact Times\r\nB.TXT " + std::to_string(dir.ModifiedSeconds("B.TXT")) + " 0\r\n"
-            + "readme.txt " + std::to_string(dir.ModifiedSeconds("readme.txt")) + " 0\r\n");
+            + std::to_string(PackDosTime(3, 4, 5))
+            + "\r\nreadme.txt\0"s
+              "8303\0"s
+              "29632\r\n"
+            + "Zarvo Exact Times\r\nB.TXT " + std::to_string(dir.ModifiedSeconds("B.TXT")) + " 0\r\n" + "readme.txt "
+            + std::to_string(dir.ModifiedSeconds("readme.txt")) + " 0\r\n");
     EXPECT_EQ(window.Shown(), std::vector<std::string> { "49:zarvo.log" });
     EXPECT_EQ(window.refresh.requests, 1);
 }
@@ -342,7 +340,11 @@ TEST_F(BackupFileTest, LinkBackupIsNotRestoredFrom)
     dir.MakeFile("a.txt", 5, Stamped);
     std::filesystem::create_directory(dir.HostPath("other"));
     const std::string elsewhere = dir.HostPath("other/elsewhere.log");
-    WriteHostFile(elsewhere, Header + curDir + "\r\n1\r\na.txt\0"s "8303\0"s "29632\r\n");
+    WriteHostFile(elsewhere,
+        Header + curDir
+            + "\r\n1\r\na.txt\0"s
+              "8303\0"s
+              "29632\r\n");
     std::filesystem::create_symlink(elsewhere, dir.HostPath("zarvo.log"));
 
     EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::NotPlainFile);
@@ -354,7 +356,10 @@ TEST_F(BackupFileTest, LinkBackupIsNotRestoredFrom)
 TEST_F(BackupFileTest, BackupFarLargerThanAnyIsRefusedAsDamagedUnread)
 {
     dir.MakeFile("a.txt", 5, Stamped);
-    WriteBackupBytes(Header + curDir + "\r\n1\r\na.txt\0"s "8303\0"s "29632\r\n");
+    WriteBackupBytes(Header + curDir
+        + "\r\n1\r\na.txt\0"s
+          "8303\0"s
+          "29632\r\n");
     ASSERT_EQ(truncate(dir.HostPath("zarvo.log").c_str(), 2LL << 30), 0);
 
     EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Damaged);
@@ -372,8 +377,8 @@ TEST_F(BackupFileTest, FailedScanNeverReplacesAnEarlierBackup)
     Scan();
     ASSERT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
     const std::string first = BackupBytes();
-    const std::pair<const char*, HostCall> failures[] = { { "reading the listing", HostCall::ReadDir },
-        { "reading an entry's status", HostCall::FstatAt } };
+    const std::pair<const char*, HostCall> failures[]
+        = { { "reading the listing", HostCall::ReadDir }, { "reading an entry's status", HostCall::FstatAt } };
     for (const auto& [failing, call] : failures) {
         SCOPED_TRACE(failing);
         window.boxes.shown.clear();
@@ -559,12 +564,17 @@ TEST_F(BackupFileTest, NamesThatReachOutsideTheDirectoryAreRefused)
     dir.MakeFile("sub/x.txt", 5, Stamped);
     dir.MakeFile("thirteenchars", 5, Stamped);
     dir.MakeFile("a.txt", 5, Stamped);
-    const std::vector<std::string> refused { "..\\outside.txt", "../outside.txt", "sub\\x.txt", "sub/x.txt",
-        "c:a.txt", "..", "thirteenchars" };
+    const std::vector<std::string> refused { "..\\outside.txt", "../outside.txt", "sub\\x.txt", "sub/x.txt", "c:a.txt",
+        "..", "thirteenchars" };
     std::string bytes = Header + curDir + "\r\n" + std::to_string(refused.size() + 1) + "\r\n";
     for (const auto& name : refused)
-        bytes += name + "\0"s "8303\0"s "29632\r\n";
-    bytes += "a.txt\0"s "8303\0"s "29632\r\n";
+        bytes += name
+            + "\0"s
+              "8303\0"s
+              "29632\r\n";
+    bytes += "a.txt\0"s
+             "8303\0"s
+             "29632\r\n";
     WriteBackupBytes(bytes);
 
     EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::FilesFailed);
@@ -615,8 +625,8 @@ TEST_F(BackupFileTest, BackupThatCannotBeLookedForIsStillRead)
 {
     const DosDateTime old = Words(1990, 1, 2, 3, 4, 6);
     dir.MakeFile("a.txt", 5, Readme);
-    WriteBackupBytes(Header + curDir + "\r\n1\r\na.txt\0"s + std::to_string(old.date) + "\0"s
-        + std::to_string(old.time) + "\r\n");
+    WriteBackupBytes(
+        Header + curDir + "\r\n1\r\na.txt\0"s + std::to_string(old.date) + "\0"s + std::to_string(old.time) + "\r\n");
     ArmHostFault({ CallBit(HostCall::ReadDir), 1, EIO, FaultForm::Error });
 
     const RestoreOutcome outcome = RestoreEntries(curDir, window.context);
@@ -635,11 +645,11 @@ TEST_F(BackupFileTest, EachCommandReadsTheDirectoryOnceAndEachFileCostsItsStatus
     constexpr int files = 200;
     for (int n = 0; n < files; ++n)
         dir.MakeFile("f" + std::to_string(1000 + n) + ".txt", 1, Readme);
-    constexpr HostCallSet statuses = CallBit(HostCall::Stat) | CallBit(HostCall::Lstat) | CallBit(HostCall::Fstat)
-        | CallBit(HostCall::FstatAt);
+    constexpr HostCallSet statuses
+        = CallBit(HostCall::Stat) | CallBit(HostCall::Lstat) | CallBit(HostCall::Fstat) | CallBit(HostCall::FstatAt);
     auto count = [](const HostFaultRecord& record, HostCallSet kinds) {
-        return std::count_if(record.kinds.begin(), record.kinds.end(),
-            [&](HostCall call) { return (CallBit(call) & kinds) != 0; });
+        return std::count_if(
+            record.kinds.begin(), record.kinds.end(), [&](HostCall call) { return (CallBit(call) & kinds) != 0; });
     };
     constexpr long Few = 16; // the directory's own, zarvo.log's
     struct Case {
@@ -649,10 +659,12 @@ TEST_F(BackupFileTest, EachCommandReadsTheDirectoryOnceAndEachFileCostsItsStatus
         long directoryReads;
     };
     const Case cases[] = {
-        { "backup with its scan", [&] {
-             Scan();
-             EXPECT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
-         }, 1, 1 },
+        { "backup with its scan",
+            [&] {
+                Scan();
+                EXPECT_EQ(BackUpEntries(curDir, window.context), BackupOutcome::Written);
+            },
+            1, 1 },
         // Listed, recorded in the journal, then held.
         { "stamp", [&] { StampAll(Stamped); }, 3, 2 },
         { "restore", [&] { EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Restored); }, 3, 2 },
@@ -730,7 +742,12 @@ TEST_F(BackupFileTest, EmptyListRoundTripsSilently)
 TEST_F(BackupFileTest, BackupWithLfLineEndsIsRead)
 {
     dir.MakeFile("a.txt", 5, Stamped);
-    WriteBackupBytes("Zarvo Log File\0\0\0\0\0\0\0"s "2.02\n" + curDir + "\n1\na.txt\0"s "8303\0"s "29632\n");
+    WriteBackupBytes("Zarvo Log File\0\0\0\0\0\0\0"s
+                     "2.02\n"
+        + curDir
+        + "\n1\na.txt\0"s
+          "8303\0"s
+          "29632\n");
 
     EXPECT_EQ(RestoreEntries(curDir, window.context), RestoreOutcome::Restored);
 

@@ -8,7 +8,8 @@ namespace {
 
 using namespace std::string_literals;
 
-const std::string Header = "Zarvo Log File\0\0\0\0\0\0\0"s "2.02\r\n";
+const std::string Header = "Zarvo Log File\0\0\0\0\0\0\0"s
+                           "2.02\r\n";
 
 EntryTable TableOf(const std::vector<BackupEntry>& entries)
 {
@@ -35,7 +36,10 @@ TEST(BackupFormat, ReadmeExampleByteForByte)
     EntryTable table = TableOf({ { "readme.txt", Words(1996, 3, 15, 14, 30, 0) } });
 
     EXPECT_EQ(FormatBackupFile("c:\\work\\src", table, 1),
-        Header + "c:\\work\\src\r\n1\r\nreadme.txt\0"s "8303\0"s "29632\r\n");
+        Header
+            + "c:\\work\\src\r\n1\r\nreadme.txt\0"s
+              "8303\0"s
+              "29632\r\n");
 }
 
 TEST(BackupFormat, EmptyListIsThreeLines)
@@ -72,7 +76,9 @@ TEST(BackupFormat, ReadsBackWhatItWroteWithEitherLineEnd)
 TEST(BackupFormat, DamageEndsTheReadingAndKeepsWhatCameBefore)
 {
     const std::string top = Header + "c:\\work\r\n";
-    const std::string one = "a.txt\0"s "8303\0"s "29632\r\n";
+    const std::string one = "a.txt\0"s
+                            "8303\0"s
+                            "29632\r\n";
     const struct {
         const char* name;
         std::string bytes;
@@ -88,18 +94,61 @@ TEST(BackupFormat, DamageEndsTheReadingAndKeepsWhatCameBefore)
         { "negative count", top + "-1\r\n", true, 0 },
         { "count too large for 16 bits", top + "40000\r\n" + one, true, 0 },
         { "fewer entries than counted", top + "3\r\n" + one + one, true, 2 },
-        { "cut inside an entry", top + "2\r\n" + one + "b.txt\0"s "83", true, 1 },
-        { "last entry cut inside its date word", top + "1\r\na.txt\0"s "83", true, 0 },
-        { "last entry cut after its date word", top + "1\r\na.txt\0"s "8303\0"s, true, 0 },
+        { "cut inside an entry",
+            top + "2\r\n" + one
+                + "b.txt\0"s
+                  "83",
+            true, 1 },
+        { "last entry cut inside its date word",
+            top
+                + "1\r\na.txt\0"s
+                  "83",
+            true, 0 },
+        { "last entry cut after its date word",
+            top
+                + "1\r\na.txt\0"s
+                  "8303\0"s,
+            true, 0 },
         { "last entry cut inside its name", top + "2\r\n" + one + "b.t", true, 1 },
-        { "an earlier line without its line end", top + "2\r\n" + "a.txt\0"s "8303\0"s "29632", true, 0 },
+        { "an earlier line without its line end",
+            top + "2\r\n"
+                + "a.txt\0"s
+                  "8303\0"s
+                  "29632",
+            true, 0 },
         { "count without line end, entries counted", top + "1", true, 0 },
         { "entry without separators", top + "2\r\n" + one + "b.txt 8303 29632\r\n", true, 1 },
-        { "entry with a third separator", top + "1\r\na.txt\0"s "1\0"s "2\0"s "3\r\n", true, 0 },
-        { "empty name", top + "2\r\n" + one + "\0"s "8303\0"s "29632\r\n", true, 1 },
-        { "date not a number", top + "1\r\na.txt\0"s "x\0"s "29632\r\n", true, 0 },
-        { "time above 65535", top + "1\r\na.txt\0"s "8303\0"s "65536\r\n", true, 0 },
-        { "negative date", top + "1\r\na.txt\0"s "-1\0"s "29632\r\n", true, 0 },
+        { "entry with a third separator",
+            top
+                + "1\r\na.txt\0"s
+                  "1\0"s
+                  "2\0"s
+                  "3\r\n",
+            true, 0 },
+        { "empty name",
+            top + "2\r\n" + one
+                + "\0"s
+                  "8303\0"s
+                  "29632\r\n",
+            true, 1 },
+        { "date not a number",
+            top
+                + "1\r\na.txt\0"s
+                  "x\0"s
+                  "29632\r\n",
+            true, 0 },
+        { "time above 65535",
+            top
+                + "1\r\na.txt\0"s
+                  "8303\0"s
+                  "65536\r\n",
+            true, 0 },
+        { "negative date",
+            top
+                + "1\r\na.txt\0"s
+                  "-1\0"s
+                  "29632\r\n",
+            true, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +165,9 @@ TEST(BackupFormat, DamageEndsTheReadingAndKeepsWhatCameBefore)
 TEST(BackupFormat, TheLastLineNeedsNoLineEnd)
 {
     const std::string top = Header + "c:\\work\r\n";
-    const std::string one = "a.txt\0"s "8303\0"s "29632";
+    const std::string one = "a.txt\0"s
+                            "8303\0"s
+                            "29632";
     const struct {
         const char* name;
         std::string bytes;
@@ -143,7 +194,10 @@ TEST(BackupFormat, TheLastLineNeedsNoLineEnd)
 
 TEST(BackupFormat, LinesAfterTheCountedEntriesAreNotRead)
 {
-    std::string bytes = Header + "c:\\work\r\n1\r\na.txt\0"s "8303\0"s "29632\r\nanything else";
+    std::string bytes = Header
+        + "c:\\work\r\n1\r\na.txt\0"s
+          "8303\0"s
+          "29632\r\nanything else";
     BackupContents contents = ParseBackupFile(bytes);
     EXPECT_EQ(contents.state, BackupRead::Complete);
     EXPECT_EQ(contents.entries.size(), 1u);

@@ -41,15 +41,15 @@ const OffsetCase OffsetCases[] = {
     { "past_the_seconds", "200000000000000d", std::nullopt },
 };
 
-class OffsetTest : public ::testing::TestWithParam<OffsetCase> { };
+class OffsetTest : public ::testing::TestWithParam<OffsetCase> {};
 
 TEST_P(OffsetTest, ReadsAsElapsedTime)
 {
     EXPECT_EQ(ParseTimeOffset(GetParam().text), GetParam().offset);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, OffsetTest, ::testing::ValuesIn(OffsetCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Forms, OffsetTest, ::testing::ValuesIn(OffsetCases), [](const auto& info) { return std::string(info.param.name); });
 
 bool Same(timespec a, timespec b)
 {
@@ -166,7 +166,7 @@ const NameCase NameCases[] = {
     { "pattern_percent", "50%_20240315.txt", "%%_%Y%m%d", CivilTime { 2024, 3, 15, 12, 0, 0 } },
 };
 
-class NameDateTest : public ::testing::TestWithParam<NameCase> { };
+class NameDateTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(NameDateTest, FindsTheDateAsLocalTime)
 {
@@ -194,8 +194,8 @@ TEST_P(NameDateTest, FindsTheDateAsLocalTime)
         << moment.value().tv_sec << "." << moment.value().tv_nsec;
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, NameDateTest, ::testing::ValuesIn(NameCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameDateTest, ::testing::ValuesIn(NameCases), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NameDateTest, ATimeTheClocksSkipIsRefusedForThatFile)
 {

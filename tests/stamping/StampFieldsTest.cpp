@@ -26,8 +26,17 @@ TEST(ReadStampFields, TextThatIsNoUnsignedNumberReadsAsZero)
         const char* text;
         int16_t value;
     } cases[] = {
-        { "12", 12 }, { "07", 7 }, { " 5 ", 5 }, { "", 0 }, { "ab", 0 }, { "1x", 0 },
-        { "-3", 0 }, { "+3", 0 }, { "1 2", 0 }, { "32767", 32767 }, { "40000", 0 },
+        { "12", 12 },
+        { "07", 7 },
+        { " 5 ", 5 },
+        { "", 0 },
+        { "ab", 0 },
+        { "1x", 0 },
+        { "-3", 0 },
+        { "+3", 0 },
+        { "1 2", 0 },
+        { "32767", 32767 },
+        { "40000", 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("text '") + c.text + "'");

@@ -12,8 +12,12 @@ TEST(TwelveHour, BothWaysAroundMidnightAndNoon)
         HalfDay half;
     };
     const Case cases[] = {
-        { 0, 12, HalfDay::Am }, { 1, 1, HalfDay::Am }, { 11, 11, HalfDay::Am }, { 12, 12, HalfDay::Pm },
-        { 13, 1, HalfDay::Pm }, { 23, 11, HalfDay::Pm },
+        { 0, 12, HalfDay::Am },
+        { 1, 1, HalfDay::Am },
+        { 11, 11, HalfDay::Am },
+        { 12, 12, HalfDay::Pm },
+        { 13, 1, HalfDay::Pm },
+        { 23, 11, HalfDay::Pm },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hour24);

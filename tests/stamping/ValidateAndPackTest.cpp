@@ -15,8 +15,8 @@ struct Refusal {
 struct ValidationCase {
     const char* name;
     int16_t month, day, year, hour, minute, second, pm;
-    std::optional<Refusal> refusal;  // when the check fails
-    DosDateTime packed {};           // when it passes
+    std::optional<Refusal> refusal; // when the check fails
+    DosDateTime packed {}; // when it passes
 };
 
 void PrintTo(const ValidationCase& c, std::ostream* os)
@@ -51,7 +51,8 @@ const ValidationCase Cases[] = {
     { "Hour11Pm", 3, 15, 1996, 11, 0, 0, 1, std::nullopt, Packed(1996, 3, 15, 23, 0, 0) },
     { "Hour11Am", 3, 15, 1996, 11, 0, 0, 0, std::nullopt, Packed(1996, 3, 15, 11, 0, 0) },
     { "PmFlagOtherThanOneIsPm", 3, 15, 1996, 2, 30, 0, 2, std::nullopt, Packed(1996, 3, 15, 14, 30, 0) },
-    { "Second59IsStoredAs29Units", 3, 15, 1996, 2, 30, 59, 1, std::nullopt, DosDateTime { (14 << 11) | (30 << 5) | 29, PackDosDate(1996, 3, 15) } },
+    { "Second59IsStoredAs29Units", 3, 15, 1996, 2, 30, 59, 1, std::nullopt,
+        DosDateTime { (14 << 11) | (30 << 5) | 29, PackDosDate(1996, 3, 15) } },
     { "Feb29InLeapYear", 2, 29, 1996, 9, 0, 0, 0, std::nullopt, Packed(1996, 2, 29, 9, 0, 0) },
     { "Feb29In2000", 2, 29, 2000, 9, 0, 0, 0, std::nullopt, Packed(2000, 2, 29, 9, 0, 0) },
     { "Feb29InCommonYear", 2, 29, 1997, 9, 0, 0, 0, Refusal { "17:29", StampField::Day } },
@@ -65,7 +66,7 @@ const ValidationCase Cases[] = {
     { "HourBeforeSecond", 1, 1, 1996, 0, 0, 60, 0, Refusal { "19:0", StampField::Hour } },
 };
 
-class ValidateAndPackTest : public ::testing::TestWithParam<ValidationCase> { };
+class ValidateAndPackTest : public ::testing::TestWithParam<ValidationCase> {};
 
 TEST_P(ValidateAndPackTest, ChecksInOrderAndPacks)
 {

@@ -85,9 +85,12 @@ int DataDescriptorOf(DosHandle handle, Transfer transfer)
 int OpenFlags(OpenAccess access)
 {
     switch (access) {
-    case OpenAccess::Read: return O_RDONLY;
-    case OpenAccess::Write: return O_WRONLY;
-    case OpenAccess::ReadWrite: return O_RDWR;
+    case OpenAccess::Read:
+        return O_RDONLY;
+    case OpenAccess::Write:
+        return O_WRONLY;
+    case OpenAccess::ReadWrite:
+        return O_RDWR;
     }
     return O_RDONLY;
 }

@@ -11,20 +11,20 @@ namespace zarvo::test {
 
 namespace {
 
-    // Records "$@" NUL-separated, then a line end, in <program>.calls beside the script. Only the
-    // shell's own commands: PATH holds the fakes alone.
-    const char* const RecordCall = "here=${0%/*}\n"
-                                   "printf '%s\\0' \"$@\" >>\"$here/${0##*/}.calls\"\n"
-                                   "echo >>\"$here/${0##*/}.calls\"\n";
+// Records "$@" NUL-separated, then a line end, in <program>.calls beside the script. Only the
+// shell's own commands: PATH holds the fakes alone.
+const char* const RecordCall = "here=${0%/*}\n"
+                               "printf '%s\\0' \"$@\" >>\"$here/${0##*/}.calls\"\n"
+                               "echo >>\"$here/${0##*/}.calls\"\n";
 
-    std::vector<std::string> SplitNul(const std::string& line)
-    {
-        std::vector<std::string> words;
-        size_t start = 0;
-        for (size_t end; (end = line.find('\0', start)) != std::string::npos; start = end + 1)
-            words.push_back(line.substr(start, end - start));
-        return words;
-    }
+std::vector<std::string> SplitNul(const std::string& line)
+{
+    std::vector<std::string> words;
+    size_t start = 0;
+    for (size_t end; (end = line.find('\0', start)) != std::string::npos; start = end + 1)
+        words.push_back(line.substr(start, end - start));
+    return words;
+}
 
 }
 
@@ -41,7 +41,8 @@ FakeXdgUtils::FakeXdgUtils()
     setenv("PATH", m_bin.c_str(), 1);
     Answer("text/plain", "viewer.desktop");
     // Its process as /proc shows it, in one line.
-    WriteScript("xdg-open", std::string(RecordCall) + "read -r stat </proc/$$/stat\nprintf '%s\\n' \"$stat\" >\"$here/xdg-open.stat\"\n");
+    WriteScript("xdg-open",
+        std::string(RecordCall) + "read -r stat </proc/$$/stat\nprintf '%s\\n' \"$stat\" >\"$here/xdg-open.stat\"\n");
 }
 
 FakeXdgUtils::~FakeXdgUtils()
@@ -61,8 +62,9 @@ void FakeXdgUtils::WriteScript(const std::string& program, const std::string& bo
 void FakeXdgUtils::Answer(const std::string& filetype, const std::string& program)
 {
     // As the real one, it fails for a file it cannot read.
-    WriteScript("xdg-mime", std::string(RecordCall) + "case \"$2\" in\n  filetype) [ -r \"$3\" ] || exit 2; echo '"
-            + filetype + "' ;;\n  default) echo '" + program + "' ;;\nesac\n");
+    WriteScript("xdg-mime",
+        std::string(RecordCall) + "case \"$2\" in\n  filetype) [ -r \"$3\" ] || exit 2; echo '" + filetype
+            + "' ;;\n  default) echo '" + program + "' ;;\nesac\n");
 }
 
 void FakeXdgUtils::FailFiletype()

@@ -27,7 +27,12 @@ public:
     int caret { 0 };
     int clears { 0 };
 
-    void ClearList() override { lines.clear(); selected.clear(); ++clears; }
+    void ClearList() override
+    {
+        lines.clear();
+        selected.clear();
+        ++clears;
+    }
     void InsertLine(int position, std::string_view line) override
     {
         lines.insert(lines.begin() + position, std::string(line));
@@ -59,7 +64,11 @@ class FakeCursor final : public WaitCursor {
 public:
     bool waiting { false };
     int waits { 0 };
-    void ShowWaitCursor() override { waiting = true; ++waits; }
+    void ShowWaitCursor() override
+    {
+        waiting = true;
+        ++waits;
+    }
     void ShowArrowCursor() override { waiting = false; }
 };
 

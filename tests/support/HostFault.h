@@ -8,8 +8,8 @@
 namespace zarvo::test {
 
 struct HostFault {
-    HostCallSet kinds;    // CallBit(HostCall::...), or several or'ed together
-    int error;            // errno
+    HostCallSet kinds; // CallBit(HostCall::...), or several or'ed together
+    int error; // errno
     uint64_t times { 1 }; // calls that fail in a row; 0: every one from then on
     uint64_t after { 0 }; // calls that work first
 };

@@ -5,8 +5,7 @@
 
 namespace zarvo::test {
 
-template<typename T>
-DosError OutcomeOf(const DosResult<T>& result)
+template <typename T> DosError OutcomeOf(const DosResult<T>& result)
 {
     return result.ok() ? DosError::None : result.error();
 }

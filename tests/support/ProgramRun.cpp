@@ -41,8 +41,8 @@ enum class Traced { No, Yes };
 }
 
 // Waits for the child, unless its end was waited for already (`reaped`).
-ProgramRun Finish(pid_t child, const std::string& outPath, const std::string& errPath,
-    std::optional<int> reaped = std::nullopt)
+ProgramRun Finish(
+    pid_t child, const std::string& outPath, const std::string& errPath, std::optional<int> reaped = std::nullopt)
 {
     ProgramRun run;
     int status = reaped.value_or(0);
@@ -69,8 +69,8 @@ enum class Held { Changed, NeverListed, Untraceable };
 // returned some; then runs `change` and lets the child go on untraced. A child that cannot be
 // traced after all is killed, never left stopped.
 // A child that ended meanwhile leaves its status in `reaped`.
-Held HoldAtFirstListing(pid_t child, const std::string& directory, const std::function<void()>& change,
-    std::optional<int>& reaped)
+Held HoldAtFirstListing(
+    pid_t child, const std::string& directory, const std::function<void()>& change, std::optional<int>& reaped)
 {
     int status = 0;
     if (waitpid(child, &status, 0) != child)

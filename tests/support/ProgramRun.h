@@ -29,7 +29,8 @@ struct EnvironmentChange {
 // Starts `binary` with `args` in `workingDirectory`; standard output and error go through files
 // in `scratchDirectory`, which must exist.
 ProgramRun RunProgram(const std::string& binary, const std::vector<std::string>& args,
-    const std::string& workingDirectory, const std::string& scratchDirectory, const EnvironmentChange& environment = {});
+    const std::string& workingDirectory, const std::string& scratchDirectory,
+    const EnvironmentChange& environment = {});
 
 // As RunProgram, but the program is held (traced) just after its first read of the entries of
 // `listedDirectory` (a host path as the kernel names it) has returned some, while `change` runs:

@@ -64,7 +64,8 @@ inline std::string StateText(const Catalogue& catalogue, const StampTime& t)
 }
 
 // The example file's state in StateText's form.
-inline constexpr const char* ExampleState = "sort 0101 all 1 | 3-15-1996 2:30:0 pm 1 | settings 1 clock 0 | *.exe;*.com";
+inline constexpr const char* ExampleState
+    = "sort 0101 all 1 | 3-15-1996 2:30:0 pm 1 | settings 1 clock 0 | *.exe;*.com";
 
 class SettingsRig : public testing::Test {
 protected:

@@ -43,8 +43,8 @@ TempDirectory::~TempDirectory()
     std::error_code ignored;
     // Read-only files and directories must not stop the clean-up.
     for (auto& entry : std::filesystem::recursive_directory_iterator(m_root, ignored))
-        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-            std::filesystem::perm_options::add, ignored);
+        std::filesystem::permissions(
+            entry.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(m_root, ignored);
 }
 

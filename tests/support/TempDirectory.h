@@ -16,7 +16,7 @@ public:
     TempDirectory(const TempDirectory&) = delete;
     TempDirectory& operator=(const TempDirectory&) = delete;
 
-    const std::string& Path() const { return m_path; }   // host path of the working directory
+    const std::string& Path() const { return m_path; } // host path of the working directory
     std::string ConfigPath() const { return m_root + "/config"; }
     std::string StatePath() const { return m_root + "/state"; } // made by the first journaled run
     std::string HostPath(const std::string& name) const { return m_path + "/" + name; }

@@ -23,7 +23,8 @@ inline int CellMismatches(
     for (int y = 0; y < source.height(); ++y)
         for (int x = 0; x < source.width(); ++x) {
             const QPoint from = source.topLeft() + QPoint(x, y);
-            const QColor expected = key && picture.pixelIndex(from) == PictureKeyEntry ? *key : QColor(picture.pixel(from));
+            const QColor expected
+                = key && picture.pixelIndex(from) == PictureKeyEntry ? *key : QColor(picture.pixel(from));
             if (QColor(shown.pixel(at + QPoint(x, y))) != expected)
                 ++mismatches;
         }

@@ -1,6 +1,7 @@
 #include "UndoRun.h"
 #include "ChangeJournal.h"
 #include "catalogue/EntryRefusal.h"
+#include "catalogue/Formatting.h"
 #include "messages/MessageIds.h"
 #include "platform/dos/DirectorySnapshot.h"
 #include "platform/dos/ExactTimeText.h"
@@ -81,17 +82,6 @@ std::optional<MessageId> FateMessage(FileFate fate)
         break;
     }
     return std::nullopt;
-}
-
-std::string AttributeLetters(uint8_t attributes)
-{
-    std::string letters = "----";
-    constexpr std::pair<uint8_t, char> bits[]
-        = { { AttrReadOnly, 'r' }, { AttrHidden, 'h' }, { AttrSystem, 's' }, { AttrArchive, 'a' } };
-    for (size_t i = 0; i < std::size(bits); ++i)
-        if (attributes & bits[i].first)
-            letters[i] = bits[i].second;
-    return letters;
 }
 
 // The values the run touched, as a preview shows them.

@@ -97,12 +97,7 @@ int ReportFailure(const CommandSyntax& syntax, const std::string& fault)
 
 std::string VersionText(const ResourceModule& module)
 {
-    return "zarvo " + std::string(ZarvoVersion) + "\n"
-        + "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-          "This is free software: you are free to change and redistribute it.\n"
-          "There is NO WARRANTY, to the extent permitted by law.\n"
-          "Resource module: "
-        + module.Path() + "\n";
+    return VersionText("zarvo") + "Resource module: " + module.Path() + "\n";
 }
 
 std::optional<int> ExitWithoutRunning(

@@ -166,7 +166,7 @@ TEST_F(ProgramsTest, TheWindowProgramsHelpVersionUsageAndNoDisplayAreLinesOfItsO
     const Case cases[] = {
         { "help", { "--help" }, 0, "usage: zarvo-window [DIR]\n       zarvo-window --help | --version\n", "" },
         { "short help, after a directory", { "sub", "-h" }, 0, "usage: zarvo-window [DIR]\n", "" },
-        { "version", { "--version" }, 0, "zarvo-window 2.02\nLicence GPL-3.0-or-later: ", "" },
+        { "version", { "--version" }, 0, "zarvo-window 2.02\nLicense GPL-3.0-or-later: ", "" },
         { "an unknown option", { "--frobnicate" }, 2, "",
             "zarvo-window: unknown option '--frobnicate' (try zarvo-window --help)\n" },
         { "two directories", { "one", "two" }, 2, "",

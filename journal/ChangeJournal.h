@@ -13,8 +13,9 @@
 namespace zarvo {
 
 constexpr uint32_t KeptRuns = 20;
-// About 20,000 files of common names a run; with KeptRuns the journal stays under 80 MiB.
-constexpr size_t MaxRunBytes = size_t(4) << 20;
+// Some 180,000 files of common names a run (a file takes about 90 bytes), so that a stamp of a
+// directory of 100,000 can be undone; with KeptRuns the journal stays under 320 MiB.
+constexpr size_t MaxRunBytes = size_t(16) << 20;
 
 // "/home/ann/.local/state/zarvo (access denied)": where the journal failed, and why.
 std::string JournalFaultText(const std::string& where, DosError error);

@@ -15,7 +15,7 @@
 namespace zarvo::test {
 namespace {
 
-// "f00000.dat" ...: each file made empty and dated at `moment`, with one descriptor held on the
+// "f000000.dat" ...: each file made empty and dated at `moment`, with one descriptor held on the
 // directory, so that tens of thousands take well under a second.
 std::vector<std::string> MakeFiles(const std::string& directory, int count, timespec moment)
 {
@@ -25,7 +25,7 @@ std::vector<std::string> MakeFiles(const std::string& directory, int count, time
     const timespec times[2] = { moment, moment };
     for (int n = 0; n < count; ++n) {
         char name[24]; // room for any int
-        std::snprintf(name, sizeof name, "f%05d.dat", n);
+        std::snprintf(name, sizeof name, "f%06d.dat", n);
         const int fd = openat(dirFd, name, O_WRONLY | O_CREAT | O_EXCL, 0644);
         EXPECT_GE(fd, 0) << name;
         EXPECT_EQ(futimens(fd, times), 0) << name;
@@ -90,7 +90,7 @@ TEST_F(ManyFilesTest, EveryCommandReachesEveryMatchBeyondTheWindowsList)
         const ProgramRun list = Zarvo({ "list", files });
         EXPECT_EQ(list.status, 0) << list.err;
         EXPECT_EQ(SplitLines(list.out).size(), 1502u);
-        EXPECT_NE(list.out.find("\nf01499.dat "), std::string::npos);
+        EXPECT_NE(list.out.find("\nf001499.dat "), std::string::npos);
         EXPECT_NE(list.out.find("\nTotal 1500 Files ( 0 Bytes )\n"), std::string::npos);
     }
     {
@@ -169,6 +169,18 @@ TEST_F(ManyFilesTest, BackupHoldsWhatItsCountCanSayAndRefusesMore)
     ASSERT_EQ(stat(last.c_str(), &st), 0);
     EXPECT_EQ(st.st_mtim.tv_sec, backedUp.tv_sec);
     EXPECT_EQ(st.st_mtim.tv_nsec, backedUp.tv_nsec);
+}
+
+// A directory of 100,000 is stamped and undone whole: the journal records a run that large.
+TEST_F(ManyFilesTest, AHundredThousandFilesAreStampedAndUndone)
+{
+    const auto names = MakeFiles(files, 100000, { Old, 0 });
+    const ProgramRun shifted = Zarvo({ "stamp", "--dir", files, "--shift", "+1h", "*.dat" });
+    EXPECT_EQ(shifted.status, 0) << shifted.err;
+    ExpectAllAt(names, Old + 3600);
+    const ProgramRun undone = Zarvo({ "undo" });
+    EXPECT_EQ(undone.status, 0) << undone.err;
+    ExpectAllAt(names, Old);
 }
 
 }

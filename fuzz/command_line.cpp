@@ -63,7 +63,9 @@ void CheckStampRequest(const ParsedCommand& parsed)
     if (!request.ok())
         return;
     const StampRequest& r = request.value();
-    FUZZ_REQUIRE(!r.files.masks.empty() || !r.files.names.empty() || !parsed.operands.empty());
+    // The files are the masks given, or the names a --files-from list will give.
+    FUZZ_REQUIRE(!r.files.masks.empty() || !r.files.names.empty() || !parsed.operands.empty()
+        || parsed.values.contains("--files-from"));
     if (r.date)
         FUZZ_REQUIRE(r.date->size() == 3);
     if (!r.time)
